@@ -1,0 +1,14 @@
+# The Debian packages behind these are listed in scripts/packages.txt.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET freetype2 fontconfig)
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
+
+find_library(CPPREST_LIBRARY cpprest REQUIRED)
+add_library(cpprest INTERFACE)
+target_link_libraries(cpprest INTERFACE ${CPPREST_LIBRARY})
+target_compile_definitions(cpprest INTERFACE _TURN_OFF_PLATFORM_STRING)
