@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/gfx/geometry.h"
+#include "platform/events.h"
+
+namespace qv {
+
+// A key code is a typed character, a digit or upper-case letter pressed with Control, or a special key.
+constexpr int SpecialKeyCode(platform::Key key) { return static_cast<int>(key) << 8; }
+
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyTab = 9;
+inline constexpr int kKeyReturn = 13;
+inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeyPageUp = SpecialKeyCode(platform::Key::kPageUp);
+inline constexpr int kKeyPageDown = SpecialKeyCode(platform::Key::kPageDown);
+inline constexpr int kKeyEnd = SpecialKeyCode(platform::Key::kEnd);
+inline constexpr int kKeyHome = SpecialKeyCode(platform::Key::kHome);
+inline constexpr int kKeyLeft = SpecialKeyCode(platform::Key::kLeft);
+inline constexpr int kKeyUp = SpecialKeyCode(platform::Key::kUp);
+inline constexpr int kKeyRight = SpecialKeyCode(platform::Key::kRight);
+inline constexpr int kKeyDown = SpecialKeyCode(platform::Key::kDown);
+inline constexpr int kKeyInsert = SpecialKeyCode(platform::Key::kInsert);
+inline constexpr int kKeyDelete = SpecialKeyCode(platform::Key::kDelete);
+inline constexpr int kKeyF1 = SpecialKeyCode(platform::Key::kF1);
+inline constexpr int kKeyF2 = SpecialKeyCode(platform::Key::kF2);
+inline constexpr int kKeyF3 = SpecialKeyCode(platform::Key::kF3);
+inline constexpr int kKeyF4 = SpecialKeyCode(platform::Key::kF4);
+inline constexpr int kKeyF5 = SpecialKeyCode(platform::Key::kF5);
+inline constexpr int kKeyF6 = SpecialKeyCode(platform::Key::kF6);
+inline constexpr int kKeyF7 = SpecialKeyCode(platform::Key::kF7);
+inline constexpr int kKeyF8 = SpecialKeyCode(platform::Key::kF8);
+inline constexpr int kKeyF9 = SpecialKeyCode(platform::Key::kF9);
+inline constexpr int kKeyF10 = SpecialKeyCode(platform::Key::kF10);
+inline constexpr int kKeyF11 = SpecialKeyCode(platform::Key::kF11);
+inline constexpr int kKeyF12 = SpecialKeyCode(platform::Key::kF12);
+
+// What the user has done, as DrainWindowEvents records it. The dispatchers read it and clear what they consume.
+struct InputState {
+  Point pointer;
+  Point lastMove;       // The same, but never overwritten by the game.
+  Point click{-1, -1};  // Of the last press of either button; x is -1 once consumed.
+  Point dragOrigin;     // Of the left press, while the button is held; otherwise (0, 0).
+
+  bool leftClickPending = false;
+  bool rightClickPending = false;
+  bool mapClickPending = false;      // A left press, for the map's click handlers.
+  bool elementClickPending = false;  // A left press, for the text entry; the release clears it.
+  bool leftHeld = false;
+  bool leftReleased = false;
+  bool leftDoubleClick = false;
+  bool rightDoubleClick = false;
+
+  int wheelDelta = 0;  // platform::kWheelNotch for each notch away from the user.
+  Point wheelPosition;
+  bool wheelShift = false;
+  bool wheelControl = false;
+
+  int pendingKey = 0;  // A key code; 0 for none.
+  platform::Key keyDown = platform::Key::kNone;
+
+  uint32_t pressTime = 0;  // Of the last left press or activation, as is activationTime.
+  uint32_t activationTime = 0;
+  uint32_t rightPressTime = 0;
+  bool activated = false;  // The window has had the focus at least once.
+};
+
+extern InputState gInput;
+
+// Records a key, pointer or focus event in gInput, or lets it skip the video that plays.
+void RecordInputEvent(const platform::Event& event);
+
+}  // namespace qv
