@@ -1,0 +1,194 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/geometry.h"
+#include "engine/gui/element.h"
+
+namespace qv {
+
+enum ScrollAxes : int {
+  kScrollNone = 0,
+  kScrollVertical = 1,
+  kScrollHorizontal = 2,
+  kScrollBoth = 3,
+};
+
+struct ScrollBarStyle {
+  // Image slots.
+  int trackImage = 0;
+  int thumbTopImage = 0;
+  int thumbMiddleImage = 0;
+  int thumbBottomImage = 0;
+  int topCapImage = 0;
+  int bottomCapImage = 0;
+  bool usesImages = false;
+
+  int step = 0;  // when positive, the offset snaps to multiples of it
+  Color trackColor = 0xcc111111;
+  Color thumbColor = 0xcc888888;
+  int thinWidth = 4;
+};
+
+// Whether the style has all its six images.
+bool IsGeometryValid(const ScrollBarStyle& style);
+
+// One direction of a list's scrolling, in pixels.
+struct ScrollAxis {
+  int offset = 0;
+  int content = 0;
+  int increment = 200;  // of a wheel notch, an arrow key or a bar's end cell
+  bool allowed = false;
+  Rect track{};
+  ScrollBarStyle style;
+  EngGui* leader = nullptr;  // the list that this one scrolls with, and whose bar it shares
+  std::optional<int> dragAnchor;
+  std::optional<std::uint32_t> nearTime;  // when the pointer was last near the bar
+};
+
+enum class SortMode { kNone, kNumber, kText, kValue };
+
+// What a window shows and what can be clicked on it. Every panel has one; a screen may keep more for the same
+// window, fill them through ScopedElementList and draw them from its draw callback. All live lists form one chain,
+// which hit tests, hotkeys and the wheel walk.
+class EngGui {
+ public:
+  EngGui();
+  EngGui(const EngGui&) = delete;
+  EngGui& operator=(const EngGui&) = delete;
+  ~EngGui();
+
+  // Readies the list to be filled: empty, unscrolled, without scroll bars, in the theme's colours, belonging to the
+  // window (an index) and lying on `screenRect`.
+  void Reset(int windowIndex, const Rect& screenRect);
+  // Empties the list and keeps its scroll offsets; ClearElements also gives the memory back.
+  void Clear();
+  void ClearElements();
+  // Drops the elements from `start` on and returns to the top left.
+  void ResetParts(int start = 0);
+  void Reserve(int count) { elements_.reserve(count); }
+
+  // Adds an element at a point of the screen and makes it the current one. Its index.
+  int NewElement(Point screenPoint, int placement = kPlaceFixed);
+  void PlaceElement(int index, Point screenPoint);
+  void SetCurrentIndex(int index) { current_ = index; }
+  int CurrentIndex() const { return current_; }
+  // Null for an index out of range. Valid until the next element is added.
+  EngGuiElement* ElementAt(int index);
+  EngGuiElement* Current() { return ElementAt(current_); }
+  const std::vector<EngGuiElement>& Elements() const { return elements_; }
+  std::vector<EngGuiElement>& Elements() { return elements_; }
+  int Count() const { return static_cast<int>(elements_.size()); }
+  // The index of the first element with the id, or -1.
+  int FindElement(int id) const;
+
+  // Parts of the current element. An empty text and a missing image add nothing; the new part or null.
+  EngGuiPart* AddTextPart(std::u16string text);
+  EngGuiPart* AddImagePart(int slot, Color color = kWhite);
+  EngGuiPart* AddLinePart(Point screenFrom, Point screenTo, Color color, int width);
+
+  // The text colour and the bar behind the elements in one state.
+  void SetPartState(int state, Color color) { classColors.at(state) = color; }
+  void SetAllPartsState(int state, Color background) { classBackgrounds.at(state) = background; }
+
+  // Screen rectangles. The view is also made the scroll area; SetClipRect sets the scroll area alone.
+  void SetViewRect(const Rect& rect);
+  void SetClipRect(const Rect& rect);
+  const Rect& ViewRect() const { return view_; }
+  const Rect& ScrollArea() const { return scrollArea_; }
+  // Where the element is on the screen at the present scroll offsets.
+  Rect ScreenBounds(const EngGuiElement& element) const;
+  Point ScreenOrigin(const EngGuiElement& element) const;
+
+  // Allows scrolling in these directions and lays the bars along the scroll area.
+  void SetScrollBars(ScrollAxes axes);
+  // Scrolls, with the other lists of its scroll groups unless `alone`.
+  void Scroll(int dx, int dy, bool alone = false);
+  // Sets one offset throughout the scroll group.
+  void ScrollTo(ScrollAxes axis, int offset);
+  void ClampScroll();
+  // Centres the element with this id; false when there is none.
+  bool ScrollToElement(int id);
+  // Measures the scrolled elements, shares the largest size within the scroll groups and clamps.
+  void UpdateLayout();
+
+  ScrollAxis& Axis(ScrollAxes axis) { return axis == kScrollVertical ? vertical : horizontal; }
+  const ScrollAxis& Axis(ScrollAxes axis) const { return axis == kScrollVertical ? vertical : horizontal; }
+  int VisibleLength(ScrollAxes axis) const;
+  // The content is longer than the scroll area, and this list is not a follower.
+  bool ShowsBar(ScrollAxes axis) const;
+  // The size of one scroll-bar cell.
+  int BarCellWidth() const;
+  int BarCellHeight() const;
+
+  // Fills the sort keys of the elements in the sort column, for a screen that orders its rows by them.
+  void ComputeSortKeys();
+  // False when the enable filter shuts the element out.
+  bool IsEnabled(const EngGuiElement& element) const;
+
+  void Draw();
+
+  EngGui* Next() const { return next_; }
+
+  int window = 0;  // index; none below 1
+  bool visible = true;
+  int capturedId = 0;  // wins every hit test until the next PumpMessages
+
+  std::array<Color, kStateCount> classColors{};
+  std::array<Color, kStateCount> classBackgrounds{};
+  Color buttonTextColor = 0;
+  Color backgroundColor = 0;                    // fills the window
+  std::function<void(const Rect& view)> frame;  // drawn in place of the background colour
+
+  ScrollAxis horizontal;
+  ScrollAxis vertical;
+
+  // When not empty, only the buttons that match an entry work. 0 matches any window or id.
+  struct EnableRule {
+    int window = 0;
+    int id = 0;
+  };
+  std::vector<EnableRule> enableFilter;
+
+  SortMode sortMode = SortMode::kNone;
+  int sortDirection = 0;
+  int sortColumn = 0;
+  bool keepsSort = true;  // a panel build applies the window's remembered sort
+
+ private:
+  void UseThemeColors();
+  EngGuiPart* AddPart(EngGuiPart part, int kind);
+  void MeasureContent();
+  template <typename Visit>
+  void ForEachInGroup(ScrollAxes axis, Visit visit);
+
+  std::vector<EngGuiElement> elements_;
+  int current_ = -1;
+  Rect view_{};
+  Rect scrollArea_{};
+  EngGui* next_ = nullptr;
+};
+
+// The newest live list; Next() leads to the others.
+extern EngGui* gEngGuiList;
+
+// For a pointer that was kept across a callback.
+bool IsLiveList(const EngGui* list);
+// Empties every list of the window.
+void ClearWindowLists(int window);
+// Binds the list to a window by index; -1 takes it out of all input.
+inline void SetEngGuiUserWord(EngGui& list, int window) { list.window = window; }
+// Makes the list scroll with the leader in these directions.
+void LinkScroll(EngGui& list, EngGui& leader, ScrollAxes axes);
+void ReleasePointerCaptures();
+void ClearPressedElements();
+
+// A line whose thickness, if it is horizontal, stays inside the clip rectangle.
+void DrawLineInClip(int x1, int y1, int x2, int y2, Color color, const Rect* clip, int width);
+
+}  // namespace qv
