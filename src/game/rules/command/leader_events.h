@@ -1,0 +1,19 @@
+// Careers of leaders. Every change is logged.
+#pragma once
+
+#include "game/data/ids.h"
+
+namespace qv {
+
+// Promotes the side's successful leaders.
+void LeaderPromotionCheck(Side side);
+// Raises ratings of the side's successful leaders.
+void LeaderRatingImprovements(Side side);
+// Dismisses or executes the side's failing leaders and appoints their successors.
+void LeaderPurgeCheck(Side side);
+// Rolls whether the leader of an overrun HQ is killed, and replaces him.
+void LeaderKilledCheck(UnitId hq);
+// Rolls which ratings a leader loses on being appointed above his rank.
+void LeaderRatingReductions(LeaderId leader);
+
+}  // namespace qv

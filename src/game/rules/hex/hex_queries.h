@@ -1,0 +1,76 @@
+// What a hex is: terrain, city, rail, sea zone and weather.
+#pragma once
+
+#include "engine/hex.h"
+#include "game/data/ids.h"
+
+namespace qv {
+
+inline constexpr int kNoSeaZone = -1;
+
+// The terrain code; none for a hex off the grid.
+int HexTerrain(Hex hex);
+// True for open water and ferry hexes. Every other hex counts as land.
+bool HexIsWater(Hex hex);
+// True when the hex is in play: usable, inside the scenario's limits and, outside the editor, not neutral land.
+bool IsHexOnMap(Hex hex);
+// True for a water hex that is not in play.
+bool IsWaterHexOffMap(Hex hex);
+// The distance in hex steps; 0 for the same hex.
+int MapHexSteps(Hex from, Hex to);
+// True when `other` is one of the six neighbours of `hex`.
+bool IsNeighbourHex(Hex hex, Hex other);
+
+// The city on the hex, or 0.
+CityId HexCityId(Hex hex);
+// The head of the hex's unit chain, or 0.
+UnitId HexFirstUnit(Hex hex);
+// The air base unit of the hex's city when the city has an airfield, else 0.
+UnitId HexAirBaseUnit(Hex hex);
+// The hex that a city stands on.
+Hex CityHex(CityId city);
+// True when the city's hex is in play and, in the editor, its region is not hidden.
+bool IsCityOnMap(CityId city);
+// True for an urban or port city that the side holds in its own country; in the editor for any city so held.
+bool IsFriendlyCityHex(Hex hex, Side side);
+
+// True when either side has rail in the hex.
+bool HexHasRail(Hex hex);
+bool CityHexHasRail(CityId city);
+// True when the hex has rail and its rail-usable flag.
+bool HexRailUsable(Hex hex);
+// True when the two hexes are neighbours joined by the current side's rail.
+bool HexsideHasOwnRail(Hex from, Hex to);
+// True when an impassable river runs along the hexside that leads from `from` in `direction` to `to`.
+bool IsImpassableHexside(int direction, Hex from, Hex to);
+
+// The sea zone of a water hex, or of the first water next to a land hex; kNoSeaZone when none. Cached in the hex.
+int GetHexSeaZone(Hex hex);
+// The hex's own sea zone, else the first among its water neighbours, else kNoSeaZone. Not cached.
+int AdjacentSeaZone(Hex hex);
+// True for a water hex whose sea zone is 0 or more.
+bool IsWaterHexWithSeaZone(Hex hex);
+// True when an open hexside leads to water that has a sea zone.
+bool HasSeaAccess(Hex hex, bool skipFerry);
+// True when some neighbour is water.
+bool IsCoastalHex(Hex hex);
+// True when some neighbour is land.
+bool HasAdjacentLandHex(Hex hex);
+
+// The hex's weather, from 0 (clear) to 5 (blizzard).
+int HexByte52(Hex hex);
+int UnitHexByte52(UnitId unit);
+// The ground condition, 0 to 5.
+int GetHexGroundCondition(Hex hex);
+int GetUnitGroundCondition(UnitId unit);
+// The weather of the climate zone that the hex lies in; above 4 its rivers are frozen.
+int HexZoneWeather(Hex hex);
+// The weather table's effect, in thousandths, for the hex's ground condition and its nation's road system.
+int HexWeatherEffect(Hex hex);
+
+// The side's threat value of the hex, as the computer opponent last rated it.
+int HexThreat(Hex hex, Side side);
+// The current side's threat value less its enemy's.
+int HexThreatBalance(Hex hex);
+
+}  // namespace qv

@@ -1,0 +1,16 @@
+// Pairs of hexes joined across narrow waters, for the side that holds the shores between them.
+#pragma once
+
+#include "engine/hex.h"
+#include "game/data/ids.h"
+
+namespace qv {
+
+// The other end of a crossing that is open to the side to move, or (0, 0). Going out, copies the far end's sea zone.
+Hex LinkedCrossingEnd(Hex hex, bool fromSecondEnd);
+// Gives the first end of every crossing the sea zone of the second. Run after a load.
+void SetLinkedCrossingSeaZones();
+// True when traced water that the enemy does not hold lies next to the hex, or to the far end of its crossing.
+bool HasTracedFriendlyWaterNeighbour(Hex hex, Side side);
+
+}  // namespace qv

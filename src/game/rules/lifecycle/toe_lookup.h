@@ -1,0 +1,30 @@
+// Finding the organisation template that fits a name and the date. Each search gives 0 when none does.
+#pragma once
+
+#include <string_view>
+
+#include "game/data/ids.h"
+
+namespace qv {
+
+// The first city fort template of the side that is valid today.
+ToeId FindAvailableToeForSide(Side side);
+// The nation's newest valid template whose full name contains the text and whose suffix begins like it.
+ToeId FindToeByName(NationId nation, std::string_view text);
+// The nation's newest valid template with exactly that suffix.
+ToeId FindToeBySuffix(NationId nation, std::string_view suffix, bool allowGuards);
+// The nation's newest valid template whose full name contains the text.
+ToeId FindToeByNameNoGuards(NationId nation, std::string_view text, bool allowGuards);
+// The newest template of the reference's nation and class (0: any Soviet one) whose full name contains the text.
+ToeId FindToeLikeToe(ToeId reference, std::string_view text, bool guards);
+// True when today lies between the template's first and last month.
+bool IsTemplateInDateWindow(ToeId toe);
+
+// The template that governs this one's build limit and cost.
+ToeId GetObUpgradeTarget(ToeId toe);
+// The template's build limit today; 0 for none.
+int CurrentToeUpgrade(ToeId toe);
+// True when as many units exist as the governing template allows.
+bool ObUpgradeLimitReached(ToeId toe);
+
+}  // namespace qv

@@ -1,0 +1,56 @@
+// The price of a step, in move points.
+#pragma once
+
+#include <optional>
+
+#include "engine/hex.h"
+#include "game/data/ids.h"
+
+namespace qv {
+
+struct hexUnitList_s;
+
+// The cost of a step that may not be made.
+inline constexpr int kImpassableCost = 999;
+
+// The columns of the cost tables.
+enum MoveClass { kMotorizedMoveClass = 1, kFootMoveClass = 2 };
+// Ordered: everything below Impassable can be crossed.
+enum class RiverClass { None, Minor, Major, Impassable };
+
+MoveClass UnitMoveClass(UnitId unit);
+// The table cost of a terrain with the hex's roads; mountain troops on foot pay less in mountains.
+int TerrainMoveCostForUnit(int terrain, int moveClass, UnitId unit, Hex hex);
+// The planners' cost of a hex: terrain and interdiction, fourfold along the front. A class below 1 counts as 1.
+int TerrainMoveCost(Side side, int moveClass, Hex hex);
+// What the ground condition adds.
+int WeatherMoveCost(int moveClass, Hex hex);
+// What the air interdiction of the side's enemy adds.
+int InterdictionMoveCost(Hex hex, Side side, int moveClass);
+
+// The river on the hexside that leads from `from` in `direction` to `to`; none where it is frozen.
+RiverClass HexsideRiverClass(int direction, Hex from, Hex to);
+// What crossing the river between two neighbours adds. Unit 0 is a motorized unit of the side to move.
+int MoveCostBetweenHexes(UnitId unit, Hex from, Hex to);
+// What the river adds to the unit's attack on a neighbouring hex.
+int HexsideMoveCost(UnitId unit, Hex target);
+// What a road between two quiet hexes of the side to move saves.
+int RoadMoveDiscount(UnitId unit, Hex from, Hex to);
+// What enemy territory or an enemy zone of control adds, by the unit's morale. The hexes matter on the opening turn.
+int ZocMovePenalty(UnitId unit, Hex from = {}, Hex to = {});
+// True on the opening turn for a German unit with enough points left to ignore zones of control.
+bool IsOpeningTurnFreeMover(UnitId unit);
+
+// The whole cost of entering `to` from `from`, by default the unit's hex; kImpassableCost when it may not.
+int UnitMoveCostFrom(UnitId unit, Hex to, bool adjacentOnly, std::optional<Hex> from = {});
+int UnitMoveCostToHex(UnitId unit, Hex to, bool adjacentOnly);
+// The reverse step: entering `to`, by default the unit's hex, from `from`.
+int UnitMoveCostInto(UnitId unit, Hex from, bool adjacentOnly, std::optional<Hex> to = {});
+// The highest such cost among the selected of a list's first three units.
+int StackMoveCost(const hexUnitList_s& stack, Hex to, bool adjacentOnly, std::optional<Hex> from = {});
+int StackMoveCostInto(const hexUnitList_s& stack, Hex from, bool adjacentOnly, std::optional<Hex> to = {});
+
+// Adds traffic to the hex's rail, up to 65,000. A negative amount is ignored.
+void AddRailUsage(Hex hex, int amount);
+
+}  // namespace qv

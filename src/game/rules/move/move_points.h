@@ -1,0 +1,17 @@
+// The move points and strategic points of a turn.
+#pragma once
+
+#include "game/data/ids.h"
+
+namespace qv {
+
+inline constexpr int kFullStrategicPoints = 200;
+
+// The unit's allowance before any reduction. Also settles its `motorized` flag.
+int BaseMovementAllowance(UnitId unit);
+// Gives a unit, or with 0 every unit, its points for the side's new turn.
+void ResetMovePointsForTurn(Side side, UnitId unit = 0);
+// Lowers whichever of the unit's two kinds of points has been spent less.
+void SyncStrategicMove(UnitId unit);
+
+}  // namespace qv
