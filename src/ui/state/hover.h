@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/hex.h"
+
+// What the map shows for the hex under the mouse.
+
+namespace qv {
+
+inline std::u16string gHoverText;  // may hold picture markup; empty hides the pop-up
+inline bool gHoverTextEnabled = false;
+inline Hex gHoverHex{-1, -1};
+inline int gHoverAnchorX = 0;  // of the pop-up, in screen pixels
+inline int gHoverAnchorY = 0;
+inline bool gMouseRested = false;  // on one point of the map, for the hover delay
+
+inline std::u16string gStatusText;  // emptied by each draw
+inline bool gStatusTextShown = false;
+
+// The strip of equipment pictures at the bottom of the screen.
+inline Hex gHoverPictureHex;
+inline bool gHoverPictureLock = false;  // the strip stays on its hex
+inline bool gHoverStripDirty = false;
+
+}  // namespace qv
