@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/hex.h"
+#include "game/data/game_codes.h"
+#include "game/data/ids.h"
+
+// A ground attack on one hex, from the order to the finished record.
+
+namespace qv {
+
+// Fights the battle. The caller has put the attackers and the kind of attack in the game record.
+void ResolveBattle(Side attackSide, Side defendSide, Hex hex);
+// Whether the unit is fit, and has the move points, to attack the hex.
+bool CanUnitJoinAttack(UnitId unit, Hex hex);
+// The move points that an attack of the kind costs before terrain; `motorized` is the unit's field.
+int AttackMoveCost(AttackKind kind, int motorized);
+// Whether some attacker stands next to the battle hex or drops on it, rather than all bombarding from afar.
+bool BattleHasAdjacentAttacker();
+
+}  // namespace qv

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/data/ids.h"
+
+// The middle of the logistics phase: freight to the depots, supply to the units, production.
+
+namespace qv {
+
+// Runs the side's supply and production steps in order.
+void RunSupplyAndProductionPhase(Side side);
+// Clears every location's network number.
+void ClearLocationTurnCounters();
+
+}  // namespace qv

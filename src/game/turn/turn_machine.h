@@ -1,0 +1,14 @@
+#pragma once
+
+// The turn machine: the one place where the sides alternate and the date advances.
+
+namespace qv {
+
+// Carries out what the game state asks for. The main loop calls it once a tick.
+void RunGameState();
+// Ends the moving side's turn (playing it first for the computer), runs the next side's logistics and hands over.
+void EndSideTurn();
+// Moves the turn on by one and the date by a week; nothing on the last turn.
+void AdvanceGameDate();
+
+}  // namespace qv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/data/ids.h"
+
+// Small questions about cities and regions.
+
+namespace qv {
+
+// The nearest depot of the unit's side, or 0.
+CityId NearestOwnDepotCity(UnitId unit);
+// The city's first empty factory slot, or -1.
+int FirstFreeFactorySlot(CityId city);
+// The factories that build the model from which this one is converted.
+int CountFactoriesOfImportSource(AircraftId aircraft);
+// How well a western key city is garrisoned, in percent; -1 for another Axis city, -2 for one that is not Axis.
+int WesternRegionCityGarrisonPct(CityId city);
+// Whether the Axis holds no land in the northern, the middle and the south-eastern of the three island areas.
+bool AxisClearedFromBoxA();
+bool AxisClearedFromBoxB();
+bool AxisClearedFromBoxC();
+
+}  // namespace qv
