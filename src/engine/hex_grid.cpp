@@ -5,12 +5,7 @@
 namespace qv {
 namespace {
 
-constexpr int kZoomOne = 4000;
 constexpr int kSquareDirections = 8;
-
-int Zoomed(int value, int zoom) {
-  return static_cast<int>((std::int64_t{value} * zoom + (value > 0 ? kZoomOne / 2 : -kZoomOne / 2)) / kZoomOne);
-}
 
 // One too low for an exact negative multiple, which lies off the grid either way.
 int CellIndex(int pixels, int cellSize) { return pixels / cellSize - (pixels < 0 ? 1 : 0); }
@@ -39,11 +34,11 @@ void HexGridInit(HexGrid_c& grid, int columns, int rows, int cellWidth, int cell
 
 // Only the part inside one cell is rounded, so that cell boundaries land on multiples of the zoomed cell size.
 void HexGridUpdate(HexGrid_c& grid) {
-  grid.zoomedCellWidth = Zoomed(grid.cellWidth, grid.zoom);
-  grid.zoomedCellHeight = Zoomed(grid.cellHeight, grid.zoom);
+  grid.zoomedCellWidth = ScaleByZoom(grid.cellWidth, grid.zoom);
+  grid.zoomedCellHeight = ScaleByZoom(grid.cellHeight, grid.zoom);
   const auto [cell, remainderX, remainderY] = HexGridPixelToCell(grid, grid.scrollX, grid.scrollY);
-  grid.originX = cell.x * grid.zoomedCellWidth + Zoomed(remainderX + RowShift(grid, cell.y), grid.zoom);
-  grid.originY = cell.y * grid.zoomedCellHeight + Zoomed(remainderY + ColumnShift(grid, cell.x), grid.zoom);
+  grid.originX = cell.x * grid.zoomedCellWidth + ScaleByZoom(remainderX + RowShift(grid, cell.y), grid.zoom);
+  grid.originY = cell.y * grid.zoomedCellHeight + ScaleByZoom(remainderY + ColumnShift(grid, cell.x), grid.zoom);
 }
 
 void HexGridSetScroll(HexGrid_c& grid, int x, int y) {
@@ -80,6 +75,11 @@ int HexDirectionTo(Hex from, Hex to) {
 
 int HexDirectionTo(const HexGrid_c& grid, Hex from, Hex to) {
   return grid.layout == GridLayout::kHexRows ? HexDirectionTo(from, to) : 0;
+}
+
+Point HexGridCellToScreen(const HexGrid_c& grid, Hex cell, Point offset) {
+  return {cell.x * grid.zoomedCellWidth - grid.originX + ScaleByZoom(RowShift(grid, cell.y), grid.zoom) + offset.x,
+          cell.y * grid.zoomedCellHeight - grid.originY + ScaleByZoom(ColumnShift(grid, cell.x), grid.zoom) + offset.y};
 }
 
 CellHit HexGridPixelToCell(const HexGrid_c& grid, int x, int y) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/gfx/geometry.h"
 #include "engine/hex.h"
 
 namespace qv {
@@ -28,7 +29,7 @@ struct HexGrid_c {
   int halfCellHeight = 25;
   int scrollX = 0;  // the point shown at the view's top-left corner
   int scrollY = 0;
-  int zoom = 4000;  // 4000 is 1.0
+  int zoom = kNaturalZoom;
   int zoomedCellWidth = 50;
   int zoomedCellHeight = 50;
   int originX = 0;  // the scroll point in zoomed pixels
@@ -104,6 +105,9 @@ constexpr int HexStepDistance(Hex from, Hex to) { return HexGridDistance(GridLay
 int HexDirectionTo(Hex from, Hex to);
 // The same for a grid of hex rows; 0 for the other layouts.
 int HexDirectionTo(const HexGrid_c& grid, Hex from, Hex to);
+
+// The top-left corner of a cell's bounding box in the view, moved by the offset.
+Point HexGridCellToScreen(const HexGrid_c& grid, Hex cell, Point offset = {});
 
 // A cell, which may lie off the grid, and a point's distance from its corner.
 struct CellHit {
