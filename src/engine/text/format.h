@@ -41,6 +41,8 @@ struct FormatArg {
       } else {
         Borrow(std::basic_string_view(value));
       }
+    } else if constexpr (std::is_convertible_v<const T&, int>) {
+      integer = static_cast<int>(value);
     } else {
       Borrow(FieldText(value));
     }
