@@ -13,12 +13,11 @@ struct hexUnitList_s;
 // The cost of a step that may not be made.
 inline constexpr int kImpassableCost = 999;
 
-// The columns of the cost tables.
-enum MoveClass { kMotorizedMoveClass = 1, kFootMoveClass = 2 };
 // Ordered: everything below Impassable can be crossed.
 enum class RiverClass { None, Minor, Major, Impassable };
 
-MoveClass UnitMoveClass(UnitId unit);
+// kMoveClassMotorized or kMoveClassFoot.
+int UnitMoveClass(UnitId unit);
 // The table cost of a terrain with the hex's roads; mountain troops on foot pay less in mountains.
 int TerrainMoveCostForUnit(int terrain, int moveClass, UnitId unit, Hex hex);
 // The planners' cost of a hex: terrain and interdiction, fourfold along the front. A class below 1 counts as 1.

@@ -1,10 +1,9 @@
 // Naval task forces: finding them, their landing plans and their upkeep.
 #pragma once
 
-#include <array>
-
 #include "engine/hex.h"
 #include "game/data/ids.h"
+#include "game/data/table.h"
 
 namespace qv {
 
@@ -27,7 +26,7 @@ struct AirborneMarker {
 };
 
 // Both are of the side to move, as of the last BuildTaskForceList. The plans go by task force number, from 1.
-extern std::array<TaskForcePlan, kMaxTaskForces> gTaskForcePlans;
+extern Array<TaskForcePlan, kMaxTaskForces> gTaskForcePlans;
 extern AirborneMarker gAirborneMarker;
 // The number of the task force whose landing is being ordered; 0 for none.
 extern int gSelectedTaskForce;
