@@ -32,6 +32,8 @@ struct FixedText {
   constexpr const char* data() const { return chars; }
   static constexpr std::size_t size() { return N; }
 
+  // The character at an index; zero outside the field.
+  constexpr char operator[](int index) const { return index >= 0 && index < N ? chars[index] : 0; }
   int length() const { return static_cast<int>(view().size()); }
   bool empty() const { return chars[0] == '\0'; }
   bool contains(std::string_view part) const { return view().find(part) != std::string_view::npos; }
