@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/hex.h"
+#include "game/data/ids.h"
+
+namespace qv {
+
+// How well a hex defends: fort level + 1 + a bonus for terrain or city, and for its rivers if asked.
+int HexDefenceValue(Hex hex, bool withRiver = false);
+// The fort level of a unit's hex.
+int UnitHexFortLevel(UnitId unit);
+// Whether a land hex has no land next to it.
+bool IsIsolatedLandHex(Hex hex);
+// The planning zone of a hex; 0 for water.
+int HexZoneCode(Hex hex);
+// Whether a hex lies on the far northern front.
+bool IsNorthernFrontHex(Hex hex);
+// Whether a map region has exactly this name.
+bool MapRegionNameEquals(RegionId region, std::string_view name);
+// Whether the computer keeps its units out of a hex.
+bool IsAIRestrictedHexIfEnabled(Hex hex);
+// Gives a side the water next to its ports.
+void MarkPortWaterControl(Side side);
+
+}  // namespace qv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/data/ids.h"
+
+namespace qv {
+
+// Values every unit's attack and defence afresh, as the computer sees them.
+void ComputeAIUnitStrengths();
+// A unit's attack value / 100 + 1.
+int AIUnitStrengthLevel(UnitId unit);
+// A side's morale level option, in percent.
+int SideLevelPercent(Side side);
+// The size of the second side's combat units that stand in north-west Europe.
+int SumWesternSide2UnitSize();
+// The army-level HQ above a unit.
+UnitId ArmyHQOfUnit(UnitId unit);
+// Returns elements above the template's strength to the pool, at most half of a slot at a time.
+void TrimUnitToTOE(UnitId unit);
+// Sets whether a side's air groups upgrade by themselves.
+void SetAirGroupsUpgradeAllow(Side side, int value);
+
+}  // namespace qv

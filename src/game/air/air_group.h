@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/data/ids.h"
+
+namespace qv {
+
+struct aircraft_s;
+
+// What an air group does this turn.
+enum AirDutyClass : int {
+  kDutyNotArrived,
+  kDutyRest,
+  kDutyTraining,
+  kDutyDayAndNight,
+  kDutyNightOnly,
+  kDutyDayOnly,
+  kDutyMixed,  // only of an AOG whose groups differ
+};
+
+// The aircraft that a group is authorised, at its arrival date if it is still to come; 1 without a model or size.
+int GetAirGroupToeSize(AirGroupId group);
+// Whether the group rests, trains or flies, and when.
+AirDutyClass GetAirGroupDutyClass(AirGroupId group);
+// Whether it has less than a quarter (Axis) or a third (Soviet) of its authorised aircraft.
+bool IsAirGroupDepleted(AirGroupId group);
+// Whether it has arrived, is in no theatre box, is no pending rename and stands on a base on the map.
+bool IsAirGroupPresent(AirGroupId group);
+// The room it takes on a base: authorised aircraft times their engine factor.
+int AirGroupBaseSpace(AirGroupId group);
+// What it costs its AOG: 9, 3 or 1 by its size class.
+int AirGroupCommandPointCost(AirGroupId group);
+// Whether it flies as fighters.
+bool IsFighterGroup(AirGroupId group);
+// The pilot type it needs: 0 none, 1 fighter, 2 fighter bomber, 3 tactical, 4 bomber, 5 recon, 6 transport, 7 naval.
+int AirGroupRoleClass(AirGroupId group);
+// How much of its transfer flight it has flown, 1 to 100.
+int AirGroupTransferPercent(AirGroupId group);
+// Whether its ready aircraft can fly this distance within what is left of the turn's mileage.
+bool AirGroupWithinMileage(AirGroupId group, int distance);
+// Whether it may fly naval strikes without a directive.
+bool QualifiesForAutoNavalStrike(AirGroupId group);
+// Whether it may fly naval patrols without a directive.
+bool QualifiesForAutoNavalPatrol(AirGroupId group);
+// Whether the player may disband it: not withdrawing or delayed, and in reserve or on a supplied base.
+bool CanDisbandAirGroup(AirGroupId group);
+
+// Whether a nation may fly a model: its own, or one of the shared American or Commonwealth models.
+bool AirTypeFitsRole(const aircraft_s& model, NationId nation);
+// Months since a model entered service.
+int MonthsSinceAirTypeIntro(AircraftId model);
+
+}  // namespace qv

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/hex.h"
+#include "game/data/ids.h"
+
+namespace qv {
+
+// A rectangle of hexes, edges included.
+struct HexBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  Hex Centre() const { return {left + (right - left) / 2, top + (bottom - top) / 2}; }
+  friend bool operator==(const HexBox&, const HexBox&) = default;
+};
+
+struct transferDest_s {
+  std::vector<AirGroupId> groups;
+  UnitId base = 0;
+};
+
+// The moves between air bases that are planned for one AOG. Derived from the groups' `transferTo`; never saved.
+struct transferPlan_c {
+  std::vector<transferDest_s> destinations;
+  HexBox targetRect;
+  std::vector<UnitId> targetBases;
+  bool active = false;
+
+  // Rebuilds the destinations from the groups of its AOG.
+  void Rebuild(AirDivId owner);
+  // Appends a destination.
+  void AddDestination(const transferDest_s& destination);
+  // Fills targetBases from a box of hexes and answers their free capacity.
+  int CollectTargetBases(AirDivId owner, const HexBox& box);
+  // Drops the destinations at one base.
+  void RemoveBase(UnitId base);
+  // Drops every destination, and the planned transfers of the groups listed in them.
+  void Clear();
+};
+
+}  // namespace qv

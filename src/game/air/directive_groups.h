@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/data/ids.h"
+
+namespace qv {
+
+enum class DirectiveRole { kMission, kEscort };
+
+// Puts an air group into a free slot of a directive and links it; `refresh` recomputes the directive.
+void AssignGroupToAirDirective(DirectiveId directive, AirGroupId group, bool refresh);
+// Takes an air group out of a directive's slots, closing the gap, and clears its link.
+void UnassignGroupFromAirDirective(DirectiveId directive, AirGroupId group, bool refresh);
+// Clears the link of every air group that names the directive.
+void UnlinkDirectiveGroups(DirectiveId directive);
+// Empties a directive's slots and clears the links of the groups that were in them.
+void ClearDirectiveGroupSlots(DirectiveId directive);
+// Works out afresh which eligible air groups fly a directive.
+void AutoAssignDirectiveGroups(DirectiveId directive);
+// Whether an air group can fly a directive in the given role.
+bool AirGroupPassesAdFilter(DirectiveId directive, AirGroupId group, DirectiveRole role);
+// Hexes from an air group's base to a directive's staging base; 9999 when it has none.
+int DistanceGroupToDirectiveBase(DirectiveId directive, AirGroupId group);
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/hex.h"
+#include "game/data/ids.h"
+
+namespace qv {
+
+// Executes the directives of the side to move and marks its air phase as done.
+void RunAirPhase();
+// Flies the seven days of a side's directives, then closes the phase in the metrics.
+void RunAirExecution(Side side);
+// Asks "Do you want to skip AIR EXECUTION?"; on yes marks the air phase as done and answers true.
+bool AskSkipAirExecution();
+// How much of a directive's action is shown: below 0 nothing, 0 an outline, above 0 everything.
+int AirExecutionDetailLevel(DirectiveId directive);
+
+// Flies the ground support of the running battle.
+void RunGroundSupport();
+// Lands the planes that flew in it.
+void ProcessReturnedPlanes();
+// Writes its air losses into the battle record.
+void BuildLossesReportText();
+// Forgets the missions of the battle just fought.
+void ResetAirBattleState();
+// How well a hex shelters units from air attack; at least 1.
+int AirCoverValue(Hex hex);
+// Whether a unit in a struck hex can be picked as the target.
+bool AirStrikeTargetFilter(UnitId unit);
+// Resolves an aircraft's armour-piercing hit on an element slot. `flight` indexes gAirMissionFlights.
+void AirArmourPiercingHit(UnitId unit, int slot, PlaneId plane, int flight);
+
+// Caps a side's interdiction of the hexes that it does not hold, after its air execution.
+void SettleHexInterdiction(Side side);
+// Sets a side's interdiction of closed waters, after its air execution.
+void SettleWaterInterdiction(Side side);
+
+}  // namespace qv

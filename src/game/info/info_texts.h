@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/data/ids.h"
+#include "game/data/table.h"
+
+namespace qv {
+
+enum class InfoTextKind : std::int32_t { kNone, kUnit, kGroundElement, kDevice, kAirGroup, kAircraft, kLeader, kPilot };
+
+// A page of the encyclopedia.
+struct infoText_s {
+  int id = 0;
+  InfoTextKind kind = InfoTextKind::kNone;
+  std::u16string names;  // of the objects it describes, separated by ";"; one ending in "*" matches anywhere
+  std::u16string title;
+  NationId nation = 0;
+  std::u16string text;
+  std::u16string picture;
+  std::vector<int> matches;  // the objects that BuildInfoLists found
+};
+
+// Record 0 is the blank start page.
+extern Vector<infoText_s> gInfoTexts;
+
+// Reads the six information files afresh and clears every object's link to a page.
+void LoadInfoTexts();
+// Finds the objects that a page describes and links them to it.
+void BuildInfoLists(int index);
+
+}  // namespace qv

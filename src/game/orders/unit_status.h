@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/data/ids.h"
+
+namespace qv {
+
+// Whether a unit may be put into reserve.
+bool CanSetUnitReserve(UnitId unit);
+// Whether the player may not change a unit's status.
+bool IsUnitStatusLocked(UnitId unit);
+// The status code that the unit's button shows, stored or derived; nothing when it has no button.
+std::optional<int> ShownUnitStatus(UnitId unit);
+// "READY", "REFIT" and so on.
+std::u16string UnitStatusText(int status);
+// Steps a unit from no status to refit, to reserve if it may, and back.
+void CycleUnitStatus(UnitId unit);
+
+// The admin points for mobilising a static unit: the most it can cost when `fixed`, else a draw up to that.
+int UnitStepsOf50(UnitId unit, bool fixed);
+// Asks the player, then gives a static unit its vehicles and movement back; false when it stays static.
+bool MobilizeStaticUnit(UnitId unit);
+
+}  // namespace qv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+enum class DateForm {
+  kMonthYear,       // Jan-1942
+  kMonthShortYear,  // Jan-42
+  kShort,           // 5-Jan-42
+  kFull,            // 5-Jan-1942
+};
+
+// The date of a turn.
+std::u16string FormatGameDate(int turn, DateForm form);
+// "Jan" to "Dec"; empty for 0.
+std::u16string MonthAbbrev(int month);
+// A number with its thousands separated: 1,234,567.
+std::u16string FormatNumberGrouped(int value, char16_t separator = u',');
+// "( x,y )" for x * 1000 + y; empty for 0 or less.
+std::u16string FormatPackedHex(int packed);
+
+}  // namespace qv
