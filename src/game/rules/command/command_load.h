@@ -2,7 +2,6 @@
 #pragma once
 
 #include "game/data/ids.h"
-#include "game/data/table.h"
 
 namespace qv {
 
@@ -14,8 +13,6 @@ int HqCommandLoad(UnitId hq, int depth = 1);
 int CachedHqCommandLoad(UnitId hq);
 // Counts the load of every HQ afresh.
 void UpdateHqCommandLoads();
-// What it found: the load of each HQ, plus one.
-extern Table<int, 16384> gHqCommandLoads;
 // The command points that the HQ can handle; 0 for a unit that is no HQ.
 int HqCommandCapacity(UnitId hq);
 // By how much the load exceeds the capacity; never below 0.
