@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "game/data/table.h"
 
 namespace qv {
 
@@ -54,9 +55,9 @@ struct PlayerOptions {
   std::int32_t adminLevel;
   std::int32_t unused16[3];
   std::int32_t movementFogOfWar;
-  std::int32_t autoAirAssist;                  // shared
-  std::int32_t eastFront;                      // shared: not 0 while the East Front box fights its own war
-  std::array<std::int32_t, 4> hiddenSettings;  // shared: not on the options screen
+  std::int32_t autoAirAssist;             // shared
+  std::int32_t eastFront;                 // shared: not 0 while the East Front box fights its own war
+  Array<std::int32_t, 4> hiddenSettings;  // shared: not on the options screen
   std::int32_t unused26[24];
 
   int Get(OptionId id) const;
@@ -69,7 +70,7 @@ static_assert(offsetof(PlayerOptions, movementFogOfWar) == 76);
 static_assert(offsetof(PlayerOptions, eastFront) == 84);
 
 // By side. Stored as it stands in "qelgame.dat" and at the start of the game record.
-using GameOptions = std::array<PlayerOptions, 4>;
+using GameOptions = Array<PlayerOptions, 4>;
 static_assert(sizeof(GameOptions) == 800);
 
 // The options with which new games start. Those of the running game are `gGame.options`.

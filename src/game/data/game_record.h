@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -9,6 +8,8 @@
 #include "game/data/game_options.h"
 #include "game/data/hex_unit_list.h"
 #include "game/data/ids.h"
+#include "game/data/sides.h"
+#include "game/data/table.h"
 
 namespace qv {
 
@@ -19,12 +20,12 @@ inline constexpr int kFrontSlots = 30;
 inline constexpr int kScoredLossKinds = 4;
 
 template <class T>
-using BySide = std::array<T, 4>;
+using BySide = Array<T, kSideSlots>;
 template <class T>
-using ByPool = std::array<T, 40>;
+using ByPool = Array<T, 40>;
 template <class T>
-using ByFront = BySide<std::array<T, kFrontSlots>>;
-using ByObjective = BySide<std::array<std::int16_t, kObjectiveSlots>>;
+using ByFront = BySide<Array<T, kFrontSlots>>;
+using ByObjective = BySide<Array<std::int16_t, kObjectiveSlots>>;
 
 // The playable rectangle of a scenario.
 struct MapLimits {
@@ -39,9 +40,9 @@ struct MapLimits {
 // Losses by side and element or aircraft type, over three spans of time.
 template <int kTypes>
 struct LossTables {
-  BySide<std::array<std::int32_t, kTypes>> lastAction;
-  BySide<std::array<std::int32_t, kTypes>> turn;
-  BySide<std::array<std::int32_t, kTypes>> total;
+  BySide<Array<std::int32_t, kTypes>> lastAction;
+  BySide<Array<std::int32_t, kTypes>> turn;
+  BySide<Array<std::int32_t, kTypes>> total;
 };
 
 struct MenLosses {
@@ -56,7 +57,7 @@ struct MenLosses {
 };
 
 struct AirCampaignLosses {
-  std::array<std::int32_t, 2> pilotsKilled;  // shown summed
+  Array<std::int32_t, 2> pilotsKilled;  // shown summed
   std::int32_t airCombat;
   std::int32_t flak;
   std::int32_t onGround;
@@ -74,9 +75,9 @@ struct AssaultHqEntry {
   std::int16_t soviet;
   std::byte unused[4];
 
-  // For sides 1 and 2.
-  std::int16_t& Of(Side side) { return side == 1 ? axis : soviet; }
-  UnitId Of(Side side) const { return side == 1 ? axis : soviet; }
+  // For a playing side.
+  std::int16_t& Of(Side side) { return side == kSideAxis ? axis : soviet; }
+  UnitId Of(Side side) const { return side == kSideAxis ? axis : soviet; }
 };
 
 struct AttackArea {
@@ -104,7 +105,7 @@ struct GameEndDate {
 };
 
 // A salted hash of a play-by-e-mail password; empty, or the text "no password", for none.
-using Password = std::array<char16_t, 16>;
+using Password = Array<char16_t, 16>;
 
 // How often the air defence has met a strategic bombing event.
 struct BombingDefenceCounts {
@@ -141,12 +142,12 @@ struct TransportCapacity {
 struct LandingOperation {
   std::int16_t port;
   std::int16_t taskForce;
-  std::array<std::int16_t, 2> landingUnits;
+  Array<std::int16_t, 2> landingUnits;
 };
 
 // The factories of a location that are being moved or changed.
 struct FactoryMoveDraft {
-  std::array<std::int32_t, 20> slots;
+  Array<std::int32_t, 20> slots;
   std::int32_t source;
   std::int32_t count;  // or 8192 when a slot's product is being changed
 };
@@ -170,7 +171,7 @@ struct game_s {
   std::int16_t defendSide;  // 0 while no attack is pending
   AttackKind attackKind;
   MapMode mapMode;
-  std::array<Hex, kMaxMovePath + 2> movePath;  // entry 1 is the destination, `movePathCount` the first step
+  Array<Hex, kMaxMovePath + 2> movePath;  // entry 1 is the destination, `movePathCount` the first step
   std::int32_t movePathCount;
   std::byte unused4[336];
 
@@ -187,17 +188,17 @@ struct game_s {
   std::int32_t seaTransportCapacity;  // what is left for shipping resources
   std::int32_t truckPoolValue;        // the truck pool after its latest change
   std::byte unused7[144];
-  BySide<std::array<std::int32_t, 15>> airParameters;
+  BySide<Array<std::int32_t, 15>> airParameters;
   std::byte unused8[36];
   bool pbemGame;
   std::byte unused9[4];
   bool computerTurnActive;  // the program is playing: the computer's turn, or a logistics phase
   bool computerMoving;      // the computer opponent is moving a unit along a path
   std::byte unused10[3374];
-  std::array<UnitStatus, 16384> unitStatus;  // by unit
-  std::uint8_t displayOverride;              // 1 shows the hex of an action, 2 also messages, while the computer plays
+  Array<UnitStatus, 16384> unitStatus;  // by unit
+  std::uint8_t displayOverride;         // 1 shows the hex of an action, 2 also messages, while the computer plays
   std::byte unused11[2746];
-  BySide<std::array<std::int32_t, 4096>> damagedElementLedger;  // by element type
+  BySide<Array<std::int32_t, 4096>> damagedElementLedger;  // by element type
 
   BySide<MenLosses> menLosses;
   std::byte unused12[2];
@@ -212,15 +213,15 @@ struct game_s {
   ByObjective objectiveVpEarned;
   std::byte unused14[410];
 
-  std::array<bool, 70> nationSurrendered;
+  Array<bool, kNationSlots> nationSurrendered;
   std::byte unused15[856];
-  std::array<std::uint8_t, 4> zoneWeather;  // the ground condition of the four weather zones
+  Array<std::uint8_t, 4> zoneWeather;  // the ground condition of the four weather zones
   std::byte unused16[1205];
   bool logisticsRunning;  // from the change of sides until the new side's logistics phase is done
   std::byte unused17[6];
   VictoryConditionType victoryConditionType;
   std::byte unused18[19];
-  std::array<std::int16_t, 3> historicalFrontValues;
+  Array<std::int16_t, 3> historicalFrontValues;
   std::byte unused19[80];
   BySide<std::int16_t> populationEvacuated;  // counted for the receiving side
   BySide<std::int16_t> populationLost;
@@ -246,7 +247,7 @@ struct game_s {
   std::byte unused27[5];
   bool garrisonsLifted;  // for the rest of the game
   std::byte unused28[1271];
-  std::array<AssaultHqEntry, kAssaultHqSlots> assaultHqs;
+  Array<AssaultHqEntry, kAssaultHqSlots> assaultHqs;
 
   // The scenario and its settings.
   char scenarioName[40];
@@ -259,9 +260,9 @@ struct game_s {
   bool arriveInOwnNation;     // an Axis unit arrives only in a city of its own nation
   bool axisExemptFromWithdrawals;
   bool partisanAttacks;
-  std::uint8_t earlyEndSide;                    // the side that ends a short scenario by taking all its objectives
-  std::array<std::uint8_t, 4> productionUsage;  // percent: 1 Axis, 2 Soviet, 3 the Axis allies
-  std::int32_t scalingApplied;                  // not 0 once production has been scaled by `productionUsage`
+  std::uint8_t earlyEndSide;               // the side that ends a short scenario by taking all its objectives
+  Array<std::uint8_t, 4> productionUsage;  // percent: 1 Axis, 2 Soviet, 3 the Axis allies
+  std::int32_t scalingApplied;             // not 0 once production has been scaled by `productionUsage`
   BySide<std::int16_t> attackTurns;
   BySide<AttackArea> attackArea;
   ProcessFrom processFrom;
@@ -294,18 +295,18 @@ struct game_s {
   BySide<Hex> rearSource;      // where the supply trace starts; none when x is 0 or less
 
   // Scoring.
-  BySide<std::array<std::int16_t, kScoredLossKinds>> lossVpDivisor;  // losses per point: men, guns, armour, aircraft
-  BySide<std::int16_t> vpWeight;                                     // percent
-  std::array<std::int16_t, 7> victoryLevelThresholds;
+  BySide<Array<std::int16_t, kScoredLossKinds>> lossVpDivisor;  // losses per point: men, guns, armour, aircraft
+  BySide<std::int16_t> vpWeight;                                // percent
+  Array<std::int16_t, 7> victoryLevelThresholds;
   std::int16_t startingBombingValue;
-  std::array<std::uint8_t, 32> bombingCategoryWeights;  // percent, by factory category
-  std::array<bool, 16> strategicSwitches;
+  Array<std::uint8_t, 32> bombingCategoryWeights;  // percent, by factory category
+  Array<bool, 16> strategicSwitches;
   BombingDefenceCounts bombingDefence;
 
   // Losses and manpower.
-  BySide<std::array<std::int32_t, kLossCauseCount>> lossesByCause;  // men
-  MenLosses otherNationsMenLosses;                                  // of nations that `menLosses` does not count
-  std::int32_t axisMenAdjustment;                                   // added to the Axis men killed on the losses screen
+  BySide<Array<std::int32_t, kLossCauseCount>> lossesByCause;  // men
+  MenLosses otherNationsMenLosses;                             // of nations that `menLosses` does not count
+  std::int32_t axisMenAdjustment;                              // added to the Axis men killed on the losses screen
   std::int32_t sovietMenCapturedSinceRecruit;
   std::int32_t hiwisRecruited;
   std::int32_t hiwiStartingPool;
@@ -317,7 +318,7 @@ struct game_s {
   BySide<std::int32_t> planesWrittenOff;
   ByPool<std::int16_t> pilotPool;  // trained pilots
   ByPool<std::int16_t> newPilotsOfTurn;
-  BySide<std::array<bool, 2>> airParameterFlags;
+  BySide<Array<bool, 2>> airParameterFlags;
   std::int16_t airLight;  // 100 by day
   bool airNight;
   bool collectingAirMissions;
@@ -329,34 +330,34 @@ struct game_s {
   BySide<TurnAndTotal> trucksLostInCombat;
   BySide<std::int32_t> trucksCaptured;
   BySide<std::int32_t> truckReserve;
-  std::array<std::int32_t, 6> freightUsageTotals;  // this turn, by usage type
+  Array<std::int32_t, 6> freightUsageTotals;  // this turn, by usage type
   BySide<TurnAndTotal> factorySupplyDrawn;
   BySide<TurnAndTotal> factoryFuelDrawn;
   BySide<std::uint8_t> factorySupplyFactor;
   BySide<std::int32_t> fortTonsUsed;  // this turn
   std::int32_t reportedProduction;    // of element category 1, for the army freight report
   TurnSummary turnSummary;
-  std::array<std::array<TransportCapacity, 15>, 2> transportCapacities;
+  Array<Array<TransportCapacity, 15>, 2> transportCapacities;
 
   // The computer opponent.
   ByFront<std::int32_t> frontHq;  // the HQ that commands each front
   ByFront<Hex> frontContactHex;   // where the front touches the enemy
   ByFront<std::int32_t> frontContactPoint;
-  ByFront<Hex> frontStopHex;                                        // where its last advance stopped
-  ByFront<std::array<std::int16_t, kObjectiveSlots>> aiObjectives;  // rows of city ids
-  std::array<LandingOperation, 10> landingOps;
-  std::array<std::int16_t, 2> aiLineX;  // the two ends of the line that it forms; unset when the first x is 0 or less
-  std::array<std::int16_t, 2> aiLineY;
-  std::array<std::int32_t, 2> aiFrontPointCounters;
+  ByFront<Hex> frontStopHex;                                   // where its last advance stopped
+  ByFront<Array<std::int16_t, kObjectiveSlots>> aiObjectives;  // rows of city ids
+  Array<LandingOperation, 10> landingOps;
+  Array<std::int16_t, 2> aiLineX;  // the two ends of the line that it forms; unset when the first x is 0 or less
+  Array<std::int16_t, 2> aiLineY;
+  Array<std::int32_t, 2> aiFrontPointCounters;
   std::int32_t aiProgressStep;  // 0 to 99
   std::int32_t highlightedAirGroup;
   bool airGroupHighlighted;
-  std::array<std::uint8_t, 2> aiPlans;  // drawn at the scenario start; the first is the Axis plan for 1942
-  bool showDirectiveResults;            // air directives on the map list their battles and losses
+  Array<std::uint8_t, 2> aiPlans;  // drawn at the scenario start; the first is the Axis plan for 1942
+  bool showDirectiveResults;       // air directives on the map list their battles and losses
 
   // What the screens keep with the game.
-  BySide<std::array<bool, 32>> battleSiteFilter;  // by battle result: its sites are shown
-  std::array<bool, 256> destroyedUnitsExpanded;   // by turn
+  BySide<Array<bool, 32>> battleSiteFilter;  // by battle result: its sites are shown
+  Array<bool, 256> destroyedUnitsExpanded;   // by turn
   FactoryMoveDraft factoryMove;
   std::int32_t logisticsSelection;
   std::int32_t mapZoom;

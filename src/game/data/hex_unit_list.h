@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "engine/hex.h"
 #include "game/data/ids.h"
+#include "game/data/table.h"
 
 namespace qv {
 
@@ -18,13 +18,13 @@ struct hexUnitList_s {
   std::int32_t x = 0;  // the hex the list was built for
   std::int32_t y = 0;
   Hex target;  // where an order sends the listed units
-  std::array<std::int32_t, kCapacity> ids{};
-  std::array<std::int32_t, kCapacity> flags{};
+  Array<std::int32_t, kCapacity> ids{};
+  Array<std::int32_t, kCapacity> flags{};
 
   Hex Position() const { return {x, y}; }
   // `count`, held within the capacity: the lists of the game record come from files.
   int Size() const { return count < 0 ? 0 : count > kCapacity ? kCapacity : count; }
-  std::span<const std::int32_t> Ids() const { return {&ids[0], static_cast<std::size_t>(Size())}; }
+  std::span<const std::int32_t> Ids() const { return {ids.data(), static_cast<std::size_t>(Size())}; }
 
   // The place of `id` in the list, or -1.
   int IndexOf(int id) const;
