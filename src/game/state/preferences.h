@@ -21,7 +21,7 @@ enum class PreferenceId : int {
   CombatMessageLevel = 25,
   ForceCombatDisplay = 26,
   GraphicQuality = 28,
-  FullScreen = 29,
+  ScreenMode = 29,
   CombatMessageDelay = 30,
   StartingZoomLevel = 31,
   ShowMoveAnimation = 34,
@@ -82,8 +82,8 @@ struct Preferences {
   std::int32_t combatMessageLevel;  // 0 to 7; 0 shows no combat screen
   std::int32_t forceCombatDisplay;
   std::int32_t unused27;
-  std::int32_t graphicQuality;  // 1 is the lower quality
-  std::int32_t fullScreen;
+  std::int32_t graphicQuality;      // 1 is the lower quality
+  std::int32_t screenMode;          // 0 full screen, else windowed
   std::int32_t combatMessageDelay;  // milliseconds
   std::int32_t startingZoomLevel;   // 1 to 6
   std::int32_t unused32[2];

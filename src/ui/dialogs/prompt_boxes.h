@@ -1,0 +1,13 @@
+#pragma once
+
+// The game's look for the engine's input boxes. The prompts themselves are in engine/dialogs/prompts.h.
+namespace qv {
+
+// Gives both input boxes their windows, and the prompt box its look.
+void BindInputBoxes();
+
+// Puts the prompt box's look back after a screen has changed it.
+void ResetPromptBoxLook();
+void CenterPromptBox();
+
+}  // namespace qv

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace qv {
+
+// Keeps the window responsive during a long computation. Throws ExitException once the player has quit during the
+// computer's turn. Does nothing when reached from a handler that it has itself dispatched.
+void KeepAlive();
+// KeepAlive, but only while it is throttled.
+void KeepAliveIfDue();
+// While on, KeepAlive acts at most once in three seconds.
+void ThrottleKeepAlive(bool on);
+
+// Redraws all windows if the game or a panel has asked for it, and says whether it did.
+bool RedrawIfRequested();
+
+}  // namespace qv
