@@ -1,0 +1,18 @@
+#include "game/data/clear.h"
+#include "game/data/unit.h"
+#include "game/rules/city/element_pools.h"
+#include "game/rules/move/path_search.h"
+#include "game/turn/freight/sea_routes.h"
+#include "game/turn/supply/element_kinds.h"
+
+namespace qv {
+
+void DropGameCaches() {
+  RebuildHqIndex();
+  ClearElementKindCache();
+  ClearSpecialElementCache();
+  ClearPathCaches();
+  ClearSeaRouteCache();
+}
+
+}  // namespace qv
