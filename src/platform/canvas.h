@@ -31,7 +31,7 @@ class Canvas {
   Canvas(Texture& target, Surface surface, Point origin = {});
 
   Canvas Clipped(const Rect& clip) const;
-  Rect Clip() const { return clip_.Moved(origin_.x, origin_.y); }
+  Rect Clip() const { return clip_; }
 
   // Replace pixels, alpha included.
   void Fill(const Rect& area, Color color);
@@ -44,7 +44,7 @@ class Canvas {
   void DrawSprite(const Texture& texture, const Rect& source, const SpritePlacement& placement, Color tint);
 
  private:
-  Rect Visible(const Rect& area) const;
+  Rect Placed(const Texture& texture, const Rect& source, Point position) const;
   Color* PixelAt(int x, int y) const;
   void Blend(Color* destination, const Color* source, int count, Color tint) const;
   void DrawSampled(const Texture& texture, const Rect& source, const SpritePlacement& placement, Color tint);
@@ -52,7 +52,7 @@ class Canvas {
   Texture* target_;
   Surface surface_;
   Point origin_;
-  Rect clip_;  // In the target's own pixels.
+  Rect clip_;
 };
 
 }  // namespace qv::platform

@@ -7,7 +7,7 @@
 
 namespace qv::platform {
 
-// Keys by position on the layout. Digits and letters have their upper-case ASCII code: Key{'A'}.
+// Digits and letters have their upper-case ASCII code: Key{'A'}.
 enum class Key : uint8_t {
   kNone = 0,
   kBackspace = 0x08,
@@ -42,6 +42,11 @@ enum class Key : uint8_t {
   kF12,
 };
 
+// These keys also arrive as a character of the same code.
+constexpr bool IsControlCharacter(Key key) {
+  return key == Key::kBackspace || key == Key::kTab || key == Key::kReturn || key == Key::kEscape;
+}
+
 enum class Button : uint8_t { kLeft, kRight };
 
 inline constexpr int kWheelNotch = 120;
@@ -50,7 +55,6 @@ struct Event {
   enum class Kind : uint8_t {
     kCloseRequested,
     kExposed,
-    kMoved,
     kResized,
     kMinimized,
     kRestored,

@@ -29,7 +29,7 @@ void ScriptDoubleClick(Point position, Button button = Button::kLeft);
 void ScriptWheel(Point position, int notches);  // Positive is away from the user.
 void ScriptKeyDown(Key key);                    // With ScriptKeyUp: to hold Shift or Control.
 void ScriptKeyUp(Key key);
-void ScriptKey(Key key);  // Press and release.
+void ScriptKey(Key key);  // Press and release. Letters and digits type nothing: that is ScriptText.
 void ScriptText(std::u16string_view text);
 void ScriptResize(Size size);
 void ScriptWait(int milliseconds);

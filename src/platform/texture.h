@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,17 +34,12 @@ class Texture {
   const Texture& Scaled(const Rect& source, Size size, bool mirrored) const;
 
  private:
-  struct ScaledCopy {
-    Rect source;
-    Size size;
-    bool mirrored;
-    std::unique_ptr<Texture> texture;
-  };
+  using ScaleKey = std::array<int, 7>;  // Source rectangle, size and mirroring.
 
   int width_;
   int height_;
   std::vector<Color> pixels_;
-  mutable std::vector<ScaledCopy> scaledCopies_;
+  mutable std::map<ScaleKey, std::unique_ptr<Texture>> scaledCopies_;
 };
 
 struct DecodedImage {

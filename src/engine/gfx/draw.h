@@ -70,6 +70,15 @@ class EngDrawCallback_c {
   virtual ~EngDrawCallback_c();
 
   virtual void Draw() = 0;
+
+ private:
+  friend void AddOverlayDrawer(EngDrawCallback_c& drawer);
+  friend void RunOverlayDrawers();
+
+  // The link that points at this drawer, or else the null one that ends the list.
+  EngDrawCallback_c** LinkInList();
+
+  EngDrawCallback_c* next_ = nullptr;
 };
 
 // Appends the drawer, unless it is in the list already.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/files/game_folder.h"
 #include "engine/gfx/geometry.h"
 
 // The image table. An image is named by its slot, where 0 is none, or found by the id that its loader gave it.
@@ -52,10 +53,11 @@ int ImageHeight(int image);
 // The extent from the image's corner to the right and bottom of its visible pixels.
 Size ImageSize(int image);
 
-// Loads a picture from a numbered sub-folder of the game folder (1 is "dat/art"); returns its slot, or 0. With
-// `reuse`, an image that already has the id is returned in its place.
-int LoadImageFile(std::u16string_view fileName, int id, Color colorKey, bool reuse = false, int folder = 1);
-int LoadTextureFile(std::u16string_view path, Color colorKey, int id, bool reuse = false);
+// Loads a picture from the game folder, or by its whole path; returns its slot, or 0. With `reuse`, an image
+// that already has the id is returned in its place.
+int LoadImageFile(std::u16string_view fileName, int id, Color colorKey, bool reuse = false,
+                  Folder folder = Folder::kArt);
+int LoadTextureFile(std::string_view path, Color colorKey, int id, bool reuse = false);
 
 // Transparent images to write or draw into (see ScopedDrawTarget); 0 for an impossible size. A target image's
 // texture is padded to powers of two.

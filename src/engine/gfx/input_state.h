@@ -60,6 +60,8 @@ struct InputState {
 
   int pendingKey = 0;  // A key code; 0 for none.
   platform::Key keyDown = platform::Key::kNone;
+  bool shiftReported = false;  // As gEngine.onModifierChange last heard.
+  bool controlReported = false;
 
   uint32_t pressTime = 0;  // Of the last left press or activation, as is activationTime.
   uint32_t activationTime = 0;

@@ -10,6 +10,10 @@
 // frame need only redraw what changed. Clock, pointer, cursor and desktop queries are in platform/.
 namespace qv {
 
+namespace platform {
+class Texture;
+}
+
 struct Engine {
   Size screen;                  // The back buffer, which is the window's client area.
   Size minimumSize{1024, 768};  // Set it before the window is created.
@@ -20,8 +24,6 @@ struct Engine {
 
   // Asked when the user closes the window, after the pump has emptied the queue. False keeps the window.
   std::function<bool()> onCloseRequest;
-  // Redraws all windows without presenting: after a resize, an exposure or a skipped video.
-  std::function<void()> onRepaint;
   // Called when Shift or Control goes down or up.
   std::function<void()> onModifierChange;
 };
@@ -46,6 +48,9 @@ void DrainWindowEvents();
 
 // Gives the back buffer the window's size and raises screenSizeChanged, if the two differ.
 void HandleSizeChange();
+
+// Null until the window is created.
+platform::Texture* BackBuffer();
 
 void ClearBackBuffer(Color color);
 // Shows the back buffer, unless a video plays or the window is minimised or gone.

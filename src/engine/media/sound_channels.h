@@ -18,7 +18,6 @@ inline constexpr int kAnyChannel = -1;
 inline constexpr int kChannelRefused = -1;
 inline constexpr int kChannelSourceFailed = -2;
 inline constexpr int kChannelRunFailed = -3;
-inline constexpr int kChannelRenderFailed = -4;
 
 struct SoundOptions {
   int volume = kTableVolume;
@@ -54,8 +53,8 @@ enum class ChannelState : uint8_t { kNone, kPlaying, kFinished };
 void InitSoundChannelTable(SoundChannelTable& table);
 
 // These return the slot, or a failure. An open slot is restarted if it loops, and otherwise refuses.
-int OpenSoundChannel(SoundChannelTable& table, int slot, std::u16string_view path, const SoundOptions& options);
-// These two take a file of "dat/sound"; the first chooses the slot.
+int OpenSoundChannel(SoundChannelTable& table, int slot, std::string_view path, const SoundOptions& options);
+// These two take a file of "dat/sound", and fail with kChannelRefused; the first chooses the slot.
 int PlaySoundFile(SoundChannelTable& table, std::u16string_view file, const SoundOptions& options);
 int PlaySoundInSlot(SoundChannelTable& table, int slot, std::u16string_view file, const SoundOptions& options);
 
