@@ -31,6 +31,12 @@ constexpr Rect IntersectRects(const Rect& clip, Rect& rect) {
   return {rect.left - whole.left, rect.top - whole.top, whole.right - rect.right, whole.bottom - rect.bottom};
 }
 
+// The smallest rectangle that holds both.
+constexpr Rect Enclosing(const Rect& a, const Rect& b) {
+  return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top, a.right > b.right ? a.right : b.right,
+          a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+
 // Zoom factors are in units of 1/4,000.
 inline constexpr int kNaturalZoom = 4000;
 

@@ -78,6 +78,9 @@ EngGui* CurrentElementList();
 Point BuilderOrigin();
 ElementRef CurrentElement();
 
+// An element without parts yet.
+ElementRef AddElement(int placement, int x, int y);
+
 // Texts. The two functions behind all the rest.
 ElementRef PlaceTextElement(int placement, int x, int y, std::u16string text);
 ElementRef PlaceTextButton(int placement, int id, ClickHandler callback, int x, int y, std::u16string text);

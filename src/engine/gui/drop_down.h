@@ -101,12 +101,13 @@ class DropDownMenu : public std::enable_shared_from_this<DropDownMenu> {
   int ItemHeight() const;
   void LayOutList();
   int AddItemRow(const Row& row, int id, Point corner);
+  void DrawRowHighlights();
 
   ElementRef element_;
   std::vector<Row> rows_;
   int flags_;
   int font_;
-  int window_;
+  int windowKey_ = 0;
   Rect listRect_{};
   std::unique_ptr<EngGui> list_;
 };

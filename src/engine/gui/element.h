@@ -25,6 +25,9 @@ enum ElementState : int {
 inline constexpr int kStateCount = 6;
 inline constexpr int kAllStates = (1 << kStateCount) - 1;
 
+// Sets or clears a bit of a state that is neither disabled nor selected. Whether that changed it.
+bool ChangeStateBit(int& state, ElementState bit, bool on);
+
 enum ElementKind : int {
   kKindText = 0x1,
   kKindImage = 0x2,
@@ -62,6 +65,9 @@ struct EngGuiPart {
   Point lineEnd{};  // from the element's position; the line starts at `offset`
   int lineWidth = 1;
 };
+
+// From the position of the part's element.
+Rect PartBounds(const EngGuiPart& part);
 
 struct EngGuiElement {
   std::vector<EngGuiPart> parts;

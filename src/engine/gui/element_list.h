@@ -63,8 +63,8 @@ class EngGui {
   EngGui& operator=(const EngGui&) = delete;
   ~EngGui();
 
-  // Readies the list to be filled: empty, unscrolled, without scroll bars, in the theme's colours, belonging to the
-  // window (an index) and lying on `screenRect`.
+  // Readies the list to be filled: empty, unscrolled, without scroll bars or groups, in the theme's colours,
+  // belonging to the window (an index) and lying on `screenRect`.
   void Reset(int windowIndex, const Rect& screenRect);
   // Empties the list and keeps its scroll offsets; ClearElements also gives the memory back.
   void Clear();
@@ -86,6 +86,8 @@ class EngGui {
   int Count() const { return static_cast<int>(elements_.size()); }
   // The index of the first element with the id, or -1.
   int FindElement(int id) const;
+  // An id for the element at the index that no other element has, the same in every build.
+  int AutoId(int index) const;
 
   // Parts of the current element. An empty text and a missing image add nothing; the new part or null.
   EngGuiPart* AddTextPart(std::u16string text);
@@ -131,7 +133,9 @@ class EngGui {
   // False when the enable filter shuts the element out.
   bool IsEnabled(const EngGuiElement& element) const;
 
+  // Draws inside its window, or inside other limits.
   void Draw();
+  void DrawWithin(const Rect& limits);
 
   EngGui* Next() const { return next_; }
 
@@ -163,12 +167,17 @@ class EngGui {
  private:
   void UseThemeColors();
   EngGuiPart* AddPart(EngGuiPart part, int kind);
-  void MeasureContent();
+  void DropElementsFrom(int start);
+  void LeaveScrollGroups();
+  int MeasureContent(ScrollAxes axis) const;
+  void ScrollAlong(ScrollAxes axis, int distance);
+  void ClampAxis(ScrollAxes axis);
   template <typename Visit>
   void ForEachInGroup(ScrollAxes axis, Visit visit);
 
   std::vector<EngGuiElement> elements_;
   int current_ = -1;
+  int serial_;
   Rect view_{};
   Rect scrollArea_{};
   EngGui* next_ = nullptr;

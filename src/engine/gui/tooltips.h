@@ -4,7 +4,8 @@
 
 namespace qv {
 
-// The help text of whatever is under the pointer; the overlay window draws it. "~" breaks a line.
+// The help text of whatever is under the pointer; the overlay window draws it. "~" breaks a line, and
+// it may hold picture markup.
 extern std::u16string gHoverText;
 
 // Gives the element with this id in the window (an index) a hover text, until the window is rebuilt or hidden.

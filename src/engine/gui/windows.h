@@ -83,6 +83,9 @@ int ClipWindow();
 // The shown windows, back to front.
 const std::vector<int>& StackingOrder();
 
+// Every slot in use has an index below this.
+int WindowSlotCount();
+
 // By key.
 
 // -1 for an unknown key.

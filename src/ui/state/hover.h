@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "engine/gui/tooltips.h"
 #include "engine/hex.h"
 
 // What the map shows for the hex under the mouse.
 
 namespace qv {
 
-inline std::u16string gHoverText;  // may hold picture markup; empty hides the pop-up
 inline bool gHoverTextEnabled = false;
 inline Hex gHoverHex{-1, -1};
 inline int gHoverAnchorX = 0;  // of the pop-up, in screen pixels

@@ -1,0 +1,82 @@
+#include <algorithm>
+
+#include "engine/gfx/draw.h"
+#include "engine/gfx/fonts.h"
+#include "engine/gui/drop_down.h"
+#include "engine/gui/element_list.h"
+#include "engine/gui/scoped_font.h"
+#include "engine/gui/scroll_bars.h"
+#include "engine/gui/windows.h"
+
+namespace qv {
+namespace {
+
+// Edges included, since a thin line's bounds have no area.
+bool Touches(const Rect& a, const Rect& b) {
+  return a.left <= b.right && a.right >= b.left && a.top <= b.bottom && a.bottom >= b.top;
+}
+
+void DrawPart(const EngGui& list, const EngGuiPart& part, Point origin, int state, const Rect& clip) {
+  const int x = origin.x + part.offset.x;
+  const int y = origin.y + part.offset.y;
+  switch (part.type) {
+    case EngGuiPart::Type::kLine:
+      DrawLineInClip(x - 1, y - 1, origin.x + part.lineEnd.x - 1, origin.y + part.lineEnd.y - 1, part.color, &clip,
+                     part.lineWidth);
+      break;
+    case EngGuiPart::Type::kImage: DrawImage(part.image, x, y, &clip, part.color, {.zoom = part.scale}); break;
+    case EngGuiPart::Type::kText:
+      if (part.font != CurrentFontIndex()) SelectFontIndex(part.font);
+      DrawGlyphText(x, y, part.stateMask != 0 && state == kStateNormal ? part.color : list.classColors.at(state),
+                    part.text, &clip);
+      break;
+  }
+}
+
+void DrawElement(const EngGui& list, const EngGuiElement& element, const Rect& clip) {
+  const Rect bounds = list.ScreenBounds(element);
+  if (!element.visible || !Touches(bounds, clip)) return;
+  if (element.dropDown) element.dropDown->DrawBox(clip);
+
+  const int state = list.IsEnabled(element) ? element.state : kStateDisabled;
+  const Point origin = list.ScreenOrigin(element);
+  for (const EngGuiPart& part : element.parts) {
+    if (part.stateMask != 0 && (part.stateMask & 1 << state) == 0) continue;
+    const Color background = part.stateMask != 0 ? part.background : list.classBackgrounds.at(state);
+    if (background != 0 && &part == &element.parts.front()) ShadeRect(bounds.Grown(2, 2), background, &clip);
+    DrawPart(list, part, origin, state, clip);
+  }
+}
+
+}  // namespace
+
+void DrawLineInClip(int x1, int y1, int x2, int y2, Color color, const Rect* clip, int width) {
+  if (y1 == y2 && width > 1) {
+    ShadeRect({std::min(x1, x2), y1 - width / 2, std::max(x1, x2), y1 - width / 2 + width}, color, clip);
+  } else {
+    DrawLine(x1, y1, x2, y2, color, clip, static_cast<float>(width));
+  }
+}
+
+void EngGui::Draw() { DrawWithin(GetWindowClipRect(window)); }
+
+void EngGui::DrawWithin(const Rect& limits) {
+  if (!visible) return;
+  UpdateLayout();
+  if (frame) {
+    frame(view_);
+  } else if (backgroundColor != 0) {
+    FillRect(limits, backgroundColor);
+  }
+
+  const ScopedFont font;
+  const Rect viewClip = view_.Intersection(limits);
+  const Rect scrollClip = scrollArea_.Intersection(limits);
+  for (const EngGuiElement& element : elements_) {
+    if (element.dropDown && element.visible) element.dropDown->FollowPointer();
+    DrawElement(*this, element, element.IsFixed() ? viewClip : scrollClip);
+  }
+  DrawScrollBars(*this, limits);
+}
+
+}  // namespace qv
