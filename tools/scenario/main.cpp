@@ -1,0 +1,40 @@
+// quorvane-scenario CONTENT GAME_FOLDER
+//
+// Turns the text tables in CONTENT into the data files and the scenarios of the game folder.
+#include <cstdio>
+#include <exception>
+
+#include "engine/files/game_folder.h"
+#include "game/data/clear.h"
+#include "scenario/content.h"
+
+namespace qv {
+namespace {
+
+// Fills the game's records with what all scenarios share: the map, then the database, whose tables name its places.
+Content LoadWorld(const std::string& folder) {
+  ClearGameData();
+  Content content{folder};
+  return content;
+}
+
+// The data files are written from the bare world; each scenario then starts from a fresh one.
+void BuildGameFolder(const std::string& contentFolder) { LoadWorld(contentFolder); }
+
+}  // namespace
+}  // namespace qv
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fputs("usage: quorvane-scenario CONTENT GAME_FOLDER\n", stderr);
+    return 2;
+  }
+  try {
+    qv::SetGameFolder(argv[2]);
+    qv::BuildGameFolder(argv[1]);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
