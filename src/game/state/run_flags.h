@@ -23,6 +23,7 @@ inline bool gAirReviewMode = false;  // the side reviews its executed air phase 
 inline bool gEditorActive = false;
 inline bool gScenarioLoaded = false;
 inline bool gGenericDataLoaded = false;
+inline bool gSignDataFiles = false;
 
 // Work in progress.
 inline bool gMessagesSuppressed = false;

@@ -5,7 +5,7 @@
 #include "engine/gui/tooltips.h"
 #include "engine/hex.h"
 
-// What the map shows for the hex under the mouse.
+// What the map shows for the hex under the mouse, besides `gHoverText`.
 
 namespace qv {
 

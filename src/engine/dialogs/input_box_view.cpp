@@ -1,0 +1,89 @@
+// How an input box is built and drawn.
+#include "engine/dialogs/character_layout.h"
+#include "engine/dialogs/input_box.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/fonts.h"
+#include "engine/gfx/images.h"
+#include "engine/gfx/window.h"
+#include "engine/gui/builders.h"
+#include "engine/gui/windows.h"
+#include "engine/text/draw_text.h"
+
+namespace qv {
+namespace {
+
+constexpr int kCursorWidth = 2;
+
+}  // namespace
+
+void EngDialog_c::Build() {
+  if (!HasFont()) {
+    SetWindowStateQuiet(Window(), 0);
+    return;
+  }
+  SelectFontIndex(font_);
+  if (GetWindowGeometry(Window()).IsEmpty()) Place(ScreenRect());
+  const Rect bounds = GetWindowGeometry(Window());
+  ChooseMissingRects(bounds);
+
+  if (!buttons_) buttons_ = std::make_unique<EngGui>();
+  buttons_->Reset(Window(), bounds);
+  const ScopedElementList target(*buttons_, {bounds.left, bounds.top});
+  if (buildHook) buildHook(*this);
+  AddButton(cancelButton, true);
+  AddButton(okButton, false);
+}
+
+void EngDialog_c::ChooseMissingRects(const Rect& bounds) {
+  const int lineHeight = TextHeight();
+  if (!textRect) {
+    textRect = Rect::FromSize(bounds.left + bounds.Width() / 8, bounds.top + (bounds.Height() - lineHeight - 2) / 2,
+                              bounds.Width() / 4, lineHeight + 2);
+  }
+  if (!promptRect)
+    promptRect = Rect::FromSize(textRect->left, textRect->top - lineHeight - 1, textRect->Width(), lineHeight);
+}
+
+void EngDialog_c::AddButton(const Button& button, bool cancels) {
+  if (button.imageId <= 0) return;
+  AddImageButton(
+      button.imageId, kAutoId, [this, cancels] { Finish(cancels); }, button.position.x, button.position.y);
+}
+
+std::vector<Point> EngDialog_c::CharacterPositions() const {
+  SelectFontIndex(font_);
+  return LayOutCharacters(editor_.text(), textRect.value_or(Rect{}), multiLine);
+}
+
+void EngDialog_c::DrawBackground(const Rect& bounds) const {
+  if (backgroundImage > 0) {
+    DrawImage(backgroundImage, bounds.left, bounds.top, &bounds);
+  } else if (!noBackground) {
+    if (promptRect) FillRect(*promptRect, promptBackground, &bounds);
+    if (textRect) FillRect(*textRect, textBackground, &bounds);
+  }
+}
+
+void EngDialog_c::Draw() {
+  const Rect bounds = GetWindowGeometry(Window());
+  if (drawHook) {
+    drawHook(*this, bounds);
+  } else {
+    DrawBackground(bounds);
+  }
+
+  const std::vector<Point> positions = CharacterPositions();
+  if (promptRect) {
+    DrawGuiText(promptRect->left, (promptRect->top + promptRect->bottom - TextHeight()) / 2, prompt_, &bounds,
+                textColor);
+  }
+  const std::u16string_view text = editor_.text();
+  DrawCharacters(multiLine && maxLength > 0 ? text.substr(0, maxLength) : text, positions, bounds, textColor);
+  if (cursorShown_) {
+    const Point cursor = positions[editor_.cursor()];
+    ShadeRect(Rect::FromSize(cursor.x, cursor.y, kCursorWidth, TextHeight()), cursorColor, &bounds);
+  }
+  if (buttons_) buttons_->Draw();
+}
+
+}  // namespace qv

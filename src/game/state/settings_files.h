@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace qv {
+
+// Both lie in the save folder: `gPreferences` and `gDefaultGameOptions`, stored raw.
+inline constexpr std::u16string_view kPreferencesFile = u"qelpref.dat";
+inline constexpr std::u16string_view kGameOptionsFile = u"qelgame.dat";
+
+// Reads both files; what cannot be read, or everything without `load`, takes its defaults.
+void LoadSettingsFiles(bool load);
+
+void ResetUserPreferences();
+void ResetMapPreferences();
+
+}  // namespace qv

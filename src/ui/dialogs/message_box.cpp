@@ -1,0 +1,163 @@
+#include "ui/dialogs/message_box.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/dialogs/input_box.h"
+#include "engine/dialogs/modal_input.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/fonts.h"
+#include "engine/gfx/images.h"
+#include "engine/gfx/window.h"
+#include "engine/gui/builders.h"
+#include "engine/gui/panels.h"
+#include "engine/input_pump.h"
+#include "engine/scoped_value.h"
+#include "engine/text/parse.h"
+#include "engine/text/wrap_text.h"
+#include "engine/theme/gui_fonts.h"
+#include "game/data/game_record.h"
+#include "game/state/screen.h"
+#include "platform/clock.h"
+#include "ui/shell/app_state.h"
+#include "ui/shell/keep_alive.h"
+#include "ui/widgets/popup_frame.h"
+
+namespace qv {
+namespace {
+
+constexpr int kMessageLayer = 300;
+constexpr std::uint32_t kLongestWaitMs = 3'000'000;
+constexpr int kBackgroundImageId = 46100;
+constexpr int kMaxLines = 50;
+constexpr int kNarrowestText = 185;
+constexpr int kMargin = 15;
+constexpr int kFrameInset = 11;
+constexpr int kButtonGap = 20;
+constexpr int kNoButton = 1;
+constexpr int kYesButton = 2;
+
+struct Message {
+  std::u16string text;
+  bool hasBackground = false;
+  bool answeredYes = false;
+};
+
+// The message on the screen. Closing the game window asks its question over any other.
+Message* gMessage = nullptr;
+
+int BackgroundImage() { return gMessage != nullptr && gMessage->hasBackground ? ImageSlotById(kBackgroundImageId) : 0; }
+
+void Answer(int button) {
+  if (gMessage != nullptr) gMessage->answeredYes = button == kYesButton;
+  SetWindowStateByKey(kWindowMessage, 0);
+}
+
+void AddAnswerButton(int id, int x, int y, std::u16string_view label, char key) {
+  AddTextButton(id, Answer, x, y, label).Hotkey(key).Tooltip(u"%s {%c}", label, key);
+}
+
+Size WindowSize(const std::vector<std::u16string>& lines) {
+  if (const int image = BackgroundImage()) return {ImageWidth(image), ImageHeight(image)};
+  int widest = kNarrowestText;
+  for (const std::u16string& line : lines) widest = std::max(widest, TextWidth(line));
+  return {widest + kMargin, (static_cast<int>(lines.size()) + 3) * (TextHeight() + 1) + kMargin};
+}
+
+void ShowMessageWindow() {
+  SetWindowShown(kWindowMessage, 0);
+  SetWindowStateByKey(kWindowMessage, kMessageLayer);
+}
+
+// Pumps input itself: KeepAlive does nothing while it is throttled, or when it has dispatched our caller.
+void WaitForAnswer(Message& message) {
+  const ScopedValue shown(gMessage, &message);
+  PumpMessages();
+  ShowMessageWindow();
+  const std::uint32_t start = platform::NowMs();
+  while (gEngine.active && IsWindowOpen(kWindowMessage) && platform::NowMs() - start < kLongestWaitMs) {
+    RunModalPass();
+    RedrawIfRequested();
+  }
+  SetWindowShown(kWindowMessage, 0);
+}
+
+void CloseFrontPanel(WindowKey front) {
+  ClosePanel(front);
+  if (front == kWindowMap) ClosePanel(kWindowTopBar);
+}
+
+void ReopenFrontPanel(WindowKey front) {
+  if (front == kWindowMap || front == kWindowTopBar) {
+    OpenPanel(kWindowMap);
+    OpenPanel(kWindowTopBar);
+  } else if (FindPanel(front) != nullptr) {
+    OpenPanel(front);
+  }
+}
+
+}  // namespace
+
+bool ShowModalMessage(bool closeFrontPanel, std::u16string_view text) {
+  const bool interrupts = gMessage != nullptr;
+  const std::optional<WindowKey> front = closeFrontPanel && !interrupts ? std::optional(gCurrentScreen) : std::nullopt;
+  Message message{Format(u"%s", text), gMessageHasBackground};
+
+  if (front) CloseFrontPanel(*front);
+  WaitForAnswer(message);
+  if (front) ReopenFrontPanel(*front);
+  if (interrupts) ShowMessageWindow();
+  RedrawAllWindows();
+  PumpMessages();
+  return message.answeredYes;
+}
+
+void BuildMessageWindow(int window) {
+  if (gMessage == nullptr) return;
+  SelectFont(FONT_MEDIUM);
+  std::vector<std::u16string> lines;
+  for (const std::u16string_view line : WrapText(gMessage->text, kMaxLines, ScreenWidth() / 2)) {
+    lines.push_back(CleanText(line));
+  }
+  const auto [width, height] = WindowSize(lines);
+  MovePanel(*PanelOfWindow(window), (ScreenWidth() - width) / 2, (ScreenHeight() - height) / 2, width, height);
+
+  const int lineStep = TextHeight() + 1;
+  int y = kMargin;
+  for (const std::u16string& line : lines) {
+    AddText((width - TextWidth(line)) / 2, y, line);
+    y += lineStep;
+  }
+  y += lineStep;
+  AddAnswerButton(kYesButton, width / 2 - TextWidth(u"Yes ") - kButtonGap, y, u"Yes", 'y');
+  AddAnswerButton(kNoButton, width / 2 + kButtonGap, y, u"No", 'n');
+}
+
+void DrawMessageWindow(int window) {
+  const Rect bounds = GetWindowGeometry(window);
+  if (const int image = BackgroundImage()) {
+    DrawImage(image, bounds.left, bounds.top, &bounds);
+  } else {
+    DrawPopupFrame(bounds.Grown(-kFrameInset, -kFrameInset));
+  }
+}
+
+bool ConfirmExitGame() {
+  if (gGame.gameState == GameState::UploadPending) return false;
+  if (IsWindowOpen(kWindowCombat)) {
+    ClosePanel(kWindowCombat);
+    OpenPanel(kWindowTopBar);
+    gCurrentScreen = kWindowMap;
+  }
+
+  const ScopedValue background(gMessageHasBackground, true);
+  if (!ShowMessage(u"Exit the game ?")) return false;
+  gAppRunning = false;
+  gPromptBox.Close(true);
+  gSecondBox.Close(true);
+  return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qv {
+
+// Makes the next map draw collect the visible terrain tiles again.
+void InvalidateTerrainBatches();
+
+}  // namespace qv

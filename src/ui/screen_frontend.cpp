@@ -1,0 +1,93 @@
+#include "ui/screen_frontend.h"
+
+#include "engine/dialogs/prompts.h"
+#include "engine/gfx/images.h"
+#include "engine/gfx/window.h"
+#include "engine/gui/cursor.h"
+#include "engine/gui/panels.h"
+#include "engine/input_pump.h"
+#include "engine/media/sound_channels.h"
+#include "platform/clock.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/map/map_focus.h"
+#include "ui/map/map_modes.h"
+#include "ui/map/terrain/terrain_batch.h"
+#include "ui/shell/keep_alive.h"
+#include "ui/shell/modifier_keys.h"
+#include "ui/sound/sound.h"
+
+namespace qv {
+namespace {
+
+constexpr int kWaitSliceMs = 5;
+constexpr int kBackgroundSleepMs = 50;
+
+class Screens final : public Frontend {
+ public:
+  bool ShowMessage(std::u16string_view text) override { return qv::ShowMessage(text); }
+  int PromptInteger(std::u16string_view question) override { return AskInteger(question); }
+  double PromptReal(std::u16string_view question) override { return AskReal(question); }
+  std::u16string PromptText(std::u16string_view question, int maxLength) override {
+    std::u16string text;
+    AskWideText(text, maxLength, question);
+    return text;
+  }
+
+  void KeepAlive() override { qv::KeepAlive(); }
+  void KeepAliveIfDue() override { qv::KeepAliveIfDue(); }
+  void ThrottleKeepAlive(bool on) override { qv::ThrottleKeepAlive(on); }
+  void PumpMessages() override { qv::PumpMessages(); }
+  void Delay(int milliseconds) override { platform::SleepMs(milliseconds); }
+  void Wait(int milliseconds) override {
+    const std::uint32_t start = platform::NowMs();
+    while (static_cast<int>(platform::NowMs() - start) < milliseconds) {
+      qv::KeepAlive();
+      platform::SleepMs(kWaitSliceMs);
+    }
+  }
+  std::uint32_t Milliseconds() override { return platform::NowMs(); }
+  void IdleInBackground() override {
+    UpdateMusicFocusFade();
+    if (!platform::WindowHasFocus()) platform::SleepMs(kBackgroundSleepMs);
+  }
+  bool IsShiftHeld() override { return IsShiftOrLatched(); }
+  void SetCursor(MouseCursor cursor) override {
+    SetCursorShape(cursor == MouseCursor::Wait ? Cursor::kWait : Cursor::kArrow, true);
+  }
+
+  void OpenPanel(WindowKey key) override { qv::OpenPanel(key); }
+  void OpenPanelCentered(WindowKey key) override { qv::OpenPanelCentered(key); }
+  void ClosePanel(WindowKey key) override { qv::ClosePanel(key); }
+  bool IsWindowOpen(WindowKey key) override { return qv::IsWindowOpen(key); }
+  void InvalidateWindow(WindowKey key, bool rebuild) override { qv::InvalidateWindow(key, rebuild); }
+  void RedrawAllWindows() override { qv::RedrawAllWindows(); }
+  void SetWindowTitleSuffix(std::u16string_view suffix) override {
+    SetWindowCaption(gEngine.windowName + std::u16string(suffix));
+  }
+
+  void ShowHexOnMap(Hex hex, bool force) override { qv::ShowHexOnMap(hex, force); }
+  void CenterMapOnHex(Hex hex) override { qv::CenterMapOnHex(hex); }
+  void CenterMapOnUnit(UnitId unit) override { qv::CenterMapOnUnit(unit); }
+  void EnsureHexVisible(Hex hex) override { qv::EnsureHexVisible(hex); }
+  void ClampMapScroll() override { qv::ClampMapScroll(); }
+  bool IsSpecialMapModeActive() override { return qv::IsSpecialMapModeActive(); }
+
+  void InvalidateTerrainBatches() override { qv::InvalidateTerrainBatches(); }
+  void FreeImage(int slot) override { FreeImageSlot(slot); }
+
+  void PlaySoundCue(int group, int subGroup, int variant) override { qv::PlaySoundCue(group, subGroup, variant); }
+  void FadeMusic(int milliseconds) override { qv::FadeMusic(milliseconds); }
+  void CloseAllSoundChannels() override {
+    CloseAllChannels(gMusicChannels);
+    CloseAllChannels(gEffectChannels);
+  }
+};
+
+}  // namespace
+
+Frontend& ScreenFrontend() {
+  static Screens screens;
+  return screens;
+}
+
+}  // namespace qv
