@@ -11,6 +11,8 @@ int TheaterBoxTransferTurns(BoxId from, BoxId to);
 int AirGroupBoxTransferTurns(BoxId from, BoxId to);
 // Whether units from the reserve of the side in play arrive in this hex.
 bool IsReserveArrivalHex(Hex hex);
+// Whether a unit may leave the theatre box that it is in.
+bool IsUnitFreeInTheaterBox(UnitId unit);
 // Sends a unit to a box. `keepSchedule` keeps its withdrawals on any move to or from a reserve box.
 void SetUnitTransfer(UnitId unit, BoxId to, bool keepSchedule, bool rebuildStacks);
 // Sends an air group from its box to another.

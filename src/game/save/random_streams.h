@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace qv {
 
@@ -16,6 +17,9 @@ void CreateRandomStreams();
 void ReseedRandomStreams();
 // The same from a given seed, for a game that can be repeated.
 void SeedRandomStreams(std::uint32_t seed);
+// For tests and tools: seeds the general generator and the streams now, and makes every later ReseedRandomStreams use
+// this seed in place of the clock, so that a run repeats across loads. No seed goes back to the clock.
+void FixRandomSeed(std::optional<std::uint32_t> seed);
 void FreeRandomStreams();
 
 }  // namespace qv

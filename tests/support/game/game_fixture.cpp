@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "engine/hex_grid.h"
-#include "engine/random.h"
 #include "game/data/clear.h"
 #include "game/data/hex_art.h"
 #include "game/data/map_text.h"
@@ -137,13 +135,6 @@ ToeId FindToe(std::string_view name, NationId nation, int type) {
   return 0;
 }
 
-void AddToStack(UnitId id) {
-  unit_s& unit = gUnits[id];
-  gUnitCount = std::max(gUnitCount, id + 1);
-  if (unit.x > 0) unit.next = std::exchange(gHexes[unit.hex()].firstUnit, id);
-  RebuildHexStacks();
-}
-
 }  // namespace
 
 void ResetTestGame() {
@@ -151,8 +142,7 @@ void ResetTestGame() {
   ClearKeptTables();
   ResetSession();
   StartEmptyScenario();
-  SeedRandom(kSeed);
-  SeedRandomStreams(kSeed);
+  FixRandomSeed(kSeed);
 }
 
 GameTest::~GameTest() {
@@ -380,7 +370,7 @@ UnitId GameTest::AddUnit(std::string_view name, ToeId toeId, Hex hex, UnitId hq)
   for (int line : IdRange(0, kElementSlots)) {
     if (toe.sqd[line] > 0) unit.sqd[line] = {.u = toe.sqd[line], .num = toe.sqdNum[line], .exp = kMorale};
   }
-  AddToStack(id);
+  RebuildHexStacks();
   return id;
 }
 

@@ -175,6 +175,11 @@ BattleSection& CreateBattleSection(battleRecord_s& record, BattleSection::Detail
 void BuildBattleSections();
 // Adds the other record's rows and aircraft figures to this one; the caller then clears the other.
 void MergeBattleRecord(battleRecord_s& record, battleRecord_s& other);
+// Both steps at once.
+inline void MergeBattleInto(battleRecord_s& target, battleRecord_s& source) {
+  MergeBattleRecord(target, source);
+  ClearBattleRecord(source);
+}
 // Makes the record of a unit's surrender, and answers the fresh record that is current afterwards.
 int AddSurrenderSection(UnitId unit);
 // Counts one more aircraft of the model as destroyed on the ground.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/data/ids.h"
+#include "game/rules/supply/unit_stocks.h"
 
 namespace qv {
 
@@ -19,11 +20,11 @@ int AircraftPoolCountByRow(int row, AircraftId aircraft, PoolView view);
 bool IsAircraftInProduction(AircraftId aircraft);
 bool IsGroundElementInProduction(ElementId element);
 
-// The supply (kind 0) or fuel (kind 3) that the side's sound factories can make or, with `stored`, have noted.
-int SideFactoryCapacity(Side side, int kind, bool stored);
+// The supply or fuel that the side's sound factories need for their upkeep or, with `stored`, have received.
+int SideFactoryCapacity(Side side, StockKind kind, bool stored);
 // The output of the side's working factories whose product is of the element class.
 int SideCommodityOutput(Side side, int elementClass);
-// The second output of the side's working factories of the kind.
+// The input used by the side's working factories of the kind.
 int SideFactoryOutputOfKind(Side side, int factoryKind);
 
 }  // namespace qv

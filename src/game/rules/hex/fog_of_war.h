@@ -11,5 +11,7 @@ bool FogOfWarHides(int unitOrLocation);
 bool IsHexContentHidden(Hex hex);
 // True when the hex holds a unit that the fog hides and whose detection level is below 5.
 bool HexHasHiddenLowDetectionUnit(Hex hex);
+// True when the map, with its present layers, shows a unit in the hex.
+bool HexHasVisibleUnit(Hex hex);
 
 }  // namespace qv

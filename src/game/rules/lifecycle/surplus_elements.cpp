@@ -24,11 +24,11 @@ constexpr int kFreightPerTruck = 4;
 // The two classes of element that come with trucks of their own.
 bool HasOwnTrucks(const ground_s& element) { return element.type == 7 || element.type == 19; }
 
-void ReturnTrucks(const unit_s& unit, int trucks) {
+void ReturnTrucks(const unit_s& unit, CityId city, int trucks) {
   ReturnTrucksToPool(trucks, unit.player);
-  if (unit.supplyDumpCity <= 0) return;
-  gCities[unit.supplyDumpCity].freight += trucks * kFreightPerTruck;
-  AddToLocationLedger(unit.supplyDumpCity, trucks * kFreightPerTruck, LedgerColumn::Received);
+  if (city <= 0) return;
+  gCities[city].freight += trucks * kFreightPerTruck;
+  AddToLocationLedger(city, trucks * kFreightPerTruck, LedgerColumn::Received);
 }
 
 void ReturnElements(const unit_s& unit, ElementId id, int count, bool damaged) {
@@ -43,7 +43,10 @@ void ReturnElements(const unit_s& unit, ElementId id, int count, bool damaged) {
   }
   gGroundPools[element.nat][id] += count;
   gGroundPools[unit.nat][FindGroundElementKindOfType(kClassManpower)] += men;
-  if (HasOwnTrucks(element)) ReturnTrucks(unit, count * (damaged ? kTrucksPerDamagedElement : kTrucksPerReadyElement));
+}
+
+void ReturnElementTrucks(const unit_s& unit, CityId city, ElementId element, int trucks) {
+  if (trucks > 0 && HasOwnTrucks(gGroundElements[element])) ReturnTrucks(unit, city, trucks);
 }
 
 }  // namespace
@@ -55,11 +58,26 @@ void ReturnSlotElementsToPool(UnitId id, int slotIndex, int count) {
 
   const int damaged = std::max(0, std::min<int>(count, slot.dam));
   ReturnElements(unit, slot.u, damaged, true);
+  ReturnElementTrucks(unit, unit.supplyDumpCity, slot.u, damaged * kTrucksPerDamagedElement);
   slot.dam -= damaged;
 
   const int ready = std::max(0, std::min<int>(count - damaged, slot.num));
   ReturnElements(unit, slot.u, ready, false);
+  ReturnElementTrucks(unit, unit.supplyDumpCity, slot.u, ready * kTrucksPerReadyElement);
   slot.num -= ready;
+}
+
+void ReturnUnitToPools(UnitId id, CityId city) {
+  const unit_s& unit = gUnits[id];
+  if (unit.truck > 0) ReturnTrucks(unit, city, unit.truck);
+  for (const elementSlot_s& slot : unit.sqd) {
+    if (slot.u <= 0) continue;
+    const int ready = std::max<int>(0, slot.num);
+    const int damaged = std::max<int>(0, slot.dam);
+    ReturnElements(unit, slot.u, ready, false);
+    ReturnElements(unit, slot.u, damaged, true);
+    ReturnElementTrucks(unit, city, slot.u, (ready + damaged) * kTrucksPerReadyElement);
+  }
 }
 
 }  // namespace qv

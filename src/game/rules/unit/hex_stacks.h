@@ -20,6 +20,10 @@ extern Table<bool, kUnitSlots> gUnitOffMapMarks;
 void RebuildHexStacks();
 // Forgets what the last rebuild found, because the records have been replaced.
 void ResetHexStackCaches();
+// The same for one slot that a new unit takes.
+void ForgetUnitPosition(UnitId unit);
+// The one way to change the head of a hex's chain: a rebuild clears only the heads that it has been told of.
+void SetHexFirstUnit(Hex hex, UnitId unit);
 
 // Lists the units that stand on the map by themselves. RebuildHexStacks includes it.
 void RebuildUnitIndexLists();

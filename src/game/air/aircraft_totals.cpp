@@ -1,0 +1,87 @@
+#include "game/air/air_group_queries.h"
+#include "game/air/aog/air_div.h"
+#include "game/air/aog/membership.h"
+#include "game/data/air_group.h"
+#include "game/data/aircraft.h"
+#include "game/data/box_ids.h"
+#include "game/data/unit.h"
+#include "game/rules/supply/supply_trace.h"
+#include "game/rules/unit/unit_position.h"
+
+namespace qv {
+namespace {
+
+// An air unit id above this names an air operational group.
+constexpr int kAirDivIdBase = 20'480;
+// The mission on which fighter-bombers count as bombers.
+constexpr int kFighterBomberStrikeMission = 13;
+
+int RoleOf(const airGroup_s& group) { return gAircraft.get(group.airType).type; }
+
+bool IsRoleOfClass(int role, AirRoleClass roleClass) {
+  using enum AirRoleClass;
+  static constexpr Array<AirRoleClass, kAircraftAirframe> kClassOfRole = {{Fighter, Fighter, Fighter, Bomber, Bomber,
+                                                                           Recon, Fighter, Electronic, Transport, Recon,
+                                                                           Recon, Fighter, Bomber}};
+  return roleClass == All || (kClassOfRole.contains(role) && kClassOfRole[role] == roleClass);
+}
+
+int RoleByMission(const airGroup_s& group) {
+  const int role = RoleOf(group);
+  return role == kAircraftFighterBomber && group.mission == kFighterBomberStrikeMission ? kAircraftTacticalBomber
+                                                                                        : role;
+}
+
+int AircraftOf(const airGroup_s& group) { return group.ready + group.reserve + group.damaged; }
+
+bool IsArrivedFlyingUnit(const airGroup_s& group) { return group.delay < 1 && group.type <= kAirSizeFlight; }
+
+bool IsBaseOnMap(const airGroup_s& group) { return UnitIds().contains(group.base) && IsUnitOnMap(group.base); }
+
+}  // namespace
+
+int AirUnitRole(int airUnit) {
+  if (airUnit <= kAirDivIdBase) return RoleOf(gAirGroups.get(airUnit));
+  const airDiv_c* div = gAirDivs.Find(airUnit - kAirDivIdBase);
+  return div ? div->SingleRole() : -1;
+}
+
+bool IsAirGroupIdleAtBase(AirGroupId id) {
+  const airGroup_s& group = gAirGroups[id];
+  if (group.traveled != 0 || group.transferTo != 0 || group.delay > 0) return false;
+  if (group.groupArrived != 0 || group.theaterBox > 0 || group.renameGroup > 0) return false;
+  return IsBaseOnMap(group) && gSupplyTrace.get(GetUnitHex(group.base)) > 0;
+}
+
+int CountReserveBoxAirGroups(Side side) {
+  int count = 0;
+  for (AirGroupId id : AirGroupIds()) {
+    const airGroup_s& group = gAirGroups[id];
+    if (group.player != side || group.theaterBox != ReserveBoxOf(side) || !IsArrivedFlyingUnit(group)) continue;
+    if (group.nat > 0 && group.traveled == 0 && group.hqChange == 0) ++count;
+  }
+  return count;
+}
+
+int AirBasePlaneCount(UnitId base, AirRoleClass roleClass) {
+  int aircraft = 0;
+  for (AirGroupId id : AirGroupIds()) {
+    const airGroup_s& group = gAirGroups[id];
+    if (group.base != base || group.player != gUnits[base].player || group.delay > 0) continue;
+    if (IsRoleOfClass(RoleOf(group), roleClass)) aircraft += AircraftOf(group);
+  }
+  return aircraft;
+}
+
+int SumHqAirGroupAircraft(UnitId hq, AirRoleClass roleClass) {
+  int aircraft = 0;
+  for (AirGroupId id : AirGroupIds()) {
+    const airGroup_s& group = gAirGroups[id];
+    if (group.player != gUnits[hq].player || !IsArrivedFlyingUnit(group) || group.theaterBox > 0) continue;
+    if (GetAirGroupHq(id) != hq || !IsBaseOnMap(group)) continue;
+    if (IsRoleOfClass(RoleByMission(group), roleClass)) aircraft += AircraftOf(group);
+  }
+  return aircraft;
+}
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+#include "game/state/battle_site_filter.h"
+
+#include "game/combat/record/battle_record.h"
+#include "game/data/game_record.h"
+#include "game/state/map_layers.h"
+
+namespace qv {
+namespace {
+
+bool IsAirResult(int result) {
+  return result >= kBattleObserved && result <= kBattleFerryAttack && result != kBattlePartisan;
+}
+
+// Whether exactly the air results, the ground results or both are shown.
+bool ShowsExactly(bool air, bool ground) {
+  const auto& shown = gGame.battleSiteFilter[gGame.side];
+  for (int result = 0; result < shown.size(); ++result) {
+    if (shown[result] != (IsAirResult(result) ? air : ground)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void RecomputeBattleSiteFilterMode() {
+  using enum BattleSiteFilterMode;
+  gBattleSiteFilterMode = ShowsExactly(true, true)    ? All
+                          : ShowsExactly(false, true) ? Ground
+                          : ShowsExactly(true, false) ? Air
+                                                      : Custom;
+}
+
+}  // namespace qv
