@@ -2,6 +2,7 @@
 #include "game/data/unit.h"
 #include "game/rules/city/element_pools.h"
 #include "game/rules/move/path_search.h"
+#include "game/rules/move/undo.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/turn/freight/sea_routes.h"
 #include "game/turn/supply/element_kinds.h"
@@ -15,6 +16,7 @@ void DropGameCaches() {
   ClearSpecialElementCache();
   ClearPathCaches();
   ClearSeaRouteCache();
+  DiscardUndoState();
 }
 
 }  // namespace qv

@@ -12,6 +12,9 @@ struct HexControlScope {
   bool water = false;
 };
 
+// The side's bit in hexControl_s::zocBits.
+constexpr int ZocBit(Side side) { return side >= 0 && side < 8 ? 1 << side : 0; }
+
 // Set when a hex changes hands during a move order, which then traces the whole supply network anew.
 extern bool gHexControlChanged;
 

@@ -2,29 +2,42 @@
 #pragma once
 
 #include "engine/hex.h"
+#include "engine/hex_grid.h"
+#include "game/data/hex_map.h"
 #include "game/data/ids.h"
 
 namespace qv {
 
 inline constexpr int kNoSeaZone = -1;
 
+// How dangerous each hex is to each side, as the computer opponent last rated it. Not saved.
+extern MapGrid<SidePair<std::uint16_t>> gHexThreat;
+
 // The terrain code; none for a hex off the grid.
-int HexTerrain(Hex hex);
+inline int HexTerrain(Hex hex) { return gHexes.get(hex).terrain; }
 // True for open water and ferry hexes. Every other hex counts as land.
-bool HexIsWater(Hex hex);
+constexpr bool IsWaterTerrain(int terrain) { return terrain == kTerrainWater || terrain == kTerrainFerry; }
+inline bool HexIsWater(Hex hex) { return IsWaterTerrain(HexTerrain(hex)); }
+// The side that holds the hex, and the side whose network it belongs to; none for a hex off the grid.
+inline Side HexController(Hex hex) { return gHexControl.get(hex).controller; }
+inline Side HexOwner(Hex hex) { return gHexControl.get(hex).owner; }
+// True in the columns 1 to 378 and the rows 0 to 354, whatever the scenario.
+constexpr bool IsPlayableCell(Hex hex) { return hex.x >= 1 && hex.x < kMapColumns && hex.y >= 0 && hex.y < kMapRows; }
+// The same with one more column on either side and one more row, where a city may still be looked up.
+constexpr bool IsCityCell(Hex hex) { return hex.x >= 0 && hex.x <= kMapColumns && hex.y >= 0 && hex.y <= kMapRows; }
 // True when the hex is in play: usable, inside the scenario's limits and, outside the editor, not neutral land.
 bool IsHexOnMap(Hex hex);
 // True for a water hex that is not in play.
 bool IsWaterHexOffMap(Hex hex);
 // The distance in hex steps; 0 for the same hex.
-int MapHexSteps(Hex from, Hex to);
+constexpr int MapHexSteps(Hex from, Hex to) { return HexGridDistance(from, to); }
 // True when `other` is one of the six neighbours of `hex`.
-bool IsNeighbourHex(Hex hex, Hex other);
+constexpr bool IsNeighbourHex(Hex hex, Hex other) { return MapHexSteps(hex, other) == 1; }
 
 // The city on the hex, or 0.
 CityId HexCityId(Hex hex);
 // The head of the hex's unit chain, or 0.
-UnitId HexFirstUnit(Hex hex);
+inline UnitId HexFirstUnit(Hex hex) { return gHexes.get(hex).firstUnit; }
 // The air base unit of the hex's city when the city has an airfield, else 0.
 UnitId HexAirBaseUnit(Hex hex);
 // The hex that a city stands on.
@@ -63,8 +76,10 @@ int UnitHexByte52(UnitId unit);
 // The ground condition, 0 to 5.
 int GetHexGroundCondition(Hex hex);
 int GetUnitGroundCondition(UnitId unit);
-// The weather of the climate zone that the hex lies in; above 4 its rivers are frozen.
+// The ground condition of the weather zone that the hex lies in.
 int HexZoneWeather(Hex hex);
+// True when that is cold enough to freeze rivers and swamps.
+inline bool IsHexZoneFrozen(Hex hex) { return HexZoneWeather(hex) > kGroundSnow; }
 // The weather table's effect, in thousandths, for the hex's ground condition and its nation's road system.
 int HexWeatherEffect(Hex hex);
 

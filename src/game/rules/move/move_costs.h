@@ -13,6 +13,9 @@ struct hexUnitList_s;
 // The cost of a step that may not be made.
 inline constexpr int kImpassableCost = 999;
 
+// Never a real unit: the supply trace prices its steps as those of a motorized unit in this slot.
+inline constexpr UnitId kSupplyPseudoUnit = 16'382;
+
 // Ordered: everything below Impassable can be crossed.
 enum class RiverClass { None, Minor, Major, Impassable };
 

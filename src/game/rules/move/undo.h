@@ -10,5 +10,7 @@ extern bool gUndoAllowed;
 void SaveUndoState();
 // Restores that state, or tells the player "May not undo last move".
 void UndoLastMove();
+// Drops the snapshot, which belongs to a game that is no longer loaded.
+void DiscardUndoState();
 
 }  // namespace qv

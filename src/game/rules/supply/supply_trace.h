@@ -10,6 +10,7 @@ namespace qv {
 // One more than the cost from the nearest source, in thousandths of a move point; 0 or less where there is no way.
 // Land holds the value of its controller. Not saved.
 extern MapGrid<int> gSupplyTrace;
+inline bool IsHexTraced(Hex hex) { return gSupplyTrace.get(hex) > 0; }
 // The source city that reached each hex in the last set-up trace.
 extern MapGrid<CityId> gTraceSource;
 

@@ -1,6 +1,8 @@
 // What kind of unit a unit is.
 #pragma once
 
+#include <functional>
+
 #include "game/data/ids.h"
 
 namespace qv {
@@ -13,6 +15,8 @@ inline constexpr int kCorpsSizeValue = 15;
 
 // True for a formation that fights on the map, and for a city fort that holds one.
 bool IsCombatUnit(UnitId unit);
+// True when the fort or transport carries another unit that passes the test. Quick whenever the answer is yes.
+bool CarriesUnit(UnitId carrier, const std::function<bool(UnitId)>& passes);
 // True for a unit that travels with its HQ; never aboard a task force.
 bool IsSupportUnit(UnitId unit);
 // One of the size values above, or 0 for construction units.

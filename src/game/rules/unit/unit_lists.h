@@ -22,8 +22,12 @@ int ListUnitsInHex(Hex hex, SideFilter filter = SideFilter::All, hexUnitList_s* 
 int ListSideUnitsInHex(Hex hex, Side side, hexUnitList_s* out = nullptr);
 // The combat units fit to fight: neither empty, routed nor spent.
 int ListCombatUnitsInHex(Hex hex, SideFilter filter = SideFilter::All, hexUnitList_s* out = nullptr);
+// The first of them, of whichever side; 0 when there is none.
+UnitId FirstCombatUnitInHex(Hex hex);
 // The side's combat units fit to fight and not at sea. City forts always count, other forts only when asked for.
 int ListSideCombatUnitsInHex(Hex hex, Side side, hexUnitList_s* out = nullptr, bool includeForts = true);
+// True when that list, forts included, is not empty.
+bool HexHasSideCombatUnit(Hex hex, Side side);
 // The combat units fit to fight that are in supply.
 int ListInSupplyUnitsInHex(Hex hex, SideFilter filter, hexUnitList_s* out = nullptr);
 // The units that the side to move can see: detected and not hidden.

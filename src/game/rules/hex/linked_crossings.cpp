@@ -1,0 +1,73 @@
+#include "game/rules/hex/linked_crossings.h"
+
+#include <algorithm>
+
+#include "game/data/game_record.h"
+#include "game/data/sides.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/hex/hexsides.h"
+#include "game/rules/supply/supply_trace.h"
+
+namespace qv {
+namespace {
+
+struct LinkedCrossing {
+  Hex firstEnd;
+  Hex secondEnd;
+  Hex shores[9];  // the hexes that must be held; unused places are (0, 0)
+};
+
+// clang-format off
+constexpr LinkedCrossing kCrossings[] = {
+    {{73, 228}, {73, 226}, {{72, 227}, {73, 227}}},
+    {{71, 208}, {68, 207}, {{69, 207}, {69, 208}, {69, 209}, {70, 208}, {70, 209}}},
+    {{75, 158}, {72, 158}, {{71, 159}, {72, 159}, {73, 159}, {74, 159}, {72, 160}, {73, 160}, {74, 160}, {72, 158},
+                            {74, 158}}},
+    {{82, 176}, {84, 177}, {{84, 176}, {83, 176}, {83, 177}, {82, 177}}},
+    {{73, 219}, {72, 218}, {{73, 218}, {72, 219}}},
+    {{100, 181}, {98, 179}, {{97, 178}, {98, 178}, {99, 178}, {99, 179}, {97, 180}, {98, 180}, {99, 180}, {100, 180},
+                             {99, 181}}},
+    {{101, 175}, {99, 175}, {{100, 175}, {100, 176}, {101, 176}}},
+    {{103, 172}, {101, 171}, {{102, 171}, {102, 172}}},
+    {{143, 164}, {143, 159}, {{143, 160}, {144, 160}, {143, 161}}},
+    {{127, 161}, {128, 159}, {{128, 160}, {129, 160}, {128, 161}}},
+    {{124, 163}, {121, 161}, {{122, 161}, {122, 162}, {123, 162}, {124, 162}, {122, 163}, {123, 163}}},
+    {{120, 167}, {118, 163}, {{118, 164}, {119, 164}, {118, 165}, {119, 165}, {118, 166}, {119, 166}, {120, 166},
+                              {118, 167}, {119, 167}}},
+    {{297, 166}, {297, 168}, {{296, 167}, {297, 167}}},
+    {{230, 198}, {229, 198}, {{228, 199}, {230, 199}, {230, 200}}},
+};
+// clang-format on
+
+bool IsOpenToCurrentSide(const LinkedCrossing& crossing) {
+  const auto isHeld = [](Hex hex) { return hex == Hex{} || HexController(hex) == gGame.side; };
+  return isHeld(crossing.firstEnd) && std::ranges::all_of(crossing.shores, isHeld);
+}
+
+void ShareSeaZone(const LinkedCrossing& crossing) {
+  gHexes[crossing.firstEnd].seaZone = gHexes[crossing.secondEnd].seaZone;
+}
+
+}  // namespace
+
+Hex LinkedCrossingEnd(Hex hex, bool fromSecondEnd) {
+  const auto* crossing =
+      std::ranges::find(kCrossings, hex, fromSecondEnd ? &LinkedCrossing::secondEnd : &LinkedCrossing::firstEnd);
+  if (crossing == std::end(kCrossings) || !IsOpenToCurrentSide(*crossing)) return {};
+  if (fromSecondEnd) return crossing->firstEnd;
+  ShareSeaZone(*crossing);
+  return crossing->secondEnd;
+}
+
+void SetLinkedCrossingSeaZones() {
+  for (const LinkedCrossing& crossing : kCrossings) ShareSeaZone(crossing);
+}
+
+bool HasTracedFriendlyWaterNeighbour(Hex hex, Side side) {
+  const Hex farEnd = LinkedCrossingEnd(hex, false);
+  return AnyHexside(farEnd.x > 0 ? farEnd : hex, [side](const Hexside& edge) {
+    return HexIsWater(edge.to) && IsHexTraced(edge.to) && HexController(edge.to) != OtherSide(side);
+  });
+}
+
+}  // namespace qv

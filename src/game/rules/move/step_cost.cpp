@@ -1,0 +1,230 @@
+// The whole price of a step, for one unit or a stack.
+#include <algorithm>
+
+#include "game/combat/record/combat_predicates.h"
+#include "game/data/game_record.h"
+#include "game/data/sides.h"
+#include "game/data/weather.h"
+#include "game/rules/hex/hex_control.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/hex/map_areas.h"
+#include "game/rules/hex/sides.h"
+#include "game/rules/move/move_costs.h"
+#include "game/rules/move/placement.h"
+#include "game/rules/unit/hex_chain.h"
+#include "game/rules/unit/unit_kinds.h"
+#include "game/rules/unit/unit_lists.h"
+
+namespace qv {
+namespace {
+
+// From here on a cost means "closed" rather than "dear".
+constexpr int kProhibitiveCost = 900;
+constexpr int kLeaveZocCost = 1;
+constexpr int kZocToZocCost = 4;
+constexpr int kMotorizedAssaultCost = 2;
+constexpr int kMotorizedBattleDelayFactor = 3;
+constexpr int kLeastCostInEnemyTerritory = 3;
+constexpr int kFirstRowWithoutSurprise = 173;
+constexpr UnitId kFirstScratchUnit = 16'380;
+
+enum class Pricing {
+  Unit,      // a unit enters a hex
+  Stack,     // the same as one of a stack
+  Backward,  // a search that runs from the goal back to the unit
+};
+
+bool IsSpotted(const unit_s& unit) { return !unit.hidden && unit.detect != 0; }
+
+// HQs, and units that are routed, loaded or spent, cannot force their way.
+bool CannotForceWay(UnitId id) {
+  const unit_s& unit = gUnits[id];
+  return unit.hq > kHqNone || unit.routed || unit.loaded || (id < kFirstScratchUnit && TestUnitAndAttached(id));
+}
+
+// One step as a side sees it. What it learns of the zones of control serves every unit that it prices.
+class Step {
+ public:
+  Step(Hex from, Hex to, Side side)
+      : from_(from),
+        to_(to),
+        side_(side),
+        enemy_(OtherSide(side)),
+        source_(gHexes.get(from)),
+        target_(gHexes.get(to)),
+        control_(gHexControl.get(to)) {}
+
+  bool Is(Hex from, Hex to, Side side) const { return from == from_ && to == to_ && side == side_; }
+
+  int Cost(UnitId unit, bool adjacentOnly, Pricing pricing) {
+    if (target_.terrain == kTerrainFerry && !FerryHexHasExit(unit, to_, from_)) return kImpassableCost;
+    if (adjacentOnly && !IsNeighbourHex(from_, to_)) return kImpassableCost;
+    if (gUnits[unit].hq == kHqNavalTaskForce && IsWaterTerrain(target_.terrain)) return 1;
+
+    int occupantsCost = 0;
+    if (target_.firstUnit > 0 && pricing == Pricing::Backward) {
+      if (ListCombatUnitsInHex(to_, SideFilter::Other) > 0) {
+        if (control_.controller == side_) return 1;
+        if (!IsWithinReach(unit)) return kImpassableCost;
+      }
+    } else if (target_.firstUnit > 0) {
+      occupantsCost = OccupantsCost(unit, pricing);
+    }
+
+    const int riverCost = MoveCostBetweenHexes(unit, from_, to_);
+    if (riverCost >= kProhibitiveCost || occupantsCost == kImpassableCost) return kImpassableCost;
+    const bool invading = IsEnemyTerritory(unit);
+    const int cost =
+        GroundCost(unit, riverCost) + (invading ? InvasionCost(unit, pricing) : 0) + ZocCost(unit) + occupantsCost;
+    return cost >= kImpassableCost ? kImpassableCost : WithinBounds(unit, cost, invading);
+  }
+
+  int RoadDiscount() {
+    const int road = std::min<int>({source_.roadSystem, target_.roadSystem, kRoadGood});
+    if (road == kRoadPoor || control_.owner != gGame.side || HexOwner(from_) != gGame.side) return 0;
+    if (source_.interdiction.get(enemy_) != 0 || target_.interdiction.get(enemy_) != 0) return 0;
+    return LeavesZoc() || EntersZoc() ? 0 : road;
+  }
+
+ private:
+  bool InZoc(std::optional<bool>& known, Hex hex) const {
+    if (!known) known = HexInEnemyZoc(hex, side_);
+    return *known;
+  }
+  bool LeavesZoc() { return InZoc(leavesZoc_, from_); }
+  bool EntersZoc() { return InZoc(entersZoc_, to_); }
+  bool IsWithinReach(UnitId unit) const { return MapHexSteps(gUnits[unit].hex(), to_) <= 1; }
+
+  int TerrainCost(UnitId unit, int moveClass) const {
+    if (target_.terrain == kTerrainMountain && HexsideHasOwnRail(from_, to_)) {
+      return gWeather.terrainCost[kTerrainRough][target_.roadSystem][kMoveClassMotorized];
+    }
+    const bool frozenSwamp = target_.terrain == kTerrainSwamp && IsHexZoneFrozen(to_);
+    return TerrainMoveCostForUnit(frozenSwamp ? kTerrainForest : target_.terrain, moveClass, unit, to_);
+  }
+
+  // Terrain, river, weather and roads, and what aircraft and battles have done to them.
+  int GroundCost(UnitId unit, int riverCost) {
+    const int moveClass = UnitMoveClass(unit);
+    const int base = TerrainCost(unit, moveClass) + riverCost + WeatherMoveCost(moveClass, to_) - RoadDiscount();
+    const int battleDelay = source_.battleDelay * (moveClass == kMoveClassMotorized ? kMotorizedBattleDelayFactor : 1);
+    const int cost = std::max(base, 1) + InterdictionMoveCost(to_, side_, moveClass) + battleDelay;
+    const bool skis = cost > 1 && GetHexGroundCondition(to_) >= kGroundLightSnow && IsSkiUnit(unit);
+    return skis ? cost - 1 : cost;
+  }
+
+  // What the units in the target add.
+  int OccupantsCost(UnitId id, Pricing pricing) const {
+    const unit_s& unit = gUnits[id];
+    if (unit.hq > kHqNone && HoldsSpottedEnemy()) return kImpassableCost;
+    if (control_.controller != side_ && FirstCombatUnitInHex(to_) != 0) {
+      if (!IsWithinReach(id)) return kImpassableCost;
+      if (control_.controller == enemy_) {
+        if (UnitMoveClass(id) != kMoveClassMotorized) return 0;
+        return kMotorizedAssaultCost * (pricing == Pricing::Stack ? SpottedDefenders() : 1);
+      }
+    }
+    const bool mayStop = id != kSupplyPseudoUnit && (gGame.computerMoving || to_ == Hex{unit.tx, unit.ty});
+    return mayStop && ListCombatUnitsInHex(to_) >= kStackingLimit ? kImpassableCost : 0;
+  }
+
+  bool HoldsSpottedEnemy() const {
+    return AnyUnitInHex(to_, [this](UnitId id) {
+      return UnitIsEnemyOfCurrentSide(id) && IsSpotted(gUnits[id]) && gUnits[id].player != side_;
+    });
+  }
+
+  int SpottedDefenders() const {
+    hexUnitList_s defenders;
+    ListCombatUnitsInHex(to_, SideFilter::All, &defenders);
+    return static_cast<int>(std::ranges::count_if(
+        defenders.Ids(), [this](UnitId id) { return gUnits[id].player != side_ && IsSpotted(gUnits[id]); }));
+  }
+
+  // In the logistics phase supply flows freely through what was captured last turn.
+  bool IsEnemyTerritory(UnitId unit) const {
+    if (control_.owner != enemy_) return false;
+    return unit != kSupplyPseudoUnit || control_.controller == enemy_ || !gGame.logisticsRunning;
+  }
+
+  int InvasionCost(UnitId unit, Pricing pricing) const {
+    if (control_.controller == enemy_ && CannotForceWay(unit)) return kImpassableCost;
+    const bool fortified = pricing == Pricing::Backward && control_.fortPoints > 0;
+    return fortified || !IsSouthernClearOrDesertHex(to_) ? ZocMovePenalty(unit) : 0;
+  }
+
+  int ZocCost(UnitId unit) {
+    if (from_.x < 0 || !LeavesZoc()) return 0;
+    if (std::min(from_.y, to_.y) < kFirstRowWithoutSurprise && IsOpeningTurnFreeMover(unit)) return 0;
+    if (!EntersZoc()) return kLeaveZocCost;
+    if (unit != kSupplyPseudoUnit && CannotForceWay(unit) && ListCombatUnitsInHex(to_, SideFilter::Current) == 0) {
+      return kImpassableCost;
+    }
+    return kLeaveZocCost + kZocToZocCost + (IsSouthernClearOrDesertHex(to_) ? 0 : ZocMovePenalty(unit));
+  }
+
+  // A full allowance always buys one step overland, but enemy territory is never cheap for small units or off the
+  // roads.
+  int WithinBounds(UnitId unit, int cost, bool invading) const {
+    const int allowance = gUnits[unit].move;
+    if (allowance > 0 && cost < kProhibitiveCost && unit != kSupplyPseudoUnit && !IsWaterTerrain(target_.terrain)) {
+      cost = std::min(cost, allowance);
+    }
+    if (!invading || cost >= kLeastCostInEnemyTerritory || IsOpeningTurnJune1941()) return cost;
+    return target_.roadSystem == kRoadPoor || UnitSizeValue(unit) < kDivisionSizeValue ? kLeastCostInEnemyTerritory
+                                                                                       : cost;
+  }
+
+  Hex from_;
+  Hex to_;
+  Side side_;
+  Side enemy_;
+  const hexData_s& source_;
+  const hexData_s& target_;
+  const hexControl_s& control_;
+  std::optional<bool> leavesZoc_;
+  std::optional<bool> entersZoc_;
+};
+
+// An end of the step that is not given is each unit's own hex.
+int HighestCost(const hexUnitList_s& stack, std::optional<Hex> start, std::optional<Hex> end, bool adjacentOnly,
+                Pricing pricing) {
+  std::optional<Step> step;
+  int highest = 0;
+  for (int i = 0; i < std::min(stack.Size(), kStackingLimit); ++i) {
+    const UnitId id = stack.ids[i];
+    if (id < 1 || !stack.flags[i]) continue;
+    const unit_s& unit = gUnits[id];
+    const Hex from = start.value_or(unit.hex());
+    const Hex to = end.value_or(unit.hex());
+    if (!step || !step->Is(from, to, unit.player)) step.emplace(from, to, unit.player);
+    const int cost = step->Cost(id, adjacentOnly, pricing);
+    if (cost == kImpassableCost) return kImpassableCost;
+    if (HexTerrain(from) != kTerrainWater) highest = std::max(highest, cost);
+  }
+  return highest;
+}
+
+}  // namespace
+
+int RoadMoveDiscount(UnitId unit, Hex from, Hex to) { return Step(from, to, gUnits[unit].player).RoadDiscount(); }
+
+int UnitMoveCostFrom(UnitId unit, Hex to, bool adjacentOnly, std::optional<Hex> from) {
+  return Step(from.value_or(gUnits[unit].hex()), to, gUnits[unit].player).Cost(unit, adjacentOnly, Pricing::Unit);
+}
+
+int UnitMoveCostToHex(UnitId unit, Hex to, bool adjacentOnly) { return UnitMoveCostFrom(unit, to, adjacentOnly); }
+
+int UnitMoveCostInto(UnitId unit, Hex from, bool adjacentOnly, std::optional<Hex> to) {
+  return Step(from, to.value_or(gUnits[unit].hex()), gUnits[unit].player).Cost(unit, adjacentOnly, Pricing::Backward);
+}
+
+int StackMoveCost(const hexUnitList_s& stack, Hex to, bool adjacentOnly, std::optional<Hex> from) {
+  return HighestCost(stack, from, to, adjacentOnly, Pricing::Stack);
+}
+
+int StackMoveCostInto(const hexUnitList_s& stack, Hex from, bool adjacentOnly, std::optional<Hex> to) {
+  return HighestCost(stack, from, to, adjacentOnly, Pricing::Backward);
+}
+
+}  // namespace qv
