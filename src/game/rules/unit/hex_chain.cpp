@@ -20,7 +20,7 @@ bool ChainEnds(UnitId id) {
 
 void PushOnChain(Hex hex, UnitId unit) {
   gUnits[unit].next = static_cast<std::int16_t>(gHexes[hex].firstUnit);
-  gHexes[hex].firstUnit = unit;
+  SetHexFirstUnit(hex, unit);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void RemoveUnitFromHexStack(UnitId unit) {
   }
   std::ranges::sort(staying, std::greater{});
   gUnits[unit].next = 0;
-  gHexes[hex].firstUnit = 0;
+  SetHexFirstUnit(hex, 0);
   for (UnitId id : staying) PushOnChain(hex, id);
 }
 
