@@ -126,6 +126,7 @@ void OpenMainMenu() {
 template <class Record>
 bool SaveSettingsFile(std::u16string_view name, const Record& record) {
   const std::string path = MakePath(Folder::kSave, name);
+  if (path.empty()) return false;
   if (WriteRecordFile(path, record)) return true;
   std::fprintf(stderr, "Can't write %s\n", path.c_str());
   return false;

@@ -20,7 +20,6 @@
 namespace qv {
 namespace {
 
-constexpr int kFrontLayer = 100'000;
 constexpr std::uint32_t kBlinkMs = 500;
 constexpr int kLastTypedCharacter = 255;
 
@@ -109,11 +108,12 @@ void EngDialog_c::Show() {
   };
   window.keyCallback = [this](int, int key) { return OnKey(key); };
   cursorShown_ = false;
-  SetWindowState(Window(), kFrontLayer);
+  SetWindowState(Window(), kLayer);
 }
 
 void EngDialog_c::RunModal() {
   const ScopedValue running(running_, true);
+  const ScopedValue typing(gInput.typing, true);
   Show();
   std::uint32_t lastBlink = platform::NowMs();
   Size screen = gEngine.screen;

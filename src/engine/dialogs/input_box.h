@@ -18,6 +18,8 @@ class EngGui;
 // which several boxes may share.
 class EngDialog_c {
  public:
+  static constexpr int kLayer = 100'000;  // in front of every screen
+
   struct Button {
     int imageId = 0;   // 0 for no button
     Point position{};  // from the box's corner

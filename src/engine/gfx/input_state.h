@@ -58,7 +58,8 @@ struct InputState {
   bool wheelShift = false;
   bool wheelControl = false;
 
-  int pendingKey = 0;  // A key code; 0 for none.
+  int pendingKey = 0;   // A key code; 0 for none.
+  bool typing = false;  // While set, keys wait their turn in place of overwriting the pending one.
   platform::Key keyDown = platform::Key::kNone;
   bool shiftReported = false;  // As gEngine.onModifierChange last heard.
   bool controlReported = false;

@@ -93,7 +93,10 @@ void SetWindowCaption(std::u16string_view caption) { platform::SetWindowTitle(To
 
 void DrainWindowEvents() {
   WindowRequests requests;
-  while (const std::optional<Event> event = platform::PollEvent()) HandleEvent(*event, requests);
+  while (const std::optional<Event> event = platform::PollEvent()) {
+    HandleEvent(*event, requests);
+    if (gInput.typing && gInput.pendingKey != 0) break;
+  }
   HandleFinishedChannels();
   AdvanceVideo();
   if (requests.followSize) {

@@ -4,6 +4,7 @@
 
 #include "engine/gfx/fonts.h"
 #include "engine/text/draw_text.h"
+#include "engine/theme/gui_fonts.h"
 
 namespace qv {
 
@@ -16,11 +17,14 @@ void ShowDebug_c::AddLine(int kind, std::u16string text, int keep) {
 
 void ShowDebug_c::Draw() {
   constexpr Color kMagenta = 0xFFFF00FF;
+  const int screenFont = CurrentFontIndex();
+  SelectFont(FONT_SMALL);
   int y = 0;
   for (const Line& line : lines_) {
     DrawGuiText(0, y, line.text, nullptr, kMagenta);
     y += TextHeight() + 1;
   }
+  SelectFontIndex(screenFont);
 }
 
 ShowDebug_c& DebugOverlay() {

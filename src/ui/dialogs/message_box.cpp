@@ -14,6 +14,7 @@
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
 #include "engine/input_pump.h"
+#include "engine/media/video.h"
 #include "engine/scoped_value.h"
 #include "engine/text/parse.h"
 #include "engine/text/wrap_text.h"
@@ -66,9 +67,11 @@ Size WindowSize(const std::vector<std::u16string>& lines) {
   return {widest + kMargin, (static_cast<int>(lines.size()) + 3) * (TextHeight() + 1) + kMargin};
 }
 
+// An open input box would cover the buttons and take their keys.
 void ShowMessageWindow() {
+  const bool overInputBox = IsWindowOpen(kWindowPrompt) || IsWindowOpen(kWindowTextEntry);
   SetWindowShown(kWindowMessage, 0);
-  SetWindowStateByKey(kWindowMessage, kMessageLayer);
+  SetWindowStateByKey(kWindowMessage, overInputBox ? EngDialog_c::kLayer + 1 : kMessageLayer);
 }
 
 // Pumps input itself: KeepAlive does nothing while it is throttled, or when it has dispatched our caller.
@@ -152,8 +155,10 @@ bool ConfirmExitGame() {
     gCurrentScreen = kWindowMap;
   }
 
+  // The question could be seen neither under a video nor before the fonts are loaded, when there is nothing to lose.
+  StopVideo();
   const ScopedValue background(gMessageHasBackground, true);
-  if (!ShowMessage(u"Exit the game ?")) return false;
+  if (CurrentFontIndex() != kNoFont && !ShowMessage(u"Exit the game ?")) return false;
   gAppRunning = false;
   gPromptBox.Close(true);
   gSecondBox.Close(true);

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "engine/dialogs/input_box.h"
+#include "engine/dialogs/prompts.h"
+#include "engine/dialogs/text_fields.h"
+#include "engine/gfx/fonts.h"
+#include "engine/gui/builders.h"
+#include "engine/gui/panels.h"
+#include "engine/text/wrap_text.h"
+#include "platform/desktop.h"
+#include "support/gui_driver.h"
+
+namespace qv {
+namespace {
+
+using namespace platform;  // NOLINT(google-build-using-namespace): the script's verbs
+using testing::ElementsAre;
+
+class DialogsTest : public testing::Test {
+ protected:
+  static constexpr Point kCancel{425, 115};
+  static constexpr Point kOk{455, 115};
+
+  DialogsTest() {
+    MakeSolidImage(1, 10, 10, kWhite);
+    gPromptBox.SetDialogWindow('$');
+    gPromptBox.Place({100, 100, 500, 150}, Rect{100, 120, 400, 150});
+    gPromptBox.cancelButton = {1, {320, 10}};
+    gPromptBox.okButton = {1, {350, 10}};
+  }
+  ~DialogsTest() override { gPromptBox.cancelButton = gPromptBox.okButton = {}; }
+
+  static void Enter(std::u16string_view text) {
+    ScriptText(text);
+    ScriptKey(Key::kReturn);
+  }
+
+  HeadlessGui gui_;
+};
+
+TEST_F(DialogsTest, NumberIsEditedAtTheCursorAndCancelGivesZero) {
+  ScriptText(u"100");
+  ScriptKey(Key::kLeft);
+  ScriptKey(Key::kBackspace);
+  ScriptClick(kOk);
+  EXPECT_EQ(PromptInteger(u"Range (%d-%d)", 0, 5), 10);
+
+  ScriptText(u"7");
+  ScriptClick(kCancel);
+  EXPECT_EQ(PromptInteger(u"Range"), 0);
+  EXPECT_TRUE(gPromptBox.cancelled);
+}
+
+TEST_F(DialogsTest, KeysThatArriveTogetherAreAllTyped) {
+  for (const char16_t c : std::u16string(u"1007\r")) ScriptEvent({.kind = Event::Kind::kCharacter, .character = c}, 0);
+  EXPECT_EQ(PromptInteger(u"?"), 1007);
+}
+
+TEST_F(DialogsTest, PasteGoesWhereTheClickPutTheCursor) {
+  SetClipboardText("é\nb");
+  ScriptClick({101 + CharWidth(u'a'), 130});
+  ScriptKeyDown(Key::kControl);
+  ScriptKey(Key{'V'});
+  ScriptKeyUp(Key::kControl);
+  Enter(u"V");
+  char name[5] = "az";
+  EXPECT_EQ(PromptNarrowText(name, sizeof name, u"Name"), 5);
+  EXPECT_EQ(ToWide(name), u"aébV");
+}
+
+TEST_F(DialogsTest, CancelKeepsATextButEmptiesAName) {
+  std::u16string text = u"old";
+  ScriptClick(kCancel);
+  PromptWideText(text, 40, u"Text");
+  EXPECT_EQ(text, u"old");
+  ScriptClick(kCancel);
+  PromptWideTextF(text, 40, u"Name");
+  EXPECT_EQ(text, u"");
+}
+
+TEST_F(DialogsTest, PromptOpenedOverAnotherDoesNotAnswerIt) {
+  int second = 0;
+  OpenPanel('A', [&] {
+    AddTextButton(
+        1, [&] { second = PromptInteger(u"Second"); }, 600, 600, u"Ask");
+  });
+  ScriptText(u"1");
+  ScriptClick({605, 605});
+  Enter(u"9");
+  Enter(u"2");
+  EXPECT_EQ(PromptInteger(u"First"), 12);
+  EXPECT_EQ(second, 9);
+}
+
+TEST_F(DialogsTest, ClickOnASecondFieldStoresTheFirstAndEditsTheSecond) {
+  std::u16string values[] = {u"ab", u"toolong"};
+  OpenPanel('A', [&] {
+    for (const int i : {0, 1}) {
+      TextField& field = AddTextField(Rect::FromSize(10, 300 + 100 * i, 200, 30), values[i]);
+      field.font = HeadlessWindow::kFontId;
+      field.maxLength = 4;
+      field.callback = [&values, i](const std::u16string& text) { values[i] = text; };
+    }
+  });
+  ScriptClick({20, 310});
+  ScriptText(u"cde");
+  ScriptClick({20, 410});
+  ScriptKey(Key::kBackspace);
+  Enter(u"k");
+  RunInputScript();
+  EXPECT_EQ(values[0], u"abcd");
+  EXPECT_EQ(values[1], u"took");
+}
+
+TEST_F(DialogsTest, WrapsAtBlanksAndTildesAndCutsLongWords) {
+  const int digit = CharWidth(u'0');
+  EXPECT_THAT(WrapText(u"00 00 00  ~~0\n\r0", 50, TextWidth(u"00 00 0")),
+              ElementsAre(u"00 00", u" 00", u"", u"0", u"0"));
+  EXPECT_THAT(WrapText(u"00000000", 2, 2 * digit), ElementsAre(u"000", u"000"));
+}
+
+TEST(TextEditorTest, PasteOverwritesWhereInsertingWouldPassTheCapacity) {
+  TextEditor editor;
+  editor.Reset(std::u16string(TextEditor::kCapacity - 1, u'a'));
+  editor.MoveCursorTo(TextEditor::kCapacity - 3);
+  editor.Paste(u"wxyz");
+  editor.Type(u'!', 0);
+  EXPECT_EQ(editor.text(), std::u16string(TextEditor::kCapacity - 3, u'a') + u"wxy");
+}
+
+}  // namespace
+}  // namespace qv
