@@ -4,6 +4,7 @@
 #include "game/rules/fronts/east_front.h"
 #include "game/rules/fronts/force_table.h"
 #include "game/rules/naval/amphibious.h"
+#include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/air_defence.h"
 #include "game/rules/unit/unit_counts.h"
 #include "game/rules/unit/unit_eligibility.h"
@@ -27,6 +28,47 @@ TEST_F(UnitFiguresTest, CityFortCountsTheMenThatItHolds) {
   EXPECT_EQ(CountUnitMen(fort, true, true), 0);
   gUnits[division].attachedToFort = fort;
   EXPECT_EQ(CountUnitMen(fort, true, true), 3200);
+}
+
+TEST_F(UnitFiguresTest, AttachedSupportAlwaysCountsItsDamaged) {
+  AddLand({1, 0}, {9, 9}, kSideAxis);
+  const UnitId division = AddDivision(kSideAxis, {5, 5});
+  const ToeId toe =
+      AddToe("Battalion", kNationGermany, {{AddElement("Pioneer"), 10}}, kToeTypeEngineer, kToeClassSupport);
+  gUnits[AddUnit("1st", toe, {}, division)].sqd[0].dam = 2;
+  AddDivision(kSideAxis, {5, 5}, division);
+  EXPECT_EQ(CountUnitMen(division, false, false), 3000);
+  EXPECT_EQ(CountUnitMen(division, true, false), 3120);
+}
+
+TEST_F(UnitFiguresTest, FlakUnderTheFogIsEstimatedOnce) {
+  AddLand({1, 0}, {9, 9}, kSideSoviet);
+  for (Side side : kPlayingSides) gGame.options[side].fogOfWar = 1;
+  const UnitId enemy = AddDivision(kSideSoviet, {5, 5});
+  EXPECT_EQ(UnitAirDefenceValue(enemy, true), 0);
+  gUnits[enemy].detect = 1;
+  const int estimate = UnitAirDefenceValue(enemy, true);
+  EXPECT_GE(estimate, 1);
+  EXPECT_EQ(HexAirDefenceValue({5, 5}, kSideSoviet, true, true), estimate);
+  EXPECT_EQ(HexAirDefenceValue({5, 5}, kSideSoviet, true, false), 0);
+  EXPECT_EQ(HexAirDefenceValue({5, 5}, kSideAxis, true, true), 0);
+}
+
+TEST_F(UnitFiguresTest, OnlyAFreeSuppliedUnitDisbands) {
+  AddLand({1, 0}, {9, 9}, kSideAxis);
+  const UnitId id = AddUnit("1st", AddToe("Fortified Zone", kNationGermany, {}, kToeTypeFort), {5, 5});
+  unit_s& unit = gUnits[id];
+  EXPECT_FALSE(CanDisbandUnit(id));
+  gSupplyTrace(5, 5) = 1;
+  EXPECT_TRUE(CanDisbandUnit(id));
+
+  unit.withTurn[0] = 80;
+  unit.withDest[0] = kBoxItaly;
+  EXPECT_FALSE(CanDisbandUnit(id));
+  gGame.SharedOptions().enhancedTheaterBoxControl = 1;
+  EXPECT_TRUE(CanDisbandUnit(id));
+  unit.withDest[4] = kDestinationRemove;
+  EXPECT_FALSE(CanDisbandUnit(id));
 }
 
 TEST_F(UnitFiguresTest, FlakIsSplitByCeiling) {

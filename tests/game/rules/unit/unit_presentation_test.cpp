@@ -112,6 +112,21 @@ TEST_F(UnitPresentationTest, ChosenColourPassesDownTheChainOfOwnUnits) {
   EXPECT_EQ(UnitArmyColor(division), kNoArmyColor);
 }
 
+TEST_F(UnitPresentationTest, ArmyOrFrontNameGivesTheColour) {
+  gPreferences.showArmyColors = 1;
+  const auto colorUnder = [](std::string_view name, Side side) {
+    gGame.side = side;
+    return UnitArmyColor(
+        AddDivision(side, {5, 5}, AddHq(name, side, {5, 5}, side == kSideAxis ? kHqArmy : kHqArmyGroup)));
+  };
+  EXPECT_EQ(colorUnder("18th Army", kSideAxis), 0xFF9961FF);
+  EXPECT_EQ(colorUnder("8th Army", kSideAxis), 0xFF8C1AFF);
+  EXPECT_EQ(colorUnder("Northern Fleet", kSideSoviet), kNoArmyColor);
+  EXPECT_EQ(colorUnder("Stalingrad Front", kSideSoviet), 0xFFFF6699);
+  SetDate(1942, 10, 1);
+  EXPECT_EQ(colorUnder("Stalingrad Front", kSideSoviet), 0xFFBCA3FF);
+}
+
 TEST(PictureMarkupTest, PicturesAreTakenOutOfTheText) {
   const IllustratedText parsed = ParsePicMarkup(u"a<pic=7,-2,30,-1,100>b > c<pic=8,0,0,255,50> <pic=9");
   EXPECT_EQ(parsed.text, u"ab > c <pic=9");
