@@ -35,6 +35,10 @@ class Frontend {
   virtual int PromptInteger(std::u16string_view question) { return 0; }
   virtual double PromptReal(std::u16string_view question) { return 0; }
   virtual std::u16string PromptText(std::u16string_view question, int maxLength) { return {}; }
+  // The same, starting from a proposed answer.
+  virtual std::u16string EditText(std::u16string_view question, std::u16string_view proposal, int maxLength) {
+    return {};
+  }
 
   // --- Messages ---
   // Rules call the functions of game/log, which decide whether a message is shown at all and then come here.

@@ -28,9 +28,11 @@ class Screens final : public Frontend {
   int PromptInteger(std::u16string_view question) override { return AskInteger(question); }
   double PromptReal(std::u16string_view question) override { return AskReal(question); }
   std::u16string PromptText(std::u16string_view question, int maxLength) override {
-    std::u16string text;
-    AskWideText(text, maxLength, question);
-    return text;
+    return EditText(question, {}, maxLength);
+  }
+  std::u16string EditText(std::u16string_view question, std::u16string_view proposal, int maxLength) override {
+    std::u16string text(proposal);
+    return AskWideText(text, maxLength + 1, question) > 0 ? text : std::u16string();
   }
 
   void KeepAlive() override { qv::KeepAlive(); }

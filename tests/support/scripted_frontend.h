@@ -31,6 +31,7 @@ class ScriptedFrontend : public Frontend {
   bool shiftHeld = false;
 
   std::vector<std::u16string> questions;  // yes/no boxes and prompts
+  std::vector<std::u16string> proposals;
   std::vector<std::u16string> messages;
   std::vector<std::u16string> combatMessages;
   std::vector<std::u16string> phaseSteps;
@@ -48,6 +49,10 @@ class ScriptedFrontend : public Frontend {
     return Answer(question, texts).substr(0, static_cast<std::size_t>(maxLength));
   }
 
+  std::u16string EditText(std::u16string_view question, std::u16string_view proposal, int maxLength) override {
+    proposals.emplace_back(proposal);
+    return PromptText(question, maxLength);
+  }
   void ShowTimedMessage(std::u16string_view text) override { messages.emplace_back(text); }
   void ShowTimedNotice(std::u16string_view text) override { messages.emplace_back(text); }
   void ShowMessageAndWait(std::u16string_view text) override { messages.emplace_back(text); }

@@ -5,7 +5,8 @@
 
 namespace qv {
 
-// An empty game folder with its marker file. It is the game folder while this lives, and is then deleted.
+// An empty game folder with its marker file and a pass phrase. It is the game folder while this lives, and is then
+// deleted.
 class TempGameFolder {
  public:
   TempGameFolder();

@@ -23,6 +23,7 @@
 #include "game/data/pools.h"
 #include "game/data/save_version.h"
 #include "game/data/scripts.h"
+#include "game/data/server_message.h"
 #include "game/data/stat_counters.h"
 #include "game/data/supply_records.h"
 #include "game/data/toe.h"
@@ -107,6 +108,7 @@ void ClearScenario() {
 
 void ClearHistory() {
   gLog.release();
+  if (!gServerScenarioLoad) gServerMessages.release();  // a challenge's messages outlive the load of its scenario
   ResetBattleList();
   ZeroRecord(gStatCounters);
   ClearMetricHistories();

@@ -364,7 +364,7 @@ struct game_s {
   bool hideMapLimitsFrame;
   bool theaterBoxScreenOpen;
 
-  std::byte spare[55646];  // new fields take their bytes from here
+  std::byte spare[55646];  // new fields take their bytes from here; a new bool also goes into MendRawFields
 
   PlayerOptions& SharedOptions() { return options[kSharedOptions]; }
   const PlayerOptions& SharedOptions() const { return options[kSharedOptions]; }

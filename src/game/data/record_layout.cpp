@@ -701,10 +701,10 @@ static_assert(offsetof(weather_s, riverCost) == 3'846'912);
 static_assert(offsetof(weather_s, weatherMoveCost) == 3'847'176);
 static_assert(offsetof(weather_s, weatherEffect) == 3'847'560);
 static_assert(offsetof(weather_s, terrainCost) == 3'847'944);
-static_assert(offsetof(weather_s, climateWeather) == 3'848'760);
-static_assert(offsetof(weather_s, winterType) == 3'849'048);
-static_assert(offsetof(weather_s, lastWeather) == 3'850'592);
-static_assert(offsetof(weather_s, savedFrontsValid) == 4'010'592);
+static_assert(offsetof(weather_s, lastWeather) == 3'849'432);
+static_assert(offsetof(weather_s, climateWeather) == 4'009'432);
+static_assert(offsetof(weather_s, winterType) == 4'010'584);
+static_assert(offsetof(weather_s, savedFrontsValid) == 4'010'591);
 
 static_assert(offsetof(mapRegion_s, name) == 0);
 static_assert(offsetof(mapRegion_s, id) == 40);

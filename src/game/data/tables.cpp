@@ -17,6 +17,7 @@
 #include "game/data/pools.h"
 #include "game/data/save_version.h"
 #include "game/data/scripts.h"
+#include "game/data/server_message.h"
 #include "game/data/ship_class.h"
 #include "game/data/supply_records.h"
 #include "game/data/toe.h"
@@ -66,6 +67,7 @@ Table<scriptRow_s, kScriptSlots> gAiScripts;
 Table<recordedOrder_s, kScriptSlots> gRecordedScript;
 int gRecordedScriptCount;
 Table<amphibOrder_s, kAmphibiousOrderSlots> gAmphibTargets;
+Vector<serverMessage_s> gServerMessages;
 int32_t gSaveVersion;
 
 }  // namespace qv

@@ -78,13 +78,14 @@ struct weather_s {
   GroundConditionTable weatherEffect;                 // attack value, per mille
   uint8_t reserved3847752[192];
   Array<Array<Array<uint8_t, 3, 1>, kRoadSlots>, kTerrainCount> terrainCost;  // [terrain][road system][move class]
-  Array<Array<uint8_t, 36>, 8, 1>
-      climateWeather;                  // base weather, [climate 1 to 8][3 * (month - 1) + third of the month]
-  Array<uint8_t, 8, 1940> winterType;  // by the calendar year in which the winter ends
-  uint8_t reserved3849056[1536];
+  uint8_t reserved3848760[672];
   HexGrid<uint8_t> lastWeather;
+  // The base weather, [climate 1 to 8][3 * (month - 1) + third of the month].
+  Array<Array<uint8_t, 36>, 8, 1> climateWeather;
+  uint8_t reserved4009720[864];
+  Array<uint8_t, 7, 1940> winterType;  // by the calendar year in which the winter ends
   SidePair<uint8_t> savedFrontsValid;
-  uint8_t reserved4010594[2];
+  uint8_t reserved4010593[3];
 };
 static_assert(sizeof(weather_s) == 4'010'596);
 

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 TempGameFolder::TempGameFolder() : path_(fs::temp_directory_path() / "quorvane-test-XXXXXX"), previous_(GameFolder()) {
   if (mkdtemp(path_.data()) == nullptr) throw std::runtime_error("cannot create " + path_);
   Write("dat/qrfind.txt", "marker\n");
+  Write("dat/config.json", R"({"passPhrase": "fifteen letters"})");
   SetGameFolder(path_);
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Saving and loading whole games, as the screens, the keys and the turn sequence ask for it. Each command tells the
+// player of its own failure. One that is given no path takes it from the screen in front and `gChosenSaveName`.
+
+namespace qv {
+
+using OptionalPath = std::optional<std::string>;
+
+// "QuickSave", or a name from the turn, the date and the side.
+std::u16string AutomaticSaveName(bool quick);
+// Saves, without a path under the automatic name in the current game's folder.
+bool SaveGameCommand(bool quick, const OptionalPath& path = {});
+// Saves, without a path under the chosen name: in the editor as a scenario.
+bool SaveScenarioCommand(const OptionalPath& path = {});
+
+// Replaces the game by that of the file, or after a failure by none. Without `setUp` the tables stay as they were read.
+bool LoadGameCommand(const OptionalPath& path, bool setUp);
+// Loads and sets up, asks for the play-by-e-mail password and, if wanted, goes on to the map or the editor.
+// True whenever the file was read, even if the password is then refused.
+bool DispatchLoadGame(const OptionalPath& path, bool openMap);
+
+// The recorded opening moves have a file of their own, which is written during the first two turns only.
+void SaveScriptRecord();
+bool LoadScriptRecord();
+// Reads the map's labels from their data file, for files too old to have them.
+void LoadMapTextFile();
+
+}  // namespace qv

@@ -1,0 +1,81 @@
+#include "game/save/save_folders.h"
+
+#include <algorithm>
+
+#include "engine/files/game_folder.h"
+#include "engine/text/unicode.h"
+#include "game/data/game_record.h"
+#include "game/frontend.h"
+#include "game/log/messages.h"
+#include "game/save/setup/setup_after_load.h"
+#include "game/state/screen.h"
+#include "platform/files/files.h"
+
+namespace qv {
+namespace {
+
+constexpr int kLongestFolderName = 200;
+constexpr int kLastFolderNumber = 99;
+constexpr std::string_view kTempMark = "$$$";
+constexpr std::string_view kTempExtension = ".tmp";
+
+bool IsTaken(std::u16string_view name) {
+  if (!IsPlainFileName(name)) return false;
+  const std::string path = MakePath(Folder::kSave, name);
+  return platform::FolderExists(path) || platform::FileExists(path);
+}
+
+std::u16string ProposeGameFolder() {
+  const std::u16string plain = Format(gGame.pbemGame     ? u"%s PBEM"
+                                      : gGame.onlineGame ? u"%s MP"
+                                                         : u"%s",
+                                      gGame.scenarioName);
+  if (!IsTaken(plain)) return plain;
+  for (int number = 1; number <= kLastFolderNumber; ++number) {
+    std::u16string numbered = Format(u"%s (%d)", plain, number);
+    if (!IsTaken(numbered)) return numbered;
+  }
+  return plain;
+}
+
+void DeleteTempFilesIn(const std::string& folder) {
+  for (const platform::FolderEntry& entry : platform::ListFolder(folder)) {
+    if (entry.name.find(kTempMark) != std::string::npos && entry.name.ends_with(kTempExtension)) {
+      platform::RemoveFile(folder + '/' + entry.name);
+    }
+  }
+}
+
+}  // namespace
+
+bool IsPlainFileName(std::u16string_view name) {
+  const auto isForbidden = [](char16_t c) { return c == u'/' || c == u'\\' || c < u' '; };
+  return !name.empty() && name != u"." && name != u".." && std::ranges::none_of(name, isForbidden);
+}
+
+void MakeGameFolder() {
+  std::u16string name = gFrontend->EditText(
+      gGame.onlineGame ? u"Enter folder name for the game logs" : u"Enter folder name for the game saves",
+      ProposeGameFolder(), kLongestFolderName);
+  TrimSpacesWide(name);
+  if (name.empty()) return;
+  if (IsPlainFileName(name) && platform::MakeFolders(MakePath(Folder::kSave, name))) {
+    gCurrentGameFolder = name;
+  } else {
+    ShowTimedMessage(u"Can't create folder '%s'", name);
+  }
+}
+
+std::string TempSavePathFor(std::string_view path) {
+  return path.empty() ? std::string() : std::string(path).append(kTempMark).append(kTempExtension);
+}
+
+void DeleteTempSaveFiles() {
+  const bool amongScenarios = gCurrentScreen == kWindowScenarioList ||
+                              (gCurrentScreen == kWindowSaveGame && gReturnScreen == kWindowEditorMain);
+  if (amongScenarios) return DeleteTempFilesIn(MakePath(Folder::kScenario));
+  DeleteTempFilesIn(MakePath(Folder::kSave));
+  if (!gCurrentGameFolder.empty()) DeleteTempFilesIn(MakePath(Folder::kSave, gCurrentGameFolder));
+}
+
+}  // namespace qv
