@@ -1,0 +1,46 @@
+// The hexes that planned and launched assaults start from and aim at.
+#include "game/data/amphibious_orders.h"
+#include "game/data/game_record.h"
+#include "game/data/unit.h"
+#include "game/rules/naval/task_forces.h"
+
+namespace qv {
+namespace {
+
+constexpr int kLastTaskForce = kMaxTaskForces - 1;
+constexpr int kLastMarkedPort = 19;
+
+// The plans are those of the side to move; the launched orders are of both sides.
+bool IsOwnOrder(const amphibOrder_s& order) { return gUnits.get(order.taskForce).player == gGame.side; }
+
+int FindTaskForceLandingFrom(Hex source, int lastNumber) {
+  for (int number = 1; number <= lastNumber; ++number) {
+    if (gTaskForcePlans[number].source == source) return number;
+    const amphibOrder_s& order = gAmphibTargets[number];
+    if (Hex{order.sourceX, order.sourceY} == source && IsOwnOrder(order)) return number;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool IsTaskForceTargetHex(Hex hex) {
+  for (int number = 1; number <= kLastTaskForce; ++number) {
+    if (gTaskForcePlans[number].landing == hex) return true;
+    const amphibOrder_s& order = gAmphibTargets[number];
+    if (Hex{order.x, order.y} == hex && IsOwnOrder(order)) return true;
+  }
+  return false;
+}
+
+bool IsTaskForcePortHex(Hex hex) { return FindTaskForceLandingFrom(hex, kLastMarkedPort) > 0; }
+
+int TaskForcePortIndex(Hex hex) { return FindTaskForceLandingFrom(hex, kLastTaskForce); }
+
+bool IsAmphibiousTargetHex(Hex hex) {
+  if (gAirborneMarker.unit < 1 || gAirborneMarker.target != hex) return false;
+  const unit_s& unit = gUnits[gAirborneMarker.unit];
+  return Hex{unit.ptx, unit.pty} == hex;
+}
+
+}  // namespace qv
