@@ -35,7 +35,10 @@ bool IsTaskForceTargetHex(Hex hex) {
 
 bool IsTaskForcePortHex(Hex hex) { return FindTaskForceLandingFrom(hex, kLastMarkedPort) > 0; }
 
-int TaskForcePortIndex(Hex hex) { return FindTaskForceLandingFrom(hex, kLastTaskForce); }
+int TaskForcePortIndex(Hex hex) {
+  const int number = FindTaskForceLandingFrom(hex, kLastTaskForce);
+  return number > 0 ? number + 1 : 0;
+}
 
 bool IsAmphibiousTargetHex(Hex hex) {
   if (gAirborneMarker.unit < 1 || gAirborneMarker.target != hex) return false;

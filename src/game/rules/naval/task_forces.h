@@ -47,7 +47,7 @@ bool IsMarkedTaskForceTarget(Hex hex);
 bool IsTaskForceTargetHex(Hex hex);
 // True for the source hex of one of the first 19.
 bool IsTaskForcePortHex(Hex hex);
-// The number of the task force whose assault has that source hex, or 0.
+// One more than the table index of the assault with that source hex, or 0.
 int TaskForcePortIndex(Hex hex);
 // True for the hex that the airborne marker names, while its unit still aims there.
 bool IsAmphibiousTargetHex(Hex hex);

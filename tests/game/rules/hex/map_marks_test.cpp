@@ -35,7 +35,7 @@ TEST_F(MapMarksTest, AFullLineListRefusesUntilItIsCleared) {
 TEST_F(MapMarksTest, OnlyTheOwnSideSeesALaunchedAssault) {
   gAmphibTargets[20] = {AddDivision(kSideAxis, {}), {}, 30, 31, 29, 31, 0};
   EXPECT_TRUE(IsTaskForceTargetHex({30, 31}));
-  EXPECT_EQ(TaskForcePortIndex({29, 31}), 20);
+  EXPECT_EQ(TaskForcePortIndex({29, 31}), 21);
   EXPECT_FALSE(IsTaskForcePortHex({29, 31}));
 
   gGame.side = kSideSoviet;
