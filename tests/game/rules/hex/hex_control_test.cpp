@@ -1,0 +1,235 @@
+#include "game/rules/hex/hex_control.h"
+
+#include "engine/random.h"
+#include "game/rules/hex/enemy_contact.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/move/undo.h"
+#include "game/rules/supply/supply_trace.h"
+#include "support/game_fixture.h"
+
+namespace qv {
+namespace {
+
+// The front runs between the columns 59 and 60.
+class HexControlTest : public GameTest {
+ protected:
+  HexControlTest() {
+    AddLand({45, 45}, {59, 75}, kSideAxis);
+    AddLand({60, 45}, {90, 75}, kSideSoviet);
+    gSupplyTrace.clear();
+  }
+  ~HexControlTest() override { gSupplyTrace.clear(); }
+
+  static void AddImpassableRiver(Hex hex, int direction) { gHexes[hex].impassableRiver |= 1 << direction; }
+};
+
+TEST_F(HexControlTest, TakingAHexLevelsItsFortAndWrecksItsRail) {
+  AddRail({60, 60}, {62, 60}, kSideSoviet);
+  gHexControl(61, 60).fortPoints = 120;
+  gRailUsage(61, 60) = 500;
+  gSupplyTrace(61, 60) = 7;
+  gUndoAllowed = true;
+  SetHexControl({61, 60}, kSideAxis);
+  EXPECT_EQ(HexController({61, 60}), kSideAxis);
+  EXPECT_EQ(HexOwner({61, 60}), kSideSoviet);
+  EXPECT_EQ(gHexControl(61, 60).fortPoints + gRailUsage(61, 60) + gSupplyTrace(61, 60), 0);
+  EXPECT_EQ(gHexes(61, 60).rail[kSideAxis], 1 << kEast | 1 << kWest);
+  EXPECT_EQ(gHexes(61, 60).rail[kSideSoviet], 0);
+  EXPECT_EQ(gHexes(61, 60).railDamage, 100);
+  EXPECT_FALSE(gUndoAllowed);
+}
+
+TEST_F(HexControlTest, WaterChangesHandsOnlyWhenAsked) {
+  AddSea({70, 60}, {70, 60});
+  SetHexControl({70, 60}, kSideAxis);
+  EXPECT_EQ(HexController({70, 60}), kSideNone);
+  SetHexControl({70, 60}, kSideAxis, {.water = true});
+  EXPECT_EQ(HexController({70, 60}), kSideAxis);
+}
+
+TEST_F(HexControlTest, OccupyingTakesTheNeighboursThatTheEnemyDoesNotCover) {
+  AddDivision(kSideSoviet, {64, 60});
+  AddImpassableRiver({62, 60}, kNorthWest);
+  OccupyHex({62, 60}, kSideAxis, false);
+  for (Hex hex : {Hex{62, 60}, Hex{61, 60}, Hex{62, 59}, Hex{62, 61}}) EXPECT_EQ(HexController(hex), kSideAxis);
+  EXPECT_EQ(HexController({63, 60}), kSideSoviet);
+  EXPECT_EQ(HexController({61, 59}), kSideSoviet);
+}
+
+TEST_F(HexControlTest, CapturedPortLosesItsStocksAndKeepsOneBerth) {
+  AddResourceElements();
+  const CityId source = AddDepot("Source", {80, 60}, kSideSoviet);
+  city_s& port = gCities[AddDepot("Port", {62, 60}, kSideSoviet)];
+  port.portValue = 8;
+  port.freightSource = source;
+  port.priority = 1;
+  OccupyHex({62, 60}, kSideAxis, true);
+  EXPECT_EQ(port.player, kSideAxis);
+  EXPECT_EQ(port.freight + port.trucks + port.linkedToMain, 0);
+  EXPECT_LT(port.supplyStore, 1'000);
+  EXPECT_EQ(port.depot, kDepotImportPort);
+  EXPECT_EQ(port.portValue, 1);
+  EXPECT_EQ(port.priority, 3);
+}
+
+TEST_F(HexControlTest, AbandonedDepotSiteVanishesOnCapture) {
+  const CityId site = AddCity("Depot 1", {62, 60}, kSideSoviet);
+  gCities[site].temporaryDepot = 1;
+  gCities[site].pop = 0;
+  SetHexControl({62, 60}, kSideAxis);
+  EXPECT_EQ(HexCityId({62, 60}), 0);
+  EXPECT_TRUE(gCities[site].name.empty());
+}
+
+TEST_F(HexControlTest, ZocNeedsAFightingUnitAndAnOpenHexside) {
+  const UnitId enemy = AddDivision(kSideSoviet, {60, 60});
+  AddHq("Corps", kSideSoviet, {60, 66});
+  EXPECT_TRUE(HexInEnemyZoc({59, 60}, kSideAxis));
+  EXPECT_FALSE(HexInEnemyZoc({59, 60}, kSideSoviet));
+  EXPECT_FALSE(HexInEnemyZoc({59, 66}, kSideAxis));
+  UpdateHexZoc({59, 60});
+  EXPECT_EQ(gHexControl(59, 60).zocBits, 4);
+
+  AddImpassableRiver({60, 60}, kWest);
+  EXPECT_FALSE(HexInEnemyZoc({59, 60}, kSideAxis));
+  UpdateHexZoc({59, 60});
+  EXPECT_EQ(gHexControl(59, 60).zocBits, 0);
+  gGame.zoneWeather[2] = kGroundHeavySnow;
+  EXPECT_TRUE(HexInEnemyZoc({59, 60}, kSideAxis));
+  gUnits[enemy].routed = 1;
+  EXPECT_FALSE(HexInEnemyZoc({59, 60}, kSideAxis));
+}
+
+TEST_F(HexControlTest, ContactSpotsDefenders) {
+  unit_s& enemy = gUnits[AddDivision(kSideSoviet, {60, 60})];
+  enemy.hidden = 1;
+  ContactAdjacentEnemyUnits({59, 60}, kSideAxis);
+  EXPECT_EQ(enemy.hidden, 0);
+  EXPECT_EQ(enemy.detect, 4);
+}
+
+TEST_F(HexControlTest, SeaGoesToALeadOfTwoInterdictionLevels) {
+  AddSea({20, 60}, {22, 60});
+  gHexes(20, 60).interdiction = {{39, 20}};
+  gHexes(21, 60).interdiction = {{40, 29}};
+  gHexes(22, 60).interdiction = {{0, 20}};
+  UpdateSeaControl(kSideAxis);
+  EXPECT_EQ(HexController({20, 60}), kSideNeutral);
+  EXPECT_EQ(HexController({21, 60}), kSideAxis);
+  EXPECT_EQ(HexController({22, 60}), kSideSoviet);
+}
+
+TEST_F(HexControlTest, FerryGoesToShoresThenAirCoverThenTheSideToMove) {
+  const Hex ferry{60, 60};  // three shores each
+  const auto holder = [&] {
+    UpdateSeaControl(kSideSoviet);
+    return HexOwner(ferry);
+  };
+  gHexes[ferry].terrain = kTerrainFerry;
+  EXPECT_EQ(holder(), kSideAxis);
+  gHexes[ferry].interdiction[kSideSoviet] = 1;
+  EXPECT_EQ(holder(), kSideSoviet);
+  AddResourceElements();
+  AddFactorySlot(AddCity("Port", {59, 60}, kSideAxis), ResourceElement(kClassPort), 1);
+  EXPECT_EQ(holder(), kSideAxis);
+}
+
+TEST_F(HexControlTest, DivisionsMopUpUntracedGroundTwoHexesAway) {
+  const UnitId division = AddDivision(kSideAxis, {59, 60});
+  gObList[gUnits[division].type].formSize = kFormSizeDivision;
+  AddDivision(kSideSoviet, {66, 60});
+  gSupplyTrace(60, 61) = 1;
+  RearAreaCapture(kSideSoviet);
+  EXPECT_EQ(HexOwner({61, 60}), kSideAxis);
+  EXPECT_EQ(HexOwner({62, 60}), kSideSoviet);
+  EXPECT_EQ(HexOwner({60, 61}), kSideSoviet);
+}
+
+TEST_F(HexControlTest, RearHexIsSafeWithinNineHexesOfAFriend) {
+  AddDivision(kSideSoviet, {70, 60});
+  RearAreaCapture(kSideSoviet);
+  EXPECT_EQ(HexController({60, 60}), kSideAxis);
+  EXPECT_EQ(HexController({61, 60}), kSideSoviet);
+}
+
+TEST_F(HexControlTest, WesternAdvanceSweepsEastOfEachCityWhoseDateHasCome) {
+  const auto place = [](CityId id, Hex hex) {
+    gCities[id].x = hex.x;
+    gCities[id].y = hex.y;
+    gCities[id].player = kSideSoviet;
+  };
+  place(2592, {70, 60});  // falls on 18 November 1943
+  place(1644, {62, 60});  // on 29 December
+  gGame.day = 20;
+  gGame.frontLine = 217;
+  WesternAlliesAdvance();
+  EXPECT_EQ(gCities[2592].player, kSideNeutral);
+  EXPECT_EQ(gCities[1644].player, kSideSoviet);
+  for (Hex hex : {Hex{70, 60}, Hex{70, 59}, Hex{90, 50}, Hex{90, 70}}) EXPECT_EQ(HexController(hex), kSideNeutral);
+  for (Hex hex : {Hex{69, 60}, Hex{90, 49}, Hex{90, 71}}) EXPECT_EQ(HexController(hex), kSideSoviet);
+}
+
+TEST_F(HexControlTest, NeighbouringEnemiesAreCountedByStrength) {
+  const Hex hex{70, 60};
+  AddHq("Corps", kSideSoviet, {70, 61});
+  EXPECT_TRUE(OnlyWeakEnemiesAdjacent(hex, kSideAxis));
+  AddDivision(kSideSoviet, {71, 60});
+  AddDivision(kSideSoviet, {71, 60});
+  EXPECT_FALSE(OnlyWeakEnemiesAdjacent(hex, kSideAxis));
+  EXPECT_EQ(AdjacentWeakEnemyUnitCount(hex, kSideAxis), 1);
+  EXPECT_EQ(AdjacentEnemyCombatUnitCount(hex, kSideAxis), 2);
+  EXPECT_EQ(CountAdjacentEnemyUnitHexes(hex, kSideAxis), 1);
+  EXPECT_EQ(EnemyPressureAround(hex, kSideAxis), 0);
+  gSupplyTrace(71, 60) = 1;
+  EXPECT_EQ(EnemyPressureAround(hex, kSideAxis), 99);
+  EXPECT_EQ(EnemyPressureAround({70, 58}, kSideAxis), 1);
+  AddDivision(kSideSoviet, {69, 60});
+  EXPECT_EQ(CountAdjacentEnemyUnitHexes(hex, kSideAxis), 6);
+}
+
+TEST_F(HexControlTest, EnemyControlIsErasedInTheNorthWestCorner) {
+  AddLand({20, 20}, {20, 20}, kSideSoviet);
+  EXPECT_FALSE(HexAdjacentToEnemyHex({19, 20}, kSideAxis));
+  EXPECT_EQ(HexController({20, 20}), kSideNone);
+  EXPECT_TRUE(HexAdjacentToEnemyHex({59, 60}, kSideAxis));
+}
+
+TEST_F(HexControlTest, RingSearchFindsWhatSearchingBoxesWould) {
+  const auto searchBoxes = [](Hex centre, int most) {
+    for (int radius = 1; radius <= most; ++radius) {
+      for (int x = centre.x - radius; x <= centre.x + radius; ++x) {
+        for (int y = centre.y - radius; y <= centre.y + radius; ++y) {
+          if (x >= 60 && IsHexTraced({x, y}) && MapHexSteps(centre, {x, y}) <= radius) return radius;
+        }
+      }
+    }
+    return most;
+  };
+  const auto randomHex = [] { return Hex{45 + RandomBelow(46), 45 + RandomBelow(31)}; };
+  for (int i = 0; i < 25; ++i) gSupplyTrace[randomHex()] = 1;
+  for (int i = 0; i < 500; ++i) {
+    const Hex hex = randomHex();
+    ASSERT_EQ(DistanceToNearestEnemyHex(hex, kSideAxis, i % 9), searchBoxes(hex, i % 9));
+  }
+}
+
+TEST_F(HexControlTest, FreeHexIsTheEmptiestAwayFromTheFront) {
+  EXPECT_EQ(FindNearestFreeHex({55, 60}, kSideAxis, 3), (Hex{55, 60}));
+  AddDivision(kSideAxis, {58, 60});
+  EXPECT_EQ(FindNearestFreeHex({58, 60}, kSideAxis, 3), (Hex{58, 61}));
+  EXPECT_EQ(FindNearestFreeHex({70, 60}, kSideAxis, 3), (Hex{70, 60}));
+}
+
+TEST_F(HexControlTest, BestBackedEnemyIsPreferredToTheNearest) {
+  const UnitId seeker = AddDivision(kSideAxis, {59, 60});
+  AddDivision(kSideSoviet, {60, 60});
+  EXPECT_EQ(FindNearestSupportedEnemyUnit(seeker), 0);
+  AddDivision(kSideSoviet, {61, 60});
+  const UnitId backed = AddDivision(kSideSoviet, {80, 60});
+  AddDivision(kSideSoviet, {81, 60});
+  AddDivision(kSideSoviet, {81, 60});
+  EXPECT_EQ(FindNearestSupportedEnemyUnit(seeker), backed);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,116 @@
+#include "game/rules/hex/hex_queries.h"
+
+#include "engine/scoped_value.h"
+#include "game/rules/hex/fog_of_war.h"
+#include "game/rules/hex/hexsides.h"
+#include "game/rules/hex/linked_crossings.h"
+#include "game/rules/hex/map_areas.h"
+#include "game/state/run_flags.h"
+#include "support/game_fixture.h"
+
+namespace qv {
+namespace {
+
+using HexQueriesTest = GameTest;
+
+TEST(HexsidesTest, AgreeWithTheGridOnEvenAndOddRows) {
+  for (const Hex hex : {Hex{7, 4}, Hex{7, 5}, Hex{0, -1}}) {
+    for (const Hexside& edge : Hexsides(hex)) {
+      EXPECT_EQ(edge.to, HexNeighbor(hex, edge.direction));
+      EXPECT_EQ(HexsideBetween(hex, edge.to).value().direction, edge.direction);
+    }
+    for (int x = hex.x - 2; x <= hex.x + 2; ++x) {
+      for (int y = hex.y - 2; y <= hex.y + 2; ++y) {
+        EXPECT_EQ(HexsideBetween(hex, {x, y}).has_value(), IsNeighbourHex(hex, {x, y}));
+      }
+    }
+  }
+}
+
+TEST_F(HexQueriesTest, OnlyOwnedLandAndWaterInsideTheLimitsAreInPlay) {
+  AddLand({0, 10}, {12, 10}, kSideAxis);
+  AddSea({5, 11}, {5, 11});
+  gHexControl(6, 10).owner = kSideNeutral;
+  gHexes(7, 10).unusable = 1;
+  gGame.mapLimits.east = 12;
+  for (Hex hex : {Hex{1, 10}, Hex{11, 10}, Hex{5, 11}}) EXPECT_TRUE(IsHexOnMap(hex));
+  for (Hex hex : {Hex{0, 10}, Hex{6, 10}, Hex{7, 10}, Hex{12, 10}, Hex{-1, 500}}) EXPECT_FALSE(IsHexOnMap(hex));
+  const ScopedValue editing(gEditorActive, true);
+  EXPECT_TRUE(IsHexOnMap({6, 10}));
+}
+
+TEST_F(HexQueriesTest, HexesOffTheGridAreBlank) {
+  gGame.mapLimits.west = 0;
+  EXPECT_EQ(HexTerrain({-1, 5}), kTerrainNone);
+  EXPECT_EQ(GetHexSeaZone({-1, 5}), kNoSeaZone);
+  EXPECT_EQ(HexCityId({400, 5}), 0);
+  EXPECT_FALSE(IsCoastalHex({0, 0}));
+}
+
+TEST_F(HexQueriesTest, CoastTakesTheFirstSeaClockwiseFromTheEast) {
+  AddLand({48, 48}, {52, 52}, kSideAxis);
+  AddSea({51, 50}, {51, 50}, kSeaZoneNone);
+  EXPECT_TRUE(IsWaterHexWithSeaZone({51, 50}));
+  EXPECT_FALSE(HasSeaAccess({50, 50}, false));
+
+  AddSea({50, 51}, {50, 51}, kSeaZoneAzov);
+  AddSea({49, 50}, {49, 50}, kSeaZoneBaltic);
+  EXPECT_EQ(GetHexSeaZone({50, 50}), kSeaZoneAzov);
+  EXPECT_EQ(GetHexSeaZone({48, 48}), kNoSeaZone);
+  gHexes(50, 51).impassableRiver = 1 << kNorthWest;
+  EXPECT_TRUE(HasSeaAccess({50, 50}, false));
+  gHexes(50, 50).impassableRiver = 1 << kWest;
+  EXPECT_FALSE(HasSeaAccess({50, 50}, false));
+}
+
+TEST_F(HexQueriesTest, WeatherZonesMeetAtTheirBorders) {
+  for (int zone = 0; zone < 4; ++zone) gGame.zoneWeather[zone] = zone + 1;
+  gHexes(11, 320).terrain = kTerrainMountain;
+  const std::pair<Hex, int> cases[] = {{{10, 321}, 1}, {{10, 320}, 2}, {{11, 320}, 3}, {{10, 240}, 2},
+                                       {{90, 239}, 3}, {{90, 223}, 3}, {{90, 222}, 4}, {{89, 222}, 3}};
+  for (const auto& [hex, weather] : cases) EXPECT_EQ(HexZoneWeather(hex), weather) << hex.x << "," << hex.y;
+}
+
+TEST_F(HexQueriesTest, SouthernClearGroundIsOpenUntilFortified) {
+  AddLand({100, 300}, {100, 319}, kSideAxis);
+  EXPECT_FALSE(IsSouthernClearOrDesertHex({100, 318}));
+  EXPECT_TRUE(IsSouthernClearOrDesertHex({100, 319}));
+  gHexControl(100, 319).fortPoints = 1;
+  EXPECT_FALSE(IsSouthernClearOrDesertHex({100, 319}));
+}
+
+TEST_F(HexQueriesTest, LinkedCrossingNeedsEveryShore) {
+  AddLand({72, 227}, {73, 228}, kSideAxis);
+  gHexes(73, 226).seaZone = kSeaZoneAtlantic;
+  EXPECT_EQ(LinkedCrossingEnd({73, 226}, true), (Hex{73, 228}));
+  EXPECT_EQ(gHexes(73, 228).seaZone, kSeaZoneNone);
+  EXPECT_EQ(LinkedCrossingEnd({73, 228}, false), (Hex{73, 226}));
+  EXPECT_EQ(gHexes(73, 228).seaZone, kSeaZoneAtlantic);
+  gHexControl(73, 227).controller = kSideSoviet;
+  EXPECT_EQ(LinkedCrossingEnd({73, 228}, false), Hex{});
+}
+
+TEST_F(HexQueriesTest, FogHidesTheEnemyFromAHumanWhoAskedForIt) {
+  AddLand({50, 50}, {50, 55}, kSideAxis);
+  AddLand({51, 50}, {60, 55}, kSideSoviet);
+  const UnitId own = AddDivision(kSideAxis, {50, 52});
+  const UnitId enemy = AddDivision(kSideSoviet, {55, 52});
+  EXPECT_FALSE(FogOfWarHides(enemy));
+  EXPECT_FALSE(IsHexContentHidden({55, 52}));
+
+  gGame.options[kSideAxis].fogOfWar = gGame.options[kSideSoviet].fogOfWar = 1;
+  EXPECT_TRUE(FogOfWarHides(enemy));
+  EXPECT_FALSE(FogOfWarHides(own));
+  EXPECT_FALSE(IsHexContentHidden({51, 52}));
+  gUnits[enemy].detect = 2;
+  EXPECT_TRUE(IsHexContentHidden({55, 52}));
+  gUnits[enemy].detect = 3;
+  EXPECT_FALSE(IsHexContentHidden({55, 52}));
+
+  gGame.options[kSideAxis].computerRun = 1;
+  EXPECT_TRUE(FogOfWarHides(own));
+  EXPECT_FALSE(FogOfWarHides(enemy));
+}
+
+}  // namespace
+}  // namespace qv
