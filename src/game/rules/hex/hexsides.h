@@ -46,6 +46,8 @@ constexpr std::optional<Hexside> HexsideBetween(Hex from, Hex to) {
 
 template <class Test>
 bool AnyHexside(Hex hex, Test passes) {
+  // Unrolled, the sides never leave the registers.
+#pragma GCC unroll 6
   for (const Hexside& edge : Hexsides(hex)) {
     if (passes(edge)) return true;
   }
