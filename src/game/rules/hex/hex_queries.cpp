@@ -148,4 +148,6 @@ int HexThreat(Hex hex, Side side) { return gHexThreat.get(hex).get(side); }
 
 int HexThreatBalance(Hex hex) { return HexThreat(hex, gGame.side) - HexThreat(hex, OtherSide(gGame.side)); }
 
+bool HexHasPort(Hex hex) { return HexCityId(hex) > 0 && gCities[HexCityId(hex)].portValue > 0; }
+
 }  // namespace qv

@@ -40,6 +40,8 @@ CityId HexCityId(Hex hex);
 inline UnitId HexFirstUnit(Hex hex) { return gHexes.get(hex).firstUnit; }
 // The air base unit of the hex's city when the city has an airfield, else 0.
 UnitId HexAirBaseUnit(Hex hex);
+// True when the hex holds a city with a port, whoever owns it.
+bool HexHasPort(Hex hex);
 // The hex that a city stands on.
 Hex CityHex(CityId city);
 // True when the city's hex is in play and, in the editor, its region is not hidden.

@@ -1,6 +1,8 @@
 // Pairs of hexes joined across narrow waters, for the side that holds the shores between them.
 #pragma once
 
+#include <optional>
+
 #include "engine/hex.h"
 #include "game/data/ids.h"
 
@@ -8,6 +10,11 @@ namespace qv {
 
 // The other end of a crossing that is open to the side to move, or (0, 0). Going out, copies the far end's sea zone.
 Hex LinkedCrossingEnd(Hex hex, bool fromSecondEnd);
+// The far end of the open crossing that starts at the hex, if there is one.
+inline std::optional<Hex> CrossingFrom(Hex hex) {
+  const Hex far = LinkedCrossingEnd(hex, false);
+  return far.x > 0 ? std::optional(far) : std::nullopt;
+}
 // Gives the first end of every crossing the sea zone of the second. Run after a load.
 void SetLinkedCrossingSeaZones();
 // True when traced water that the enemy does not hold lies next to the hex, or to the far end of its crossing.

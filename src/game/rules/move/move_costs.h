@@ -15,6 +15,8 @@ inline constexpr int kImpassableCost = 999;
 
 // Never a real unit: the supply trace prices its steps as those of a motorized unit in this slot.
 inline constexpr UnitId kSupplyPseudoUnit = 16'382;
+// Nor is this: the freight trucks, by which long routes are priced too.
+inline constexpr UnitId kTruckPseudoUnit = 16'381;
 
 // Ordered: everything below Impassable can be crossed.
 enum class RiverClass { None, Minor, Major, Impassable };

@@ -5,7 +5,8 @@
 
 namespace qv {
 
-inline constexpr int kFullStrategicPoints = 200;
+// The strategic points that going aboard a ship takes.
+inline constexpr int kBoardingPoints = 30;
 
 // The unit's allowance before any reduction. Also settles its `motorized` flag.
 int BaseMovementAllowance(UnitId unit);

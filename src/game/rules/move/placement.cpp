@@ -13,6 +13,7 @@
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/hexsides.h"
 #include "game/rules/move/move_costs.h"
+#include "game/rules/move/order_stack.h"
 #include "game/rules/unit/hex_chain.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_kinds.h"
@@ -49,11 +50,9 @@ void HandCityToController(Hex hex) {
   gCities[city].depot = kDepotNone;
 }
 
-bool HasPort(Hex hex) { return HexCityId(hex) > 0 && gCities[HexCityId(hex)].portValue > 0; }
-
 bool WouldRunAground(const unit_s& unit, Hex hex) {
   if (unit.hq != kHqNavalTaskForce || gGame.mapMode == MapMode::Amphibious || HexIsWater(hex)) return false;
-  return !HasPort(hex) || gCities[HexCityId(hex)].player != unit.player;
+  return !HexHasPort(hex) || gCities[HexCityId(hex)].player != unit.player;
 }
 
 // Hungary's neighbours have old scores to settle with it.
@@ -84,7 +83,7 @@ bool CanStandAlone(UnitId unit) {
 bool IsInItsElement(const unit_s& unit, Hex hex) {
   const bool atSea = unit.loaded == kLoadedSea;
   if (HexIsWater(hex)) return atSea || unit.hq == kHqNavalTaskForce;
-  return !atSea || gGame.mapMode == MapMode::Amphibious || HasPort(hex);
+  return !atSea || gGame.mapMode == MapMode::Amphibious || HexHasPort(hex);
 }
 
 bool HexAccepts(UnitId unit, Hex hex) {
@@ -152,6 +151,12 @@ void MoveListedUnitsToHex(const hexUnitList_s& list, Hex hex, bool queue) {
   RebuildHexStacks();
   gFrontend->ClampMapScroll();
   gFrontend->RedrawAllWindows();
+}
+
+bool StackCanEnterHex(Hex hex, bool testStacking) {
+  const std::vector<UnitId> units = OrderedUnits();
+  if (!std::ranges::all_of(units, [hex](UnitId id) { return CanUnitEnterHex(id, hex); })) return false;
+  return !testStacking || static_cast<int>(units.size()) + ListUnitsInHex(hex, SideFilter::Current) <= kStackingLimit;
 }
 
 }  // namespace qv

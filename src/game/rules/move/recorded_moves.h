@@ -15,4 +15,7 @@ void RecordScriptEntry(UnitId unit, UnitId hq);
 // Writes the unit in a slot (0 to 2) of the order into the open entry, which the move order closes.
 void RecordScriptMove(UnitId unit, int slot, Hex target);
 
+// Closes the open entry, after an order that moved a unit.
+void CloseRecordedMove();
+
 }  // namespace qv

@@ -15,6 +15,8 @@ extern int gPathEnemyHexCount;
 int FindStackGroundPath(Hex from, Hex to, HexPath* path, int limit);
 // The stack's way by rail, in an amphibious move or by naval transport, as the map mode says.
 int FindAmphibiousPath(Hex from, Hex to, HexPath* path, int budgetFactor);
+// Whichever of the two the map mode calls for.
+int FindStackPath(Hex from, Hex to, HexPath* path);
 // Plans the order's move path to the hex, and leaves the stack's whole range in the search grid.
 void PlanStackMovePath(Hex target);
 // Makes a search's result the move path of the order; an empty one clears it.

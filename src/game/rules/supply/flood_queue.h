@@ -17,7 +17,7 @@ void QueueFloodJob(const FloodJob& job);
 // The jobs not yet finished. The map draws no trace overlay while there are any.
 int PendingFloodJobs();
 // Returns once no job is left. A flood reads hexes, units and cities and writes the trace and search grids, so the
-// main thread calls this before it next touches them.
+// main thread calls this before it next touches them. Within a flood it does nothing.
 void WaitForPendingFloods();
 
 }  // namespace qv

@@ -10,7 +10,11 @@ namespace qv {
 // One more than the cost from the nearest source, in thousandths of a move point; 0 or less where there is no way.
 // Land holds the value of its controller. Not saved.
 extern MapGrid<int> gSupplyTrace;
+inline constexpr int kTracePerMovePoint = 1000;
+
 inline bool IsHexTraced(Hex hex) { return gSupplyTrace.get(hex) > 0; }
+// True where the trace costs less than one move point, as it does along working rail and sea lanes.
+inline bool IsOnRailNetwork(Hex hex) { return IsHexTraced(hex) && gSupplyTrace.get(hex) < kTracePerMovePoint; }
 // The source city that reached each hex in the last set-up trace.
 extern MapGrid<CityId> gTraceSource;
 
@@ -20,6 +24,8 @@ void TraceSupplyNetwork();
 void TraceDepotNetwork();
 // Extends the trace from a hex that has `startValue`. Side 0 is the side to move. False when refused at the start.
 bool FloodSupplyTrace(Hex start, Side side, int startValue);
+// Carries the trace along with a combat unit that has paid `movePoints` for a step, and on to the hexes around it.
+void ExtendSupplyTrace(Hex from, Hex to, Side side, int movePoints);
 // Traces one side from its main depots, ports and stranded depots, noting the source of every hex.
 void SetupSupplyTrace(Side side);
 // One flood of that trace, priced by terrain alone.

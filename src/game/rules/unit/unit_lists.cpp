@@ -1,4 +1,5 @@
 #include "game/rules/unit/unit_lists.h"
+#include "game/air/detection.h"
 
 #include "game/combat/battle.h"
 #include "game/combat/record/combat_predicates.h"
@@ -187,6 +188,16 @@ bool HexHasObType20OrClass6Unit(Hex hex) {
 
 bool HexHasNation5Unit(Hex hex) {
   return AnyUnitInHex(hex, [](UnitId id) { return gUnits[id].nat == kNationHungary; });
+}
+
+Side StackSide(const hexUnitList_s& stack) { return gUnits.get(stack.ids[0]).player; }
+
+void RevealListedUnits(const hexUnitList_s& list) {
+  for (UnitId id : list.Ids()) {
+    if (id < 1) continue;
+    gUnits[id].hidden = 0;
+    ChangeDetectionLevel(id, 1);
+  }
 }
 
 }  // namespace qv

@@ -1,0 +1,127 @@
+#pragma once
+
+// The search behind every path: it spreads a budget from the start over gSearchGrid, always from the hex with the
+// most left, and a path is then read back from the target along the rising budgets.
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+#include "game/rules/hex/hexsides.h"
+#include "game/rules/move/open_list.h"
+#include "game/rules/move/path_search.h"
+#include "game/rules/move/search_grid.h"
+
+namespace qv {
+
+// The cost that a search gives to a step that may not be made.
+inline constexpr int kClosedStep = INT_MAX;
+// The searches give up on a path of more hexes than this, except along the rail.
+inline constexpr int kLongestPath = 299;
+// The target of a search that is only run for the range that it leaves in the grid.
+inline constexpr Hex kNoTarget{-1, -1};
+
+struct SearchLimits {
+  // No step costs less, so a step that could not improve its hex at this price is never priced.
+  int cheapestStep = 1;
+  // The search is overrun when a hex would go beyond this place in the open list, or the list is longer than that.
+  int lastPlace = INT_MAX;
+  int longestList = INT_MAX;
+  // Once the target is reached, cheaper ways are sought until this many hexes are open; with 0 it ends at once.
+  int settleAt = 0;
+  // With more hexes open than this, the target counts as out of reach.
+  int widestFront = INT_MAX;
+};
+
+// The `settleAt` of a search that is asked to go on until `wanted` hexes are open: none goes on beyond 128.
+constexpr int SettlingCount(int wanted) { return std::clamp(wanted, 1, 129); }
+
+enum class SearchEnd { Reached, OutOfReach, Overrun };
+
+class BestFirstSearch {
+ public:
+  // Clears the search grid.
+  BestFirstSearch(Hex start, Hex target, int budget, const SearchLimits& limits);
+
+  // `stepCost(Hexside)` prices a step. `shortcut(Hex)` may name a distant hex that a cost of 1 leads to.
+  template <class StepCost, class Shortcut>
+  SearchEnd Run(StepCost stepCost, Shortcut shortcut) {
+    while (!open_.Empty() && !end_) {
+      const OpenHex from = open_.Pop();
+      if (const std::optional<Hex> far = shortcut(from.hex)) Offer(*far, from.budget - 1);
+      for (const Hexside& step : Hexsides(from.hex)) {
+        if (end_ || !SearchGrid::Contains(step.to)) continue;
+        if (gSearchGrid.Budget(step.to) >= from.budget - limits_.cheapestStep) continue;
+        const int cost = stepCost(step);
+        if (cost != kClosedStep) Offer(step.to, from.budget - cost);
+      }
+      if (!end_) CheckOpenCount();
+    }
+    return end_.value_or(reached_ ? SearchEnd::Reached : SearchEnd::OutOfReach);
+  }
+
+  template <class StepCost>
+  SearchEnd Run(StepCost stepCost) {
+    return Run(stepCost, [](Hex) { return std::optional<Hex>(); });
+  }
+
+  int OpenCount() const { return open_.Size(); }
+
+  // The way from the target back to the start, which is left out. `previous(Hex)` gives each hex's forerunner, if it
+  // has one. Empty when the way breaks off or has more than `longest` hexes.
+  template <class Previous>
+  HexPath TraceBack(int longest, Previous previous) const {
+    HexPath path;
+    for (std::optional<Hex> hex = target_; hex != start_; hex = previous(*hex)) {
+      if (!hex || static_cast<int>(path.size()) >= longest) return {};
+      path.push_back(*hex);
+    }
+    return path;
+  }
+
+ private:
+  void Offer(Hex hex, int budget);
+  void CheckOpenCount();
+
+  Hex start_;
+  Hex target_;
+  SearchLimits limits_;
+  OpenList open_;
+  bool reached_ = false;
+  std::optional<SearchEnd> end_;
+};
+
+// Among the reached neighbours whose step into `hex` passes `accept(Hexside)`, the first with the most budget.
+template <class Accept>
+std::optional<Hex> RichestNeighbour(Hex hex, Accept accept) {
+  std::optional<Hex> richest;
+  int most = 0;
+  for (const Hexside& edge : Hexsides(hex)) {
+    const int budget = gSearchGrid.Budget(edge.to);
+    if (budget > most && accept(edge.Reversed())) {
+      richest = edge.to;
+      most = budget;
+    }
+  }
+  return richest;
+}
+
+// How much less budget the last search had left after the step than before it.
+inline int BudgetSpentOn(const Hexside& step) { return gSearchGrid.Budget(step.from) - gSearchGrid.Budget(step.to); }
+
+// The rail damage from which a line is cut; below it, it has just been repaired.
+inline constexpr int kRailOutOfUse = 2;
+
+// The table cost of a terrain with the hex's roads, for a planner that has no unit in mind.
+int PlannedTerrainCost(int terrain, Hex hex);
+// What a planner pays for a hex of rail, which rises with the traffic on it.
+int RailTrafficCost(Hex hex);
+// Whether the side's rail leaves the one hex and enters the other across the step's hexside.
+bool RailJoins(const Hexside& step, Side side);
+
+// Every public search starts here: waits for the supply floods, and empties the caller's path and the path list.
+void BeginPathSearch(HexPath* path);
+// Hands a path to the caller and to the path list, and returns its length.
+int DeliverPath(HexPath found, HexPath* path);
+
+}  // namespace qv

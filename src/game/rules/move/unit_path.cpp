@@ -1,0 +1,109 @@
+// One unit's way overland, and the cache of such ways.
+
+#include <compare>
+#include <map>
+
+#include "game/data/game_record.h"
+#include "game/data/unit.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/move/best_first_search.h"
+#include "game/rules/move/move_costs.h"
+#include "game/rules/move/path_search.h"
+#include "game/rules/supply/flood_queue.h"
+#include "game/turn/freight/sea_routes.h"
+
+namespace qv {
+namespace {
+
+constexpr int kLongestOpenList = 994;
+// North of this row and east of this column, supply costs are reckoned across the water too.
+constexpr int kArcticLastRow = 19;
+constexpr int kArcticFirstColumn = 56;
+
+struct PathQuery {
+  int fromX, fromY, toX, toY;
+  UnitId unit;
+  // The scratch units stand in for many others, so their id alone does not say who is asking.
+  Side side;
+  int moveClass;
+  int budget;
+  int mode;
+
+  Hex From() const { return {fromX, fromY}; }
+  Hex To() const { return {toX, toY}; }
+  friend auto operator<=>(const PathQuery&, const PathQuery&) = default;
+};
+
+struct PathAnswer {
+  int result = kNoPath;
+  HexPath path;
+};
+
+std::map<PathQuery, PathAnswer>& PathCache() {
+  static std::map<PathQuery, PathAnswer> cache;
+  return cache;
+}
+
+bool KeepsToOwnGround(int mode) {
+  return mode == kMovePathOwnGroundQuick || mode == kMovePathOwnGround || mode == kMovePathCostOnly;
+}
+
+bool IsArcticSeaStep(const Hexside& step) {
+  return step.to.x >= kArcticFirstColumn && step.to.y <= kArcticLastRow &&
+         (HexTerrain(step.from) == kTerrainWater || HexTerrain(step.to) == kTerrainWater);
+}
+
+int StepCost(const PathQuery& query, const Hexside& step) {
+  if (KeepsToOwnGround(query.mode) && HexController(step.to) == OtherSide(query.side)) return kClosedStep;
+  if (!gGame.mapLimits.Contains(step.to.x, step.to.y)) return kClosedStep;
+  if (query.mode == kMovePathCostOnly && IsArcticSeaStep(step)) return 1;
+  const int cost = UnitMoveCostFrom(query.unit, step.to, true, step.from);
+  return cost < kImpassableCost ? cost : kClosedStep;
+}
+
+// Prefers steps whose price agrees with the budgets found; failing that, follows the budgets alone.
+HexPath TraceWay(const BestFirstSearch& search, UnitId unit) {
+  const auto paidFor = [unit](const Hexside& step) {
+    return BudgetSpentOn(step) >= UnitMoveCostInto(unit, step.from, false, step.to);
+  };
+  HexPath path = search.TraceBack(kMaxMovePath, [&](Hex hex) { return RichestNeighbour(hex, paidFor); });
+  if (!path.empty()) return path;
+  const auto anyStep = [](const Hexside&) { return true; };
+  return search.TraceBack(kMaxMovePath, [&](Hex hex) { return RichestNeighbour(hex, anyStep); });
+}
+
+PathAnswer Search(const PathQuery& query) {
+  BestFirstSearch search(query.From(), query.To(), query.budget,
+                         {.longestList = kLongestOpenList, .settleAt = SettlingCount(query.mode)});
+  if (search.Run([&](const Hexside& step) { return StepCost(query, step); }) != SearchEnd::Reached) return {};
+  if (query.mode == kMovePathCostOnly) return {query.budget - gSearchGrid.Budget(query.To()), {}};
+  const HexPath path = TraceWay(search, query.unit);
+  return {path.empty() ? kNoPath : static_cast<int>(path.size()), path};
+}
+
+}  // namespace
+
+int gPathCostTotal = 0;
+
+int FindMovePath(UnitId unit, int budget, Hex from, Hex to, HexPath* path, int mode) {
+  BeginPathSearch(path);
+  if (from == to) return 0;
+  gSearchGrid.Clear();
+
+  const PathQuery query{from.x, from.y, to.x, to.y, unit, gUnits[unit].player, UnitMoveClass(unit), budget, mode};
+  auto known = PathCache().find(query);
+  if (known == PathCache().end()) known = PathCache().emplace(query, Search(query)).first;
+
+  const PathAnswer& answer = known->second;
+  for (Hex hex : answer.path) gPathCostTotal += PlannedTerrainCost(HexTerrain(hex), hex);
+  DeliverPath(answer.path, path);
+  return answer.result;
+}
+
+void ClearPathCaches() {
+  WaitForPendingFloods();
+  PathCache().clear();
+  ClearSeaRouteCache();
+}
+
+}  // namespace qv

@@ -1,0 +1,36 @@
+#include "game/rules/supply/flood_rules.h"
+
+#include "game/data/city.h"
+#include "game/data/unit.h"
+#include "game/rules/hex/enemy_contact.h"
+#include "game/rules/hex/hex_control.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/move/move_costs.h"
+#include "game/rules/supply/supply_trace.h"
+
+namespace qv {
+
+void PrepareSupplyPseudoUnit(Side side) {
+  gUnits[kSupplyPseudoUnit].motorized = kMotorizedPermanent;
+  gUnits[kSupplyPseudoUnit].player = static_cast<std::int16_t>(side);
+}
+
+bool IsSourceBesieged(Hex hex, Side side) {
+  constexpr int kMostEnemyNeighbours = 3;
+  return CountAdjacentEnemyUnitHexes(hex, side) > kMostEnemyNeighbours;
+}
+
+bool IsOwnRailStep(const Hexside& step, Side side) {
+  return (gHexes[step.from].rail.get(side) & (1 << step.direction)) != 0 && gHexes[step.to].rail.get(side) != 0 &&
+         HexOwner(step.from) == side && HexOwner(step.to) == side && !HexInEnemyZoc(step.from, side);
+}
+
+int NearRailCost(const Hexside& step, Side side) { return HexInEnemyZoc(step.to, side) ? kTracePerMovePoint : 1; }
+
+void LinkCityIfNear(Hex hex, Side side) {
+  constexpr int kLinkedBelow = 5 * kTracePerMovePoint;
+  if (gSupplyTrace[hex] >= kLinkedBelow) return;
+  if (const CityId city = HexCityId(hex); city > 0 && gCities[city].player == side) gCities[city].linkedToMain = 1;
+}
+
+}  // namespace qv

@@ -1,0 +1,123 @@
+#include "game/rules/supply/supply_trace.h"
+
+#include "engine/scoped_value.h"
+#include "game/ai/placement.h"
+#include "game/data/city.h"
+#include "game/data/game_record.h"
+#include "game/data/supply_records.h"
+#include "game/rules/hex/hex_control.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/hex/hexsides.h"
+#include "game/rules/supply/flood_queue.h"
+#include "game/turn/freight/depot_network.h"
+
+namespace qv {
+namespace {
+
+constexpr int kTemporaryPortStartValue = 500;
+
+// Where the computer opponent's distances are measured from, before the trace of each side.
+constexpr CityId kFirstDistanceCity = 1704;
+constexpr CityId kSecondDistanceCity = kCityBerlin;
+constexpr int kDistanceLimit = 999;
+
+bool UsesSetupTrace() { return gGame.mapMode == MapMode::Logistics || gGame.mapMode == MapMode::AirExecution; }
+
+void SetUpBothSides() {
+  gSupplyTrace.clear();
+  gTraceSource.clear();
+  SetupSupplyTrace(gGame.side);
+  SetupSupplyTrace(OtherSide(gGame.side));
+}
+
+void CopyCitySupplySources() {
+  for (CityId id : CityIds()) {
+    if (gCities[id].x > 0) gCitySupply[id].network = gTraceSource.get(gCities[id].hex());
+  }
+}
+
+// Both sides may use contested waters, so the one traced first must not keep the other out of them.
+void ClearTracedWaterOfSide3() {
+  for (int x = 1; x < kMapColumns; ++x) {
+    for (int y = 1; y < kMapRows; ++y) {
+      const Hex hex{x, y};
+      if (IsHexTraced(hex) && HexController(hex) == kSideNeutral && HexIsWater(hex)) gSupplyTrace[hex] = 0;
+    }
+  }
+}
+
+void FloodDistancesFrom(CityId city) { FloodHexGridFrom(gCities[city].hex(), gGame.side, 1, 1, true, kDistanceLimit); }
+
+// A depot that an earlier flood reached by rail adds nothing.
+void FloodFromDepot(const city_s& depot) {
+  if (!IsOnRailNetwork(depot.hex())) FloodSupplyTrace(depot.hex(), gGame.side, 1);
+}
+
+void FloodFromRearSource() {
+  if (const Hex rear = gGame.rearSource[gGame.side]; rear.x > 0) FloodSupplyTrace(rear, gGame.side, 1);
+}
+
+void TraceSide(Side side) {
+  const ScopedValue asSideToMove(gGame.side, static_cast<std::int16_t>(side));
+  for (CityId id : CityIds()) {
+    const city_s& city = gCities[id];
+    if (city.depot < kDepotNationalSource || !LinkNationalSource(id) || city.player != side) continue;
+    if (IsPlayableCell(city.hex()) && !HexInEnemyZoc(city.hex(), side)) FloodFromDepot(city);
+  }
+  FloodFromRearSource();
+  for (CityId id : CityIds()) {
+    const city_s& city = gCities[id];
+    if (city.temporaryPort != 0 && city.player == side) FloodSupplyTrace(city.hex(), side, kTemporaryPortStartValue);
+  }
+}
+
+}  // namespace
+
+MapGrid<int> gSupplyTrace;
+MapGrid<CityId> gTraceSource;
+
+void TraceSupplyNetwork() {
+  WaitForPendingFloods();
+  const Side side = gGame.side;
+  RefreshStaleZoc(side);
+  if (UsesSetupTrace()) {
+    SetUpBothSides();
+    CopyCitySupplySources();
+    return;
+  }
+
+  UpdateSeaControl(OtherSide(side));
+  gSupplyTrace.clear();
+  FloodDistancesFrom(kFirstDistanceCity);
+  TraceSide(OtherSide(side));
+  ClearTracedWaterOfSide3();
+  FloodDistancesFrom(kSecondDistanceCity);
+  TraceSide(side);
+}
+
+void TraceDepotNetwork() {
+  WaitForPendingFloods();
+  if (UsesSetupTrace()) return SetUpBothSides();
+
+  UpdateSeaControl(OtherSide(gGame.side));
+  gSupplyTrace.clear();
+  for (CityId id : CityIds()) {
+    const city_s& city = gCities[id];
+    if (city.depot >= kDepotNationalSource && city.player == gGame.side && IsHexOnMap(city.hex())) FloodFromDepot(city);
+  }
+  FloodFromRearSource();
+}
+
+void ExtendSupplyTrace(Hex from, Hex to, Side side, int movePoints) {
+  if (!IsHexTraced(from)) return;
+  const int trace = gSupplyTrace[from] + movePoints * kTracePerMovePoint;
+  if (IsHexTraced(to) && gSupplyTrace[to] <= trace) return;
+  gSupplyTrace[to] = trace;
+
+  for (const Hexside& edge : Hexsides(to)) {
+    if (!gSupplyTrace.contains(edge.to) || HexController(edge.to) != side || !IsCrossable(edge)) continue;
+    if (!IsHexTraced(edge.to) || gSupplyTrace[edge.to] > trace) gSupplyTrace[edge.to] = trace + kTracePerMovePoint;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,176 @@
+// The flood behind the supply trace of a running turn, which prices land as a motorized unit would pay for it.
+
+#include <algorithm>
+#include <bitset>
+#include <vector>
+
+#include "game/data/city.h"
+#include "game/data/game_record.h"
+#include "game/data/unit.h"
+#include "game/rules/city/city_capacity.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/hex/linked_crossings.h"
+#include "game/rules/move/move_costs.h"
+#include "game/rules/move/open_list.h"
+#include "game/rules/move/path_search.h"
+#include "game/rules/naval/sea_transport.h"
+#include "game/rules/supply/flood_queue.h"
+#include "game/rules/supply/flood_rules.h"
+#include "game/rules/supply/supply_trace.h"
+#include "game/rules/unit/unit_position.h"
+
+namespace qv {
+namespace {
+
+// A flood that starts at this value or above does not start on the rail network.
+constexpr int kOffRailStart = 900;
+// Supply that has been at sea is traced above this.
+constexpr int kSeaborneTrace = 500;
+
+// A step that is priced as a unit's move, which is the dear thing to work out.
+constexpr int kOverland = -1;
+
+class TraceFlood {
+ public:
+  TraceFlood(Hex start, Side side, int startValue)
+      : start_(start), side_(side), enemy_(OtherSide(side)), startValue_(startValue) {
+    MarkBlockadedHexes();
+  }
+
+  void Run() {
+    gSupplyTrace[start_] = startValue_;
+    open_.Push(start_, kFloodBudget);
+    while (!open_.Empty()) {
+      const OpenHex from = open_.Pop();
+      for (const Hexside& step : Hexsides(FollowCrossing(from))) {
+        if (!Improve(step, from.budget)) continue;
+        if (open_.Size() >= kFloodListCapacity) return;
+        open_.Push(step.to, kFloodBudget + 1 - gSupplyTrace[step.to]);
+      }
+    }
+  }
+
+ private:
+  static std::size_t IndexOf(Hex hex) { return static_cast<std::size_t>(hex.x * kMapRows + hex.y); }
+
+  static bool WouldImprove(Hex hex, int budget) {
+    const int known = gSupplyTrace[hex];
+    return budget >= 0 && (known < 1 || known > TraceOfBudget(budget));
+  }
+
+  void MarkBlockadedHexes() {
+    for (UnitId id : CountedUnitIds()) {
+      if (gUnits[id].hq != kHqNavalTaskForce || gUnits[id].player != enemy_ || !IsUnitOnMap(id)) continue;
+      const Hex hex = GetUnitHex(id);
+      if (gSupplyTrace.contains(hex)) blockaded_.set(IndexOf(hex));
+      for (const Hexside& edge : Hexsides(hex)) {
+        if (gSupplyTrace.contains(edge.to) && HexIsWater(edge.to)) blockaded_.set(IndexOf(edge.to));
+      }
+    }
+  }
+
+  // The hex to spread from: the far end of a linked crossing, unless this flood has been there with as much before.
+  Hex FollowCrossing(const OpenHex& from) {
+    const bool ownPort = HexHasPort(from.hex) && gCities[HexCityId(from.hex)].player == side_;
+    const std::optional<Hex> far = ownPort || HexIsWater(from.hex) ? CrossingFrom(from.hex) : std::nullopt;
+    // Budgets only fall as the flood goes on, so its first passage is its best.
+    if (!far || from.budget <= 1 || std::ranges::count(crossedTo_, *far) > 0) return from.hex;
+    crossedTo_.push_back(*far);
+    gSupplyTrace[*far] = std::min(gSupplyTrace[*far], TraceOfBudget(from.budget - 1));
+    return *far;
+  }
+
+  // Lowers the trace of the step's hex, if the step is the best way there so far.
+  bool Improve(const Hexside& step, int budget) {
+    if (!IsPlayableCell(step.to) || !WouldImprove(step.to, budget - 1)) return false;
+    if (HexController(step.to) != side_ && !HexIsWater(step.to)) return false;
+    int cost = StepCost(step);
+    if (cost == kOverland) cost = WouldImprove(step.to, budget - kTracePerMovePoint) ? LandCost(step) : kFloodClosed;
+    if (cost == kFloodClosed || !WouldImprove(step.to, budget - cost)) return false;
+
+    gSupplyTrace[step.to] = TraceOfBudget(budget - cost);
+    LinkCityIfNear(step.from, side_);
+    LinkCityIfNear(step.to, side_);
+    return true;
+  }
+
+  // For a step into water or into the side's own land.
+  int StepCost(const Hexside& step) const {
+    const bool fromWater = HexIsWater(step.from);
+    const bool toWater = HexIsWater(step.to);
+    if (!IsCrossable(step) || (toWater && !IsHexOnMap(step.to))) return kFloodClosed;
+
+    const int trace = gSupplyTrace[step.from];
+    const bool byRail = IsOwnRailStep(step, side_) && gHexes[step.to].railDamage == 0;
+    if (byRail && startValue_ < kOffRailStart && trace > 0 && trace < kRailheadTrace) return NearRailCost(step, side_);
+    if (IsFerryLanding(step)) return kOverland;
+    if (byRail && trace >= kRailheadTrace) return kTracePerMovePoint;
+    return fromWater || toWater ? WaterStepCost(step) : kOverland;
+  }
+
+  bool IsFerryLanding(const Hexside& step) const {
+    if (HexTerrain(step.to) == kTerrainFerry) return !HexIsWater(step.from) && HexController(step.from) == side_;
+    return HexTerrain(step.from) == kTerrainFerry && !HexIsWater(step.to);
+  }
+
+  int WaterStepCost(const Hexside& step) const {
+    const auto [from, to, direction] = step;
+    if (HexIsWater(to) && (EnemyInterdictionDominates(to, side_) || blockaded_[IndexOf(to)])) return kFloodClosed;
+    if (HexController(to) == enemy_ && (HexTerrain(from) == kTerrainWater || HexTerrain(to) == kTerrainWater)) {
+      return kFloodClosed;
+    }
+    if (HexTerrain(to) == kTerrainFerry) return kOverland;
+    const bool shippable = (HexIsWater(from) && HexIsWater(to)) || HexHasPort(from) || HexHasPort(to);
+    if (shippable && !EnemyInterdictionDominates(from, side_)) return SeaCost(step);
+    // Supply can be put ashore anywhere, but goes to sea only through a port.
+    return HexIsWater(to) && !HexIsWater(from) ? kFloodClosed : kOverland;
+  }
+
+  int SeaCost(const Hexside& step) const {
+    int cost = SeaStepCost(step.from, step.to);
+    if (cost == kFloodClosed) return kFloodClosed;
+    cost += gHexes[step.from].interdiction.get(enemy_) + gHexes[step.to].interdiction.get(enemy_);
+    const int trace = gSupplyTrace[step.from];
+    if (trace < kTracePerMovePoint && GetHexSeaZone(step.from) != kSeaZoneLadoga &&
+        GetHexSeaZone(step.to) != kSeaZoneLadoga) {
+      cost /= kTracePerMovePoint;
+    }
+    if (trace < kSeaborneTrace && cost < kSeaborneTrace && HexIsWater(step.from)) cost += kSeaborneTrace;
+    return cost;
+  }
+
+  int LandCost(const Hexside& step) const {
+    const int movePoints = UnitMoveCostFrom(kSupplyPseudoUnit, step.to, false, step.from);
+    if (movePoints >= kImpassableCost) return kFloodClosed;
+    return kTracePerMovePoint * movePoints + (step.from == start_ && startValue_ > 1 ? startValue_ : 0);
+  }
+
+  Hex start_;
+  Side side_;
+  Side enemy_;
+  int startValue_;
+  OpenList open_;
+  std::bitset<MapGrid<int>::size()> blockaded_;  // At and around the enemy's task forces.
+  std::vector<Hex> crossedTo_;
+};
+
+}  // namespace
+
+bool FloodSupplyTrace(Hex start, Side side, int startValue) {
+  WaitForPendingFloods();
+  if (side < 1) side = gGame.side;
+  if (!gSupplyTrace.contains(start) || HexController(start) != gGame.side || IsSourceBesieged(start, side))
+    return false;
+  ClearPathCaches();
+  PrepareSupplyPseudoUnit(side);
+  TraceFlood(start, side, startValue).Run();
+  return true;
+}
+
+int SeaStepCost(Hex from, Hex to) {
+  if (HexTerrain(from) == kTerrainWater && HexTerrain(to) == kTerrainWater) return kTracePerMovePoint;
+  const bool throughPort = CityPortCapacity(HexCityId(from)) > 0 || CityPortCapacity(HexCityId(to)) > 0;
+  return throughPort ? kTracePerMovePoint : kFloodClosed;
+}
+
+}  // namespace qv

@@ -1,0 +1,202 @@
+#include "game/rules/move/move_order.h"
+
+#include <gtest/gtest.h>
+
+#include "game/data/game_record.h"
+#include "game/data/scripts.h"
+#include "game/rules/hex/hex_control.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/move/recorded_moves.h"
+#include "game/rules/move/stack_paths.h"
+#include "game/rules/move/undo.h"
+#include "game/rules/supply/flood_queue.h"
+#include "game/rules/supply/supply_trace.h"
+#include "game/rules/unit/unit_lists.h"
+#include "game/state/run_flags.h"
+#include "support/game_fixture.h"
+
+namespace qv {
+namespace {
+
+constexpr int kRow = 200;
+constexpr Hex At(int x) { return {x, kRow}; }
+
+// Axis land up to column 109, Soviet land beyond.
+class MoveOrderTest : public GameTest {
+ protected:
+  MoveOrderTest() {
+    AddCostTables();
+    gGame.mapLimits = {100, 196, 120, 205};
+    AddLand({100, 196}, {109, 204}, kSideAxis);
+    AddLand({110, 196}, {119, 204}, kSideSoviet);
+    gHexControlChanged = false;
+  }
+
+  static void Select(Hex from, Hex target) {
+    RefreshStaleZoc(kSideAxis);
+    ListSideUnitsInHex(from, kSideAxis, &gGame.selectedStack);
+    gGame.selectedStack.target = target;
+  }
+
+  // As the map gives it.
+  static bool Order(Hex from, Hex target) {
+    Select(from, target);
+    PlanStackMovePath(target);
+    SaveUndoState();
+    return ExecuteMoveOrder();
+  }
+
+  // Along the row, whatever the search would say.
+  static bool OrderStraight(Hex from, Hex target) {
+    Select(from, target);
+    HexPath path;
+    for (int x = target.x; x > from.x; --x) path.push_back(At(x));
+    SetOrderMovePath(path);
+    return ExecuteMoveOrder();
+  }
+};
+
+TEST_F(MoveOrderTest, DivisionTakesEmptyEnemyLandAndItsNeighbours) {
+  gGame.rearSource[kSideAxis] = At(100);
+  TraceSupplyNetwork();
+  const UnitId division = AddDivision(kSideAxis, At(109));
+  const CityId town = AddCity("Town", At(112), kSideSoviet);
+  gUnits[division].comPrep = 50;
+
+  EXPECT_TRUE(Order(At(109), At(112)));
+  EXPECT_EQ(gUnits[division].hex(), At(112));
+  EXPECT_EQ(gUnits[division].cur, 16 - 3 * 3) << "1 for the terrain and 2 for enemy land at morale 70";
+  EXPECT_EQ(gUnits[division].curStrat, 7 * 200 / 16);
+  EXPECT_EQ(gUnits[division].comPrep, 47);
+  EXPECT_EQ(gCities[town].player, kSideAxis);
+  EXPECT_EQ(HexController(At(113)), kSideAxis);
+  EXPECT_EQ(HexController(At(114)), kSideSoviet);
+  EXPECT_TRUE(IsHexTraced(At(113)));
+  EXPECT_EQ(frontend.sounds.size(), 1U);
+
+  UndoLastMove();
+  EXPECT_TRUE(frontend.Saw(u"May not undo last move"));
+}
+
+TEST_F(MoveOrderTest, MoveInOwnLandIsRecordedFloodedAndUndone) {
+  gGame.turn = 1;
+  gSupplyTrace[At(100)] = 1;
+  const UnitId division = AddDivision(kSideAxis, At(100));
+
+  EXPECT_TRUE(Order(At(100), At(103)));
+  EXPECT_EQ(PendingFloodJobs(), 0);
+  EXPECT_EQ(gSupplyTrace[At(104)], 4001);
+  ASSERT_EQ(gRecordedScriptCount, 1);
+  EXPECT_EQ(gRecordedScript[0].x, 103);
+  EXPECT_EQ(gRecordedScript[0].units[0], division);
+
+  UndoLastMove();
+  EXPECT_EQ(gUnits[division].hex(), At(100));
+  EXPECT_EQ(gUnits[division].cur, 16);
+  EXPECT_EQ(gRecordedScriptCount, 0);
+}
+
+TEST_F(MoveOrderTest, RecordingEndsWithTheListOrTheFirstTurn) {
+  gGame.turn = 1;
+  gRecordedScriptCount = 4091;
+  RecordScriptEntry(5, 6);
+  RecordScriptEntry(7, 8);
+  EXPECT_EQ(gRecordedScriptCount, 4092);
+  EXPECT_EQ(gRecordedScript[4091].units[1], 6);
+  gRecordedScriptCount = 0;
+  gGame.turn = 2;
+  EXPECT_FALSE(IsRecordingScript());
+}
+
+TEST_F(MoveOrderTest, WholeStackArrivesWithoutAPlannedPath) {
+  const UnitId units[] = {AddDivision(kSideAxis, At(100)), AddDivision(kSideAxis, At(100))};
+  for (UnitId id : units) gUnits[id].cur = 4;
+  Select(At(100), At(104));
+  EXPECT_TRUE(ExecuteMoveOrder());
+  for (UnitId id : units) EXPECT_EQ(gUnits[id].hex(), At(104));
+}
+
+TEST_F(MoveOrderTest, HqStopsBeforeAnEnemyZoneUnlessItsTroopsStandThere) {
+  AddDivision(kSideSoviet, At(110));
+  const UnitId hq = AddHq("Corps", kSideAxis, At(106));
+  Select(At(106), At(109));
+  EXPECT_EQ(FindStackGroundPath(At(106), At(109), nullptr, 300), kNoPath);
+  OrderStraight(At(106), At(109));
+  EXPECT_EQ(gUnits[hq].hex(), At(108));
+
+  const UnitId division = AddDivision(kSideAxis, At(107));
+  Order(At(107), At(109));
+  EXPECT_EQ(gUnits[division].hex(), At(109));
+  Order(At(108), At(109));
+  EXPECT_EQ(gUnits[hq].hex(), At(109));
+}
+
+TEST_F(MoveOrderTest, FullHexIsRefusedAsATargetAndLeftAgainOnTheWay) {
+  for (int i = 0; i < 3; ++i) AddDivision(kSideAxis, At(102));
+  const UnitId division = AddDivision(kSideAxis, At(100));
+  EXPECT_FALSE(Order(At(100), At(102)));
+  EXPECT_EQ(gUnits[division].hex(), At(100));
+
+  gUnits[division].cur = 2;
+  EXPECT_TRUE(OrderStraight(At(100), At(104)));
+  EXPECT_EQ(gUnits[division].hex(), At(101));
+  EXPECT_EQ(gUnits[division].cur, 1);
+}
+
+TEST_F(MoveOrderTest, StumblingOnAHiddenEnemyRevealsItAndStopsTheMove) {
+  const UnitId enemy = AddDivision(kSideSoviet, At(110));
+  const UnitId division = AddDivision(kSideAxis, At(109));
+  gUnits[enemy].hidden = 1;
+  EXPECT_TRUE(OrderStraight(At(109), At(112)));
+  EXPECT_EQ(gUnits[division].hex(), At(109));
+  EXPECT_EQ(gUnits[division].tx, 110);
+  EXPECT_EQ(gUnits[enemy].hidden, 0);
+  EXPECT_EQ(gGame.defendSide, kSideNone);
+}
+
+TEST_F(MoveOrderTest, RailMovePaysForLoadingOnceAndStopsWhenThePointsRunOut) {
+  const CityId yard = AddDepot("Yard", At(100), kSideAxis);
+  AddRail(At(100), At(108), kSideAxis);
+  FloodSupplyTrace(At(100), kSideAxis, 1);
+  const UnitId division = AddDivision(kSideAxis, At(102));
+  gGame.mapMode = MapMode::Rail;
+
+  EXPECT_TRUE(Order(At(102), At(105)));
+  EXPECT_EQ(gUnits[division].hex(), At(105));
+  EXPECT_EQ(gUnits[division].loaded, kLoadedRail);
+  EXPECT_EQ(gUnits[division].curStrat, 200 - (75 + 2 * 2) - 3);
+  EXPECT_EQ(gCities[yard].railPoints, 100'000 - (3000 + 600 + 1000));
+
+  gUnits[division].curStrat = 2;
+  gRailUsage[At(107)] = 8000;
+  EXPECT_TRUE(OrderStraight(At(105), At(108)));
+  EXPECT_EQ(gUnits[division].hex(), At(106)) << "the busy hex costs 2";
+  EXPECT_EQ(gUnits[division].curStrat, 1);
+}
+
+TEST_F(MoveOrderTest, MovementFogOfWarRefusesADistantTarget) {
+  gGame.options[kSideAxis].movementFogOfWar = 1;
+  const UnitId division = AddDivision(kSideAxis, At(109));
+  EXPECT_FALSE(OrderStraight(At(109), At(112)));
+  EXPECT_EQ(gUnits[division].hex(), At(109));
+  EXPECT_EQ(gGame.selectedStack.count, 0);
+}
+
+TEST_F(MoveOrderTest, EditorPlacesUnitsAtNoCost) {
+  gEditorActive = true;
+  const UnitId division = AddDivision(kSideAxis, At(100));
+  EXPECT_TRUE(Order(At(100), At(118)));
+  EXPECT_EQ(gUnits[division].hex(), At(118));
+  EXPECT_EQ(gUnits[division].cur, 16);
+}
+
+TEST_F(MoveOrderTest, OrderAfterTheEndShowsTheResult) {
+  const UnitId division = AddDivision(kSideAxis, At(100));
+  gGame.gameOver = true;
+  EXPECT_TRUE(Order(At(100), At(101)));
+  EXPECT_EQ(gUnits[division].hex(), At(100));
+  EXPECT_TRUE(frontend.IsWindowOpen(kWindowFinalResult));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,199 @@
+// The heap, the stamped grid and the steps left unpriced must not change any result. Each search is compared here with
+// its plain form, a sorted list over a cleared grid, on random maps full of ties.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "game/data/game_record.h"
+#include "game/rules/hex/enemy_contact.h"
+#include "game/rules/hex/hex_control.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/move/best_first_search.h"
+#include "game/rules/move/move_costs.h"
+#include "game/rules/move/stack_paths.h"
+#include "game/rules/supply/supply_trace.h"
+#include "game/rules/unit/unit_lists.h"
+#include "support/game_fixture.h"
+
+namespace qv {
+namespace {
+
+constexpr Hex kNorthWest{100, 200};
+constexpr Hex kSouthEast{123, 219};
+constexpr Hex kStart{104, 210};
+constexpr int kFrontColumn = 118;
+
+class SortedList {
+ public:
+  int PlaceFor(int budget) const {
+    return static_cast<int>(std::ranges::upper_bound(entries, budget, {}, &OpenHex::budget) - entries.begin());
+  }
+  void Push(Hex hex, int budget) { entries.insert(entries.begin() + PlaceFor(budget), {hex, budget}); }
+  OpenHex Pop() {
+    const OpenHex last = entries.back();
+    entries.pop_back();
+    return last;
+  }
+  std::vector<OpenHex> entries;
+};
+
+struct HexValues {
+  int& operator[](Hex hex) { return values[{hex.x, hex.y}]; }
+  std::map<std::pair<int, int>, int> values;
+};
+
+std::vector<Hex> AllHexes() {
+  std::vector<Hex> hexes;
+  for (int x = kNorthWest.x; x <= kSouthEast.x; ++x) {
+    for (int y = kNorthWest.y; y <= kSouthEast.y; ++y) hexes.push_back({x, y});
+  }
+  return hexes;
+}
+
+bool IsInside(Hex hex) { return gGame.mapLimits.Contains(hex.x, hex.y); }
+
+// Prices every step, and stops once the target is reached and `settleAt` hexes are open.
+HexValues PlainSearch(int budget, Hex target, int settleAt, const std::function<int(const Hexside&)>& cost) {
+  HexValues grid;
+  SortedList open;
+  grid[kStart] = budget;
+  open.Push(kStart, budget);
+  while (!open.entries.empty() && !(grid[target] > 0 && std::ssize(open.entries) >= settleAt)) {
+    const OpenHex from = open.Pop();
+    for (const Hexside& step : Hexsides(from.hex)) {
+      const int left = from.budget - (IsInside(step.to) ? cost(step) : kImpassableCost);
+      if (left <= grid[step.to]) continue;
+      grid[step.to] = left;
+      open.Push(step.to, left);
+    }
+  }
+  return grid;
+}
+
+// A flood over land from kStart, with rail next to free near the source.
+HexValues PlainFlood(bool needsIntactRail, const std::function<int(const Hexside&)>& movePoints) {
+  HexValues trace;
+  SortedList open;
+  trace[kStart] = 1;
+  open.Push(kStart, 999'999);
+  while (!open.entries.empty()) {
+    const OpenHex from = open.Pop();
+    for (const Hexside& step : Hexsides(from.hex)) {
+      if (HexController(step.to) != kSideAxis || !IsCrossable(step)) continue;
+      const bool rail = (gHexes[step.from].rail[kSideAxis] >> step.direction & 1) && gHexes[step.to].rail[kSideAxis] &&
+                        !(needsIntactRail && gHexes[step.to].railDamage) && !HexInEnemyZoc(step.from, kSideAxis);
+      int cost = 1000 * movePoints(step);
+      if (rail && trace[step.from] < 800) {
+        cost = HexInEnemyZoc(step.to, kSideAxis) ? 1000 : 1;
+      } else if (rail && needsIntactRail) {
+        cost = 1000;
+      }
+      const int value = 1'000'000 - (from.budget - cost);
+      if (trace[step.to] > 0 && trace[step.to] <= value) continue;
+      trace[step.to] = value;
+      open.Push(step.to, from.budget - cost);
+    }
+  }
+  return trace;
+}
+
+class PlainSearchTest : public GameTest, public testing::WithParamInterface<unsigned> {
+ protected:
+  PlainSearchTest() {
+    AddCostTables();
+    gGame.mapLimits = {kNorthWest.x, kNorthWest.y, kSouthEast.x + 1, kSouthEast.y + 1};
+    constexpr int kTerrains[] = {kTerrainClear, kTerrainClear, kTerrainClear,
+                                 kTerrainWoods, kTerrainRough, kTerrainSwamp};
+    for (Hex hex : AllHexes()) {
+      AddLand(hex, hex, hex.x < kFrontColumn ? kSideAxis : kSideSoviet, kTerrains[Draw(6)]);
+      gHexes[hex].roadSystem = static_cast<std::uint8_t>(Draw(3));
+      gHexes[hex].railDamage = Draw(12) == 0 ? 50 : 0;
+      if (Draw(6) == 0) AddRiver(hex, Draw(6), Draw(2) == 0);
+      if (Draw(20) == 0) gHexes[hex].impassableRiver = static_cast<std::uint8_t>(1 << Draw(6));
+    }
+    AddRail(kStart, {kFrontColumn - 1, kNorthWest.y + Draw(20)}, kSideAxis);
+    AddRail(AnyHex(), AnyHex(), kSideAxis);
+    for (int i = 0; i < 4; ++i) AddDivision(kSideSoviet, {kFrontColumn, kNorthWest.y + Draw(20)});
+    mover = AddDivision(kSideAxis, kStart);
+    gUnits[mover].motorized = kMotorizedPermanent;
+    gUnits[mover].move = gUnits[mover].cur = 40;
+  }
+
+  int Draw(int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
+  Hex AnyHex() { return {kNorthWest.x + 6 + Draw(12), kNorthWest.y + Draw(20)}; }
+
+  std::mt19937 random{GetParam()};
+  UnitId mover = 0;
+};
+
+TEST_P(PlainSearchTest, OpenListActsAsASortedList) {
+  OpenList heap;
+  SortedList sorted;
+  for (int i = 0; i < 600; ++i) {
+    const int budget = Draw(6);
+    ASSERT_EQ(heap.WouldInsertBeyond(20, budget), sorted.PlaceFor(budget) > 20);
+    heap.Push({i, 0}, budget);
+    sorted.Push({i, 0}, budget);
+    if (Draw(3) > 0) {
+      ASSERT_EQ(heap.Pop().hex, sorted.Pop().hex);
+    }
+  }
+}
+
+TEST_P(PlainSearchTest, UnitSearchStopsAtTheSamePoint) {
+  // Such an early stop leaves the grid in a state that depends on the order among equal budgets.
+  constexpr int kMode = 12;
+  const Hex target = AnyHex();
+  HexValues plain = PlainSearch(200, target, kMode,
+                                [&](const Hexside& step) { return UnitMoveCostFrom(mover, step.to, true, step.from); });
+  EXPECT_GT(FindMovePath(mover, 200, kStart, target, nullptr, kMode), 0);
+  for (Hex hex : AllHexes()) ASSERT_EQ(gSearchGrid.Budget(hex), plain[hex]) << hex.x << "," << hex.y;
+}
+
+TEST_P(PlainSearchTest, StackRangeIsTheSame) {
+  ListSideUnitsInHex(kStart, kSideAxis, &gGame.selectedStack);
+  HexValues plain = PlainSearch(41, kNoTarget, 1, [](const Hexside& step) {
+    if (ListSideUnitsInHex(step.to, kSideSoviet) > 0) return kImpassableCost;
+    return StackMoveCost(gGame.selectedStack, step.to, true, step.from);
+  });
+  PlanStackMovePath(kStart);
+  for (Hex hex : AllHexes()) ASSERT_EQ(gSearchGrid.Budget(hex), plain[hex]) << hex.x << "," << hex.y;
+}
+
+TEST_P(PlainSearchTest, SupplyTraceIsTheSame) {
+  ASSERT_TRUE(FloodSupplyTrace(kStart, kSideAxis, 1));
+  HexValues plain = PlainFlood(
+      true, [](const Hexside& step) { return UnitMoveCostFrom(kSupplyPseudoUnit, step.to, false, step.from); });
+  for (Hex hex : AllHexes()) ASSERT_EQ(gSupplyTrace[hex], plain[hex]) << hex.x << "," << hex.y;
+}
+
+TEST_P(PlainSearchTest, SourceFloodIsTheSame) {
+  FloodSupplySource(kStart, kSideAxis, 1, AddDepot("Source", kStart, kSideAxis, kDepotNationalSource));
+  HexValues plain = PlainFlood(false, [](const Hexside& step) {
+    return TerrainMoveCostForUnit(HexTerrain(step.to), kMoveClassMotorized, kSupplyPseudoUnit, step.to);
+  });
+  for (Hex hex : AllHexes()) ASSERT_EQ(gSupplyTrace[hex], plain[hex]) << hex.x << "," << hex.y;
+}
+
+TEST_P(PlainSearchTest, StaleZonesAreThoseOfAFullScan) {
+  HexValues before;
+  for (Hex hex : AllHexes()) before[hex] = gHexControl[hex].zocBits = static_cast<std::uint8_t>(2 * Draw(4));
+  RefreshStaleZoc(kSideAxis);
+
+  for (Hex hex : AllHexes()) {
+    const int fast = std::exchange(gHexControl[hex].zocBits, before[hex]);
+    const int exerted = (HexInEnemyZoc(hex, kSideSoviet) ? 2 : 0) | (HexInEnemyZoc(hex, kSideAxis) ? 4 : 0);
+    if (exerted != before[hex]) UpdateHexZoc(hex);
+    ASSERT_EQ(fast, gHexControl[hex].zocBits) << hex.x << "," << hex.y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomMaps, PlainSearchTest, testing::Range(1U, 5U));
+
+}  // namespace
+}  // namespace qv

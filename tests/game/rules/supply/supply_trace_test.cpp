@@ -1,0 +1,150 @@
+#include "game/rules/supply/supply_trace.h"
+
+#include <gtest/gtest.h>
+
+#include "game/data/game_record.h"
+#include "game/rules/hex/hex_control.h"
+#include "game/rules/supply/flood_queue.h"
+#include "game/rules/supply/supply_network.h"
+#include "game/rules/supply/unit_stocks.h"
+#include "support/game_fixture.h"
+
+namespace qv {
+namespace {
+
+constexpr int kRow = 200;
+constexpr Hex At(int x) { return {x, kRow}; }
+
+// One row of Axis land with a national source at its western end.
+class SupplyTraceTest : public GameTest {
+ protected:
+  SupplyTraceTest() {
+    AddCostTables();
+    gGame.mapLimits = {100, kRow, 120, kRow + 1};
+    AddLand(At(100), At(119), kSideAxis);
+    source = AddDepot("Source", At(100), kSideAxis, kDepotNationalSource);
+  }
+
+  static CityId AddPort(Hex hex, int depot) {
+    const CityId port = AddDepot("Port", hex, kSideAxis, depot);
+    gCities[port].portValue = 100;
+    return port;
+  }
+
+  CityId source = 0;
+};
+
+TEST_F(SupplyTraceTest, OwnRailCostsOneAHexAndLandAMotorizedMove) {
+  AddRail(At(100), At(105), kSideAxis);
+  AddDepot("Second", At(103), kSideAxis, kDepotNationalSource);
+  AddLand(At(107), At(107), kSideAxis, kTerrainRough);
+  const CityId near = AddCity("Near", At(106), kSideAxis);
+  const CityId far = AddCity("Far", At(107), kSideAxis);
+  TraceDepotNetwork();
+  EXPECT_EQ(gSupplyTrace[At(103)], 4) << "reached by rail, so not flooded again";
+  EXPECT_EQ(gSupplyTrace[At(105)], 6);
+  EXPECT_EQ(gSupplyTrace[At(107)], 5006);
+  EXPECT_TRUE(gCities[near].linkedToMain);
+  EXPECT_FALSE(gCities[far].linkedToMain);
+
+  gHexControl[At(105)].owner = kSideNone;
+  TraceDepotNetwork();
+  EXPECT_EQ(gSupplyTrace[At(105)], 1005);
+}
+
+TEST_F(SupplyTraceTest, PocketHasNoTraceAndItsUnitsAreIsolated) {
+  AddLand(At(110), At(111), kSideSoviet);
+  gGame.rearSource[kSideAxis] = At(100);
+  gGame.rearSource[kSideSoviet] = At(110);
+  const UnitId supplied = AddDivision(kSideAxis, At(109));
+  const UnitId cutOff = AddDivision(kSideAxis, At(115));
+  TraceSupplyNetwork();
+  EXPECT_EQ(gGame.side, kSideAxis);
+  EXPECT_GT(gSupplyTrace[At(111)], 0);
+  EXPECT_EQ(gSupplyTrace[At(115)], 0);
+  EXPECT_FALSE(IsUnitIsolated(supplied));
+  EXPECT_TRUE(IsUnitIsolated(cutOff));
+}
+
+TEST_F(SupplyTraceTest, SupplyGoesToSeaOnlyThroughAPortAndNotPastATaskForce) {
+  AddSea(At(101), At(105));
+  AddPort(At(106), kDepotImportPort);
+  TraceDepotNetwork();
+  EXPECT_EQ(gSupplyTrace[At(101)], 0);
+
+  gCities[source].portValue = 100;
+  TraceDepotNetwork();
+  EXPECT_EQ(gSupplyTrace[At(101)], 2);
+  EXPECT_EQ(gSupplyTrace[At(106)], 2 + 501 + 4);
+
+  gUnits[AddHq("Fleet", kSideSoviet, At(104))].hq = kHqNavalTaskForce;
+  TraceDepotNetwork();
+  EXPECT_EQ(gSupplyTrace[At(103)], 0);
+}
+
+TEST_F(SupplyTraceTest, LinkedCrossingCarriesEveryTraceAlike) {
+  constexpr Hex kRiverPort{73, 228};
+  gGame.mapLimits = {1, 0, kMapColumns, kMapRows};
+  AddLand({70, 227}, {76, 229}, kSideAxis);
+  AddSea({70, 226}, {76, 226});
+  AddPort(kRiverPort, kDepotNationalSource);
+  for (int i = 0; i < 2; ++i) {
+    TraceDepotNetwork();
+    EXPECT_GT(gSupplyTrace(76, 226), 0);
+  }
+}
+
+TEST_F(SupplyTraceTest, SetupTraceFeedsPortsBySeaAndMarksStrandedDepots) {
+  AddSea(At(101), At(103));
+  gCities[source].portValue = 100;
+  const CityId port = AddPort(At(104), kDepotImportPort);
+  AddLand(At(110), At(110), kSideSoviet);
+  const CityId stranded = AddDepot("Stranded", At(115), kSideAxis);
+
+  FloodSupplySource(At(100), kSideAxis, 1, source);
+  EXPECT_EQ(gSupplyTrace[At(103)], 4);
+  EXPECT_EQ(gSupplyTrace[At(104)], 0);
+
+  SetupSupplyTrace(kSideAxis);
+  EXPECT_EQ(gSupplyTrace[At(104)], 300);
+  EXPECT_EQ(gSupplyTrace[At(105)], 1301);
+  EXPECT_EQ(gTraceSource[At(105)], port);
+  EXPECT_EQ(gCities[stranded].temporaryDepot, 1);
+  EXPECT_EQ(gSupplyTrace[At(116)], 0);
+  EXPECT_EQ(gTraceSource[At(116)], 0);
+}
+
+TEST_F(SupplyTraceTest, WorkerFinishesEveryQueuedFlood) {
+  AddLand(At(110), At(110), kSideSoviet);
+  for (int x : {100, 110, 119}) QueueFloodJob({At(x), kSideAxis, 1});
+  WaitForPendingFloods();
+  EXPECT_EQ(PendingFloodJobs(), 0);
+  EXPECT_EQ(gSupplyTrace[At(102)], 2001);
+  EXPECT_EQ(gSupplyTrace[At(110)], 0) << "not a hex of the side to move";
+  EXPECT_EQ(gSupplyTrace[At(118)], 1001);
+}
+
+TEST_F(SupplyTraceTest, NetworkRailIsFoundWithinTheStepsGivenAndOnlyIfIntact) {
+  AddRail(At(100), At(108), kSideAxis);
+  gHexes[At(106)].railDamage = 100;
+  TraceDepotNetwork();
+  EXPECT_EQ(FindNearestNetworkRailHex(kSideAxis, At(108), 4), At(105));
+  EXPECT_EQ(FindNearestNetworkRailHex(kSideAxis, At(108), 3), (Hex{-1, -1}));
+  gHexes[At(102)].railDamage = 100;
+  EXPECT_EQ(FindNearestNetworkRailHex(kSideAxis, At(108), 4), (Hex{-1, -1}));
+}
+
+TEST_F(SupplyTraceTest, StockIsDrawnFromTheNearestCityOnTheRailNetwork) {
+  AddRail(At(100), At(105), kSideAxis);
+  const CityId onRail = AddCity("On", At(105), kSideAxis);
+  const CityId offRail = AddCity("Off", At(107), kSideAxis);
+  for (CityId id : {source, onRail, offRail}) gCities[id].fuelStore = 50;
+  TraceDepotNetwork();
+  const UnitId unit = AddDivision(kSideAxis, At(108));
+  EXPECT_EQ(DrawStockForUnit(unit, StockKind::Fuel, 50), onRail);
+  EXPECT_EQ(DrawStockForUnit(unit, StockKind::Fuel, 51), 0);
+  EXPECT_EQ(DrawStockForUnit(unit, StockKind::Ammo, 0), 0);
+}
+
+}  // namespace
+}  // namespace qv
