@@ -1,8 +1,20 @@
 #pragma once
 
+// The counters of air operational groups, bases and directives on the map.
+
 namespace qv {
 
 // Steps the animated air counters whose next frame is due, while any are shown.
 void AnimateAirCounters();
+
+// Draws the directives' areas and routes, and the counters.
+void DrawAirLayers();
+// Each says whether a counter lay under the mouse and took the click, or wrote the hover text.
+bool HandleAirCounterClick();
+bool AirCounterHoverText();
+
+// Forgets what the air screens had open, or puts their filters back.
+void ResetAirTransientState();
+void ResetAirDisplayFilters();
 
 }  // namespace qv

@@ -5,9 +5,37 @@
 #include "engine/gfx/geometry.h"
 #include "engine/hex.h"
 
+// Between hexes and pixels. Positions are relative to the map window; add MapOrigin() for the screen.
+
 namespace qv {
 
+// The map window's corner on the screen.
+Point MapOrigin();
+
 // The hex's corner in the map window at the present zoom and scroll.
+Point HexCorner(Hex hex);
 std::optional<Point> HexToScreenPos(Hex hex);
+// The point from which markers and hex highlights are drawn.
+Point HexMarkerPos(Hex hex);
+// The corner of a counter standing in the hex.
+Point HexCounterPos(Hex hex);
+
+// The hex under a point of the screen, held within the map.
+Hex ScreenToHex(Point screen);
+Hex GetHexUnderCursor();
+
+// Hexes between two corners, both included.
+struct HexRect {
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+
+  bool Contains(Hex hex) const { return hex.x >= x0 && hex.x <= x1 && hex.y >= y0 && hex.y <= y1; }
+};
+// The hexes in view, and one more on each side.
+HexRect GetVisibleHexRect();
+// Whether the hex lies in the part of the map being drawn that the side panel leaves free.
+bool IsPointInMapArea(Hex hex);
 
 }  // namespace qv

@@ -1,6 +1,28 @@
 #pragma once
 
+#include <vector>
+
+#include "game/data/ids.h"
+
 namespace qv {
+
+void BuildCommandersReportWindow(int window);
+void DrawCommandersReportWindow(int window);
+
+// Reinforcements and withdrawals, and the popup that details one.
+void BuildArrivalsWindow(int window);
+void DrawArrivalsWindow(int window);
+void BuildArrivalsDetailWindow(int window);
+void DrawArrivalsDetailWindow(int window);
+int CloseArrivalsDetailWindow(int window, int x, int y);
+
+// Each opens the report with only those units or air groups listed.
+void ShowSubordinatesInReport(UnitId hq);
+void ListUnitsWithElement(ElementId element);
+void ListAirGroupsWithAircraft(AircraftId aircraft);
+
+// The units that pass the filters of the table shown.
+std::vector<UnitId> GetCrSelection();
 
 // Empties the element lists of the tables shown, before the Commander's Report closes.
 void ClearReportTables();

@@ -2,6 +2,13 @@
 
 namespace qv {
 
+void BuildCombatWindow(int window);
+void DrawCombatWindow(int window);
+
+// Shows a recorded battle, from which the player can browse through the others of its hex.
+void ReviewBattle(int battle);
+// Shows or hides the detail pages under the strip.
+void ToggleCombatDetails();
 // Closes the combat screen, if it is open, and returns to the map.
 void CloseCombatScreen();
 

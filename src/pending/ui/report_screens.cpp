@@ -1,0 +1,32 @@
+// Stands in for the Commander's Report and the schedule of arrivals.
+
+#include "engine/gui/windows.h"
+#include "pending/ui/unavailable.h"
+#include "ui/report/report_screen.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::u16string_view kReport = u"The Commander's Report";
+constexpr std::u16string_view kSchedule = u"The reinforcement schedule";
+
+}  // namespace
+
+void BuildCommandersReportWindow(int window) { BuildUnavailableScreen(window, kReport); }
+void DrawCommandersReportWindow(int window) { DrawUnavailableScreen(window); }
+
+void BuildArrivalsWindow(int window) { BuildUnavailableScreen(window, kSchedule); }
+void DrawArrivalsWindow(int window) { DrawUnavailableScreen(window); }
+void BuildArrivalsDetailWindow(int window) { BuildUnavailableScreen(window, kSchedule); }
+void DrawArrivalsDetailWindow(int window) { DrawUnavailableScreen(window); }
+int CloseArrivalsDetailWindow(int, int, int) { return kInputPassedOn; }
+
+void ShowSubordinatesInReport(UnitId) { SayUnavailable(kReport); }
+void ListUnitsWithElement(ElementId) { SayUnavailable(kReport); }
+void ListAirGroupsWithAircraft(AircraftId) { SayUnavailable(kReport); }
+
+std::vector<UnitId> GetCrSelection() { return {}; }
+void ClearReportTables() {}
+
+}  // namespace qv

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+// What the stand-ins show in place of a screen that this version lacks. `what` is "The editor" and the like.
+
+namespace qv {
+
+// For a command.
+void SayUnavailable(std::u16string_view what);
+// For a screen's build and draw callbacks: a notice with a way back.
+void BuildUnavailableScreen(int window, std::u16string_view what);
+void DrawUnavailableScreen(int window);
+// For a side panel of the map.
+void AddUnavailablePanel(std::u16string_view what);
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/data/ids.h"
+
+namespace qv {
+
+void BuildObScreen(int window);
+void DrawObFrames(int window);
+
+void BuildMetricsScreen(int window);
+void DrawMetricsScreen(int window);
+
+void BuildFormationInventory(int window);
+void DrawFormationInventoryFrames(int window);
+
+// Opens two aircraft side by side, in place of the screen in front.
+void OpenAircraftCompare(AircraftId left, AircraftId right);
+void BuildCompareScreen(int window);
+void DrawCompareScreen(int window);
+
+// Opens a page of the encyclopedia; 0 is its index.
+void OpenInfoPage(int link);
+void BuildInfoPage(int window);
+void DrawInfoPageFrame(int window);
+
+void BuildUnreadEventsPanel(int window);
+void DrawUnreadEventsPanel(int window);
+int UnreadEventsClick(int window, int x, int y);
+
+// The pages under the combat screen's strip.
+void BuildBattleDetail();
+void DrawBattleDetail();
+
+// Leaves the screen in front for the unit's detail display.
+void ShowUnitFromRow(UnitId unit);
+
+}  // namespace qv

@@ -1,0 +1,28 @@
+#pragma once
+
+// Each opens its screen over the map, unless the map is busy.
+
+namespace qv {
+
+void ShowOrderOfBattleScreen();
+void ShowLossesScreen();
+void ShowProductionScreen();
+void ShowMetricsScreen();
+void ShowWeatherScreen();
+void ShowReinforcementScreen();
+void ShowCommandersReport();
+void ShowLogisticsPhaseReport();
+void ShowAirDoctrineScreen();
+void ShowAirDirectiveSummary();
+void ShowTheaterBoxScreen();
+void ShowVictoryScreen();
+void ShowGameEvents();
+void ShowPreferences();
+void ShowGameOptions();
+void ShowHotkeyList();
+void OpenBattleSiteFilter();
+
+// The save screen; in a server game the upload, and in the editor the scenario's save.
+void SaveToServerAndExit();
+
+}  // namespace qv

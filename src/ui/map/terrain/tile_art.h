@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/state/map_layers.h"
+
+namespace qv {
+
+// Loads the tiles that the map needs in its present weather.
+void ReloadTerrainArt();
+// The same, if the weather display differs from the last time.
+void SwitchTerrainArtSet(WeatherDisplay display);
+// Loads every tile there is, for the editor.
+void LoadAllTileArt();
+void FreeTerrainArt();
+
+// The slot of a terrain's tile for a ground condition, or 0.
+int TerrainTileArt(int terrain, int variant, int index);
+// The first of the terrain's tiles that is loaded, or 0.
+int FirstTerrainTile(int terrain);
+
+}  // namespace qv

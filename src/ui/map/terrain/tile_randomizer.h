@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/hex.h"
+
+namespace qv {
+
+// The editor's choice of which hexes get new tiles, and from which indices.
+struct TileRandomizer {
+  int terrain = 1;
+  int first = 0;
+  int last = 0;
+  Hex northWest{1, 0};
+  Hex southEast{378, 354};
+  bool waterDepth = false;  // the tool sets the water's tiles by depth instead
+};
+inline TileRandomizer gTileRandomizer;
+
+// Asks, then gives those hexes tiles at random; false when the player declined.
+bool RandomizeTileArt();
+
+}  // namespace qv

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/data/ids.h"
+#include "ui/map/zoom.h"
+
+namespace qv {
+
+// The state of a city's air base as the side in play sees it, 0 to 6: its stocks with `supplyView`, else its use.
+int AirBaseStatusCode(CityId city, bool supplyView);
+// The slot of the symbol for that state and the base's size.
+int AirBaseStatusImage(UnitId base, CounterSize size, bool supplyView);
+// Adds a base's row of an air list: its state, name, use and support.
+void DrawAirBaseStatus(UnitId base, int x, int y, bool scrolled);
+
+}  // namespace qv

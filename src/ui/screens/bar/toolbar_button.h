@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/gui/builders.h"
+#include "engine/gui/click_handler.h"
+#include "engine/theme/gui_colors.h"
+#include "ui/image_ids.h"
+
+namespace qv {
+
+enum class ToolbarState { Plain, On, Greyed };
+
+struct ToolbarLook {
+  ToolbarState state = ToolbarState::Plain;
+  std::optional<SideColor> stripe{};  // the colour under the button
+  bool functionKey = false;           // an air directive type, in its own colour
+};
+
+// Adds a button of the top bar's kind to the panel being built, and answers the element that takes the click.
+ElementRef AddToolbarButton(ToolbarIcon icon, int id, ClickHandler callback, int x, int y, const ToolbarLook& look);
+
+}  // namespace qv

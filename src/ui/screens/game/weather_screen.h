@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qv {
+
+void BuildWeatherWindow(int window);
+void DrawWeatherWindow(int window);
+
+}  // namespace qv

@@ -1,0 +1,90 @@
+#include "ui/screens/navigation.h"
+
+#include "engine/gfx/window.h"
+#include "engine/gui/panels.h"
+#include "game/data/game_record.h"
+#include "game/state/run_flags.h"
+#include "game/state/screen.h"
+#include "ui/screens/close_windows.h"
+#include "ui/shell/screen_layout.h"
+
+namespace qv {
+
+namespace {
+
+void PlaceScreen(int window, Point corner, Size size, Size visible) {
+  SetPanelGeometry(window, corner.x, corner.y, size.width, size.height, visible.width, visible.height);
+  if (const EngGuiInfo_s* panel = PanelOfWindow(window)) gCurrentScreen = static_cast<WindowKey>(panel->key);
+}
+
+void CoverMap() {
+  gMapCovered = true;
+  RedrawAllWindows();
+  ClosePanel(kWindowMap);
+  ClosePanel(kWindowTopBar);
+}
+
+}  // namespace
+
+void BeginFullScreen(int window) {
+  const Size size{gLayout.width, gLayout.bottom - gLayout.top};
+  PlaceScreen(window, {gLayout.left, gLayout.top}, size, size);
+}
+
+void BeginMenuScreen(int window) {
+  const Size size{kMenuScreenWidth, kMenuScreenHeight};
+  PlaceScreen(window, {(ScreenWidth() - size.width) / 2, (ScreenHeight() - size.height) / 2}, size, size);
+}
+
+bool IsMapBusy() { return gGame.computerTurnActive || gGame.mapMode == MapMode::AirExecution || gMapActionBusy > 0; }
+
+void RefreshScreen(WindowKey key) {
+  InvalidateWindow(key);
+  gRedrawPending = true;
+  RedrawAllWindows();
+}
+
+void RefreshMap() { RefreshScreen(kWindowMap); }
+
+void RefreshMapAndBar() {
+  InvalidateWindow(kWindowTopBar);
+  RefreshMap();
+}
+
+void OpenScreenOverMap(WindowKey key, bool centered) {
+  gReturnScreen = kWindowMap;
+  CoverMap();
+  if (centered) {
+    OpenPanelCentered(key);
+  } else {
+    OpenPanel(key);
+  }
+}
+
+void ReturnToMap(WindowKey closing) {
+  ClosePanel(closing);
+  gCurrentScreen = kWindowMap;
+  gMapCovered = false;
+  OpenPanel(kWindowTopBar);
+  OpenPanel(kWindowMap);
+  gRedrawPending = true;
+}
+
+void CloseInfoScreenAndReturn() {
+  const WindowKey closing = gCurrentScreen;
+  CloseGameWindows();
+  if (gReturnScreen == kWindowMap) return ReturnToMap(closing);
+  ClosePanel(closing);
+  OpenPanelCentered(gReturnScreen);
+}
+
+void OpenMetricsScreen(MetricSetId set) {
+  if (IsMapBusy()) return;
+  gReturnScreen = gCurrentScreen;
+  SelectMetricSet(set);
+  CoverMap();
+  ClosePanel(gReturnScreen);
+  OpenPanelCentered(kWindowMetrics);
+}
+
+}  // namespace qv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/metrics/metrics.h"
+#include "game/window_keys.h"
+
+// Going from the map to a screen and back, and showing what a command has changed.
+
+namespace qv {
+
+inline constexpr int kMenuScreenWidth = 1280;
+inline constexpr int kMenuScreenHeight = 768;
+
+// For a build callback: makes the panel the screen in front, as large as the layout or a centred 1280 by 768.
+void BeginFullScreen(int window);
+void BeginMenuScreen(int window);
+
+// The computer is playing, the air phase is running, or a move or a battle is being carried out.
+bool IsMapBusy();
+
+// Rebuild the window, or the top bar and the map, and redraw.
+void RefreshScreen(WindowKey key);
+void RefreshMap();
+void RefreshMapAndBar();
+
+// Leaves the dimmed map on view and opens the screen over it, to return to the map.
+void OpenScreenOverMap(WindowKey key, bool centered = true);
+// Closes the screen and brings back the top bar and the map.
+void ReturnToMap(WindowKey closing);
+// Closes the screens over the map and goes back to `gReturnScreen`.
+void CloseInfoScreenAndReturn();
+// Shows the charts of a set in place of the screen in front, to which they return. Nothing while the map is busy.
+void OpenMetricsScreen(MetricSetId set);
+
+}  // namespace qv

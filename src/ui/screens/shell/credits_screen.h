@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qv {
+
+void BuildCreditsWindow(int window);
+void DrawCreditsWindow(int window);
+
+}  // namespace qv

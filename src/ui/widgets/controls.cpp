@@ -1,0 +1,54 @@
+#include "ui/widgets/controls.h"
+
+#include <utility>
+
+#include "engine/gfx/fonts.h"
+#include "engine/gfx/input_state.h"
+#include "engine/gui/panels.h"
+#include "engine/theme/gui_fonts.h"
+#include "game/data/game_record.h"
+#include "ui/image_ids.h"
+
+namespace qv {
+
+int SelectLineFont(int font, int spacing) {
+  SelectFont(font);
+  return TextHeight() + spacing;
+}
+
+ElementRef AddExitButton(int x, int y, ClickHandler leave, std::u16string_view tooltip) {
+  const ElementRef button = AddImageButton(ExitImage(gGame.side), kAutoId, std::move(leave), x, y).Hotkey(kKeyEscape);
+  return tooltip.empty() ? button : button.Tooltip(tooltip);
+}
+
+ElementRef AddScreenExitButton(ClickHandler leave, std::u16string_view tooltip) {
+  return AddExitButton(gCurrentPanel->width - 37, 6, std::move(leave), tooltip);
+}
+
+ElementRef AddMetricsButton(int x, int y, ClickHandler open) {
+  return AddImageButton(MetricsImage(gGame.side), kAutoId, std::move(open), x, y).Tooltip(u"Show Metrics Screen");
+}
+
+ElementRef AddCheckBox(int x, int y, bool ticked, ClickHandler toggle) {
+  return AddImageButton(CheckImage(gGame.side, ticked), kAutoId, std::move(toggle), x, y);
+}
+
+ElementRef AddRadioButton(int x, int y, bool chosen, ClickHandler choose) {
+  return AddImageButton(RadioImage(gGame.side, chosen), kAutoId, std::move(choose), x, y);
+}
+
+ElementRef AddTextRight(int right, int y, std::u16string text, ClickHandler click) {
+  const int x = right - TextWidth(text);
+  if (!click) return PlaceTextElement(kPlaceFixed, x, y, std::move(text));
+  return PlaceTextButton(kPlaceFixed, kAutoId, std::move(click), x, y, std::move(text));
+}
+
+ElementRef AddLabelledValue(int x, int right, int y, std::u16string_view label, std::u16string value,
+                            ClickHandler click) {
+  SelectFont(FONT_HEADER_SMALL);
+  AddText(x, y + 1, label);
+  SelectFont(FONT_HEADER);
+  return AddTextRight(right, y, std::move(value), std::move(click));
+}
+
+}  // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/gui/builders.h"
+#include "engine/gui/click_handler.h"
+
+// The small pieces that most screens are made of, in the colours of the side in play.
+
+namespace qv {
+
+// Selects a font and answers the step from one of its lines to the next.
+int SelectLineFont(int font, int spacing = 1);
+
+// The button that leaves a display, which Escape presses too.
+ElementRef AddExitButton(int x, int y, ClickHandler leave, std::u16string_view tooltip = {});
+// The same in the top right corner of the panel being built.
+ElementRef AddScreenExitButton(ClickHandler leave, std::u16string_view tooltip = {});
+ElementRef AddMetricsButton(int x, int y, ClickHandler open);
+
+ElementRef AddCheckBox(int x, int y, bool ticked, ClickHandler toggle);
+ElementRef AddRadioButton(int x, int y, bool chosen, ClickHandler choose);
+
+// A text in the current font that ends at `right`; with a handler it is a button.
+ElementRef AddTextRight(int right, int y, std::u16string text, ClickHandler click = nullptr);
+// A small label at `x` and its value ending at `right`. Answers the value, and leaves its font selected.
+ElementRef AddLabelledValue(int x, int right, int y, std::u16string_view label, std::u16string value,
+                            ClickHandler click = nullptr);
+
+}  // namespace qv
