@@ -41,8 +41,8 @@ constexpr int SidePlayerImage(Side side) { return ImageOfSide(side, 12110, 12111
 // Lists, 20 x 20.
 inline constexpr int kGroupOpenImage = 5310;
 inline constexpr int kGroupClosedImage = 5315;
-inline constexpr int kCollapseImage = 5400;
-inline constexpr int kExpandImage = 5405;
+inline constexpr int kColumnFilteredImage = 5400;
+inline constexpr int kColumnUnfilteredImage = 5405;
 inline constexpr int kSortDescendingImage = 5420;
 inline constexpr int kSortAscendingImage = 5421;
 

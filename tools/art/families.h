@@ -11,12 +11,14 @@ struct Family {
 };
 
 // The interface.
+void MakeSounds();
 
 // The map and what stands on it.
 void DrawHexGrid();
 
 inline constexpr Family kFamilies[] = {
     // The interface.
+    {"sounds", MakeSounds},
 
     // The map and what stands on it.
     {"grid", DrawHexGrid},
