@@ -51,4 +51,7 @@ extern int gAirInterdictionTotal;
 extern std::array<std::array<int, 1024>, 4> gBattleAircraftCounts;
 extern std::array<std::array<int, 4096>, 4> gBattleFlakCounts;
 
+// Forgets all of this, when the game is cleared.
+void ClearBattleContext();
+
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include "game/air/directive.h"
 #include "game/air/doctrine.h"
 #include "game/air/flight.h"
+#include "game/combat/battle_context.h"
 #include "game/combat/record/battle_record.h"
 #include "game/data/air_group.h"
 #include "game/data/amphibious_orders.h"
@@ -37,6 +38,7 @@
 #include "game/state/run_flags.h"
 #include "game/theatre/city_owners.h"
 #include "game/theatre/theater_box.h"
+#include "game/turn/supply/freight_ledger.h"
 #include "game/turn/victory/victory_conditions.h"
 
 namespace qv {
@@ -95,6 +97,8 @@ void ClearEconomy() {
   gGroundBuilt.clear();
   gAircraftBuilt.clear();
   gFactories.release();
+  ClearFreightLedger();
+  ClearHqFreightTable();
 }
 
 void ClearScenario() {
@@ -110,6 +114,7 @@ void ClearHistory() {
   gLog.release();
   if (!gServerScenarioLoad) gServerMessages.release();  // a challenge's messages outlive the load of its scenario
   ResetBattleList();
+  ClearBattleContext();
   ZeroRecord(gStatCounters);
   ClearMetricHistories();
 }

@@ -79,6 +79,12 @@ struct BattleItem {
   void MergeFrom(BattleItem&& other);
 };
 
+// Puts the rows in the order in which they are listed.
+void SortBattleItems(std::vector<BattleItem>& items);
+
+// Moves the rows of `from` into `items`, merging those that are about the same thing.
+void MergeBattleItems(std::vector<BattleItem>& items, std::vector<BattleItem>&& from);
+
 struct GroundUnitSection {};
 struct AirUnitSection {};
 struct FlakSection {};

@@ -107,8 +107,11 @@ struct battleStats_s {
 // Parallel to gBattles.
 extern std::vector<battleStats_s> gBattleStats;
 
-// Empties the statistics for a new battle.
+// Empties the statistics for a new battle, leaving one free row in each list.
 void ResetBattleStats(battleStats_s& stats);
+// The statistics of the current battle; null while gCurrentBattle names no record in use.
+battleStats_s* CurrentBattleStats();
+
 // Adds to the numbers with which the side's elements of the kind start the current battle.
 void CountBattleStartElements(Side side, ElementId element, int ready, int damaged);
 // Counts what befell one of the side's elements in the current battle.

@@ -57,6 +57,9 @@ extern std::array<HqFreightRow, kHqFreightRows> gHqFreightTable;
 // Whether the latest shipment between two locations went by sea.
 extern bool gLastShipmentBySea;
 
+// The location's row, which takes a free one if need be; null when the ledger is full.
+FreightLedgerRow* FindOrClaimLedgerRow(CityId location);
+
 // Adds loads to a column of the location's row and running totals. `usage` counts only for the "Used" column, and
 // `sender`, which takes one of the location's five link slots, only for "Received".
 void AddToLocationLedger(CityId location, int amount, LedgerColumn column,
@@ -67,7 +70,8 @@ void RecordFreightStat(UnitId unit, int amount, FreightStat stat);
 void ClearFreightLedger();
 // Frees every row of the HQ table.
 void ClearHqFreightTable();
-// Zeroes the freight of every location whose stock or opening total has run out of range.
+// Zeroes the freight of every location whose stock or opening total has run out of range. AddToLocationLedger
+// does this only for the location that it books, so the logistics phase sweeps them all between its steps.
 void ResetOverflowedFreight();
 // Whether the moving side's HQs received at least what its depots sent to units.
 bool HqSupplyCoversDeliveries();
