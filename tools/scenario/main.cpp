@@ -7,6 +7,7 @@
 #include "engine/files/game_folder.h"
 #include "game/data/clear.h"
 #include "scenario/content.h"
+#include "scenario/map/load_map.h"
 
 namespace qv {
 namespace {
@@ -14,7 +15,8 @@ namespace {
 // Fills the game's records with what all scenarios share: the map, then the database, whose tables name its places.
 Content LoadWorld(const std::string& folder) {
   ClearGameData();
-  Content content{folder};
+  Content content(folder);
+  LoadMap(content);
   return content;
 }
 

@@ -92,4 +92,6 @@ Hex ParseHex(std::string_view text, const SourcePlace& place) {
   return hex;
 }
 
+std::string HexText(Hex hex) { return std::to_string(hex.x) + "," + std::to_string(hex.y); }
+
 }  // namespace qv

@@ -74,5 +74,6 @@ std::vector<Row> ReadTable(const std::string& path);
 
 // "138,171", which must lie on the map.
 Hex ParseHex(std::string_view text, const SourcePlace& place);
+std::string HexText(Hex hex);
 
 }  // namespace qv

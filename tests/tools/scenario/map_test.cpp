@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "engine/hex_grid.h"
+#include "game/data/city.h"
+#include "game/data/clear.h"
+#include "game/data/hex_art.h"
+#include "game/data/map_region.h"
+#include "scenario/map/layers.h"
+#include "scenario/map/load_map.h"
+
+namespace qv {
+namespace {
+
+// The shipped map, which none of the tests changes.
+class ShippedMapTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ClearGameData();
+    content = std::make_unique<Content>(QUORVANE_CONTENT);
+    LoadMap(*content);
+  }
+  static void TearDownTestSuite() { ClearGameData(); }
+
+  static const city_s& Place(std::string_view name) { return gCities[content->places.IdOf(name, {})]; }
+
+  static inline std::unique_ptr<Content> content;
+};
+
+std::set<std::pair<int, int>> ReachedByOwnRail(Hex start, Side side) {
+  std::set<std::pair<int, int>> reached;
+  for (std::vector<Hex> open{start}; !open.empty();) {
+    const Hex hex = open.back();
+    open.pop_back();
+    if (gHexControl[hex].owner != side || !reached.emplace(hex.x, hex.y).second) continue;
+    for (int direction = 0; direction < kDirectionCount; ++direction) {
+      if (gHexes[hex].rail[side] >> direction & 1) open.push_back(HexNeighbor(hex, direction));
+    }
+  }
+  return reached;
+}
+
+TEST_F(ShippedMapTest, LiesAsTheRulesExpect) {
+  EXPECT_EQ(gCities[kCityBerlin].hex(), (Hex{138, 171}));
+  EXPECT_EQ(gCities[kCityMoscow].hex(), (Hex{229, 122}));
+  EXPECT_EQ(gCities[kCityLeningrad].hex(), (Hex{195, 102}));
+  EXPECT_EQ(gHexes(251, 202).impassableRiver, 1 << kEast);
+  EXPECT_EQ(gMapRegions[gHexes[gCities[kCitySevastopol].hex()].region].name, "Crimea");
+  EXPECT_GE(content->towns.size() + content->airfields.size(), 1500u);
+
+  // Where reinforcements arrive by default.
+  EXPECT_EQ(gHexes(203, 225).nation, kNationRumania);
+  EXPECT_EQ(gHexes(167, 208).nation, kNationHungary);
+  EXPECT_EQ(gHexes(167, 204).nation, kNationSlovakia);
+}
+
+TEST_F(ShippedMapTest, EachSidesRailReachesItsTownsOnTheFrontier) {
+  const struct {
+    Side side;
+    const char* source;
+    std::vector<const char*> towns;
+  } networks[] = {
+      {kSideAxis,
+       "Berlin",
+       {"Memel", "Ebenrode", "Suwalki", "Biala Podlaska", "Chelm", "Jaroslaw", "Ungvár", "Iasi", "Galati"}},
+      {kSideSoviet,
+       "Chelyabinsk",
+       {"Leningrad", "Liepaja", "Taurage", "Augustow", "Brest-Litovsk", "Przemysl", "Chernovtsy", "Sevastopol",
+        "Baku"}},
+  };
+  for (const auto& [side, source, towns] : networks) {
+    const auto reached = ReachedByOwnRail(Place(source).hex(), side);
+    for (const char* town : towns) EXPECT_TRUE(reached.contains({Place(town).x, Place(town).y})) << town;
+  }
+}
+
+TEST_F(ShippedMapTest, PortsLieOnASea) {
+  const std::set<std::string> behindCrossings{"Astrakhan", "Bremen", "Hamburg",
+                                              "L\xFC"
+                                              "beck",
+                                              "Stettin"};
+  for (const Town& town : content->towns) {
+    const city_s& city = gCities[town.city];
+    if (town.port == 0 || behindCrossings.contains(city.name.str())) continue;
+    bool onSea = false;
+    for (int direction = 0; direction < kDirectionCount; ++direction) {
+      onSea |= gHexes[HexNeighbor(city.hex(), direction)].seaZone > 0;
+    }
+    EXPECT_TRUE(onSea) << city.name.str();
+  }
+  for (Hex outerEnd : {Hex{297, 168}, {118, 163}, {121, 161}, {128, 159}, {143, 159}, {229, 198}}) {
+    EXPECT_GT(gHexes[outerEnd].seaZone, 0) << HexText(outerEnd);
+  }
+}
+
+TEST_F(ShippedMapTest, TilesJoinAcrossEveryHexside) {
+  int faults = 0;
+  ForEachMapHex([&](Hex hex) {
+    for (int direction = 0; direction < kDirectionCount; ++direction) {
+      const Hex beyond = HexNeighbor(hex, direction);
+      if (!IsMapHex(beyond)) continue;
+      const hexArt_s& here = gHexArt[hex];
+      const hexArt_s& there = gHexArt[beyond];
+      const int back = OppositeDirection(direction);
+      faults += here.riverArtIdx[direction] != there.riverArtIdx[back];
+      faults += (here.railArtIdx[direction] > 0) != (there.railArtIdx[back] > 0);
+      faults += (here.roadArtIdx >> direction & 1) != (there.roadArtIdx >> back & 1);
+      faults += (here.coastArtIdx[direction] > 0) != (IsMapLand(hex) && !IsMapLand(beyond));
+    }
+  });
+  EXPECT_EQ(faults, 0);
+}
+
+}  // namespace
+}  // namespace qv
