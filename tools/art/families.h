@@ -14,14 +14,36 @@ struct Family {
 void MakeSounds();
 
 // The map and what stands on it.
-void DrawHexGrid();
+void DrawTerrainTiles();
+void DrawCoastTiles();
+void DrawRiverTiles();
+void DrawRoadTiles();
+void DrawRailTiles();
+void DrawBorderTiles();
+void DrawWeatherTiles();
+void DrawCounters();
+void DrawEquipment();
+void DrawNations();
+void DrawOperationSymbols();
+void DrawPlaceSymbols();
 
 inline constexpr Family kFamilies[] = {
     // The interface.
     {"sounds", MakeSounds},
 
     // The map and what stands on it.
-    {"grid", DrawHexGrid},
+    {"terrain", DrawTerrainTiles},
+    {"coasts", DrawCoastTiles},
+    {"rivers", DrawRiverTiles},
+    {"roads", DrawRoadTiles},
+    {"rails", DrawRailTiles},
+    {"borders", DrawBorderTiles},
+    {"weather", DrawWeatherTiles},
+    {"counters", DrawCounters},
+    {"equipment", DrawEquipment},
+    {"nations", DrawNations},
+    {"operations", DrawOperationSymbols},
+    {"places", DrawPlaceSymbols},
 };
 
 }  // namespace qv::art

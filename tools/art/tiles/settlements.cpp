@@ -1,0 +1,69 @@
+#include <array>
+
+#include "art/content.h"
+#include "art/tiles/terrain.h"
+#include "art/tiles/tile.h"
+
+namespace qv::art {
+namespace {
+
+void PaintBuilding(Canvas& canvas, Box plan, Colour roof) {
+  canvas.Rect({plan.x + 0.8, plan.y + 0.8, plan.width, plan.height}).Fill(Tone("city.shadow"));
+  canvas.Rect(plan).Fill(roof);
+  canvas.Rect({plan.x, plan.y, plan.width, plan.height / 2}).Fill(Lighter(roof, 0.16));
+}
+
+// One square of the street plan: a closed block, or two rows of houses.
+void PaintBlock(Canvas& canvas, Dice& dice, Box block, Colour roof, Colour yard) {
+  switch (dice.Below(3)) {
+    case 0:
+      PaintBuilding(canvas, block, roof);
+      canvas.Rect(block.Inset(block.width * 0.33)).Fill(yard);
+      break;
+    case 1:
+      PaintBuilding(canvas, {block.x, block.y, block.width, block.height * 0.42}, roof);
+      PaintBuilding(canvas, {block.x, block.At(0, 0.58).y, block.width * 0.7, block.height * 0.42}, roof);
+      break;
+    default:
+      PaintBuilding(canvas, {block.x, block.y, block.width * 0.42, block.height}, roof);
+      PaintBuilding(canvas, {block.At(0.58, 0).x, block.y, block.width * 0.42, block.height * 0.75}, roof);
+  }
+}
+
+}  // namespace
+
+void PaintTown(Canvas& canvas, int size) {
+  constexpr std::array kReach = {0.2, 0.28, 0.38, 0.48};
+  Dice dice("town", size);
+  const double radius = 9 + 27 * kReach[size];
+  canvas.Circle({}, radius).FillRadial({}, radius, Lighter(Tone("town.glow"), 0.2), Faded(Tone("town.glow"), 0));
+  for (const Point at : Scatter(dice, 6, kReach[size])) {
+    const Colour roof = dice.Below(4) == 0 ? Tone("city.block") : Tone("city.roof");
+    canvas.Turned(at, 0.35 + dice.Below(2) * kPi / 2, [&] { PaintBuilding(canvas, BoxAround({}, 4.8, 3.2), roof); });
+  }
+}
+
+void PaintCity(Canvas& canvas, int density, int variant, int ground) {
+  constexpr std::array kReach = {0.66, 0.84, 0.92};
+  constexpr std::array kTenementsInTen = {2, 5, 9};
+  constexpr double kBlockPitch = 8;
+  Dice dice("city", variant);
+  const Colour streets = Darker(Tone("city", ground), 0.06 * density);
+  const double tilt = dice.Real(0.15, 1.4);
+  std::vector<Point> blocks;
+  for (double row = -4.5; row < 5; ++row) {
+    for (double column = -4.5; column < 5; ++column) {
+      const Point at = Polar(column * kBlockPitch, tilt) + Across(Polar(row * kBlockPitch, tilt));
+      if (HexReach(at) < kReach[density] + dice.Real(-0.06, 0.04)) blocks.push_back(at);
+    }
+  }
+  for (const Point at : blocks) canvas.Circle(at, 6.5);
+  canvas.Fill(streets);
+  for (const Point at : blocks) {
+    const Colour roof = Tone(dice.Below(10) < kTenementsInTen[density] ? "city.block" : "city.roof", ground);
+    canvas.Turned(at, tilt,
+                  [&] { PaintBlock(canvas, dice, BoxAround({}, 6.2, 6.2), Darker(roof, 0.1 * density), streets); });
+  }
+}
+
+}  // namespace qv::art

@@ -1,0 +1,20 @@
+// What covers a hex. Each paints around the origin; variants count from 0.
+#pragma once
+
+#include <string_view>
+
+#include "art/paint/canvas.h"
+
+namespace qv::art {
+
+inline constexpr int kTerrainVariants = 4;
+
+// `family` is the name of a terrain's tile folder, such as "CLEAR" or "FOREST".
+void PaintTerrain(Canvas& canvas, std::string_view family, int variant, int ground);
+
+// From 0, a village, to 3, a large town.
+void PaintTown(Canvas& canvas, int size);
+// From 0, a city, to 2, the heart of a metropolis.
+void PaintCity(Canvas& canvas, int density, int variant, int ground);
+
+}  // namespace qv::art
