@@ -53,7 +53,7 @@ TEST_F(DefaultTheme, TextStandsOutFromTheLightestPanels) {
 
 TEST_F(DefaultTheme, FontsFitTheFixedLayouts) {
   LoadGuiFonts();
-  EXPECT_EQ(RegisterFontFiles([] {}), 18);
+  EXPECT_EQ(RegisterFontFiles([] {}), 24);
   for (const int font : {FONT_SMALL, FONT_SMALL_BOLD, FONT_HEADER}) EXPECT_EQ(TextHeight(SelectFont(font)), 15);
   EXPECT_LE(TextHeight(SelectFont(FONT_EDITOR)), 14);
   EXPECT_LE(TextWidth(u"SUPPLY ALERTS", SelectFont(FONT_HEADER_SMALL)), 77);
