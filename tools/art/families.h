@@ -26,6 +26,8 @@ void DrawEquipment();
 void DrawNations();
 void DrawOperationSymbols();
 void DrawPlaceSymbols();
+void DrawJumpMap();
+void DrawSplashes();
 
 inline constexpr Family kFamilies[] = {
     // The interface.
@@ -44,6 +46,8 @@ inline constexpr Family kFamilies[] = {
     {"nations", DrawNations},
     {"operations", DrawOperationSymbols},
     {"places", DrawPlaceSymbols},
+    {"jump-map", DrawJumpMap},
+    {"splashes", DrawSplashes},
 };
 
 }  // namespace qv::art

@@ -58,7 +58,7 @@ void PaintFort(const SymbolCell& cell) {
   const int level = cell.column;
   const Colour colour = Tone("side", cell.line);
   Canvas& canvas = cell.canvas;
-  canvas.At(cell.At(0.68, 0.36), 0.42 + cell.size / 100, [&] {
+  canvas.At(cell.At(0.72, 0.3), 0.4 + cell.size / 110, [&] {
     canvas.Path("M-8 -9H-4.5V-7H-1.8V-9H1.8V-7H4.5V-9H8V2Q8 7 0 10Q-8 7 -8 2z");
     if (level == 0) {
       canvas.FillOutlined(Faded(Tone("symbol.paper"), 0.85), colour, 1);
@@ -83,7 +83,7 @@ void PaintAirfield(const SymbolCell& cell) {
   PaintDisc(cell.canvas, centre, radius, colour, Darker(colour, 0.6));
   PaintSign(cell.canvas, ":plan-fighter", centre, radius * 1.5, ink, colour);
   for (int pip = 0; pip <= cell.line; ++pip) {
-    cell.canvas.Circle(centre + Polar(radius, kPi / 2 + (pip - cell.line / 2.0) * 0.48), 0.5 + cell.size / 60);
+    cell.canvas.Circle(centre + Polar(radius + 0.5, -kPi / 2 + (pip - cell.line / 2.0) * 0.48), 0.5 + cell.size / 60);
   }
   cell.canvas.FillOutlined(kWhite, ink, 0.6);
 }

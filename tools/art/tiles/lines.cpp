@@ -35,7 +35,10 @@ void PaintRoad(Canvas& canvas, int quality, int exits) {
   };
   const Colour surface = Tone("road", quality);
   if (quality == kPoorRoad) lay().StrokeDashed(surface, 1.1, {3.5, 2.5});
-  if (quality == kAverageRoad) lay().Stroke(surface, 1.4, Ends::Square);
+  if (quality == kAverageRoad) {
+    lay().Stroke(Tone("road.verge"), 3.2, Ends::Square);
+    lay().Stroke(surface, 1.4, Ends::Square);
+  }
   if (quality == kGoodRoad) {
     lay().Stroke(Tone("road.casing"), 3.2, Ends::Square);
     lay().Stroke(surface, 1.7);
@@ -73,7 +76,7 @@ void PaintBorder(Canvas& canvas, int direction, bool frontier) {
   if (frontier) canvas.Line(first, second).Stroke(Tone("border.band"), 5.2, Ends::Square);
   canvas.Line(first, second);
   if (frontier) {
-    canvas.StrokeDashed(Tone("border"), 1.6, {4 * unit, 1.5 * unit, unit, 1.5 * unit}, 2 * unit);
+    canvas.StrokeDashed(Tone("border"), 1.3, {4 * unit, 1.5 * unit, unit, 1.5 * unit}, 2 * unit);
   } else {
     canvas.StrokeDashed(Faded(Tone("border"), 0.6), 1.2, {2 * unit, 2 * unit}, unit);
   }

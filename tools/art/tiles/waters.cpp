@@ -110,7 +110,7 @@ void PaintRiver(Canvas& canvas, River river, int direction, int index, int ice) 
   const Colour bank = Tone("river.bank", ice);
   const Colour water = Tone(river == River::Impassable ? "lake" : "river", ice);
   switch (river) {
-    case River::Minor: canvas.Polyline(course).Stroke(Mix(water, bank, 0.3 * ice), 2); break;
+    case River::Minor: canvas.Polyline(course).Stroke(Mix(water, bank, 0.3 * ice), 2.6); break;
     case River::Major:
       canvas.Polyline(Trimmed(course, 1)).Stroke(bank, 6, Ends::Square).Polyline(course).Stroke(water, 4.4);
       break;

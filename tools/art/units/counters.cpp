@@ -1,4 +1,6 @@
 // The counter sheets. Every cell is as large as a counter, and the game lays them over one another.
+#include "art/units/counters.h"
+
 #include <algorithm>
 #include <array>
 
@@ -27,7 +29,7 @@ struct CounterSize {
 constexpr CounterSize kSizes[] = {
     {"76x76", 76, 76, 84, 84, {15, 17, 46, 30}, 9}, {"44x44", 44, 44, 48, 47, {9, 10, 26, 18}, 6},
     {"36x36", 36, 36, 40, 39, {7, 8, 22, 15}, 5},   {"28x28", 28, 28, 32, 31, {4, 8, 20, 14}, 4},
-    {"18x18", 19, 18, 23, 22, {2, 5, 15, 11}, 3},   {"9x9", 9, 9, 13, 14, {2, 3, 5, 3}, 0},
+    {"18x18", 19, 18, 23, 22, {3, 6, 13, 9}, 3},    {"9x9", 9, 9, 13, 14, {3, 3, 3, 3}, 0},
 };
 
 enum SheetLine { kFaceLine, kSymbolLine, kMarkLine, kLightMarkLine, kMoveLine, kLevelLine, kBarLine, kLineCount };
@@ -190,6 +192,20 @@ Canvas ShadowSheet() {
 }
 
 }  // namespace
+
+void PaintDivision(Canvas& canvas, const std::string& face, int symbol, const std::string& figures, Colour ink) {
+  const CounterSize& size = kSizes[0];
+  canvas.At(-size.Face().Centre(), 1, [&] {
+    for (const double drop : {2.0, 4.0, 6.0}) {
+      canvas.RoundRect({drop * 0.7, drop, size.width, size.height}, size.Rounding() + drop)
+          .Fill(Faded(Tone("counter.shadow"), 0.3));
+    }
+    PaintFace(canvas, size, Tone("counter." + face));
+    PaintUnitSymbol(canvas, OrdinarySymbols()[symbol], size.symbol, false);
+    PaintEchelon(canvas, size, "XX", Tone("counter.ink"));
+    canvas.Text(figures, size.Face().At(0.5, 0.8), {22, Face::Bold}).Fill(ink);
+  });
+}
 
 void DrawCounters() {
   for (const CounterSize& size : kSizes) {

@@ -50,7 +50,9 @@ int CoastArt(Hex hex, int direction) {
 // Both banks must draw the same meander, so the western or northern one chooses.
 int RiverArt(Hex hex, int direction) {
   if (direction >= kWest) return RiverArt(HexNeighbor(hex, direction), OppositeDirection(direction));
-  return 1 + Variant(hex, direction, kRiverVariants);
+  const auto meetsSea = [&](int turn) { return !IsMapLand(HexNeighbor(hex, Turned(direction, turn))); };
+  const int mouths = meetsSea(-1) + 2 * meetsSea(1);
+  return mouths > 0 ? kRiverVariants + mouths : 1 + Variant(hex, direction, kRiverVariants);
 }
 
 int RailArtOf(unsigned exits, int direction) {

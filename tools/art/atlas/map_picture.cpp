@@ -1,0 +1,138 @@
+#include "art/atlas/map_picture.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "art/content.h"
+#include "art/tiles/terrain.h"
+
+namespace qv::art {
+namespace {
+
+constexpr int kColumnsAround = 13;
+constexpr int kRowsAbove = 7;
+constexpr int kRowsBelow = 11;
+
+int VariantOf(MapHex hex, int count) { return Dice("variant", hex.x * 1000 + hex.y).Below(count); }
+
+// Paints each tile once, however often it is laid.
+class TileBox {
+ public:
+  void Lay(Canvas& canvas, MapHex hex, std::string_view family, int variant, int cell) {
+    auto tile = tiles_.find({family, variant});
+    if (tile == tiles_.end()) {
+      tile =
+          tiles_.emplace(std::pair{family, variant}, Tile([&](Canvas& c) { PaintTerrain(c, family, variant, cell); }))
+              .first;
+    }
+    canvas.Draw(tile->second, hex.Centre() - tile->second.Bounds().Centre());
+  }
+
+ private:
+  std::map<std::pair<std::string_view, int>, Canvas> tiles_;
+};
+
+void PaintCoasts(Canvas& canvas, MapHex hex, int ground) {
+  const Atlas& atlas = TheAtlas();
+  for (int direction = 0; direction < kDirections; ++direction) {
+    if (atlas.IsLand(hex.Neighbour(direction))) continue;
+    const int bays = atlas.IsLand(hex.Neighbour(direction + 5)) + 2 * atlas.IsLand(hex.Neighbour(direction + 1));
+    canvas.At(hex.Neighbour(direction).Centre(), 1,
+              [&] { PaintCoast(canvas, direction, 1 + bays + 4 * VariantOf(hex, 3), ground); });
+  }
+}
+
+void PaintGround(Canvas& canvas, const MapView& view) {
+  const Atlas& atlas = TheAtlas();
+  TileBox tiles;
+  for (const MapHex hex : view.Hexes()) {
+    const bool land = atlas.IsLand(hex);
+    tiles.Lay(canvas, hex, land ? "CLEAR" : "WATER", land ? VariantOf(hex, kTerrainVariants) : 0, view.ground);
+  }
+  for (const MapHex hex : view.Hexes()) {
+    if (atlas.IsLand(hex)) PaintCoasts(canvas, hex, view.ground);
+  }
+  for (const std::string_view family : {"SWAMP", "ROUGH", "WOODS", "FOREST", "MOUNTAIN"}) {
+    const int cell = family == "WOODS" || family == "FOREST" ? view.season : view.ground;
+    for (const MapHex hex : view.Hexes()) {
+      if (atlas.TerrainOf(hex) == family) tiles.Lay(canvas, hex, family, VariantOf(hex, kTerrainVariants), cell);
+    }
+  }
+}
+
+// Chaikin's corner cutting.
+Curve Rounded(const Curve& curve) {
+  Curve rounded = {curve.front()};
+  for (size_t i = 1; i < curve.size(); ++i) {
+    for (const double share : {0.25, 0.75}) rounded.push_back(Between(curve[i - 1], curve[i], share));
+  }
+  rounded.push_back(curve.back());
+  return rounded;
+}
+
+void PaintLines(Canvas& canvas, const MapView& view) {
+  const Atlas& atlas = TheAtlas();
+  for (const MapHex hex : view.Hexes()) {
+    for (const int side : {0, 1, 2})
+      canvas.Line(hex.Centre() + FirstCorner(side), hex.Centre() + FirstCorner(side + 1));
+  }
+  canvas.Stroke(Tone("grid"), 1, Ends::Square);
+  const auto near = [&](Point point) { return Length(point - view.centre.Centre()) < 2 * kColumnsAround * kHexPitch; };
+  for (const auto& [river, course] : atlas.rivers) {
+    constexpr std::array kWidths = {2.2, 5.0, 8.0};
+    if (std::ranges::any_of(course, near))
+      canvas.Polyline(Rounded(Rounded(course))).Stroke(Tone("river"), kWidths[static_cast<size_t>(river)]);
+  }
+  for (const Curve& railway : atlas.railways) {
+    if (std::ranges::none_of(railway, near)) continue;
+    const Curve track = Rounded(Rounded(railway));
+    canvas.Polyline(track).Stroke(Tone("rail"), 1.3).Polyline(track).StrokeDashed(Tone("rail"), 4.6, {0.9, 9});
+  }
+}
+
+// Its name would run into that of a larger neighbour.
+bool IsSuburb(const Place& place) {
+  return std::ranges::any_of(TheAtlas().places, [&](const Place& other) {
+    return other.thousands > place.thousands && other.hex.y == place.hex.y && std::abs(other.hex.x - place.hex.x) <= 1;
+  });
+}
+
+void PaintPlaces(Canvas& canvas, const MapView& view) {
+  constexpr std::array<std::string_view, 3> kCityKinds = {"city", "urban", "heavy urban"};
+  for (const Place& place : TheAtlas().places) {
+    if (!view.Shows(place.hex)) continue;
+    const int density = static_cast<int>(std::ranges::find(kCityKinds, place.kind) - kCityKinds.begin());
+    const bool city = density < std::ssize(kCityKinds);
+    canvas.At(place.hex.Centre(), 1, [&] {
+      city ? PaintCity(canvas, density, VariantOf(place.hex, kTerrainVariants), view.ground)
+           : PaintTown(canvas, place.thousands > 15 ? 2 : 1);
+      if (IsSuburb(place)) return;
+      canvas.Text(place.name, {0, city ? 29.0 : 19.0}, {city ? 15.0 : 10.5, city ? Face::Bold : Face::Medium});
+      canvas.FillOutlined(Tone("counter.ink"), Faded(Tone("symbol.paper"), 0.8), 1.4);
+    });
+  }
+}
+
+}  // namespace
+
+std::vector<MapHex> MapView::Hexes() const {
+  std::vector<MapHex> hexes;
+  for (int y = centre.y - kRowsAbove; y <= centre.y + kRowsBelow; ++y) {
+    for (int x = centre.x - kColumnsAround; x <= centre.x + kColumnsAround; ++x) hexes.push_back({x, y});
+  }
+  return hexes;
+}
+
+bool MapView::Shows(MapHex hex) const {
+  return std::abs(hex.x - centre.x) <= kColumnsAround && hex.y >= centre.y - kRowsAbove &&
+         hex.y <= centre.y + kRowsBelow;
+}
+
+void PaintMap(Canvas& canvas, const MapView& view) {
+  PaintGround(canvas, view);
+  PaintLines(canvas, view);
+  PaintPlaces(canvas, view);
+}
+
+}  // namespace qv::art
