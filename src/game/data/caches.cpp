@@ -1,6 +1,8 @@
 #include "game/data/clear.h"
 #include "game/data/unit.h"
 #include "game/rules/city/element_pools.h"
+#include "game/rules/command/chain_of_command.h"
+#include "game/rules/command/command_load.h"
 #include "game/rules/move/path_search.h"
 #include "game/rules/move/undo.h"
 #include "game/rules/unit/hex_stacks.h"
@@ -17,6 +19,8 @@ void DropGameCaches() {
   ClearPathCaches();
   ClearSeaRouteCache();
   DiscardUndoState();
+  ForgetHqCommandLoads();
+  ForgetBrokenDownParts();
 }
 
 }  // namespace qv

@@ -237,9 +237,9 @@ struct game_s {
 
   std::uint8_t frontCondition;  // of the East Front, 0 to 3
   std::byte unused24[1];
-  std::int16_t frontLine;   // a map column
-  std::int8_t frontStrain;  // at most 200
-  std::byte unused25[181];
+  std::int16_t frontLine;    // a map column
+  std::int16_t frontStrain;  // at most 200
+  std::byte unused25[180];
   BySide<std::int32_t> damagedTransportShips;
   BySide<std::int32_t> damagedCargoShips;
   std::byte unused26[478];

@@ -13,6 +13,8 @@ int HqCommandLoad(UnitId hq, int depth = 1);
 int CachedHqCommandLoad(UnitId hq);
 // Counts the load of every HQ afresh.
 void UpdateHqCommandLoads();
+// Forgets the remembered loads, because the records have been replaced.
+void ForgetHqCommandLoads();
 // The command points that the HQ can handle; 0 for a unit that is no HQ.
 int HqCommandCapacity(UnitId hq);
 // By how much the load exceeds the capacity; never below 0.

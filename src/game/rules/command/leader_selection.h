@@ -11,6 +11,9 @@ enum class LeaderRole { Infantry, Armor, Air, General };
 // The cost of a leader whose rank rules him out.
 inline constexpr int kLeaderNotSelectable = 9999;
 
+// The unit that the leader commands: the one that he names and that names him. 0 when he is free.
+UnitId LeaderCommand(LeaderId leader);
+
 // The best free leader for the HQ, promoted if he is a rank short, or 0. The caller links the two.
 LeaderId ChooseLeaderForHq(UnitId hq);
 LeaderRole LeaderRoleForHq(UnitId hq, int neededRank);

@@ -2,23 +2,15 @@
 #include "game/data/sides.h"
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
+#include "game/rules/command/leader_ranks.h"
 #include "game/rules/command/leader_selection.h"
 
 namespace qv {
 namespace {
 
-constexpr int kHighestRank = 5;
 constexpr int kCorpsRank = 1;
 constexpr int kArmyRank = 2;
 constexpr int kPenaltyPerRank = 10;
-
-// A rank above the highest is stored as a row of the table of titles.
-int PlainRank(const leader_s& leader) {
-  constexpr int kSovietTitleBase = 24;
-  constexpr int kOtherTitleBase = 10;
-  if (leader.rank <= kHighestRank) return leader.rank;
-  return leader.rank - (leader.nat == kNationSovietUnion ? kSovietTitleBase : kOtherTitleBase);
-}
 
 }  // namespace
 
@@ -28,7 +20,7 @@ int LeaderRankCommandPenalty(LeaderId leaderId, UnitId hq) {
   if (!IsHqLevel(level)) return 0;
   if (level >= kHqArmy && leader.nat == kNationSovietUnion) return 0;
 
-  const int needed = kCorpsRank + kHqCorps - level;
+  const int needed = RankNeededAtLevel(level);
   const int rank = PlainRank(leader);
   const bool tooJunior = rank + 1 < needed;
   const bool tooSenior =

@@ -9,7 +9,6 @@ namespace qv {
 struct UnitForceEntry {
   int force = 0;
   int recon = 0;
-  int factor = 0;  // percent
 };
 
 // By unit id. The force of entry 0 is the total.

@@ -42,13 +42,13 @@ std::int64_t WeaponFirepower(const device_s& weapon, std::int64_t barrels, bool 
   return weapon.type == kDeviceAaWeapon ? firepower : firepower / kImprovisedFlakDivisor;
 }
 
-int TrueFlakValue(const unit_s& unit, bool light) {
+int TrueFlakValue(const unit_s& unit, bool light, int altitude = 0) {
   std::int64_t firepower = 0;
   for (const elementSlot_s& slot : unit.sqd) {
     if (slot.u <= 0) continue;
     const ground_s& element = gGroundElements[slot.u];
     for (int i = 0; i < kWeaponSlots; ++i) {
-      if (element.wpn[i] <= 0) continue;
+      if (element.wpn[i] <= 0 || gDevices[element.wpn[i]].effCeiling < altitude) continue;
       const std::int64_t barrels = std::int64_t{slot.num} * element.wpnNum[i] * ClassFactor(element);
       firepower += WeaponFirepower(gDevices[element.wpn[i]], barrels, light);
     }
@@ -101,6 +101,10 @@ int UnitAirDefenceValue(UnitId id, bool light) {
   const int estimate = DrawEstimate(TrueFlakValue(unit, light), unit.detect);
   remembered = static_cast<std::int16_t>(std::min(estimate, INT16_MAX));
   return estimate;
+}
+
+int UnitFlakAtAltitude(UnitId unit, int altitude) {
+  return TrueFlakValue(gUnits[unit], true, altitude) + TrueFlakValue(gUnits[unit], false, altitude);
 }
 
 int HexAirDefenceValue(Hex hex, Side side, bool light, bool includeStack) {

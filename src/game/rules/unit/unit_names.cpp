@@ -24,6 +24,11 @@ bool UnitNameContains(UnitId unit, std::string_view text) {
   return gUnits.contains(unit) && JoinedName(gUnits[unit]).contains(text);
 }
 
+bool UnitNameContainsAny(UnitId unit, std::initializer_list<std::string_view> texts) {
+  const JoinedName name(gUnits.get(unit));
+  return std::ranges::any_of(texts, [&](std::string_view text) { return name.contains(text); });
+}
+
 bool ToeSuffixContains(ToeId toe, std::string_view text) { return gObList.get(toe).suffix.contains(text); }
 
 bool ToeFullNameContains(ToeId toe, std::string_view text) {

@@ -1,6 +1,7 @@
 // Names and numbers of units. A full name is the name, a blank and the template's suffix; case matters.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace qv {
 std::string UnitFullName(UnitId unit);
 // True when the unit's full name contains the text; false for a location id.
 bool UnitNameContains(UnitId unit, std::string_view text);
+bool UnitNameContainsAny(UnitId unit, std::initializer_list<std::string_view> texts);
 bool ToeSuffixContains(ToeId toe, std::string_view text);
 bool ToeFullNameContains(ToeId toe, std::string_view text);
 
