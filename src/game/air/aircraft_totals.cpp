@@ -34,6 +34,17 @@ int RoleByMission(const airGroup_s& group) {
 
 int AircraftOf(const airGroup_s& group) { return group.ready + group.reserve + group.damaged; }
 
+bool IsOfBaseClass(const airGroup_s& group, int baseClass) {
+  static constexpr Array<int, kAircraftAirframe> kBaseClassOfRole = {{1, 1, 7, 2, 3, 4, 1, 6, 5, 6, 6, 6, 3}};
+  return baseClass == kAnyBaseClass || kBaseClassOfRole.get(RoleOf(group)) == baseClass ||
+         kBaseClassOfRole.get(RoleByMission(group)) == baseClass;
+}
+
+int BaseSlotsOf(const airGroup_s& group) {
+  if (group.type == kAirSizeGroup || AircraftOf(group) > 60) return 4;
+  return AircraftOf(group) > 40 ? 3 : 1;
+}
+
 bool IsArrivedFlyingUnit(const airGroup_s& group) { return group.delay < 1 && group.type <= kAirSizeFlight; }
 
 bool IsBaseOnMap(const airGroup_s& group) { return UnitIds().contains(group.base) && IsUnitOnMap(group.base); }
@@ -61,6 +72,31 @@ int CountReserveBoxAirGroups(Side side) {
     if (group.nat > 0 && group.traveled == 0 && group.hqChange == 0) ++count;
   }
   return count;
+}
+
+int CountAirGroupsAtBase(UnitId base, int baseClass) {
+  int slots = 0;
+  for (AirGroupId id : AirGroupIds()) {
+    const airGroup_s& group = gAirGroups[id];
+    if (group.base != base || group.delay > 0) continue;
+    if (baseClass == kCountEachGroupOnce) {
+      ++slots;
+    } else if (IsOfBaseClass(group, baseClass)) {
+      slots += BaseSlotsOf(group);
+    }
+  }
+  return slots;
+}
+
+int CountFlaggedAirGroupsAtBase(UnitId /*base*/, int /*baseClass*/) { return 0; }
+
+int AirHqPlaneCount(UnitId hq) {
+  int aircraft = 0;
+  for (AirGroupId id : AirGroupIds()) {
+    const int own = AircraftOf(gAirGroups[id]);
+    if (own > 0 && GetAirGroupHq(id) == hq) aircraft += own;
+  }
+  return aircraft;
 }
 
 int AirBasePlaneCount(UnitId base, AirRoleClass roleClass) {

@@ -17,6 +17,11 @@ struct amphibOrder_s {
   int32_t sourceX;  // the last sea hex of the path
   int32_t sourceY;
   int32_t pathAttrition;
+
+  Hex beach() const { return {x, y}; }
+  Hex source() const { return {sourceX, sourceY}; }
+  // The task force first; 0 for an empty place.
+  Array<int32_t, 3> units() const { return {{taskForce, landingUnits[0], landingUnits[1]}}; }
 };
 static_assert(sizeof(amphibOrder_s) == 32);
 

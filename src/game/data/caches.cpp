@@ -5,6 +5,7 @@
 #include "game/rules/command/command_load.h"
 #include "game/rules/move/path_search.h"
 #include "game/rules/move/undo.h"
+#include "game/rules/naval/task_forces.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/turn/freight/sea_routes.h"
 #include "game/turn/supply/element_kinds.h"
@@ -21,6 +22,7 @@ void DropGameCaches() {
   DiscardUndoState();
   ForgetHqCommandLoads();
   ForgetBrokenDownParts();
+  ClearTaskForcePlans();
 }
 
 }  // namespace qv

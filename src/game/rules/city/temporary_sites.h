@@ -6,13 +6,18 @@
 
 namespace qv {
 
+inline constexpr int kTemporaryPortValue = 200;
+
+// True for the port of a beachhead, on open coast or in a town.
+bool IsTemporaryPort(CityId city);
 // The highest free city slot above 4000; 0 when there is none.
 CityId FindFreeCitySlotFromTop();
-// Gives a beachhead a port, a depot and an airfield, stocked from the unit that landed there, if any.
-void MakeTemporaryPort(Hex hex, Side side, NationId nation, UnitId landingUnit = 0);
+// Gives a beachhead a port, a depot and an airfield, stocked from the cargo ships of the task force, if any.
+void MakeTemporaryPort(Hex hex, Side side, NationId nation, UnitId taskForce = 0);
 // Closes the side's temporary depots that hold no freight.
 void RemoveTemporaryDepots(Side side);
-// Closes the side's temporary ports; one with an air base stays as that.
-void RemoveEmptyTemporaryPorts(Side side);
+// Closes the side's temporary ports that no task force lies off; one with an air base stays as that. True when it
+// closed any.
+bool RemoveEmptyTemporaryPorts(Side side);
 
 }  // namespace qv

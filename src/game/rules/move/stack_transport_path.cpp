@@ -17,6 +17,8 @@
 #include "game/rules/move/rail_loading.h"
 #include "game/rules/move/stack_paths.h"
 #include "game/rules/naval/amphibious.h"
+#include "game/rules/naval/sea_transport.h"
+#include "game/rules/naval/ships.h"
 #include "game/rules/naval/task_forces.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/turn/freight/sea_routes.h"
@@ -34,7 +36,6 @@ constexpr int kPreparedLandingPoints = 100;
 constexpr int kAtSea = 1001;
 constexpr int kZoneHasShips = 10;
 constexpr int kFleetHasShips = 1;
-constexpr int kLoadPerShip = 4000;
 
 constexpr int kOtherSeaSurcharge = 70;
 constexpr int kShoreSurcharge = 10;
@@ -75,7 +76,7 @@ int TransportCode(const Units& units, bool loading) {
     if (gGame.mapMode == MapMode::NavalTransport && loaded == kLoadedSea) code = kAtSea;
     if (!IsTaskForce(id) && (loaded == kLoadedNone) == loading) load += UnitLoadCost(id);
   }
-  const int ships = load / kLoadPerShip + 1;
+  const int ships = ShipsForLoad(load);
   if (AdjustType94Pool(gGame.side, 0, GetHexSeaZone(gGame.selectedStack.Position())) >= ships) code += kZoneHasShips;
   if (gGame.seaTransportCapacity >= ships) code += kFleetHasShips;
   return code;
@@ -197,7 +198,7 @@ class Journey {
   int AmphibiousCost(Hex hex) const {
     const bool water = HexIsWater(hex);
     if (!water && !IsValidSeaTarget(hex, true)) return kClosedStep;
-    int cost = EnemyInterdiction(hex) + AmphibiousBaseCost(hex);
+    int cost = EnemyInterdictionAt(hex, gGame.side) + AmphibiousBaseCost(hex);
     if (AdjacentSeaZone(hex) != homeZone_) cost += kOtherSeaSurcharge;
     if (water) cost += kShoreSurcharge * LandNeighbourCount(hex);
     return cost;
@@ -205,10 +206,8 @@ class Journey {
 
   int TransportCost(Hex hex) const {
     const bool open = HexIsWater(hex) ? AreSeasJoined(homeZone_, GetHexSeaZone(hex)) : HexHasPort(hex) && IsOwn(hex);
-    return open ? EnemyInterdiction(hex) + 1 : kClosedStep;
+    return open ? EnemyInterdictionAt(hex, gGame.side) + 1 : kClosedStep;
   }
-
-  static int EnemyInterdiction(Hex hex) { return gHexes[hex].interdiction.get(OtherSide(gGame.side)); }
 
   const Units& units_;
   Hex start_;

@@ -8,6 +8,8 @@ namespace qv {
 
 // The preparation that a unit needs to take part.
 inline constexpr int kMinAmphibiousPreparation = 30;
+// The largest size value with which armoured and most motorized formations can land.
+inline constexpr int kLargestHeavyLandingSize = 7;
 
 // Set while a new landing hex is being chosen.
 extern bool gAmphibiousPlanning;
@@ -23,6 +25,8 @@ void LaunchAmphibiousAssault(UnitId taskForce);
 // The coastal defence of a hex and its enemy neighbours, against the numbered task force's landing or with 0 any.
 int AmphibHexDefense(Hex hex, int taskForceNumber);
 
+// Rolls what the run in to the beach costs a unit of the numbered assault, and the units attached to it.
+void AmphibiousLandingLosses(UnitId unit, int taskForceNumber);
 // Carries out the drops and landings that the side not to move has ordered, and tidies the temporary ports.
 void ExecutePendingLandings();
 // Lands the commandos attached to `base` on free coast next to the hex, under `newHq` unless that is 0.

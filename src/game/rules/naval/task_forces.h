@@ -43,6 +43,8 @@ void BuildTaskForceList();
 // The same, and marks the landing hexes for IsMarkedTaskForceTarget.
 void MarkTaskForceTargets();
 bool IsMarkedTaskForceTarget(Hex hex);
+// Forgets the plans, the marks and any choice of a landing hex, which belong to records that have been replaced.
+void ClearTaskForcePlans();
 // True for the landing hex of a planned or launched assault of the side to move.
 bool IsTaskForceTargetHex(Hex hex);
 // True for the source hex of one of the first 19.
