@@ -38,6 +38,41 @@ inline constexpr int kHumanPlayerImage = 12100;
 inline constexpr int kComputerPlayerImage = 12101;
 constexpr int SidePlayerImage(Side side) { return ImageOfSide(side, 12110, 12111); }
 
+// "prefmenubutton.bmp": rows of six cells of 22 x 22, one pixel apart. From Switch on they can be on or off.
+enum class PreferenceControl { Minus, Plus, Reset, Switch, Windowed, FullScreen, LowQuality, HighQuality, Count };
+constexpr int PreferenceImage(PreferenceControl control, bool on = false) {
+  return 12600 + 6 * static_cast<int>(control) + (on ? 2 : 0);
+}
+
+// "loadsave-buttons.bmp" and, for the Soviet side, "loadsave-buttons1.bmp": rows of five cells of 41 x 41, one pixel
+// apart.
+enum class FileButton {
+  Load,
+  SaveNew,
+  Overwrite,
+  Delete,
+  NewFolder,
+  ByEmailOff,
+  ByEmailOn,
+  Challenge,
+  NameAscending,
+  NameDescending,
+  OldestFirst,
+  NewestFirst,
+  Count,
+};
+constexpr int FileButtonImage(Side side, FileButton button) {
+  return ImageOfSide(side, 12700, 12800) + 5 * static_cast<int>(button);
+}
+
+// "folder.tga" (two rows) and "savefile.tga" (six): rows of five cells of 16 x 16, with no gap.
+inline constexpr int kFolderImage = 12900;
+inline constexpr int kParentFolderImage = 12905;
+enum class FileIcon { Save, ByEmail, Scenario };
+constexpr int FileIconImage(FileIcon icon, bool selected) {
+  return 12910 + 10 * static_cast<int>(icon) + (selected ? 5 : 0);
+}
+
 // Lists, 20 x 20.
 inline constexpr int kGroupOpenImage = 5310;
 inline constexpr int kGroupClosedImage = 5315;

@@ -11,6 +11,12 @@ struct Family {
 };
 
 // The interface.
+void DrawMenuBackgrounds();
+void DrawScreenBackgrounds();
+void DrawPanels();
+void DrawControls();
+void DrawTopBar();
+void DrawMapControls();
 void MakeSounds();
 
 // The map and what stands on it.
@@ -31,6 +37,12 @@ void DrawSplashes();
 
 inline constexpr Family kFamilies[] = {
     // The interface.
+    {"menus", DrawMenuBackgrounds},
+    {"screens", DrawScreenBackgrounds},
+    {"panels", DrawPanels},
+    {"controls", DrawControls},
+    {"top-bar", DrawTopBar},
+    {"map-controls", DrawMapControls},
     {"sounds", MakeSounds},
 
     // The map and what stands on it.

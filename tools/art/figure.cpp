@@ -22,8 +22,8 @@ using Figures = std::map<std::string, Figure, std::less<>>;
 Figures ReadFigures() {
   Figures figures;
   Figure* figure = nullptr;
-  for (const char* file :
-       {"theme/equipment.figures", "theme/aircraft.figures", "theme/flags.figures", "theme/signs.figures"}) {
+  for (const char* file : {"theme/equipment.figures", "theme/aircraft.figures", "theme/flags.figures",
+                           "theme/signs.figures", "theme/pictograms.figures"}) {
     for (const std::string& line : ReadContentLines(file)) {
       if (figure && line.front() == ' ') {
         figure->steps.push_back(line);
