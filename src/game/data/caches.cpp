@@ -1,5 +1,6 @@
 #include "game/data/clear.h"
 #include "game/data/unit.h"
+#include "game/factory/factory.h"
 #include "game/rules/city/element_pools.h"
 #include "game/rules/command/chain_of_command.h"
 #include "game/rules/command/command_load.h"
@@ -17,6 +18,7 @@ void DropGameCaches() {
   ResetHexStackCaches();
   ClearElementKindCache();
   ClearSpecialElementCache();
+  InvalidateFactoryIndex();
   ClearPathCaches();
   ClearSeaRouteCache();
   DiscardUndoState();

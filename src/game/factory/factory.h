@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/hex.h"
@@ -85,12 +86,16 @@ struct factory_s {
   Hex cityHex;
   std::vector<int> imports;  // the elements or aircraft built from this chassis or airframe
 
+  // Whether `city` and `slot` lie within their tables.
+  bool HasCitySlot() const;
   // Copies the city's slot into the record, then RefreshProduct.
   void LoadFromCity();
   // Copies the record into the city's slot.
   void StoreToCity() const;
   // Derives kind, nation, owner, position and imports from the product and the city.
   void RefreshProduct();
+  // Lists what is built from its chassis or airframe.
+  void RebuildImportList();
   // Whether its delay is over and its product has entered production.
   bool CanProduce() const;
   // The input it needs for a week's full output, given its kind's output multiplier and input factor.
@@ -105,16 +110,22 @@ struct factory_s {
   friend bool operator==(const factory_s&, const factory_s&) = default;
 };
 
-// Indexes change as records are removed; other data name a factory by city and slot.
+// Indexes change as records are removed; other data name a factory by city and slot. Whoever sets a record's `city`
+// or `slot` then calls its RefreshProduct, so that FindFactory sees it.
 extern Vector<factory_s> gFactories;
 
 // The kind of factory that makes a product.
 FactoryKind FactoryKindOfProduct(int product);
+// Those of the product's ground element or aircraft model; empty and 0 when there is none.
+std::string_view ProductName(int product);
+int ProductBuildCost(int product);
 // "CHASSIS", "HEAVY IND" and so on.
 std::u16string FactoryKindShortName(int kind);
 
 // The index of the first record of a city's slot; -1 when none.
 int FindFactory(CityId city, int slot);
+// Makes FindFactory go through the records again.
+void InvalidateFactoryIndex();
 // Reloads the records of a city's occupied slots, adding those that are missing.
 void RebuildCityFactories(CityId city);
 // Appends an empty factory of a product for a slot that has no record.

@@ -13,6 +13,11 @@ void ByteWriter::WriteZeros(std::size_t size) { bytes_.resize(bytes_.size() + si
 
 void ByteWriter::WriteChars(std::u16string_view text) { WriteBytes(text.data(), text.size() * sizeof(char16_t)); }
 
+void ByteWriter::WriteText(std::u16string_view text) {
+  Write<std::int32_t>(static_cast<std::int32_t>(text.size()));
+  WriteChars(text);
+}
+
 std::span<const std::uint8_t> ByteReader::Take(std::int64_t size) {
   if (size < 0 || static_cast<std::size_t>(size) > rest_.size()) {
     Fail();

@@ -25,6 +25,8 @@ class ByteWriter {
   void WriteZeros(std::size_t size);
   // The UTF-16 code units alone, with no length or terminator.
   void WriteChars(std::u16string_view text);
+  // An int32 length, then the code units.
+  void WriteText(std::u16string_view text);
 
   std::size_t Size() const { return bytes_.size(); }
   std::span<const std::uint8_t> Bytes() const { return bytes_; }
@@ -50,6 +52,8 @@ class ByteReader {
   void Skip(std::int64_t size);
   // `length` UTF-16 code units.
   std::u16string ReadChars(std::int64_t length);
+  // An int32 length, then so many code units.
+  std::u16string ReadText() { return ReadChars(Read<std::int32_t>()); }
   // An int32 count of items that take at least `itemSize` bytes each. One that is negative or that the remaining
   // bytes cannot hold fails the reader and gives 0.
   int ReadCount(std::size_t itemSize);
@@ -64,6 +68,33 @@ class ByteReader {
  private:
   std::span<const std::uint8_t> rest_;
   bool ok_ = true;
+};
+
+// These two take fields that are stored as they lie in memory, so that one list of them can serve both ways.
+struct FieldWriter {
+  ByteWriter& out;
+
+  template <typename... Fields>
+  void operator()(const Fields&... fields) const {
+    (out.Write<Fields>(fields), ...);
+  }
+};
+
+struct FieldReader {
+  ByteReader& in;
+
+  template <typename... Fields>
+  void operator()(Fields&... fields) const {
+    (ReadField(fields), ...);
+  }
+
+ private:
+  void ReadField(bool& flag) const { flag = in.Read<std::uint8_t>() != 0; }
+  template <typename Field>
+  void ReadField(Field& field) const {
+    static_assert(std::is_trivially_copyable_v<Field>);
+    in.ReadBytes(&field, sizeof field);
+  }
 };
 
 }  // namespace qv

@@ -39,13 +39,19 @@ struct thBoxDefenseKind_s {
 };
 static_assert(sizeof(thBoxDefenseKind_s) == 52);
 
-// The values, in hundredths, of one unit or air group in its box.
-struct ThBoxDefenseItem {
+// What some forces are worth to a box, in hundredths.
+struct DefenseValues {
+  using ByCategory = Array<std::int64_t, kDefenseCategories>;
+
+  Array<std::int64_t, kDefenseKinds> base{};        // each kind's base category, modified
+  Array<ByCategory, kDefenseKinds> contribution{};  // its capped categories, modified
+  ByCategory raw{};
+};
+
+// Those of one unit or air group.
+struct ThBoxDefenseItem : DefenseValues {
   int id = 0;
   bool isAirGroup = false;
-  Array<int, kDefenseKinds> base{};
-  Array<Array<int, kDefenseCategories>, kDefenseKinds> contribution{};
-  Array<int, kDefenseCategories> raw{};
 };
 
 // "GROUND", "AIR DAY", "AIR NIGHT" or "NAVAL".
@@ -61,10 +67,5 @@ int AirGroupCategoryValue(AirGroupId group, int category);
 // The points of a box's arrived units, or air groups, in one category.
 int BoxUnitCategoryValue(BoxId box, int category);
 int BoxAirCategoryValue(BoxId box, int category);
-// What has arrived in a box.
-int BoxMenCount(BoxId box);
-int BoxGunCount(BoxId box);
-int BoxAfvCount(BoxId box);
-int BoxAircraftCount(BoxId box);
 
 }  // namespace qv

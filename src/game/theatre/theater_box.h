@@ -54,6 +54,8 @@ struct thBox_s {
     std::int32_t y0 = 0;
     std::int32_t x1 = 0;
     std::int32_t y1 = 0;
+
+    bool Contains(Hex hex) const { return hex.x >= x0 && hex.x <= x1 && hex.y >= y0 && hex.y <= y1; }
   };
 
   std::u16string name;
@@ -97,8 +99,10 @@ struct thBox_s {
   Array<thBoxDefenseKind_s, kDefenseKinds> defenseKinds{};
 
   // Not saved.
-  std::vector<ThBoxDefenseItem> defenseItems;
   int revision = 0;  // whoever lays out the box's contents does so again when this has changed
+  std::vector<ThBoxDefenseItem> defenseItems;  // the units, then the air groups, by rising id
+  DefenseValues defenseSums;                   // of all the items
+  int defenseRevision = -1;                    // `revision` when they were valued
 
   // Notes that the box's contents have changed.
   void ResetSettings() { ++revision; }
@@ -117,9 +121,11 @@ struct thBox_s {
   int CategoryContribution(int kind, int category, int baseSum, const ThBoxDefenseItem* excluded = nullptr) const;
   // The raw value of all items in one category, in hundredths.
   int SumItemRawValue(int category) const;
-  // The kinds that would fall below 90 percent without the unit or group; none while the option is off.
-  std::vector<int> FindUnitDefense(UnitId unit) const;
-  std::vector<int> FindGroupDefense(AirGroupId group) const;
+  // The kinds that the item helps with and that would be below 90 percent without it.
+  std::vector<int> NeededKinds(const ThBoxDefenseItem& item) const;
+  // Those of a unit or group; none while the option is off. Values the box afresh if its contents have changed.
+  std::vector<int> FindUnitDefense(UnitId unit);
+  std::vector<int> FindGroupDefense(AirGroupId group);
   // Gives a box from an old file the standard settings and requirements that it just meets.
   void ApplyDefaultDefenseSettings();
 

@@ -47,10 +47,6 @@ void VisitYardsAround(Hex centre, int radius, Visit visit) {
   }
 }
 
-void TakeYardCapacity(const RailAllocation& allocation) {
-  for (const RailShare& share : allocation.shares) gCities[share.city].railPoints -= share.amount;
-}
-
 int OwnWeight(const unit_s& unit, bool withoutFuel) {
   int weight = 0;
   for (const elementSlot_s& slot : unit.sqd) weight += (slot.num + slot.dam) * gGroundElements.get(slot.u).loadCost;
@@ -121,6 +117,10 @@ RailAllocation AllocateRailLoading(int unitOrCity, int load) {
     return needed >= 0 && allocation.shares.size() < kMostYards;
   });
   return allocation;
+}
+
+void TakeYardCapacity(const RailAllocation& allocation) {
+  for (const RailShare& share : allocation.shares) gCities[share.city].railPoints -= share.amount;
 }
 
 bool EmbarkUnit(UnitId id, bool testOnly) {

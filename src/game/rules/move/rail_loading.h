@@ -26,6 +26,8 @@ int UnitHexLoadingPercent(UnitId unit);
 // Finds yards within 20 hexes of a city for the load or, with load 0, of a unit for its weight. Takes nothing yet.
 // The cost is twice the distance of the farthest.
 RailAllocation AllocateRailLoading(int unitOrCity, int load);
+// Takes each yard's share off its capacity for this turn.
+void TakeYardCapacity(const RailAllocation& allocation);
 // Loads the unit, paying strategic points and yard capacity; with `testOnly` just tells whether it could.
 bool EmbarkUnit(UnitId unit, bool testOnly);
 

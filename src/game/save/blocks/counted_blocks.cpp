@@ -61,20 +61,13 @@ void ReadCounted(ByteReader& in, Vector<Element>& elements, int mostElements, Re
   }
 }
 
-void WriteText(ByteWriter& out, std::u16string_view text) {
-  out.Write<std::int32_t>(static_cast<std::int32_t>(text.size()));
-  out.WriteChars(text);
-}
-
-std::u16string ReadText(ByteReader& in) { return in.ReadChars(in.Read<std::int32_t>()); }
-
 bool HasElementMarker(ByteReader& in) { return in.Read<std::int32_t>() >= kElementMarker; }
 
 void WriteLogEntry(const log_s& entry, ByteWriter& out) {
   out.Write<std::int32_t>(kElementMarker);
   out.Write<LogCategory>(entry.category);
   out.Write<std::uint8_t>(entry.flags);
-  WriteText(out, entry.text);
+  out.WriteText(entry.text);
   out.WriteZeros(kSpareBytes);
 }
 
@@ -82,14 +75,14 @@ void ReadLogEntry(log_s& entry, ByteReader& in) {
   if (!HasElementMarker(in)) return;
   entry.category = in.Read<LogCategory>();
   entry.flags = in.Read<std::uint8_t>();
-  entry.text = ReadText(in);
+  entry.text = in.ReadText();
 }
 
 using ByZoomLevel = Array<std::int32_t, kMapTextZoomLevels>;
 
 void WriteLabel(const mapText_s& label, ByteWriter& out) {
   out.Write<std::int32_t>(kElementMarker);
-  WriteText(out, label.mtText);
+  out.WriteText(label.mtText);
   out.Write<std::int32_t>(label.mtProfile);
   out.Write<std::int32_t>(label.mtHX);
   out.Write<std::int32_t>(label.mtHY);
@@ -101,16 +94,16 @@ void WriteLabel(const mapText_s& label, ByteWriter& out) {
 
 void ReadLabel(mapText_s& label, ByteReader& in) {
   if (!HasElementMarker(in)) return;
-  label.mtText = ReadText(in);
+  label.mtText = in.ReadText();
   ReadLabelPlacement(label, in);
 }
 
 void WriteServerMessage(const serverMessage_s& message, ByteWriter& out) {
   out.Write<std::int32_t>(kElementMarker);
   out.Write<std::int64_t>(message.time);
-  WriteText(out, message.author);
-  WriteText(out, message.text);
-  for (const std::u16string& spare : message.spareTexts) WriteText(out, spare);
+  out.WriteText(message.author);
+  out.WriteText(message.text);
+  for (const std::u16string& spare : message.spareTexts) out.WriteText(spare);
   out.Write<std::int32_t>(message.turn);
   out.Write<std::uint8_t>(message.flag);
   out.WriteZeros(kSpareBytes);
@@ -119,9 +112,9 @@ void WriteServerMessage(const serverMessage_s& message, ByteWriter& out) {
 void ReadServerMessage(serverMessage_s& message, ByteReader& in) {
   if (!HasElementMarker(in)) return;
   message.time = in.Read<std::int64_t>();
-  message.author = ReadText(in);
-  message.text = ReadText(in);
-  for (std::u16string& spare : message.spareTexts) spare = ReadText(in);
+  message.author = in.ReadText();
+  message.text = in.ReadText();
+  for (std::u16string& spare : message.spareTexts) spare = in.ReadText();
   message.turn = in.Read<std::int32_t>();
   message.flag = in.Read<std::uint8_t>();
 }
