@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,8 @@ class Frontend {
   virtual std::u16string EditText(std::u16string_view question, std::u16string_view proposal, int maxLength) {
     return {};
   }
+  // For a command to which 0 is an answer: a cancelled prompt gives nothing.
+  virtual std::optional<int> PromptOptionalInteger(std::u16string_view question) { return std::nullopt; }
 
   // --- Messages ---
   // Rules call the functions of game/log, which decide whether a message is shown at all and then come here.

@@ -26,6 +26,9 @@ class Screens final : public Frontend {
  public:
   bool ShowMessage(std::u16string_view text) override { return qv::ShowMessage(text); }
   int PromptInteger(std::u16string_view question) override { return AskInteger(question); }
+  std::optional<int> PromptOptionalInteger(std::u16string_view question) override {
+    return AskOptionalInteger(question);
+  }
   double PromptReal(std::u16string_view question) override { return AskReal(question); }
   std::u16string PromptText(std::u16string_view question, int maxLength) override {
     return EditText(question, {}, maxLength);

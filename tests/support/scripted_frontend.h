@@ -44,6 +44,11 @@ class ScriptedFrontend : public Frontend {
 
   bool ShowMessage(std::u16string_view text) override { return Answer(text, answers); }
   int PromptInteger(std::u16string_view question) override { return Answer(question, integers); }
+  std::optional<int> PromptOptionalInteger(std::u16string_view question) override {
+    const bool cancelled = integers.empty();
+    const int answer = PromptInteger(question);
+    return cancelled ? std::nullopt : std::optional(answer);
+  }
   double PromptReal(std::u16string_view question) override { return Answer(question, reals); }
   std::u16string PromptText(std::u16string_view question, int maxLength) override {
     return Answer(question, texts).substr(0, static_cast<std::size_t>(maxLength));

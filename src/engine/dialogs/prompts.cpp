@@ -44,6 +44,11 @@ int AskNarrow(char* field, int maximum, std::u16string_view question, bool isNam
 
 int AskInteger(std::u16string_view question) { return ParseInteger(AskNumberText(question)); }
 
+std::optional<int> AskOptionalInteger(std::u16string_view question) {
+  const int answer = AskInteger(question);
+  return gPromptBox.cancelled ? std::nullopt : std::optional(answer);
+}
+
 double AskReal(std::u16string_view question) { return ParseReal(AskNumberText(question)); }
 
 std::uint32_t AskHexNumber(std::u16string_view question) { return ParseTrailingHex(AskNumberText(question)); }

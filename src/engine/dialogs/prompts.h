@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ int AskWideName(std::u16string& text, int maximum, std::u16string_view question)
 int AskInSecondBox(std::u16string& text, int maximum, std::u16string_view question);
 int AskNarrowText(char* text, int maximum, std::u16string_view question);
 int AskNarrowName(char* text, int maximum, std::u16string_view question);
+
+// A number, or nothing when cancelled.
+std::optional<int> AskOptionalInteger(std::u16string_view question);
 
 // A number, 0 when cancelled. Any range in the question is only text: the caller checks the answer.
 

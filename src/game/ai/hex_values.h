@@ -21,6 +21,10 @@ bool IsNorthernFrontHex(Hex hex);
 bool MapRegionNameEquals(RegionId region, std::string_view name);
 // Whether the computer keeps its units out of a hex.
 bool IsAIRestrictedHexIfEnabled(Hex hex);
+// Whether that holds for a hex or a neighbour, or a neighbour is off the map.
+bool IsNearAIRestrictedHex(Hex hex);
+// Whether a hex lies in the box into which no unit is relocated.
+bool IsInAIExcludedBox(Hex hex);
 // Gives a side the water next to its ports.
 void MarkPortWaterControl(Side side);
 

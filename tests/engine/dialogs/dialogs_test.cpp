@@ -68,6 +68,14 @@ TEST_F(DialogsTest, PasteGoesWhereTheClickPutTheCursor) {
   EXPECT_EQ(ToWide(name), u"aébV");
 }
 
+TEST_F(DialogsTest, OptionalNumberTellsCancelFromZero) {
+  ScriptText(u"0");
+  ScriptKey(Key::kReturn);
+  EXPECT_EQ(AskOptionalInteger(u"Number"), 0);
+  ScriptClick(kCancel);
+  EXPECT_EQ(AskOptionalInteger(u"Number"), std::nullopt);
+}
+
 TEST_F(DialogsTest, CancelKeepsATextButEmptiesAName) {
   std::u16string text = u"old";
   ScriptClick(kCancel);

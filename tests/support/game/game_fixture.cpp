@@ -13,6 +13,7 @@
 #include "game/data/ship_class.h"
 #include "game/data/supply_records.h"
 #include "game/data/weather.h"
+#include "game/rules/lifecycle/unit_creation.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/save/random_streams.h"
@@ -52,6 +53,8 @@ void ResetSession() {
   gDeveloperMode = gPreLogisticsSave = gCombatMessageDump = gNoRandomLoad = false;
   gGameInProgress = gPlayByEmail = gJustLoaded = gEditorActive = gMessagesSuppressed = gAirAssistRunning = false;
   gMapActionBusy = 0;
+  gFillSettings = {};
+  gAirBaseAircraftBased = true;
   gSelectedHex = {};
   gMultiHexSelection = false;
   gSelectedUnit = gSelectedCity = gSelectedAirGroup = gSelectedLeader = 0;

@@ -8,6 +8,7 @@
 #include "game/rules/date_windows.h"
 #include "game/rules/lifecycle/guards.h"
 #include "game/rules/lifecycle/toe_lookup.h"
+#include "game/rules/unit/toe_counts.h"
 
 namespace qv {
 namespace {
@@ -49,6 +50,19 @@ int CurrentToeUpgrade(ToeId id) {
   }
   return limit;
 }
+
+BuildQuota BuildQuotaOf(ToeId toe) {
+  const ToeId governing = GetObUpgradeTarget(toe);
+  if (!ToeIds().contains(governing)) return {};
+  BuildQuota quota{.limit = CurrentToeUpgrade(governing), .cost = OBDatedValue(governing)};
+  if (quota.limit > 0) {
+    quota.existing =
+        CountUnitsOfOB(governing, ToeCountMode::kInTheaterBoxes) + CountUnitsOfOB(governing, ToeCountMode::kOnMap);
+  }
+  return quota;
+}
+
+bool ObUpgradeLimitReached(ToeId toe) { return BuildQuotaOf(toe).IsFull(); }
 
 bool UseGuardsTemplate(ToeId& toeId, std::span<const UnitId> sourceUnits) {
   const oblist_s& toe = gObList.get(toeId);

@@ -15,6 +15,8 @@ ToeId FindToeByName(NationId nation, std::string_view text);
 ToeId FindToeBySuffix(NationId nation, std::string_view suffix, bool allowGuards);
 // The nation's newest valid template whose full name contains the text.
 ToeId FindToeByNameNoGuards(NationId nation, std::string_view text, bool allowGuards);
+// The one with exactly that suffix and no Guards template, else what FindToeByName finds.
+ToeId FindToeForNewUnit(NationId nation, std::string_view text);
 // The newest template of the reference's nation and class (0: any Soviet one) whose full name contains the text.
 ToeId FindToeLikeToe(ToeId reference, std::string_view text, bool guards);
 // True when today lies between the template's first and last month.
@@ -24,6 +26,17 @@ bool IsTemplateInDateWindow(ToeId toe);
 ToeId GetObUpgradeTarget(ToeId toe);
 // The template's build limit today; 0 for none.
 int CurrentToeUpgrade(ToeId toe);
+
+// What the governing template allows and charges today.
+struct BuildQuota {
+  int limit = 0;     // 0 for none
+  int existing = 0;  // counted only against a limit
+  int cost = 0;      // admin points
+
+  bool IsFull() const { return limit > 0 && existing >= limit; }
+};
+
+BuildQuota BuildQuotaOf(ToeId toe);
 // True when as many units exist as the governing template allows.
 bool ObUpgradeLimitReached(ToeId toe);
 

@@ -17,6 +17,8 @@ struct FillSettings {
 };
 
 extern FillSettings gFillSettings;
+// In the editor, a refilled air base gets the air support that its groups need instead of its template's.
+extern bool gAirBaseAircraftBased;
 
 // Makes an almost empty, numbered unit on the hex, or in the side's reserve box for a column below 1; 0 when refused.
 UnitId CreateUnitFromToeName(Hex hex, Side side, std::string_view toeName);

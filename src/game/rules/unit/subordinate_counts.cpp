@@ -7,9 +7,7 @@
 #include "game/data/city.h"
 #include "game/data/ground_element.h"
 #include "game/data/toe.h"
-#include "game/rules/lifecycle/toe_lookup.h"
 #include "game/rules/unit/air_defence.h"
-#include "game/rules/unit/toe_counts.h"
 #include "game/rules/unit/unit_counts.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_position.h"
@@ -116,13 +114,6 @@ int CountAllAirGroupsOfHq(UnitId hq) {
 
 int CountAirGroupsUsingAircraft(AircraftId aircraft) {
   return SumOver(AirGroupIds(), [aircraft](AirGroupId id) { return gAirGroups[id].airType == aircraft; });
-}
-
-bool ObUpgradeLimitReached(ToeId toe) {
-  const ToeId governing = GetObUpgradeTarget(toe);
-  const int limit = CurrentToeUpgrade(governing);
-  return limit > 0 && limit <= CountUnitsOfOB(governing, ToeCountMode::kInTheaterBoxes) +
-                                   CountUnitsOfOB(governing, ToeCountMode::kOnMap);
 }
 
 }  // namespace qv

@@ -26,8 +26,8 @@ void SetUnitNumberName(UnitId unit, int number);
 UnitId FindUnitWithDesignation(UnitId unit, std::string_view fullName);
 // A support unit of the same nation, kind and size whose name begins with the same word, or 0.
 UnitId SupportUnitNumberTaken(UnitId unit, std::string_view fullName);
-// Gives the unit the lowest free number.
-void AssignNextUnitNumber(UnitId unit);
+// Gives the unit the lowest free number from `first` on.
+void AssignNextUnitNumber(UnitId unit, int first = 1);
 // The same, free under both "Gds" and "Guards". Returns the last clash found: 0 or the unit itself.
 UnitId AssignNextGuardsUnitNumber(UnitId unit);
 // The name that the `count`-th new unit of the template would get.

@@ -99,9 +99,9 @@ std::map<int, std::vector<UnitId>> ClaimantsByNumber() {
 }
 
 // Gives the unit the lowest number that is free with each of the separators between number and suffix.
-UnitId AssignLowestFreeNumber(UnitId unit, std::initializer_list<std::string_view> separators) {
+UnitId AssignLowestFreeNumber(UnitId unit, std::initializer_list<std::string_view> separators, int first = 1) {
   auto claimants = ClaimantsByNumber();
-  for (int number = 1;; ++number) {
+  for (int number = first;; ++number) {
     SetUnitNumberName(unit, number);
     UnitId holder = 0;
     const bool taken = std::ranges::any_of(separators, [&](std::string_view separator) {
@@ -131,7 +131,7 @@ UnitId FindUnitWithDesignation(UnitId unit, std::string_view fullName) {
   return Designation(unit, fullName).FindHolder(UnitIds());
 }
 
-void AssignNextUnitNumber(UnitId unit) { AssignLowestFreeNumber(unit, {" "}); }
+void AssignNextUnitNumber(UnitId unit, int first) { AssignLowestFreeNumber(unit, {" "}, first); }
 
 UnitId AssignNextGuardsUnitNumber(UnitId unit) {
   const bool markedInName =
