@@ -364,7 +364,9 @@ struct game_s {
   bool hideMapLimitsFrame;
   bool theaterBoxScreenOpen;
 
-  std::byte spare[55646];  // new fields take their bytes from here; a new bool also goes into MendRawFields
+  bool finalCheckDone;  // the test for a Soviet sudden loss, made once in 1945, has run
+
+  std::byte spare[55645];  // new fields take their bytes from here; a new bool also goes into MendRawFields
 
   PlayerOptions& SharedOptions() { return options[kSharedOptions]; }
   const PlayerOptions& SharedOptions() const { return options[kSharedOptions]; }

@@ -20,6 +20,7 @@
 #include "game/state/preferences.h"
 #include "game/state/run_flags.h"
 #include "game/state/selection.h"
+#include "game/turn/victory/victory_conditions.h"
 
 namespace qv {
 namespace {
@@ -142,6 +143,7 @@ ToeId FindToe(std::string_view name, NationId nation, int type) {
 
 void ResetTestGame() {
   ClearGameData();
+  gVictoryConditions = {};
   ClearKeptTables();
   ResetSession();
   StartEmptyScenario();
@@ -150,6 +152,7 @@ void ResetTestGame() {
 
 GameTest::~GameTest() {
   ClearGameData();
+  gVictoryConditions = {};
   ResetSession();
 }
 

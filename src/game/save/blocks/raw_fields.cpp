@@ -67,7 +67,7 @@ void MendRawFields(game_s& game) {
                  game.quietMove, game.startOfTurnWindowSeen, game.groundSupport, game.strategicSwitches,
                  game.airParameterFlags, game.airNight, game.collectingAirMissions, game.airGroupHighlighted,
                  game.showDirectiveResults, game.battleSiteFilter, game.destroyedUnitsExpanded, game.hideMapLimitsFrame,
-                 game.theaterBoxScreenOpen);
+                 game.theaterBoxScreenOpen, game.finalCheckDone);
 }
 
 void MendRawFields(int block) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/data/dates.h"
 #include "game/data/ids.h"
 
 // A campaign's victory conditions: the initiative, the victory cities and the dated checks.
@@ -14,6 +15,10 @@ struct VictoryDate {
   std::int16_t year = 0;
   std::int16_t month = 0;
   std::int16_t day = 0;
+
+  static VictoryDate Of(Date date);
+  Date ToDate() const { return {year, month, day}; }
+  bool IsReached() const { return !DateIsBefore(ToDate()); }
 };
 
 struct sideVp_s {
@@ -65,6 +70,8 @@ extern victoryConditions_c gVictoryConditions;
 void ClearVictoryConditions();
 // Resizes `sideTotals`; new entries are zero.
 void ResizeSideVpTotals(int count);
+// The totals of a playing side; null for any other, and in a game that keeps none.
+sideVp_s* SideVpTotals(Side side);
 // Gives both sides a total, and the initiative settings that are unset their defaults.
 void ApplyVictoryConditionDefaults();
 // Lists the city with 10 points and its historical target turns, unless it is listed already.
