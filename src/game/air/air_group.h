@@ -17,6 +17,10 @@ enum AirDutyClass : int {
   kDutyMixed,  // only of an AOG whose groups differ
 };
 
+// airGroup_s::mission of a fighter-bomber: how it is employed.
+inline constexpr int kAirMissionFighter = 12;
+inline constexpr int kAirMissionBomber = 13;
+
 // The aircraft that a group is authorised, at its arrival date if it is still to come; 1 without a model or size.
 int GetAirGroupToeSize(AirGroupId group);
 // Whether the group rests, trains or flies, and when.
@@ -25,6 +29,14 @@ AirDutyClass GetAirGroupDutyClass(AirGroupId group);
 bool IsAirGroupDepleted(AirGroupId group);
 // Whether it has arrived, is in no theatre box, is no pending rename and stands on a base on the map.
 bool IsAirGroupPresent(AirGroupId group);
+// Its aircraft: flying, ready, in reserve and damaged.
+int AirGroupAircraft(AirGroupId group);
+// The role of its model, kAircraft...
+int AirGroupAircraftRole(AirGroupId group);
+// Whether it flies recon or patrol aircraft, which stay down at night.
+bool FliesByDayOnly(AirGroupId group);
+// Its aircraft, authorised or present, times their engine factor: 1, 2, 2, 3 for one to four engines.
+int AirGroupWeightedAircraft(AirGroupId group, bool byToe);
 // The room it takes on a base: authorised aircraft times their engine factor.
 int AirGroupBaseSpace(AirGroupId group);
 // What it costs its AOG: 9, 3 or 1 by its size class.

@@ -207,10 +207,7 @@ void RenumberAirGroups(const SlotChange& change) {
     change.ShiftAll(gAirTask[id].groups);
     gAirTask[id].CountGroups();  // closes the gap that a deleted group leaves
   }
-  for (airDiv_c& div : gAirDivs.divs) {
-    if (!change.isInsert()) div.RemoveAirGroup(change.id());
-    div.ShiftGroupIds(change.id(), change.isInsert());
-  }
+  for (airDiv_c& div : gAirDivs.divs) div.ShiftGroupIds(change.id(), change.isInsert());
   change.Move(gAirGroups);
 }
 

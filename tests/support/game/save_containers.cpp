@@ -1,6 +1,7 @@
 #include "support/save_containers.h"
 
 #include "game/air/aog/air_div.h"
+#include "game/air/aog/assignments.h"
 #include "game/air/directive.h"
 #include "game/air/doctrine.h"
 #include "game/combat/record/battle_record.h"
@@ -61,6 +62,7 @@ void FillCountedLists() {
   gAirDivs.divs.resize(2);
   gAirDivs.divs[1].name = u"1st Air Army";
   for (airDiv_c& div : gAirDivs.divs) div.flagImage = 0;
+  FindAdAssignment(1).mileage = {{1, 300}};
   gEventTags = {{}, {u"Bridges", 12, 0xFF00FF00, {30'040, 31'040}}};
   gBattles.resize(2);
   gBattles[1].x = 30;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,9 +52,19 @@ struct FollowHqCandidate {
   int distance = 0;  // hexes
 };
 
+// The two ends of a planned transfer.
+struct AirBasePair {
+  UnitId from = 0;
+  UnitId to = 0;
+
+  friend bool operator==(const AirBasePair&, const AirBasePair&) = default;
+};
+
 // An air base as the AOGs see it.
 struct airBase_c {
   static constexpr int kFull = std::numeric_limits<std::int32_t>::min();
+
+  static constexpr int kMostGroups = 20;
 
   UnitId baseUnit = 0;
 
@@ -103,6 +114,9 @@ class airDiv_c {
   // Rebuilds the derived data of the subtree, dropping groups that are not on a base on the map.
   void Recompute();
 
+  AirDivId Id() const;
+  // Whether it ranks below corps level.
+  bool IsLowLevel() const { return LevelRank() == 0; }
   // 2 at army level, 1 at corps level, else 0.
   int LevelRank() const;
   // The army-level AOG at or above it; 0 when the chain breaks or loops.
@@ -113,7 +127,7 @@ class airDiv_c {
   bool IsUnnamed() const;
   // Whether it may be put under `target`.
   bool CanJoin(const airDiv_c& target) const;
-  // Moves it under another AOG; 0 detaches it.
+  // Moves it under another AOG, unless that would close a loop; 0 detaches it.
   void SetParent(AirDivId newParent);
   // Detaches it when it has neither groups nor children.
   void DropIfEmpty();
@@ -203,6 +217,10 @@ class airDiv_c {
   std::vector<UnitId> ListBaseUnits() const;
   // The subtree's bases where a group stands, or will stand after the planned transfers.
   std::vector<UnitId> ListActiveBases(bool afterTransfers) const;
+  // The subtree's groups that stand at a base or are bound for it.
+  std::vector<AirGroupId> ListGroupsAtBase(UnitId base) const;
+  // The bases that the subtree's planned transfers join, each pair once whatever its direction.
+  std::vector<AirBasePair> ListTransferPairs() const;
   // The pilots and the planes of its own groups.
   std::vector<PilotId> ListPilots() const;
   std::vector<PlaneId> ListPlanes() const;
@@ -211,16 +229,30 @@ class airDiv_c {
   int FreeCapacitySum(bool countArriving, bool byToe) const;
   // Turns the plan's target bases into planned transfers of the subtree's groups.
   void ApplyMovePlan();
+  // The same for the groups of one base: the `marked` ones or, when none of them finds a place, all.
+  void ApplyMovePlan(UnitId base, std::span<const AirGroupId> marked);
   // Carries out the subtree's planned transfers, fighters first.
   void ExecuteTransfers(AirTransferMode mode);
   // Drops the subtree's planned transfers.
   void CancelTransfers();
+
+ private:
+  friend class airDivList_c;
+
+  void RecomputeOwnData();
+  void RecomputeBounds();
+  void AddChild(AirDivId child);
+  void RemoveChild(AirDivId child);
+  int AssignToPlan();
+  void FinishMovePlan(int assigned);
 };
 
 // Every AOG of both sides.
 class airDivList_c {
  public:
   Vector<airDiv_c> divs;  // record 0 is a placeholder
+
+  int revision = 0;  // whoever shows AOGs collects their counters, lines and lists again when this has changed
 
   int Count() const { return divs.size(); }
   bool IsValid(AirDivId id) const { return id > 0 && id < Count(); }
@@ -241,8 +273,10 @@ class airDivList_c {
   void Clear();
   // Recomputes every AOG and detaches the empty ones.
   void Refresh();
-  // Rebuilds every list of children from the parent links.
+  // Rebuilds every list of children from the parent links, cutting any loop among them.
   void RebuildTree();
+  // Appends a new record, after the placeholder if the store is empty, and answers its id.
+  AirDivId Append();
   // Inserts a new record, renumbering every reference.
   void InsertSlot(AirDivId id);
   // Removes a record, clearing the references to it and renumbering the others.
@@ -267,5 +301,8 @@ class airDivList_c {
 };
 
 extern airDivList_c gAirDivs;
+
+// Tells the screens that the groups, bases or plan of an AOG have changed.
+void RefreshAirDivMapData();
 
 }  // namespace qv

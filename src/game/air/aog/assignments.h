@@ -34,7 +34,7 @@ struct AirDivShare {
   int stated = 0;     // 0 automatic; -1 when the AOG does not serve the directive
 };
 
-// A directive's record, made when it has none.
+// A directive's record, made when it has none. One that does not exist gets a blank whose changes are lost.
 adAssignment_s& FindAdAssignment(DirectiveId directive);
 // Adds an AOG and all below it to a directive.
 void AssignAirDivToDirective(DirectiveId directive, AirDivId div);
@@ -57,6 +57,10 @@ int AirGroupParticipation(DirectiveId directive, AirGroupId group);
 // The air groups that a directive may draw on.
 std::vector<AirGroupId> ListDirectiveAirGroups(DirectiveId directive);
 
+// Takes one AOG from every directive, and refreshes those.
+void RemoveAirDivAssignments(AirDivId div);
+// Adds `step` to the AOG ids from `first` on, because a record was inserted or removed.
+void RenumberAirDivAssignments(AirDivId first, int step);
 // Drops the record of a directive being deleted and renumbers the later ones.
 void RemoveDirectiveAssignments(DirectiveId directive);
 // Drops items that name no AOG, one of the other side, or whose directive has slotted groups. Runs after a load.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/hex.h"
 #include "game/data/ids.h"
 
@@ -15,6 +17,8 @@ void SetAirGroupAirDiv(AirGroupId group, AirDivId div);
 void RemoveAirGroupFromAirDiv(AirGroupId group);
 // Clears a group's link and takes it out of `div`, unless that is 0.
 void DetachAirGroup(AirGroupId group, AirDivId div);
+// Moves groups into an AOG. A detached one goes under the first of their old AOGs that outranks it.
+void ReassignAirGroups(std::span<const AirGroupId> groups, AirDivId target);
 // Returns a group's aircraft to the pool, frees its planes and pilots and zeroes its record.
 void DisbandAirGroup(AirGroupId group);
 // Takes a group off the map into a theatre box.
@@ -33,6 +37,8 @@ void RefreshAirBaseSupplyPriority(Side side);
 void ArriveAirDiv(Side side);
 // Puts `child` under `parent` when that has arrived and is a higher AOG of the same side.
 void TryReparentAirDiv(AirDivId parent, AirDivId child);
+// Whether the two refuse each other's command: Hungary against Rumania and Slovakia.
+bool NationsIncompatible(NationId first, NationId second);
 // The centre of the box around an AOG's bases; (0, 0) for an id that is not valid.
 Hex GetAirDivCentre(AirDivId div);
 

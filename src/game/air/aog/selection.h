@@ -18,4 +18,18 @@ void FocusAirDiv(AirDivId div);
 // The focused AOG's own HQ; 0 when none.
 UnitId FocusedAirDivHq();
 
+// The air base whose groups are spread out on the map; 0 when none.
+UnitId OpenAirBase();
+// Opens a base; 0 closes it. The current AOG forgets the destinations of a plan that was never applied.
+void SetOpenBase(UnitId base);
+
+// Steps the path and the history back from an AOG, where it is their last entry.
+void StepBackFromAirDiv(AirDivId div);
+// Takes an AOG out of both altogether.
+void ForgetAirDivSelection(AirDivId div);
+// Adds `step` to the ids from `first` on, because a record was inserted or removed.
+void ShiftAirDivSelection(AirDivId first, int step);
+// Empties both and closes the open base.
+void ClearAirDivSelection();
+
 }  // namespace qv

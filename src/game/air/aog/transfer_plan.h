@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/hex.h"
@@ -17,6 +18,9 @@ struct HexBox {
   Hex Centre() const { return {left + (right - left) / 2, top + (bottom - top) / 2}; }
   friend bool operator==(const HexBox&, const HexBox&) = default;
 };
+
+// The box around some air bases; `widen` adds a hex on each side, short of the map's edges.
+HexBox ComputeHexBounds(std::span<const UnitId> bases, bool widen);
 
 struct transferDest_s {
   std::vector<AirGroupId> groups;
@@ -36,6 +40,10 @@ struct transferPlan_c {
   void AddDestination(const transferDest_s& destination);
   // Fills targetBases from a box of hexes and answers their free capacity.
   int CollectTargetBases(AirDivId owner, const HexBox& box);
+  // Turns targetBases into destinations that have no groups yet.
+  void AddTargetBases();
+  // Plans a group's transfer to the destination with the most room; false when it stays where it is.
+  bool AssignAirGroup(AirDivId owner, AirGroupId group);
   // Drops the destinations at one base.
   void RemoveBase(UnitId base);
   // Drops every destination, and the planned transfers of the groups listed in them.

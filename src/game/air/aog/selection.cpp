@@ -1,0 +1,98 @@
+#include "game/air/aog/selection.h"
+
+#include <vector>
+
+#include "game/air/aog/air_div.h"
+#include "game/state/screen.h"
+
+namespace qv {
+
+namespace {
+
+// The AOGs visited, the latest last.
+class Trail {
+ public:
+  AirDivId Top() const { return ids_.empty() ? 0 : ids_.back(); }
+
+  // Adds an AOG, or for 0 steps back. False when nothing changed.
+  bool Visit(AirDivId div) {
+    if (div == Top() || (div != 0 && !gAirDivs.IsValid(div))) return false;
+    if (div == 0) {
+      ids_.pop_back();
+    } else {
+      ids_.push_back(div);
+    }
+    return true;
+  }
+
+  void Forget(AirDivId div) { std::erase(ids_, div); }
+  void Clear() { ids_.clear(); }
+
+  void Shift(AirDivId first, int step) {
+    for (AirDivId& id : ids_) {
+      if (id >= first) id += step;
+    }
+  }
+
+ private:
+  std::vector<AirDivId> ids_;
+};
+
+constinit Trail gSelectionPath;
+constinit Trail gFocusHistory;
+UnitId gOpenBase = 0;
+
+}  // namespace
+
+AirDivId CurrentAirDiv() { return gSelectionPath.Top(); }
+
+void SelectAirDiv(AirDivId div) {
+  if (gSelectionPath.Visit(div)) RefreshAirDivMapData();
+}
+
+AirDivId FocusedAirDiv() { return gFocusHistory.Top(); }
+
+void FocusAirDiv(AirDivId div) {
+  if (gFocusHistory.Visit(div)) gRedrawPending = true;
+}
+
+UnitId FocusedAirDivHq() {
+  const airDiv_c* div = gAirDivs.Find(FocusedAirDiv());
+  return div ? div->hq : 0;
+}
+
+UnitId OpenAirBase() { return gOpenBase; }
+
+void SetOpenBase(UnitId base) {
+  if (base == gOpenBase) return;
+  airDiv_c* const current = gAirDivs.Find(CurrentAirDiv());
+  if (gOpenBase > 0 && current && !current->transferPlan.active) current->transferPlan.Clear();
+  gOpenBase = base;
+  RefreshAirDivMapData();
+}
+
+void StepBackFromAirDiv(AirDivId div) {
+  if (CurrentAirDiv() == div) SelectAirDiv(0);
+  if (FocusedAirDiv() == div) FocusAirDiv(0);
+}
+
+void ForgetAirDivSelection(AirDivId div) {
+  gSelectionPath.Forget(div);
+  gFocusHistory.Forget(div);
+  ++gAirDivs.revision;
+}
+
+void ShiftAirDivSelection(AirDivId first, int step) {
+  gSelectionPath.Shift(first, step);
+  gFocusHistory.Shift(first, step);
+  ++gAirDivs.revision;
+}
+
+void ClearAirDivSelection() {
+  gSelectionPath.Clear();
+  gFocusHistory.Clear();
+  gOpenBase = 0;
+  ++gAirDivs.revision;
+}
+
+}  // namespace qv
