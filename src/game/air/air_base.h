@@ -15,9 +15,9 @@ bool AirBaseHasTransportGroup(UnitId base);
 bool AirBaseCanAirSupply(UnitId base);
 // Whether the side in play has an air base in the hex or next to it.
 bool HexHasFriendlyUnitNearby(Hex hex);
-// Prepares an air base unit after a load.
+// Marks an air base as prepared and works out its needs, which are met in full when a scenario opens.
 void SetupAirBase(UnitId base);
-// Stocks an air base on the map.
-void ResupplyAirBaseUnit(UnitId base, int amount);
+// Stocks an air base on the map up to a percentage of its needs, as far as its side's pools reach.
+void ResupplyAirBaseUnit(UnitId base, int percent);
 
 }  // namespace qv

@@ -41,11 +41,29 @@ int AirGroupWeightedAircraft(AirGroupId group, bool byToe);
 int AirGroupBaseSpace(AirGroupId group);
 // What it costs its AOG: 9, 3 or 1 by its size class.
 int AirGroupCommandPointCost(AirGroupId group);
+// airGroup_s::mission
+inline constexpr int kAirMissionFighter = 12;
+inline constexpr int kAirMissionBomber = 13;
+
+// pilot_s::pltType
+enum PilotType : int {
+  kPilotTypeNone,
+  kPilotTypeFighter,
+  kPilotTypeFighterBomber,
+  kPilotTypeTacticalBomber,
+  kPilotTypeLevelBomber,
+  kPilotTypeRecon,
+  kPilotTypeTransport,
+  kPilotTypeNaval,
+};
+
 // Whether it flies as fighters.
 bool IsFighterGroup(AirGroupId group);
-// The pilot type it needs: 0 none, 1 fighter, 2 fighter bomber, 3 tactical, 4 bomber, 5 recon, 6 transport, 7 naval.
-int AirGroupRoleClass(AirGroupId group);
-// How much of its transfer flight it has flown, 1 to 100.
+// The type of pilot that it needs.
+PilotType AirGroupRoleClass(AirGroupId group);
+// The aircraft miles that it may fly in a turn, as `traveled` counts them.
+int AirGroupMileageLimit(AirGroupId group);
+// How much of that it has flown, 1 to 100; 0 when it has not flown.
 int AirGroupTransferPercent(AirGroupId group);
 // Whether its ready aircraft can fly this distance within what is left of the turn's mileage.
 bool AirGroupWithinMileage(AirGroupId group, int distance);

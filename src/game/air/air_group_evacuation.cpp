@@ -69,14 +69,6 @@ UnitId FindRefuge(AirGroupId id) {
   return own > 0 ? own : NearestRefugeAmong(CountedUnitIds(), id);
 }
 
-void LoseOnTheGround(plane_s& plane, const airGroup_s& group) {
-  CountAircraftLoss(group.airType, group.player);
-  AddStatCounter(StatKind::AircraftLostOnGround, group.airType, 1, group.player);
-  AddStatCounter(StatKind::AircraftLost, group.airType, 1, group.player);
-  plane = {};
-  plane.pilot = -1;
-}
-
 struct PlaneToll {
   int flown = 0;
   int lost = 0;
@@ -84,12 +76,14 @@ struct PlaneToll {
 
 PlaneToll AbandonAllBut(AirGroupId id, int readyPlanes) {
   PlaneToll toll;
-  for (plane_s& plane : gPlanes) {
-    if (plane.group != id) continue;
+  for (PlaneId planeId : CountedPlaneIds()) {
+    const plane_s& plane = gPlanes[planeId];
+    if (plane.group != id || !IsPlaneInUse(plane)) continue;
     if (plane.state == kPlaneReady && toll.flown < readyPlanes) {
       ++toll.flown;
     } else {
-      LoseOnTheGround(plane, gAirGroups[id]);
+      CountAircraftLoss(gAirGroups[id].airType, gAirGroups[id].player, AircraftLossCause::kOnGround);
+      FreePlaneRecord(planeId);
       ++toll.lost;
     }
   }

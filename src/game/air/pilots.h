@@ -1,17 +1,39 @@
 #pragma once
 
 #include "game/data/ids.h"
+#include "game/data/table.h"
 
+// The table of pilots: who joins a group, who leaves it, and how they learn.
 namespace qv {
 
+struct pilot_s;
+
+// airGroup_s::replaceMode for the length of an order that takes trained pilots only.
+inline constexpr int kReplaceTrainedPilots = 3;
+
+// No pilot on record lies at or beyond this id. Whoever fills gPilots directly calls UpdatePilotCount.
+extern int gPilotCount;
+inline IdRange CountedPilotIds() { return {1, gPilotCount}; }
+
+// Whether the record holds a pilot, alive or not, or one who is still to come.
+bool IsPilotOnRecord(const pilot_s& pilot);
 // Gives a group its best fitting free pilot, else a new one from its nation's pool as its replacement mode allows.
 // `free` (the editor) draws on no pool. Answers 0 for a group that is full or in a theatre box.
 PilotId AddPilotToAirGroup(AirGroupId group, bool free = false);
+// Gives a group `count` new pilots, from no pool, whose experience adds up to `totalExperience`. Answers their ids.
+std::vector<PilotId> RaisePilots(AirGroupId group, int count, int totalExperience);
+// The free pilots who fit a group, the most experienced first.
+std::vector<PilotId> ListFreePilots(AirGroupId group);
+// Puts a pilot on a group's roll.
+void EnrolPilot(PilotId pilot, AirGroupId group);
+// Takes a pilot out of his plane and his group. The group's pilot count is the caller's business.
+void ReleasePilot(PilotId pilot);
 // Whether a pilot has the group's nation and suits its aircraft.
 bool PilotFitsAirGroup(PilotId pilot, AirGroupId group);
-// Clears every pilot's link to the group.
+// Releases every pilot of the group.
 void DetachPilotsFromGroup(AirGroupId group);
-// Raises a group's experience by `step` and random bonuses, toward what its nation reaches at this date.
+// Raises the experience of a group and its pilots by `step` tenths of a point and a random bonus of up to as much
+// again, but not above what its nation reaches at this date.
 void GainAirGroupExperience(AirGroupId group, int step);
 // Sets the pilot count to the highest used index + 1.
 void UpdatePilotCount();

@@ -1,3 +1,5 @@
+#include "game/air/pilots.h"
+#include "game/air/planes.h"
 #include "game/data/clear.h"
 #include "game/data/unit.h"
 #include "game/factory/factory.h"
@@ -15,6 +17,8 @@ namespace qv {
 
 void DropGameCaches() {
   RebuildHqIndex();
+  UpdatePlaneCount();
+  UpdatePilotCount();
   ResetHexStackCaches();
   ClearElementKindCache();
   ClearSpecialElementCache();

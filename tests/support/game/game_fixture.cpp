@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/hex_grid.h"
+#include "game/air/pilots.h"
+#include "game/air/planes.h"
 #include "game/data/clear.h"
 #include "game/data/hex_art.h"
 #include "game/data/map_text.h"
@@ -464,6 +466,8 @@ AirGroupId GameTest::AddAirGroup(std::string_view name, AircraftId model, UnitId
     pilot.exp = kMorale;
     pilot.status = kPilotReady;
   }
+  UpdatePlaneCount();
+  UpdatePilotCount();
   return id;
 }
 

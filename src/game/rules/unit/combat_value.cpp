@@ -59,7 +59,7 @@ std::int32_t& StoredEstimate(unit_s& unit, CombatRole role) {
 }
 
 int Estimate(UnitId id, CombatRole role) {
-  if (StoredEstimate(gUnits[id], role) <= 0) EstimateCombatValues(id);
+  EstimateCombatValues(id);
   return StoredEstimate(gUnits[id], role);
 }
 

@@ -87,6 +87,7 @@ TEST_F(CombatValueTest, HoldersCountWhatTheyHold) {
 }
 
 TEST_F(CombatValueTest, AskingForTheCachedValueGivesTheEstimate) {
+  gGame.options[kSideSoviet].fogOfWar = 1;
   unit.combatValue1 = 400;
   unit.reconValue1 = 9000;
   EXPECT_EQ(UnitEffectiveCombatValue(division, CombatRole::Defence, {.useCached = true}), 9000);
