@@ -9,12 +9,13 @@
 #include "game/data/ids.h"
 #include "game/data/names.h"
 #include "scenario/name_index.h"
+#include "scenario/national_index.h"
 #include "scenario/text_table.h"
 
 namespace qv {
 
 // What the map knows of a town that its record has no field for. Ports and rail yards work only as factories, which
-// the database makes from these sizes.
+// are made from these sizes.
 struct Town {
   CityId city = 0;
   int thousands = 0;  // of inhabitants
@@ -49,6 +50,14 @@ struct Content {
   NameIndex places{"place"};  // towns and airfields
   std::vector<Town> towns;
   std::vector<CityId> airfields;  // sites with no town, and as yet no base
+
+  // From the database.
+  NameIndex devices{"device"};
+  NationalIndex elements{"element"};
+  NationalIndex aircraft{"aircraft"};
+  NationalIndex templates{"template"};  // by title, the first of its chain; ToeOnDate gives the later ones
+  NameIndex leaders{"leader"};          // "Heinz Guderian"
+  LeaderId firstInventedLeader = 0;     // those before him are historical
 
   // `name` is relative to the folder: "map/places.txt".
   std::string Path(std::string_view name) const { return folder + "/" + std::string(name); }

@@ -7,6 +7,7 @@
 #include "engine/files/game_folder.h"
 #include "game/data/clear.h"
 #include "scenario/content.h"
+#include "scenario/database/database.h"
 #include "scenario/map/load_map.h"
 
 namespace qv {
@@ -17,11 +18,15 @@ Content LoadWorld(const std::string& folder) {
   ClearGameData();
   Content content(folder);
   LoadMap(content);
+  LoadDatabase(content);
   return content;
 }
 
 // The data files are written from the bare world; each scenario then starts from a fresh one.
-void BuildGameFolder(const std::string& contentFolder) { LoadWorld(contentFolder); }
+void BuildGameFolder(const std::string& contentFolder) {
+  LoadWorld(contentFolder);
+  WriteDataFiles();
+}
 
 }  // namespace
 }  // namespace qv
