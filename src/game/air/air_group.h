@@ -41,9 +41,6 @@ int AirGroupWeightedAircraft(AirGroupId group, bool byToe);
 int AirGroupBaseSpace(AirGroupId group);
 // What it costs its AOG: 9, 3 or 1 by its size class.
 int AirGroupCommandPointCost(AirGroupId group);
-// airGroup_s::mission
-inline constexpr int kAirMissionFighter = 12;
-inline constexpr int kAirMissionBomber = 13;
 
 // pilot_s::pltType
 enum PilotType : int {
