@@ -5,9 +5,13 @@
 #include "engine/gfx/window.h"
 #include "engine/gui/cursor.h"
 #include "engine/gui/panels.h"
+#include "engine/gui/tooltips.h"
 #include "engine/input_pump.h"
 #include "engine/media/sound_channels.h"
+#include "game/state/preferences.h"
+#include "game/state/selection.h"
 #include "platform/clock.h"
+#include "ui/air/execution_window.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/map_modes.h"
@@ -15,6 +19,10 @@
 #include "ui/shell/keep_alive.h"
 #include "ui/shell/modifier_keys.h"
 #include "ui/sound/sound.h"
+#include "ui/state/combat_view.h"
+#include "ui/state/hover.h"
+#include "ui/state/map_view.h"
+#include "ui/state/top_bar.h"
 
 namespace qv {
 namespace {
@@ -60,6 +68,10 @@ class Screens final : public Frontend {
     SetCursorShape(cursor == MouseCursor::Wait ? Cursor::kWait : Cursor::kArrow, true);
   }
 
+  void ShowPhaseProgress(std::u16string_view text, int percent) override { AnnouncePhaseStep(text, percent); }
+  void ClearPhaseProgressLines() override { gPhaseProgressLines.fill({}); }
+  void ResetPhaseProgressPercent() override { gPhaseProgressPercent = 0; }
+
   void OpenPanel(WindowKey key) override { qv::OpenPanel(key); }
   void OpenPanelCentered(WindowKey key) override { qv::OpenPanelCentered(key); }
   void ClosePanel(WindowKey key) override { qv::ClosePanel(key); }
@@ -86,6 +98,15 @@ class Screens final : public Frontend {
     CloseAllChannels(gMusicChannels);
     CloseAllChannels(gEffectChannels);
   }
+
+  void TurnEndRequested() override {
+    gMultiHexSelection = false;
+    gHoverHex = {-1, -1};
+    gBattleCycleIndex = 0;
+    ClearTooltipEntries(0);
+  }
+  void SideChanged() override { gTurnSummaryShown = gFactoryPanelShown = gMapPopupOpen = false; }
+  void TurnHandedToPlayer() override { gTurnSummaryShown = gPreferences.autoShowTurnSummary != 0; }
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/shell/window_title.h"
 
 #include "engine/gfx/window.h"
+#include "engine/program_version.h"
 #include "engine/text/format.h"
 #include "game/state/run_flags.h"
 

@@ -159,9 +159,13 @@ void CountElementInLossTables(ElementId element, Side side) {
   ++gGame.elementLosses.total[side][element];
 }
 
-void ClearTurnLossTables() {
+void ClearLastActionLosses() {
   gGame.damagedElementLedger.clear();
   gGame.elementLosses.lastAction.clear();
+}
+
+void ClearTurnLossTables() {
+  ClearLastActionLosses();
   gGame.elementLosses.turn.clear();
   gGame.aircraftLosses.lastAction.clear();
   gGame.aircraftLosses.turn.clear();

@@ -18,6 +18,8 @@ void RemoveDamagedElementRecord(ElementId element, Side side);
 void ReduceSidePool(ElementId element, Side side, int amount);
 // Counts one element in each of the three loss tables, and nowhere else.
 void CountElementInLossTables(ElementId element, Side side);
+// Clears the elements lost and damaged in the last action.
+void ClearLastActionLosses();
 // Clears the loss tables and counters that cover one turn, and the ledger of damaged elements.
 void ClearTurnLossTables();
 
