@@ -15,8 +15,34 @@ enum MetricSetId : int {
   kMetricsShortVictoryPoints = 11,
 };
 
-// The lines of the air execution and losses sets, which other rules feed or read.
+// A line's id is unique only within its set.
 enum MetricLineId : int {
+  kMetricVictoryMargin = 1,
+  kMetricInitiative = 8,
+  kMetricAxisHighWaterMark,
+  kMetricSuddenVictoryPoints,
+  kMetricTotalVp = 12,
+  kMetricCitiesVp,
+  kMetricEnemyMenVp,
+  kMetricEnemyGunsVp,
+  kMetricEnemyAfvVp,
+  kMetricEnemyAircraftVp,
+  kMetricMapMen = 20,
+  kMetricMapGuns = 22,
+  kMetricMapAfv = 24,
+  kMetricMapAircraft = 26,
+  kMetricBoxMen = 28,
+  kMetricBoxGuns,
+  kMetricBoxAfv,
+  kMetricBoxAircraft,
+  kMetricTransferMen,
+  kMetricTransferGuns,
+  kMetricTransferAfv,
+  kMetricTransferAircraft,
+  kMetricTotalMen,
+  kMetricTotalGuns,
+  kMetricTotalAfv,
+  kMetricTotalAircraft,
   kMetricAirLosses = 100,
   kMetricSorties,
   kMetricSortiesPerLoss,
@@ -26,6 +52,16 @@ enum MetricLineId : int {
   kMetricNavalPatrolSorties,
   kMetricNavalPatrolLosses,
   kMetricLostOnTheGround,
+  kMetricFuelStores = 150,
+  kMetricFuelRequired,
+  kMetricOilStores,
+  kMetricOilRequired,
+  kMetricSupplyStores,
+  kMetricSupplyRequired,
+  kMetricResourceStores,
+  kMetricResourcesRequired,
+  kMetricManpowerPool,
+  kMetricArmamentsPool,
   kMetricManpowerLosses = 309,
   kMetricGunLosses,
   kMetricAfvLosses,
@@ -45,7 +81,7 @@ struct MetricIndex {
 
 // Records every set's values at the start of a side's turn.
 void RecordTurnMetrics();
-// Books the losses of the phase that is ending.
+// Books the losses of the phase that is ending, and after an air phase its sorties per loss. May be repeated.
 void EndMetricsPhase();
 // Records turn 1 when a scenario starts.
 void RebuildMetricsAfterLoad();

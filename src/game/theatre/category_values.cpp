@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/saturate.h"
+#include "game/air/air_group.h"
 #include "game/air/air_group_queries.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/data/air_group.h"
@@ -12,11 +13,11 @@
 #include "game/theatre/box_queries.h"
 #include "game/theatre/defense.h"
 #include "game/turn/supply/element_kinds.h"
+#include "game/turn/units/unit_queries.h"
 
 namespace qv {
 namespace {
 
-constexpr int kMissionBomber = 13;
 constexpr int kAirValueScale = 10;
 
 using SlotValue = std::int64_t (*)(const unit_s&, const elementSlot_s&);
@@ -30,9 +31,6 @@ std::int64_t SumOverSlots(const unit_s& unit, SlotValue valueOf) {
 }
 
 int Undisrupted(const elementSlot_s& slot) { return slot.num - slot.dis; }
-
-bool IsEngineerSquad(int elementClass) { return elementClass == 19 || elementClass == 20; }
-bool IsEngineerVehicle(int elementClass) { return elementClass == 36 || elementClass == 37; }
 
 // What experience, morale and fatigue leave of a slot's fighting value.
 std::int64_t ScaleByCondition(std::int64_t value, const unit_s& unit, const elementSlot_s& slot) {
@@ -55,11 +53,7 @@ std::int64_t SlotArtilleryValue(const unit_s& unit, const elementSlot_s& slot) {
   return ScaleByCondition(std::clamp(weapon.antiArmor + weapon.antiSoft, 1, 10) * Undisrupted(slot), unit, slot);
 }
 
-std::int64_t SlotEngineerValue(const unit_s& /*unit*/, const elementSlot_s& slot) {
-  const int elementClass = gGroundElements[slot.u].type;
-  const int weight = IsEngineerSquad(elementClass) ? 1 : IsEngineerVehicle(elementClass) ? 2 : 0;
-  return (200 - slot.fat) * Undisrupted(slot) * weight / 100;
-}
+bool IsEngineerSquad(int elementClass) { return elementClass == 19 || elementClass == 20; }
 
 std::int64_t SlotConstructionValue(const unit_s& unit, const elementSlot_s& slot) {
   if (slot.num <= 0) return 0;
@@ -70,7 +64,8 @@ std::int64_t SlotConstructionValue(const unit_s& unit, const elementSlot_s& slot
   return unit.inSupply ? element.men * effort / 200 * slot.exp / 2000 : 0;
 }
 
-int UnitConstructionValue(const unit_s& unit) {
+// The weights are not those by which units dig in on the map.
+int BoxConstructionValue(const unit_s& unit) {
   const std::int64_t supplied = unit.sup * std::int64_t{100} / (std::max(unit.sNeed, 0) + std::int64_t{1});
   return Saturate<int>(std::clamp<std::int64_t>(supplied, 20, 100) * SumOverSlots(unit, SlotConstructionValue) / 100);
 }
@@ -86,7 +81,7 @@ DefenseCategory CategoryOf(const airGroup_s& group) {
     case kAircraftFighter:
     case kAircraftJetFighter:
     case kAircraftFloatFighter: return kBoxValueFighter;
-    case kAircraftFighterBomber: return group.mission == kMissionBomber ? kBoxValueBomber : kBoxValueFighter;
+    case kAircraftFighterBomber: return group.mission == kAirMissionBomber ? kBoxValueBomber : kBoxValueFighter;
     case kAircraftNightFighter: return kBoxValueNightFighter;
     case kAircraftTacticalBomber:
     case kAircraftLevelBomber:
@@ -120,8 +115,8 @@ int UnitCategoryValue(UnitId id, int category) {
   switch (category) {
     case kBoxValueGround: return UnitCombatValue(id);
     case kBoxValueArtillery: return IsArtilleryType(type) ? Saturate<int>(SumOverSlots(unit, SlotArtilleryValue)) : 0;
-    case kBoxValueEngineer: return type == kToeTypeEngineer ? Saturate<int>(SumOverSlots(unit, SlotEngineerValue)) : 0;
-    case kBoxValueConstruction: return type == kToeTypeConstruction ? UnitConstructionValue(unit) : 0;
+    case kBoxValueEngineer: return type == kToeTypeEngineer ? UnitEngineerValue(id) : 0;
+    case kBoxValueConstruction: return type == kToeTypeConstruction ? BoxConstructionValue(unit) : 0;
     default: return 0;
   }
 }

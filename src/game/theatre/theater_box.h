@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/hex.h"
+#include "game/data/box_ids.h"
 #include "game/data/ids.h"
 #include "game/data/table.h"
 #include "game/theatre/defense.h"
@@ -104,6 +105,8 @@ struct thBox_s {
   DefenseValues defenseSums;                   // of all the items
   int defenseRevision = -1;                    // `revision` when they were valued
 
+  // Lost, captured and wounded.
+  std::int64_t MenCasualties() const { return std::int64_t{menLost} + menCaptured + menDamaged; }
   // Notes that the box's contents have changed.
   void ResetSettings() { ++revision; }
   // Adds a map region; in the editor its hexes go to the box's side.
@@ -137,6 +140,8 @@ struct thBox_s {
 // Record 0 stands for the map. A scenario may bring fewer boxes than the rules name.
 extern Vector<thBox_s> gTheaterBoxes;
 
+// The boxes that take part in the war.
+inline IdRange TheaterBoxIds() { return {1, gTheaterBoxes.size() < kBoxSlots ? gTheaterBoxes.size() : kBoxSlots}; }
 // The box of a number; null when there is no such record.
 inline thBox_s* FindTheaterBox(BoxId box) { return gTheaterBoxes.contains(box) ? &gTheaterBoxes[box] : nullptr; }
 // ResetSettings for every box.

@@ -188,6 +188,7 @@ TEST_F(OldSaves, StatisticsAreTakenUpToTheCurrentTurn) {
   for (const auto& [version, size] : {std::pair(1122, 9224), std::pair(1130, 8200)}) {
     for (const int turn : {2, 3})
       Convert(version, turn, TestBlock(kBlockMetrics, size).Put(16 * kMetricSorties + 8, size));
+    EXPECT_EQ(GetMetricValue(kMetricsAirExecution, kMetricSorties, 2, {1, 0}), size);
     EXPECT_EQ(GetMetricValue(kMetricsAirExecution, kMetricSorties, 3, {1, 0}), 0);
   }
 }

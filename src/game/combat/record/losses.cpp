@@ -108,7 +108,7 @@ void CreditAttackingPilot() {
 
 void RecordElementLoss(UnitId unit, int /*slot*/, ElementId element, Side side, Casualty fate, bool countMen) {
   if (const BoxId box = gUnits.get(unit).theaterBox; box > kBoxMap) {
-    CountBoxElementLoss(box, unit, element, BoxLossOf(fate), countMen);
+    CountBoxElementLoss(box, element, BoxLossOf(fate), countMen);
     return;
   }
   CountInRunningBattle(side, element, HitOutcome::Destroyed);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <utility>
 
 #include "engine/random.h"
+#include "engine/saturate.h"
 #include "game/data/game_record.h"
 #include "game/data/names.h"
 #include "game/data/supply_records.h"
@@ -37,8 +37,7 @@ using NeedsByNation = Array<int, kNationSlots>;
 
 template <class Field>
 void StoreSaturated(Field& field, std::int64_t value) {
-  field = static_cast<Field>(
-      std::clamp<std::int64_t>(value, std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max()));
+  field = Saturate<Field>(value);
 }
 
 // A hundred for each undamaged level.
