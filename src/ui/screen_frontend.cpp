@@ -16,6 +16,7 @@
 #include "ui/map/map_focus.h"
 #include "ui/map/map_modes.h"
 #include "ui/map/terrain/terrain_batch.h"
+#include "ui/map/terrain/tile_art.h"
 #include "ui/shell/keep_alive.h"
 #include "ui/shell/modifier_keys.h"
 #include "ui/sound/sound.h"
@@ -90,6 +91,7 @@ class Screens final : public Frontend {
   bool IsSpecialMapModeActive() override { return qv::IsSpecialMapModeActive(); }
 
   void InvalidateTerrainBatches() override { qv::InvalidateTerrainBatches(); }
+  void ReloadTerrainArt() override { qv::ReloadTerrainArt(); }
   void FreeImage(int slot) override { FreeImageSlot(slot); }
 
   void PlaySoundCue(int group, int subGroup, int variant) override { qv::PlaySoundCue(group, subGroup, variant); }

@@ -45,12 +45,14 @@ ElementRef PlaceImage(int placement, int slot, const Rect& limits) {
   return AddImagePart(slot, VisiblePixels(slot), limits, kWhite);
 }
 
-// The cell that many places further on the same sheet, if it has the same size; else the image itself.
+// The cell that many places further on the same sheet, if it has the same size; else the image itself. Cells follow
+// each other by id: their slots fill whatever gaps the image table has.
 int FrameSlot(int slot, int frame) {
   const imageSlot_s& first = *FindImage(slot);
-  const imageSlot_s* next = FindImage(slot + frame);
+  const int nextSlot = ImageSlotById(first.id + frame);
+  const imageSlot_s* next = FindImage(nextSlot);
   const bool sameSheet = next && first.parent >= 1 && next->parent == first.parent;
-  return sameSheet && next->width == first.width && next->height == first.height ? slot + frame : slot;
+  return sameSheet && next->width == first.width && next->height == first.height ? nextSlot : slot;
 }
 
 ElementRef PlaceImageButton(int placement, int slot, int id, ClickHandler callback, const Rect& limits,

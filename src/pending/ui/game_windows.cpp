@@ -7,6 +7,7 @@
 #include "game/window_keys.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/dialogs/prompt_boxes.h"
+#include "ui/map/art/interface_art.h"
 #include "ui/shell/splash.h"
 
 namespace qv {
@@ -14,8 +15,12 @@ namespace qv {
 void RegisterGameWindows() {
   gEngine.onCloseRequest = ConfirmExitGame;
   BindInputBoxes();
-  RegisterPanel(
-      kWindowSplash, [] { RegisterFontFiles(DrawProgressBar); }, 200);
+  LoadScrollerArt();
+  const auto loadArt = [] {
+    RegisterFontFiles(DrawProgressBar);
+    LoadInterfaceArt();
+  };
+  RegisterPanel(kWindowSplash, loadArt, 200);
   RegisterPanel(kWindowMessage, BuildMessageWindow, 450)->backgroundColor = 0;
   SetPanelDrawCallback(kWindowMessage, DrawMessageWindow);
 }

@@ -7,6 +7,7 @@
 #include "game/data/game_record.h"
 #include "game/data/sides.h"
 #include "game/window_keys.h"
+#include "ui/image_ids.h"
 #include "ui/widgets/popup_frame.h"
 
 namespace qv {
@@ -15,19 +16,20 @@ namespace {
 constexpr Rect kFrame{0, 0, 473, 81};
 constexpr Rect kQuestionLine{16, 10, 388, 28};
 constexpr Rect kEditField{16, 33, 388, 60};
+constexpr int kFrameInset = 11;
+constexpr Color kEditFieldShade = 0x44000000;
 
-void PlaceButtons(EngDialog_c& box) {
-  constexpr int kCancelImageId = 4970;
-  constexpr int kOkImageId = 4975;
-  constexpr int kImageIdsPerSide = 50;
-  const int sideArt = kImageIdsPerSide * std::clamp<int>(gGame.side, kSideAxis, kSideSoviet);
-  box.cancelButton = {kCancelImageId + sideArt, {426, 32}};
-  box.okButton = {kOkImageId + sideArt, {395, 32}};
+void InitPromptBox(EngDialog_c& box) {
+  const Side side = std::min<Side>(gGame.side, kSideSoviet);
+  box.cancelButton = {ExitImage(side), {426, 32}};
+  box.okButton = {ConfirmImage(side), {395, 32}};
 }
 
-void DrawFrame(EngDialog_c& box, const Rect& bounds) {
-  DrawPopupFrame(bounds, kSideNone, FrameGrowth::kNone);
-  if (box.textRect) FillRect(*box.textRect, box.textBackground, &bounds);
+void DrawPromptFrame(EngDialog_c& box, const Rect& bounds) {
+  DrawPopupFrame(bounds.Grown(-kFrameInset, -kFrameInset));
+  if (!box.textRect) return;
+  DrawPopupFrame(box.textRect->Grown(-kFrameInset, -kFrameInset));
+  ShadeRect(*box.textRect, kEditFieldShade);
 }
 
 }  // namespace
@@ -39,8 +41,8 @@ void BindInputBoxes() {
 }
 
 void ResetPromptBoxLook() {
-  gPromptBox.buildHook = PlaceButtons;
-  gPromptBox.drawHook = DrawFrame;
+  gPromptBox.buildHook = InitPromptBox;
+  gPromptBox.drawHook = DrawPromptFrame;
   gPromptBox.noBackground = false;
   gPromptBox.multiLine = false;
   gPromptBox.maxLength = 0;

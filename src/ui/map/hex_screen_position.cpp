@@ -18,6 +18,8 @@ Point MapOrigin() {
   return {window.left, window.top};
 }
 
+Rect MapClipRect() { return GetWindowClipRect(FindWindowIndex(kWindowMap)); }
+
 Point HexCorner(Hex hex) {
   const int level = ZoomLevel();
   const int rowShift = hex.y % 2 == 1 ? kMapUnitsPerHex / 2 : 0;

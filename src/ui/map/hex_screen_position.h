@@ -11,6 +11,8 @@ namespace qv {
 
 // The map window's corner on the screen.
 Point MapOrigin();
+// The part of the screen that the map window covers.
+Rect MapClipRect();
 
 // The hex's corner in the map window at the present zoom and scroll.
 Point HexCorner(Hex hex);

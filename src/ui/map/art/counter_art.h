@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/table.h"
+#include "ui/map/zoom.h"
 
 // The slots of what the map draws for each counter and each hex. A slot is 0 where there is no art.
 
@@ -57,7 +58,7 @@ constexpr int BarTopImage(int bar) { return 82910 + bar; }
 constexpr int BarBaseImage(int bar) { return 82914 + bar; }
 constexpr int BarSegmentImage(int bar, int zoomLevel) { return 82910 + 10 * zoomLevel + bar; }
 
-// Fills all of these, and the rails, roads and borders of the terrain.
+// Fills all of these, and loads the rails, roads and borders of the terrain.
 void LoadCounterArt();
 
 }  // namespace qv

@@ -20,8 +20,14 @@ struct CounterFrame {
 enum class CounterFrameKind { Green, Red, White, Highlight, Shadow };
 const CounterFrame& CounterFrameOf(CounterFrameKind kind);
 
+// Loads the frames, and the flags that run down the left edge of the red and the white one.
+void BuildCounterFrameSet();
+
+// These draw inside the map window.
 void DrawFrame(const CounterFrame& frame, const Rect& rect, bool translucent);
 // Only the lower and the right half, in the shadow's colour.
 void DrawFrameShadow(const CounterFrame& frame, const Rect& rect, int offset);
+// Nothing for a frame that is neither red nor white.
+void DrawFlagStrip(CounterFrameKind kind, const Rect& rect);
 
 }  // namespace qv

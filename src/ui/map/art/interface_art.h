@@ -5,7 +5,7 @@
 
 namespace qv {
 
-// Loads every picture named in ui/image_ids.h and the counter art, and gives prompts and drop-downs their look.
+// Loads the pictures that the screens share and the counter art, and gives drop-downs their look.
 void LoadInterfaceArt();
 
 // Loads the pieces of both sides' scroll bars, once.

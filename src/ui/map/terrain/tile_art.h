@@ -4,6 +4,9 @@
 
 namespace qv {
 
+// At start-up: loads the roads, rails, borders, hex outline and weather symbols, which stay.
+void LoadFixedTileArt();
+
 // Loads the tiles that the map needs in its present weather.
 void ReloadTerrainArt();
 // The same, if the weather display differs from the last time.
