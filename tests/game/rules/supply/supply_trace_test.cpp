@@ -66,6 +66,26 @@ TEST_F(SupplyTraceTest, PocketHasNoTraceAndItsUnitsAreIsolated) {
   EXPECT_TRUE(IsUnitIsolated(cutOff));
 }
 
+TEST_F(SupplyTraceTest, OnlyLinkedSourcesFeedTheNetworkAndNoneFeedsAPocket) {
+  AddRail(At(100), At(105), kSideAxis);
+  AddLand(At(110), At(111), kSideSoviet);
+  const UnitId supplied = AddDivision(kSideAxis, At(106));
+  const UnitId cutOff = AddDivision(kSideAxis, At(115));
+  TraceSupplyNetwork();
+  EXPECT_EQ(gSupplyTrace[At(100)], 0) << "a source by itself is linked to nothing";
+
+  AddDepot("Second", At(103), kSideAxis, kDepotNationalSource);
+  gCities[AddDepot("Encircled", At(116), kSideAxis, kDepotNationalSource)].linkedToMain = 0;
+  for (MapMode mode : {MapMode::Move, MapMode::Logistics}) {
+    gGame.mapMode = mode;
+    TraceSupplyNetwork();
+    for (int x = 101; x <= 105; ++x) EXPECT_EQ(gSupplyTrace[At(x)], x - 99);
+    EXPECT_EQ(gSupplyTrace[At(115)], 0);
+    EXPECT_FALSE(IsUnitIsolated(supplied));
+    EXPECT_TRUE(IsUnitIsolated(cutOff));
+  }
+}
+
 TEST_F(SupplyTraceTest, SupplyGoesToSeaOnlyThroughAPortAndNotPastATaskForce) {
   AddSea(At(101), At(105));
   AddPort(At(106), kDepotImportPort);
