@@ -11,6 +11,7 @@ namespace {
 // 1,500 divisions and 300 air groups in the boxes, and 6,000 factories.
 struct Campaign : TheaterTest {
   Campaign() {
+    AddResourceElements();
     const AircraftId model = AddAircraft("Fighter");
     const UnitId first = AddDivisionToBox(kBoxItaly);
     for (UnitId id = first + 1; id <= 1500; ++id) {
