@@ -12,6 +12,7 @@
 #include "game/rules/unit/hex_stacks.h"
 #include "game/turn/freight/sea_routes.h"
 #include "game/turn/supply/element_kinds.h"
+#include "game/turn/supply/replacements.h"
 
 namespace qv {
 
@@ -21,6 +22,7 @@ void DropGameCaches() {
   UpdatePilotCount();
   ResetHexStackCaches();
   ClearElementKindCache();
+  InvalidateElementCensus();
   ClearSpecialElementCache();
   InvalidateFactoryIndex();
   ClearPathCaches();

@@ -1,6 +1,8 @@
 #include "game/turn/supply/element_kinds.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "game/data/game_record.h"
 #include "game/data/pools.h"
@@ -15,6 +17,7 @@ constexpr int kWeeksPerHundredMonths = 433;
 
 // By class; 0 until an element of it has been found.
 Table<ElementId, kGroundTypeSlots> gElementOfClass;
+Table<std::optional<std::vector<ElementId>>, kGroundTypeSlots> gElementsByClass;
 
 ElementId SearchElementOfClass(int elementClass) {
   for (ElementId id : ElementIds()) {
@@ -50,7 +53,22 @@ ElementId FindGroundElementKindOfType(int typeCode) {
   return known;
 }
 
-void ClearElementKindCache() { gElementOfClass.clear(); }
+std::span<const ElementId> ElementsOfClass(int typeCode) {
+  if (!gElementsByClass.contains(typeCode)) return {};
+  std::optional<std::vector<ElementId>>& known = gElementsByClass[typeCode];
+  if (!known || gEditorActive) {
+    known.emplace();
+    for (ElementId id : ElementIds()) {
+      if (gGroundElements[id].type == typeCode) known->push_back(id);
+    }
+  }
+  return *known;
+}
+
+void ClearElementKindCache() {
+  gElementOfClass.clear();
+  gElementsByClass.fill(std::nullopt);
+}
 
 int GroundElementCategory(ElementId element) { return gGroundTypes.get(gGroundElements.get(element).type).classGroup; }
 

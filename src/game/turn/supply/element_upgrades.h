@@ -16,6 +16,8 @@ ElementId FindElementUpgrade(ElementId element, UnitId unit);
 int ToeLinesOfClass(ToeId toe, int typeCode);
 // The elements of the type that the TOE authorises.
 int ToeCountOfClass(ToeId toe, int typeCode);
+// The slots of the unit that are for elements of the type, empty or not.
+int UnitSlotsOfClass(UnitId unit, int typeCode);
 // The ready and damaged elements of the type in the unit.
 int UnitCountOfClass(UnitId unit, int typeCode);
 

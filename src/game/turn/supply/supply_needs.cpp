@@ -26,6 +26,7 @@ namespace {
 // oblist_s::mtzType
 constexpr int kToeWithoutVehicles = 0;
 constexpr int kToeMotorized = 2;
+constexpr int kRepairableAfterMovingPercent = 90;
 
 // What an element's fuel use, or the load that its horses draw, is multiplied by.
 constexpr int kMotorizedFuelFactor = 50;
@@ -235,19 +236,6 @@ int MovementLossPercent(const unit_s& unit) {
   return hq.move > 0 ? ofMovesUsed(hq) : 10;
 }
 
-// Nine in ten can be repaired.
-void BookTrucksLostInMovement(UnitId id, int count) {
-  const unit_s& unit = gUnits[id];
-  const ElementId truck = FindGroundElementKindOfType(kClassTruck);
-  const int damaged = static_cast<int>(std::int64_t{count} * 9 / 10);
-  const int destroyed = count - damaged;
-  gGame.trucksLostInMovement[unit.player].turn += destroyed;
-  gGame.trucksLostInMovement[unit.player].total += destroyed;
-  if (truck == 0) return;
-  for (int i = 0; i < damaged; ++i) RecordElementDestroyed(truck, unit.player, unit.nat);
-  for (int i = 0; i < destroyed; ++i) RecordElementLoss(id, 0, truck, unit.player, Casualty::Disabled, true);
-}
-
 }  // namespace
 
 void SetUnitSupplyRequirement(UnitId id, AirGroupId airGroupFilter) {
@@ -274,6 +262,18 @@ void SetAllUnitsSupplyRequirement(Side side, bool withMovementLosses) {
   AddGameEvent(LogCategory::Supply, u"%d trucks have been lost during the campaign due to unit movement", lost.total);
 }
 
+void BookTrucksLostInMovement(UnitId id, int count, int repairablePercent) {
+  const unit_s& unit = gUnits[id];
+  const ElementId truck = FindGroundElementKindOfType(kClassTruck);
+  const int damaged = static_cast<int>(std::int64_t{count} * repairablePercent / 100);
+  const int destroyed = count - damaged;
+  gGame.trucksLostInMovement[unit.player].turn += destroyed;
+  gGame.trucksLostInMovement[unit.player].total += destroyed;
+  if (truck == 0) return;
+  for (int i = 0; i < damaged; ++i) RecordElementDestroyed(truck, unit.player, unit.nat);
+  for (int i = 0; i < destroyed; ++i) RecordElementLoss(id, 0, truck, unit.player, Casualty::Disabled, true);
+}
+
 void RollMovementVehicleLosses(UnitId id) {
   unit_s& unit = gUnits[id];
   if (gGame.turn <= 0 || unit.delay > 0 || unit.type <= 0) return;
@@ -285,7 +285,7 @@ void RollMovementVehicleLosses(UnitId id) {
   const int lost = static_cast<int>(std::min<std::int64_t>(share, unit.truck));
   unit.truck -= lost;
   gUnitSupply[id].vehicleAttrition = lost;
-  BookTrucksLostInMovement(id, lost);
+  BookTrucksLostInMovement(id, lost, kRepairableAfterMovingPercent);
 }
 
 void AddElementSupplyNeeds(UnitId id, ElementId elementId, int count) {

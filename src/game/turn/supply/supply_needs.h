@@ -16,6 +16,8 @@ void SetUnitSupplyRequirement(UnitId unit, AirGroupId airGroupFilter = kBasedAir
 void SetAllUnitsSupplyRequirement(Side side, bool withMovementLosses);
 // Takes from the unit the vehicles that this turn's movement cost it.
 void RollMovementVehicleLosses(UnitId unit);
+// Books trucks that the unit has worn out: a share goes to be repaired, the rest are lost.
+void BookTrucksLostInMovement(UnitId unit, int count, int repairablePercent);
 // Raises the unit's needs for elements that have just joined, without recomputing them.
 void AddElementSupplyNeeds(UnitId unit, ElementId element, int count);
 // Whether the unit is one of its side's assault HQs or serves under one.

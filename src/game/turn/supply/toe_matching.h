@@ -38,6 +38,10 @@ void ListUnitToeNeeds(UnitId unit);
 int UnitSlotToeIndex(UnitId unit, int slot, bool refresh);
 // The unit's elements that count towards the TOE line.
 int ElementCountInUnit(UnitId unit, int line, bool withDamaged);
+// The same for all lines at once.
+std::array<int, 32> ElementCountsByLine(UnitId unit, bool withDamaged);
+// What the line authorises for this unit: a third for a part of a broken-down one.
+int AuthorisedOnLine(UnitId unit, int line);
 // How many of the slot's elements go back this turn as surplus to the line (-1: no line); 0 or less for none.
 int UnitSlotExcess(UnitId unit, int slot, int line);
 
