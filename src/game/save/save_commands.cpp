@@ -1,6 +1,7 @@
 #include "game/save/save_commands.h"
 
 #include "engine/files/game_folder.h"
+#include "engine/scoped_value.h"
 #include "engine/text/unicode.h"
 #include "game/data/clear.h"
 #include "game/data/game_record.h"
@@ -18,6 +19,7 @@
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
 #include "game/state/selection.h"
+#include "game/state/settings_files.h"
 #include "game/turn/turn_logs.h"
 
 namespace qv {
@@ -28,7 +30,7 @@ constexpr int kScriptBlocks[] = {kBlockRecordedScript};
 
 std::string ScriptRecordPath() { return MakePath(Folder::kData, u"scriptRec.dat"); }
 
-std::string ChosenScenarioPath() { return MakePath(Folder::kScenario, u"%s.scn", gChosenSaveName); }
+std::string ChosenScenarioPath() { return ScenarioFilePath(gChosenSaveName); }
 
 std::string SavePath(std::u16string_view name, bool byEmail) {
   return BuildSavePath(name, byEmail ? kPbemSaveExtension : kSaveExtension);
@@ -48,21 +50,43 @@ bool ReportFailedSave() {
   return false;
 }
 
-LoadedFile DescribeLoadedFile(const std::string& path, const SaveFileInfo& info) {
-  return {.startsScenario =
-              gCurrentScreen == kWindowScenarioList || gReturnScreen == kWindowScenarioList || gServerScenarioLoad,
-          .name = FromUtf8(path.substr(path.find_last_of("/\\") + 1)),
-          .productMarker = info.productMarker,
-          .version = info.version};
-}
+bool IsFileScreen(WindowKey screen) { return screen == kWindowScenarioList || screen == kWindowLoadGame; }
 
-void AbandonLoad(const std::string& path) {
+// Takes the player back to where the load was asked for. The progress window has since rewritten both screens.
+void AbandonLoad(const std::string& path, WindowKey front, WindowKey behind) {
   ClearGameData();
   gGame.gameState = GameState::Play;
+  gReturnScreen = kNoWindow;
   gFrontend->CloseProgressWindow();
-  if (gReturnScreen != kNoWindow) gFrontend->OpenPanel(gReturnScreen);
+  gReturnScreen = behind;
+  if (const WindowKey screen = IsFileScreen(front) ? front : behind; screen != kNoWindow) gFrontend->OpenPanel(screen);
   // The multiplayer client reports on its own temporary files.
   if (path.find(".tmp") == std::string::npos) ShowTimedMessage(u"Failed to load game '%s'", FromUtf8(path));
+}
+
+enum class SetUp { None, SavedGame, Scenario };
+
+SetUp SetUpOfCurrentScreen() {
+  const bool isScenario =
+      gCurrentScreen == kWindowScenarioList || gReturnScreen == kWindowScenarioList || gServerScenarioLoad;
+  return isScenario ? SetUp::Scenario : SetUp::SavedGame;
+}
+
+bool LoadFile(const std::string& path, SetUp setUp) {
+  const WindowKey front = gCurrentScreen;
+  const WindowKey behind = gReturnScreen;
+  const bool onlineGame = gGame.onlineGame;
+  ClearGameData();
+  const std::optional<SaveFileInfo> info = ReadGameFileSections(path);
+  if (!info) {
+    AbandonLoad(path, front, behind);
+    return false;
+  }
+  gGame.onlineGame = onlineGame;
+  return setUp == SetUp::None || SetupAfterLoad({.startsScenario = setUp == SetUp::Scenario,
+                                                 .name = FromUtf8(path.substr(path.find_last_of("/\\") + 1)),
+                                                 .productMarker = info->productMarker,
+                                                 .version = info->version});
 }
 
 // False when the load goes no further than the password.
@@ -96,14 +120,14 @@ void OpenMap() {
   if (computerMovesFirst && !gDeveloperMode && !BothSidesAreComputer()) gFrontend->ResetTurnUiState();
 }
 
-void LeaveLoadScreens() {
+void LeaveLoadScreens(bool cameFromEditor) {
   for (const WindowKey screen : {kWindowScenarioList, kWindowLoadGame, kWindowMainMenu}) gFrontend->ClosePanel(screen);
   gSelectedUnit = 0;
   gMapCovered = false;
-  if (gReturnScreen == kWindowMainMenu || gReturnScreen == kNoWindow) {
-    OpenMap();
-  } else {
+  if (cameFromEditor) {
     gFrontend->OpenPanel(kWindowEditorMain);
+  } else {
+    OpenMap();
   }
 }
 
@@ -131,19 +155,23 @@ bool SaveScenarioCommand(const OptionalPath& path) {
 }
 
 bool LoadGameCommand(const OptionalPath& path, bool setUp) {
-  const std::string file = path ? *path : ChosenPathToLoad();
-  const bool onlineGame = gGame.onlineGame;
-  ClearGameData();
-  const std::optional<SaveFileInfo> info = ReadGameFileSections(file);
-  if (!info) {
-    AbandonLoad(file);
-    return false;
-  }
-  gGame.onlineGame = onlineGame;
-  return !setUp || SetupAfterLoad(DescribeLoadedFile(file, *info));
+  return LoadFile(path ? *path : ChosenPathToLoad(), setUp ? SetUpOfCurrentScreen() : SetUp::None);
 }
 
+bool StartScenario(std::u16string_view name) {
+  const ScopedValue options(gDefaultGameOptions);
+  const ScopedValue byEmail(gPlayByEmail, false);
+  ResetGameOptions();
+  gGame.onlineGame = false;
+  if (!LoadFile(ScenarioFilePath(name), SetUp::Scenario)) return false;
+  ExecutePendingLandings();
+  return true;
+}
+
+bool ResumeSavedGame(const std::string& path) { return LoadFile(path, SetUp::SavedGame); }
+
 bool DispatchLoadGame(const OptionalPath& path, bool openMap) {
+  const bool cameFromEditor = gReturnScreen == kWindowEditorMain;  // the set-up forgets it
   gFrontend->SetCursor(MouseCursor::Wait);
   const bool loaded = LoadGameCommand(path, true);
   gFrontend->SetCursor(MouseCursor::Arrow);
@@ -151,7 +179,7 @@ bool DispatchLoadGame(const OptionalPath& path, bool openMap) {
 
   const bool needsPassword = gGame.pbemGame && !gEditorActive && !gDeveloperMode;
   if (needsPassword && !AdmitEmailPlayer()) return true;
-  if (openMap) LeaveLoadScreens();
+  if (openMap) LeaveLoadScreens(cameFromEditor);
   return true;
 }
 

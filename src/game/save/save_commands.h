@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Saving and loading whole games, as the screens, the keys and the turn sequence ask for it. Each command tells the
 // player of its own failure. One that is given no path takes it from the screen in front and `gChosenSaveName`.
@@ -22,6 +23,12 @@ bool LoadGameCommand(const OptionalPath& path, bool setUp);
 // Loads and sets up, asks for the play-by-e-mail password and, if wanted, goes on to the map or the editor.
 // True whenever the file was read, even if the password is then refused.
 bool DispatchLoadGame(const OptionalPath& path, bool openMap);
+
+// For tools and tests: these two need no window, and neither the screen in front nor the player's settings matter.
+// Starts "dat/scen/NAME.scn" with the standard options, for two human players. To repeat a game, first FixRandomSeed.
+bool StartScenario(std::u16string_view name);
+// Loads and sets up a saved game, without asking for a password.
+bool ResumeSavedGame(const std::string& path);
 
 // The recorded opening moves have a file of their own, which is written during the first two turns only.
 void SaveScriptRecord();

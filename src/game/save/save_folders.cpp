@@ -48,6 +48,16 @@ void DeleteTempFilesIn(const std::string& folder) {
 
 }  // namespace
 
+std::string BuildSavePath(std::u16string_view name, std::u16string_view extension) {
+  if (!IsPlainFileName(name)) return {};
+  if (gCurrentGameFolder.empty()) return MakePath(Folder::kSave, u"%s%s", name, extension);
+  return MakePath(Folder::kSave, u"%s/%s%s", gCurrentGameFolder, name, extension);
+}
+
+std::string ScenarioFilePath(std::u16string_view name, std::u16string_view extension) {
+  return IsPlainFileName(name) ? MakePath(Folder::kScenario, u"%s%s", name, extension) : std::string();
+}
+
 bool IsPlainFileName(std::u16string_view name) {
   const auto isForbidden = [](char16_t c) { return c == u'/' || c == u'\\' || c < u' '; };
   return !name.empty() && name != u"." && name != u".." && std::ranges::none_of(name, isForbidden);

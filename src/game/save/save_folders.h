@@ -9,6 +9,7 @@ namespace qv {
 
 inline constexpr std::u16string_view kSaveExtension = u".sav";
 inline constexpr std::u16string_view kPbemSaveExtension = u".psv";
+inline constexpr std::u16string_view kScenarioExtension = u".scn";
 
 inline std::u16string gCurrentGameFolder;  // empty for "dat/save" itself
 inline std::u16string gChosenSaveName;     // picked or typed on a load or save screen; no extension
@@ -16,6 +17,8 @@ inline std::u16string gChosenSaveName;     // picked or typed on a load or save 
 // The path of a save in the current game's folder; empty when the name would lead out of "dat/save".
 std::string BuildSavePath(std::u16string_view name, std::u16string_view extension);
 
+// The path of a scenario, or of its picture or description; empty unless the name is a plain one.
+std::string ScenarioFilePath(std::u16string_view name, std::u16string_view extension = kScenarioExtension);
 // Whether it names one entry of a folder, and nothing above or below.
 bool IsPlainFileName(std::u16string_view name);
 // Asks for the folder of a new game, proposing a free name, and makes it the current one.

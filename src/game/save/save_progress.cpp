@@ -31,6 +31,12 @@ void BeginSaveProgress() { gFrontend->ShowProgressWindow({}); }
 
 void EndSaveProgress() { gFrontend->CloseProgressWindow(); }
 
+void SetProgressValue(int percent) {
+  gSaveProgress.phase = percent;
+  gFrontend->RefreshProgressWindow();
+  if (percent >= 100) EndSaveProgress();
+}
+
 int SaveProgressPercent() {
   int total = 0;
   int done = 0;

@@ -40,6 +40,8 @@ void SetSaveBlockProgress(int position, BlockStatus status);
 // Opens the window with the lines it has, and closes it.
 void BeginSaveProgress();
 void EndSaveProgress();
+// Sets the phase and redraws the window; 100 or more closes it.
+void SetProgressValue(int percent);
 
 // What the window shows while nobody has given it a percentage or a line. The blocks fill the first half of the bar,
 // the phase the second.

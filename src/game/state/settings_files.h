@@ -13,5 +13,7 @@ void LoadSettingsFiles(bool load);
 
 void ResetUserPreferences();
 void ResetMapPreferences();
+// Gives `gDefaultGameOptions` the standard values.
+void ResetGameOptions();
 
 }  // namespace qv
