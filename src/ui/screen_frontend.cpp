@@ -17,6 +17,7 @@
 #include "ui/map/map_modes.h"
 #include "ui/map/terrain/terrain_batch.h"
 #include "ui/map/terrain/tile_art.h"
+#include "ui/screens/close_windows.h"
 #include "ui/shell/keep_alive.h"
 #include "ui/shell/modifier_keys.h"
 #include "ui/sound/sound.h"
@@ -79,6 +80,7 @@ class Screens final : public Frontend {
   bool IsWindowOpen(WindowKey key) override { return qv::IsWindowOpen(key); }
   void InvalidateWindow(WindowKey key, bool rebuild) override { qv::InvalidateWindow(key, rebuild); }
   void RedrawAllWindows() override { qv::RedrawAllWindows(); }
+  void CloseGameWindows() override { qv::CloseGameWindows(); }
   void SetWindowTitleSuffix(std::u16string_view suffix) override {
     SetWindowCaption(gEngine.windowName + std::u16string(suffix));
   }

@@ -3,7 +3,7 @@
 // The splash picture with its progress bar, whose length in steps is learnt from the previous start.
 namespace qv {
 
-// Also the main menu's background.
+// The main menu frees it.
 inline constexpr int kSplashImageId = 100;
 
 void BeginSplash();

@@ -3,6 +3,7 @@
 #include "engine/gui/panels.h"
 #include "engine/media/sound_channels.h"
 #include "game/log/messages.h"
+#include "game/state/preference_limits.h"
 #include "game/state/settings_files.h"
 #include "game/window_keys.h"
 #include "ui/screens/shell/preference_rows.h"
@@ -11,15 +12,9 @@
 namespace qv {
 namespace {
 
-constexpr int kLongestTime = 30'000;
-constexpr int kSlowestScrollSpeed = 1000;
-constexpr int kHighestLevel = 10;
-constexpr int kHighestMessageLevel = 7;
-constexpr int kHighestAirDetail = 3;
-
 void SetTime(PreferenceId id, int value) {
   const bool isScrollSpeed = id == PreferenceId::ScrollSpeed;
-  gPreferences.Set(id, std::clamp(value, isScrollSpeed ? kSlowestScrollSpeed : 0, kLongestTime));
+  gPreferences.Set(id, std::clamp(value, isScrollSpeed ? kSlowestScrollSpeed : 0, kLongestDelay));
   if (isScrollSpeed) gPreferences.scrollStep = 0;
 }
 
@@ -33,7 +28,8 @@ void ApplyVolume(SoundChannelTable& channels, int level) {
 
 void SetLevel(PreferenceId id, int value) {
   if (id == PreferenceId::AirExecutionDetail && (value < 0 || value > kHighestAirDetail)) return;
-  const int level = std::clamp(value, 0, id == PreferenceId::CombatMessageLevel ? kHighestMessageLevel : kHighestLevel);
+  const int level =
+      std::clamp(value, 0, id == PreferenceId::CombatMessageLevel ? kHighestMessageLevel : kHighestVolume);
   gPreferences.Set(id, level);
   if (id == PreferenceId::MusicVolume) ApplyVolume(gMusicChannels, level);
   if (id == PreferenceId::SoundEffectsVolume) ApplyVolume(gEffectChannels, level);
