@@ -1,0 +1,65 @@
+#include "game/orders/stack_orders.h"
+
+#include "game/combat/battle.h"
+#include "game/combat/record/combat_predicates.h"
+#include "game/data/game_record.h"
+#include "game/frontend.h"
+#include "game/rules/fronts/garrisons.h"
+#include "game/rules/hex/sides.h"
+#include "game/rules/move/move_order.h"
+#include "game/rules/move/stack_paths.h"
+#include "game/rules/move/undo.h"
+#include "game/rules/unit/unit_lists.h"
+#include "game/state/map_layers.h"
+#include "game/state/selection.h"
+
+namespace qv {
+namespace {
+
+void RestoreSelection(const hexUnitList_s& selection) {
+  gGame.selectedStack = selection;
+  gGame.selectedStack.target = {};
+  gSelectedHex = selection.Position();
+  SetOrderMovePath({});
+}
+
+}  // namespace
+
+bool CanOrderAttack(Hex target) {
+  hexUnitList_s defenders;
+  return CanAttackHex(target) && ListUnitsInHex(target, SideFilter::All, &defenders) > 0 &&
+         UnitIsEnemyOfCurrentSide(defenders.ids[0]);
+}
+
+void OrderAttack(Hex target, AttackKind kind) {
+  const hexUnitList_s selection = gGame.selectedStack;
+  ListUnitsInHex(target, SideFilter::All, &gGame.battleDefenders);
+  gGame.defendSide = static_cast<std::int16_t>(StackSide(gGame.battleDefenders));
+  gGame.battleAttackers = selection;
+  gGame.attackSide = gGame.side;
+
+  gGame.selectedStack.Clear();
+  gFrontend->PumpMessages();
+  gFrontend->InvalidateWindow(kWindowMap);
+  gFrontend->InvalidateWindow(kWindowTopBar);
+  gGame.attackKind = kind;
+  ResolveBattle(gGame.attackSide, gGame.defendSide, target);
+  RestoreSelection(selection);
+}
+
+bool OrderMove(Hex target) {
+  SaveUndoState();
+  gGame.selectedStack.target = target;
+  gGame.attackKind = AttackKind::Hasty;
+  gOverlayKind = OverlayKind::Moving;
+
+  const hexUnitList_s selection = gGame.selectedStack;
+  if (!ExecuteMoveOrder()) {
+    RestoreSelection(selection);
+    return false;
+  }
+  if (gGame.side == kSideAxis) BuildWesternRegionTable();
+  return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,32 @@
+#pragma once
+
+// What must hold of the records whenever a side's turn has ended.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/data/dates.h"
+#include "game/data/ids.h"
+
+namespace qv::soak {
+
+// The figures that the state after the end of a turn is compared with.
+struct TurnSnapshot {
+  Side side = 0;
+  int turn = 0;
+  Date date{};
+  Side initiative = 0;
+  std::vector<std::int64_t> runningTotals;  // these never fall
+  std::vector<int> fortPoints;
+};
+
+TurnSnapshot TakeTurnSnapshot();
+
+// A line for each invariant that the game breaks, given how it stood just before the turn was ended.
+std::vector<std::string> FindBreaches(const TurnSnapshot& before);
+
+// A hash of everything that a save holds.
+std::uint64_t StateChecksum();
+
+}  // namespace qv::soak

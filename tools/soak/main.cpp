@@ -1,0 +1,110 @@
+// Plays a scenario without a window, checks the invariants after each side's turn and prints a JSON line for it.
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "engine/files/game_folder.h"
+#include "engine/text/unicode.h"
+#include "game/data/game_record.h"
+#include "game/data/unit.h"
+#include "game/rules/unit/name_abbreviation.h"
+#include "game/save/container.h"
+#include "game/save/random_streams.h"
+#include "game/save/save_commands.h"
+#include "game/turn/turn_machine.h"
+#include "soak/invariants.h"
+#include "soak/test_player.h"
+
+namespace qv::soak {
+namespace {
+
+constexpr int kBreachesShown = 20;
+
+struct Options {
+  std::string_view scenario;
+  std::uint32_t turns = 1;
+  std::uint32_t seed = 1;
+  std::string_view saveFile;
+};
+
+bool ParseNumber(std::string_view text, std::uint32_t& number) {
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  return error == std::errc() && end == text.end();
+}
+
+std::optional<Options> ParseOptions(std::span<char*> words) {
+  if (words.size() % 2 == 0) return std::nullopt;
+  Options options{words[0]};
+  for (std::size_t i = 1; i < words.size(); i += 2) {
+    const std::string_view name = words[i];
+    const std::string_view value = words[i + 1];
+    if (name == "--save") {
+      options.saveFile = value;
+    } else if ((name != "--turns" && name != "--seed") ||
+               !ParseNumber(value, name == "--turns" ? options.turns : options.seed)) {
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+int CountUnitsInPlay() {
+  return static_cast<int>(std::ranges::count_if(gUnits, [](const unit_s& u) { return u.type > 0 && u.delay == 0; }));
+}
+
+// False when an invariant is broken.
+bool PlaySideTurn(TestPlayer& player) {
+  const int battles = player.PlayTurn();
+  const TurnSnapshot before = TakeTurnSnapshot();
+  const auto start = std::chrono::steady_clock::now();
+  if (!gGame.gameOver) EndTurnAtOnce();
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+
+  std::printf(
+      R"({"turn": %d, "side": %d, "units": %d, "battles": %d, "logistics_ms": %d, "checksum": "%016)" PRIx64 "\"}\n",
+      before.turn, before.side, CountUnitsInPlay(), battles, static_cast<int>(elapsed.count()), StateChecksum());
+  std::fflush(stdout);
+
+  const std::vector<std::string> breaches = FindBreaches(before);
+  for (int i = 0; i < std::min<int>(std::ssize(breaches), kBreachesShown); ++i) {
+    std::fprintf(stderr, "Breach: %s\n", breaches[i].c_str());
+  }
+  return breaches.empty();
+}
+
+int Fail(const char* reason) {
+  std::fprintf(stderr, "%s\n", reason);
+  return EXIT_FAILURE;
+}
+
+int Run(const Options& options) {
+  if (!FindGameFolder()) return Fail("Run this inside a game folder.");
+  RegisterUnitAbbreviations();
+  CreateRandomStreams();
+  FixRandomSeed(options.seed);
+  if (!StartScenario(FromUtf8(options.scenario))) return Fail("Can't start the scenario.");
+
+  TestPlayer player(options.seed);
+  const std::int64_t stopTurn = std::int64_t{gGame.turn} + options.turns;
+  bool sound = true;
+  while (sound && !gGame.gameOver && gGame.turn < stopTurn) sound = PlaySideTurn(player);
+
+  if (!options.saveFile.empty() && !SaveGameFile(options.saveFile)) return Fail("Can't write the save.");
+  return sound ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace qv::soak
+
+int main(int argc, char** argv) {
+  const auto options = qv::soak::ParseOptions({argv + 1, argv + argc});
+  if (!options) return qv::soak::Fail("Usage: quorvane-soak SCENARIO --turns N --seed S [--save FILE]");
+  return qv::soak::Run(*options);
+}
