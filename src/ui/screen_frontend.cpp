@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "ui/air/execution_window.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/map/art/record_art.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/map_modes.h"
 #include "ui/map/terrain/terrain_batch.h"
@@ -95,6 +96,7 @@ class Screens final : public Frontend {
   void InvalidateTerrainBatches() override { qv::InvalidateTerrainBatches(); }
   void ReloadTerrainArt() override { qv::ReloadTerrainArt(); }
   void FreeImage(int slot) override { FreeImageSlot(slot); }
+  void ReleaseCounterImages() override { qv::ReleaseCounterImages(); }
 
   void PlaySoundCue(int group, int subGroup, int variant) override { qv::PlaySoundCue(group, subGroup, variant); }
   void FadeMusic(int milliseconds) override { qv::FadeMusic(milliseconds); }

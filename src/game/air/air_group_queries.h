@@ -18,7 +18,9 @@ enum class AirRoleClass { All = -1, Fighter, Bomber, Recon, Transport, Electroni
 std::string_view AircraftTypeName(int aircraftType);
 bool AircraftNameContains(AircraftId aircraft, std::string_view text);
 bool AirGroupNameContains(AirGroupId group, std::string_view text);
-// The aircraft type that an air group flies or, for an id above 20,480, an air operational group.
+// An air unit's id is that of an air group, or this plus that of an air operational group.
+inline constexpr int kAirDivIdBase = 20'480;
+// The aircraft type that the air unit flies.
 int AirUnitRole(int airUnit);
 // True when the group has neither flown nor orders to move, and its base is on the map and in supply.
 bool IsAirGroupIdleAtBase(AirGroupId group);

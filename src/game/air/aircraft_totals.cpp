@@ -11,8 +11,6 @@
 namespace qv {
 namespace {
 
-// An air unit id above this names an air operational group.
-constexpr int kAirDivIdBase = 20'480;
 // The mission on which fighter-bombers count as bombers.
 constexpr int kFighterBomberStrikeMission = 13;
 

@@ -148,8 +148,7 @@ void DrawListIcons() {
   Canvas sheet(100, 100);
   PaintCells(sheet, {20, 20, 20, 0, kButtonCells},
              ListIcons({{"indeterminate_check_box"}, {"add_box"}, {"filter_alt", true}, {"filter_list"}}));
-  PaintCells(sheet, {2, 20, 20, 0, 0, {0, 80}}, [](Canvas& cell, Box box, int index) {
-    KeepMargins(cell, box);
+  PaintCells(sheet, {2, 20, 20, 0, 0, {0, 80}}, [](Canvas& cell, Box, int index) {
     cell.Path(index == 0 ? "M5 7H15L10 13z" : "M5 13H15L10 7z").Fill(Paint("chosen"));
   });
   SaveGui(sheet, "expandIcon.tga");

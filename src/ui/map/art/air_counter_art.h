@@ -8,6 +8,7 @@
 
 namespace qv {
 
+// The size marker, which goes over the symbol of the role.
 int AirUnitCounterArt(int id, CounterSize size);
 int AirUnitRoleSymbol(int id, CounterSize size);
 Color AirUnitTextColor(AirGroupId group);

@@ -19,5 +19,7 @@ int LoadUnitSymbolArt(UnitId unit);
 
 // Frees them all.
 void ReleaseRecordArt();
+// At the end of a turn: frees them, forgets the slots that the records keep, and drops the shortened names.
+void ReleaseCounterImages();
 
 }  // namespace qv

@@ -7,9 +7,9 @@ inline bool gShowHexGrid = true;
 
 // Draws the terrain in view, under everything else of the map.
 void DrawTerrainMap();
-// Makes the next map draw collect the visible terrain tiles again.
+// Makes the next map draw collect the visible terrain tiles again, and repaint where they have changed.
 void InvalidateTerrainBatches();
-// The tiles themselves have changed: with the weather, the rails, the side in play or the editor's work.
+// Drops all that has been painted: the art, the weather, the side in play or the map itself has changed.
 void ClearTerrainTiles();
 
 }  // namespace qv
