@@ -18,8 +18,8 @@ void PrepareComputerSidePlan();
 void ApplyAIBattleAftermath();
 // Plays the recorded opening moves, once, on turn 1.
 void PlayRecordedScriptOnce();
-// Marks the path between two hexes of an order script in the mark grid.
-void MarkScriptPath(Hex from, Hex to);
+// Marks the path between two hexes of an order script in the mark grid; false when there is none.
+bool MarkScriptPath(Hex from, Hex to);
 // Scrolls to a hex and pauses there, if the player has asked to follow the action.
 void ShowActionHex(Hex hex);
 

@@ -15,17 +15,17 @@ int UnitHexFortLevel(UnitId unit);
 bool IsIsolatedLandHex(Hex hex);
 // The planning zone of a hex; 0 for water.
 int HexZoneCode(Hex hex);
-// Whether a hex lies on the far northern front.
-bool IsNorthernFrontHex(Hex hex);
 // Whether a map region has exactly this name.
 bool MapRegionNameEquals(RegionId region, std::string_view name);
-// Whether the computer keeps its units out of a hex.
+// Whether a hex lies in the region of that name.
+bool IsHexInRegion(Hex hex, std::string_view name);
+// Whether the computer keeps the units of the side to move out of a hex. A yes holds for the rest of the turn.
 bool IsAIRestrictedHexIfEnabled(Hex hex);
 // Whether that holds for a hex or a neighbour, or a neighbour is off the map.
 bool IsNearAIRestrictedHex(Hex hex);
 // Whether a hex lies in the box into which no unit is relocated.
 bool IsInAIExcludedBox(Hex hex);
-// Gives a side the water next to its ports.
+// Gives a side the water next to its ports, traces supply anew, and lets its isolated units live off their pockets.
 void MarkPortWaterControl(Side side);
 
 }  // namespace qv

@@ -6,12 +6,18 @@ namespace qv {
 
 // Values every unit's attack and defence afresh, as the computer sees them.
 void ComputeAIUnitStrengths();
+// Marks every unit as not yet valued.
+void ForgetAIUnitStrengths();
+// A unit's defence value as last computed.
+int AIUnitDefenceStrength(UnitId unit);
 // A unit's attack value / 100 + 1.
 int AIUnitStrengthLevel(UnitId unit);
 // A side's morale level option, in percent.
 int SideLevelPercent(Side side);
 // The size of the second side's combat units that stand in north-west Europe.
 int SumWesternSide2UnitSize();
+// The size of those that stand in northern France.
+int SumNation27Side2UnitSize();
 // The army-level HQ above a unit.
 UnitId ArmyHQOfUnit(UnitId unit);
 // Returns elements above the template's strength to the pool, at most half of a slot at a time.

@@ -11,7 +11,7 @@ int AirBaseCapacity(UnitId base);
 int AirBaseUsagePercent(UnitId base, bool planned = false);
 // Whether a transport group is based there.
 bool AirBaseHasTransportGroup(UnitId base);
-// Whether it can send freight by air now: in air transport mode, supplied, and with lift to spare.
+// Whether freight flown in can supply the units around it: in air transport mode, for an airfield that is cut off.
 bool AirBaseCanAirSupply(UnitId base);
 // Whether the side in play has an air base in the hex or next to it.
 bool HexHasFriendlyUnitNearby(Hex hex);

@@ -8,7 +8,10 @@
 #include "game/data/aircraft.h"
 #include "game/data/game_record.h"
 #include "game/data/toe.h"
+#include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/unit_names.h"
+#include "game/rules/unit/unit_position.h"
+#include "game/theatre/box_queries.h"
 
 namespace qv {
 namespace {
@@ -17,8 +20,6 @@ constexpr NationId kFlyAmericanModels[] = {13, 14, 22, 25, 27, 29, 30, 37};
 constexpr NationId kFlyCommonwealthModels[] = {8, 9, 10, 11, 15, 16, 17, 19, 20, 21, 22, 23, 24, 26, 28};
 
 constexpr int kLowestMoraleLevel = 10;
-
-int RoleOf(const airGroup_s& group) { return gAircraft.get(group.airType).type; }
 
 bool MayFlyByDay(AirGroupId group) {
   const AirDutyClass duty = GetAirGroupDutyClass(group);
@@ -29,7 +30,7 @@ bool MayFlyByDay(AirGroupId group) {
 
 bool IsFighterGroup(AirGroupId id) {
   const airGroup_s& group = gAirGroups[id];
-  switch (RoleOf(group)) {
+  switch (AirGroupAircraftRole(id)) {
     case kAircraftFighter:
     case kAircraftNightFighter:
     case kAircraftJetFighter:
@@ -42,7 +43,7 @@ bool IsFighterGroup(AirGroupId id) {
 PilotType AirGroupRoleClass(AirGroupId id) {
   const airGroup_s& group = gAirGroups[id];
   if (group.navalOnly != 0) return kPilotTypeNaval;
-  switch (RoleOf(group)) {
+  switch (AirGroupAircraftRole(id)) {
     case kAircraftFighter:
     case kAircraftNightFighter:
     case kAircraftJetFighter: return kPilotTypeFighter;
@@ -82,11 +83,19 @@ bool AirGroupWithinMileage(AirGroupId id, int distance) {
 
 bool QualifiesForAutoNavalStrike(AirGroupId id) {
   const airGroup_s& group = gAirGroups[id];
-  return group.airTask == 0 && RoleOf(group) == kAircraftTorpedoBomber && MayFlyByDay(id);
+  return group.airTask == 0 && AirGroupAircraftRole(id) == kAircraftTorpedoBomber && MayFlyByDay(id);
 }
 
 bool QualifiesForAutoNavalPatrol(AirGroupId id) {
   return gAirGroups[id].airTask == 0 && AirGroupRoleClass(id) == kPilotTypeNaval && MayFlyByDay(id);
+}
+
+bool CanDisbandAirGroup(AirGroupId id) {
+  const airGroup_s& group = gAirGroups[id];
+  if (group.withdraw > 0 || group.delay > 0 || group.withTurn[0] > 0) return false;
+  if (group.theaterBox > 0) return IsAirGroupInReserveBox(id);
+  if (!UnitIds().contains(group.base) || gUnits[group.base].frozen != 0) return false;
+  return !IsUnitOnMap(group.base) || IsHexTraced(GetUnitHex(group.base));
 }
 
 bool AirTypeFitsRole(const aircraft_s& model, NationId nation) {

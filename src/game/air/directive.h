@@ -110,7 +110,7 @@ struct airTask_s {
   int CountGroups();
   // Lays the path from the staging base to the target. Answers the distance - 1; 0 from 150 hexes on.
   int ComputePath();
-  // Moves one waypoint to a hex and lays the path through the waypoints again.
+  // Moves a waypoint between base and target to a hex, and lays the path through the waypoints again if it fits.
   void MoveWaypoint(int waypoint, Hex to);
   // Recomputes the derived data: target list, path and the aircraft that reach them.
   void Refresh();
@@ -135,7 +135,7 @@ void InitAirDirectiveForHq(DirectiveId directive, UnitId airHq, AirDirectiveType
 void DeleteAirDirective(DirectiveId directive);
 // Removes the directives of an air HQ that are not confirmed.
 void DeleteAirHqDirectives(UnitId airHq);
-// Points a ground support directive at the HQ in a hex, or removes it when there is none.
+// Moves a directive's target to a hex. A ground support directive goes to the HQ there, or is removed without one.
 void ChangeGroundSupportDirective(DirectiveId directive, Hex hex);
 // Checks and refreshes every directive of the side to move.
 void RefreshAirDirectivesOfSide();

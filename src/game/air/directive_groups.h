@@ -14,7 +14,7 @@ void UnassignGroupFromAirDirective(DirectiveId directive, AirGroupId group, bool
 void UnlinkDirectiveGroups(DirectiveId directive);
 // Empties a directive's slots and clears the links of the groups that were in them.
 void ClearDirectiveGroupSlots(DirectiveId directive);
-// Works out afresh which eligible air groups fly a directive.
+// Drops the slotted groups that have left the map, and works out afresh which aircraft can fly the directive.
 void AutoAssignDirectiveGroups(DirectiveId directive);
 // Whether an air group can fly a directive in the given role.
 bool AirGroupPassesAdFilter(DirectiveId directive, AirGroupId group, DirectiveRole role);

@@ -16,13 +16,32 @@ int AirGroupMaxAltitude(AirGroupId group);
 int AirGroupManeuver(AirGroupId group);
 // Miles, out and back together; a hex is ten miles, so / 20 gives the hexes it can reach and return from.
 int AirGroupRange(AirGroupId group);
+// The hexes within which it can fight: a quarter of its range for fighters, a third for others.
+int AirGroupCombatRadius(AirGroupId group);
 // Pounds of ammunition for one aircraft's sortie.
 int AirGroupSortieAmmo(AirGroupId group);
 // Pounds of fuel for one aircraft's sortie.
 int AirGroupSortieFuel(AirGroupId group);
 
-// The goal by which a group's automatic load-out is chosen: 0 none, 1 range, 2 range with load, 3 maximum load...
-int ChooseLoadout(AirGroupId group);
+// What a load-out is chosen for.
+enum LoadoutGoal : int {
+  kGoalNone,
+  kGoalRange,
+  kGoalRangeWithLoad,
+  kGoalMaxLoad,
+  kGoalAmmo,
+  kGoalFuel,
+  kGoalSpeed,
+  kGoalLowRecon,
+  kGoalHighRecon,
+  kGoalRadar,
+  kGoalNaval,
+  kGoalNavalRange,
+  kGoalMidRecon,
+};
+
+// The goal by which a group's automatic load-out is chosen.
+LoadoutGoal ChooseLoadout(AirGroupId group);
 // The load-out (0 to 4) of the group's model that serves a goal best; -1 when none does.
 int BestLoadoutForMission(AirGroupId group, int goal);
 

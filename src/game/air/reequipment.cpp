@@ -18,8 +18,6 @@ constexpr int kTurnsBetweenChanges = 3;
 
 std::int32_t& PoolOf(AircraftId model) { return gAircraftPools[gAircraft[model].nat][model]; }
 
-int AircraftHeld(const airGroup_s& group) { return group.ready + group.reserve + group.damaged; }
-
 bool MayChangeAircraft(AirGroupId id, Side side) {
   const airGroup_s& group = gAirGroups[id];
   if (group.player != side || !AircraftIds().contains(group.airType) || group.upgradeDone != 0) return false;
@@ -37,7 +35,7 @@ bool IsAvailableTo(AirGroupId id, AircraftId model) {
 
 bool IsRunningOutOfAircraft(AirGroupId id) {
   const airGroup_s& group = gAirGroups[id];
-  return AircraftHeld(group) + PoolOf(group.airType) < GetAirGroupToeSize(id) / 2;
+  return AirGroupAircraft(id) + PoolOf(group.airType) < GetAirGroupToeSize(id) / 2;
 }
 
 // The most plentiful model of the same role and air profile; 0 when none is available.
@@ -55,7 +53,7 @@ AircraftId FindSubstitute(AirGroupId id) {
 void Reequip(AirGroupId id, AircraftId model, std::u16string_view report) {
   airGroup_s& group = gAirGroups[id];
   AddGameEvent(LogCategory::Upgrade, report, group.name, gAircraft[group.airType].name, gAircraft[model].name);
-  const int aircraft = AircraftHeld(group);
+  const int aircraft = AirGroupAircraft(id);
   ReturnAirGroupPlanes(id);
   group.airType = static_cast<std::int16_t>(model);
   group.curWS = 0;

@@ -1,3 +1,5 @@
+#include "game/ai/grids.h"
+#include "game/ai/unit_values.h"
 #include "game/air/pilots.h"
 #include "game/air/planes.h"
 #include "game/data/clear.h"
@@ -20,6 +22,8 @@ void DropGameCaches() {
   RebuildHqIndex();
   UpdatePlaneCount();
   UpdatePilotCount();
+  ClearPlanningState();
+  ForgetAIUnitStrengths();
   ResetHexStackCaches();
   ClearElementKindCache();
   InvalidateElementCensus();

@@ -85,6 +85,7 @@ void ClearAirForces() {
   gPlanes.clear();
   gPilots.clear();
   gAirMissionFlights.clear();
+  gAirOrders.clear();
   gAirDocs.release();
   gAirTask.release();
   gAirDivs.Clear();

@@ -2,10 +2,10 @@
 #include <cstdlib>
 #include <limits>
 
+#include "game/air/air_group.h"
 #include "game/air/aog/assignments.h"
 #include "game/air/directive.h"
 #include "game/data/air_group.h"
-#include "game/data/aircraft.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 
@@ -13,19 +13,9 @@ namespace qv {
 
 namespace {
 
-// A morale level below this is no setting, and counts as normal.
-constexpr int kLowestMoraleLevel = 10;
-
 int Saturated(std::int64_t value) {
   return static_cast<int>(
       std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-int MileageCap(const airGroup_s& group) {
-  const int level = gGame.options.get(group.player).moraleLevel;
-  const std::int64_t percent = level < kLowestMoraleLevel ? 100 : level;
-  const std::int64_t sorties = group.morale * percent / 200 + 10;
-  return Saturated(sorties * std::max(group.flying + group.ready, 1) * gAircraft.get(group.airType).cruSpeed);
 }
 
 bool GivesSuperiorityOver(const airTask_s& directive, Side side, Hex hex) {
@@ -58,7 +48,7 @@ bool UseSuperiorityMileage(AirGroupId id, Hex hex, int amount) {
     entry->second -= spent;
     if (entry->second == 0) record.mileage.erase(entry);
   }
-  return held > 0 && held + MileageCap(group) >= group.traveled;
+  return held > 0 && held + AirGroupMileageLimit(id) >= group.traveled;
 }
 
 void RemoveGroupMileage(AirGroupId group) {
@@ -67,7 +57,7 @@ void RemoveGroupMileage(AirGroupId group) {
 
 void CapAllMileage() {
   for (adAssignment_s& record : gAdAssignments) {
-    for (auto& [group, mileage] : record.mileage) mileage = std::min(mileage, MileageCap(gAirGroups[group]));
+    for (auto& [group, mileage] : record.mileage) mileage = std::min(mileage, AirGroupMileageLimit(group));
   }
 }
 

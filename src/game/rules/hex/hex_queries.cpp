@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ai/grids.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/map_region.h"
@@ -15,8 +16,6 @@
 #include "game/turn/weather/weather.h"
 
 namespace qv {
-
-MapGrid<SidePair<std::uint16_t>> gHexThreat;
 
 namespace {
 
@@ -144,7 +143,7 @@ int HexWeatherEffect(Hex hex) {
   return gWeather.weatherEffect[GetHexGroundCondition(hex)][gNations.get(gHexes.get(hex).nation).roadSystem];
 }
 
-int HexThreat(Hex hex, Side side) { return gHexThreat.get(hex).get(side); }
+int HexThreat(Hex hex, Side side) { return gAIInfluence.get(hex).get(side); }
 
 int HexThreatBalance(Hex hex) { return HexThreat(hex, gGame.side) - HexThreat(hex, OtherSide(gGame.side)); }
 

@@ -10,9 +10,6 @@ namespace qv {
 
 inline constexpr int kNoSeaZone = -1;
 
-// How dangerous each hex is to each side, as the computer opponent last rated it. Not saved.
-extern MapGrid<SidePair<std::uint16_t>> gHexThreat;
-
 // The terrain code; none for a hex off the grid.
 inline int HexTerrain(Hex hex) { return gHexes.get(hex).terrain; }
 // True for open water and ferry hexes. Every other hex counts as land.

@@ -11,6 +11,10 @@ namespace qv {
 // Land holds the value of its controller. Not saved.
 extern MapGrid<int> gSupplyTrace;
 inline constexpr int kTracePerMovePoint = 1000;
+// unit_s::inSupply up to this is a distance along the network.
+inline constexpr int kLongestNetworkSupply = 100;
+// unit_s::inSupply of a unit that lives off a beachhead, an airlift or the stores of a pocket.
+inline constexpr int kSuppliedOffNetwork = 151;
 
 inline bool IsHexTraced(Hex hex) { return gSupplyTrace.get(hex) > 0; }
 // True where the trace costs less than one move point, as it does along working rail and sea lanes.

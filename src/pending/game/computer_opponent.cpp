@@ -1,0 +1,34 @@
+// Stands in for the computer opponent and the assists: a computer-run side sees to its air force and passes.
+#include "engine/scoped_value.h"
+#include "game/ai/computer_turn.h"
+#include "game/ai/grids.h"
+#include "game/air/missions.h"
+#include "game/data/game_record.h"
+#include "game/log/messages.h"
+#include "game/turn/phase_progress.h"
+
+namespace qv {
+namespace {
+
+void Pass() {
+  const ScopedValue playing(gGame.computerTurnActive, true);
+  ShowPhaseProgress(u"The computer passes", 100);
+  RunAirPhase();
+}
+
+}  // namespace
+
+void RunAxisAI() { Pass(); }
+void RunSovietAI() { Pass(); }
+void ResetAiTurnValues() { ClearPlanningState(); }
+
+void InitAiOpeningValues() {}
+void PrepareComputerSidePlan() {}
+void ApplyAIBattleAftermath() {}
+void PlayRecordedScriptOnce() {}
+
+// Silent, since an option runs it before every air phase.
+void RunAirAIAssist(Side /*side*/) {}
+void RunDepotAIAssist(Side /*side*/) { ShowTimedMessage(u"AI depot management is not available in this version."); }
+
+}  // namespace qv
