@@ -16,6 +16,7 @@ inline constexpr int kLastTileIndex = 999;
 // a tile side by side, and only those that are asked for are kept.
 class TileSet {
  public:
+  constexpr TileSet() = default;
   // The stem is a path below the tiles' folder; a direction is appended to it.
   constexpr TileSet(const char16_t* stem, int direction = -1) : stem_(stem), direction_(direction) {}
 
@@ -55,7 +56,7 @@ class TileSet {
   void LoadSheet(int index, int variants);
 
   std::u16string_view stem_;
-  int direction_;
+  int direction_ = -1;
   std::vector<Sheet> sheets_;  // by index
 };
 
