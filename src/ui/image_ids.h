@@ -72,6 +72,9 @@ enum class FileIcon { Save, ByEmail, Scenario };
 constexpr int FileIconImage(FileIcon icon, bool selected) {
   return 12910 + 10 * static_cast<int>(icon) + (selected ? 5 : 0);
 }
+inline constexpr int kFileSheetImage = 12950;  // and the next three: the sheets that these are cut from
+constexpr int LoadScreenImage(Side side) { return ImageOfSide(side, 12960, 12961); }
+inline constexpr int kScenarioPictureImage = 7900;
 
 // Lists, 20 x 20.
 inline constexpr int kGroupOpenImage = 5310;

@@ -19,6 +19,8 @@
 #include "ui/map/terrain/terrain_batch.h"
 #include "ui/map/terrain/tile_art.h"
 #include "ui/screens/close_windows.h"
+#include "ui/screens/files/after_load.h"
+#include "ui/screens/files/progress_window.h"
 #include "ui/shell/keep_alive.h"
 #include "ui/shell/modifier_keys.h"
 #include "ui/sound/sound.h"
@@ -74,6 +76,14 @@ class Screens final : public Frontend {
   void ShowPhaseProgress(std::u16string_view text, int percent) override { AnnouncePhaseStep(text, percent); }
   void ClearPhaseProgressLines() override { gPhaseProgressLines.fill({}); }
   void ResetPhaseProgressPercent() override { gPhaseProgressPercent = 0; }
+
+  void ShowProgressWindow(std::u16string_view text) override { qv::ShowProgressWindow(text); }
+  void SetProgressPercent(int percent) override { qv::SetProgressPercent(percent); }
+  void SetProgressLine(std::u16string_view text, int percent) override { qv::SetProgressLine(text, percent); }
+  void RefreshProgressWindow() override { qv::RefreshProgressWindow(); }
+  void CloseProgressWindow() override { qv::CloseProgressWindow(); }
+  void GameLoadStarted() override { ResetScreensForLoadedGame(); }
+  void GameLoadFinished(bool newGame) override { ChooseTopBarGroupAfterLoad(newGame); }
 
   void OpenPanel(WindowKey key) override { qv::OpenPanel(key); }
   void OpenPanelCentered(WindowKey key) override { qv::OpenPanelCentered(key); }

@@ -51,6 +51,18 @@ keyControl_s* TakeKeyedControl() {
   return nullptr;
 }
 
+// A button's own key, such as Escape on an exit button, comes before the key commands that serve every screen.
+bool ClickKeyedElement() {
+  for (int window = WindowAt(-1, -1); window != 0; window = WindowAt(-1, -1, kInputStyles, window)) {
+    if (const ElementHit hit = FindHotkeyElement(window, gInput.pendingKey)) {
+      PumpMessages();
+      ClickHitElement(hit);
+      return true;
+    }
+  }
+  return false;
+}
+
 int Activate(keyControl_s& control) {
   gClickButtons = {gInput.leftClickPending, gInput.rightClickPending};
   gInput.click = {-1, -1};
@@ -86,6 +98,7 @@ int DispatchOnce(bool take) {
     }
   }
   TrackHover();
+  if (take && ClickKeyedElement()) return kInputTaken;
   keyControl_s* keyed = take ? TakeKeyedControl() : nullptr;
   return keyed ? Activate(*keyed) : kNothingTaken;
 }

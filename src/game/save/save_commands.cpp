@@ -30,19 +30,13 @@ constexpr int kScriptBlocks[] = {kBlockRecordedScript};
 
 std::string ScriptRecordPath() { return MakePath(Folder::kData, u"scriptRec.dat"); }
 
-std::string ChosenScenarioPath() { return ScenarioFilePath(gChosenSaveName); }
-
 std::string SavePath(std::u16string_view name, bool byEmail) {
   return BuildSavePath(name, byEmail ? kPbemSaveExtension : kSaveExtension);
 }
 
-std::string ChosenPathToSave() {
-  const bool inEditor = gEditorActive || (gCurrentScreen == kWindowSaveGame && gReturnScreen == kWindowEditorMain);
-  return inEditor ? ChosenScenarioPath() : SavePath(gChosenSaveName, gGame.pbemGame);
-}
-
 std::string ChosenPathToLoad() {
-  return gCurrentScreen == kWindowScenarioList ? ChosenScenarioPath() : SavePath(gChosenSaveName, gPlayByEmail);
+  return gCurrentScreen == kWindowScenarioList ? ScenarioFilePath(gChosenSaveName)
+                                               : SavePath(gChosenSaveName, gPlayByEmail);
 }
 
 bool ReportFailedSave() {
@@ -139,6 +133,11 @@ std::u16string AutomaticSaveName(bool quick) {
                 gSideNames[gGame.side]);
 }
 
+std::string SaveScreenPath(std::u16string_view name) {
+  const bool inEditor = gEditorActive || (gCurrentScreen == kWindowSaveGame && gReturnScreen == kWindowEditorMain);
+  return inEditor ? ScenarioFilePath(name) : SavePath(name, gGame.pbemGame);
+}
+
 bool SaveGameCommand(bool quick, const OptionalPath& path) {
   if (gUnitCount <= 0) return ReportFailedSave();
   const bool saved =
@@ -149,7 +148,7 @@ bool SaveGameCommand(bool quick, const OptionalPath& path) {
 
 bool SaveScenarioCommand(const OptionalPath& path) {
   if (gUnitCount <= 0) return false;
-  if (!SaveGameFile(path ? *path : ChosenPathToSave())) return ReportFailedSave();
+  if (!SaveGameFile(path ? *path : SaveScreenPath(gChosenSaveName))) return ReportFailedSave();
   SaveScriptRecord();
   return true;
 }

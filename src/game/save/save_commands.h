@@ -13,6 +13,8 @@ using OptionalPath = std::optional<std::string>;
 
 // "QuickSave", or a name from the turn, the date and the side.
 std::u16string AutomaticSaveName(bool quick);
+// Where the save screen writes a file of that name: in the editor among the scenarios.
+std::string SaveScreenPath(std::u16string_view name);
 // Saves, without a path under the automatic name in the current game's folder.
 bool SaveGameCommand(bool quick, const OptionalPath& path = {});
 // Saves, without a path under the chosen name: in the editor as a scenario.

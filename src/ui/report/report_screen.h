@@ -24,6 +24,8 @@ void ListAirGroupsWithAircraft(AircraftId aircraft);
 // The units that pass the filters of the table shown.
 std::vector<UnitId> GetCrSelection();
 
+// Makes the Commander's Report open on its table of units.
+void ResetCRCurrentIndex();
 // Empties the element lists of the tables shown, before the Commander's Report closes.
 void ClearReportTables();
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 // The lists of saved games and scenarios.
 
 namespace qv {
+
+struct game_s;
 
 void BuildLoadGameWindow(int window);
 void BuildSaveGameWindow(int window);
@@ -16,5 +21,12 @@ void ExitLoadScreen();
 
 // The scenario list picks the scenario of a new server challenge.
 inline bool gChallengeMode = false;
+
+// The scenario that it picked.
+struct ChallengeScenario {
+  std::shared_ptr<const game_s> game;
+  std::string path;
+};
+inline constinit ChallengeScenario gChallengeGameRecord;
 
 }  // namespace qv

@@ -1,0 +1,234 @@
+#include "ui/screens/files/load_screens.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/gfx/images.h"
+#include "engine/gui/panels.h"
+#include "engine/text/unicode.h"
+#include "game/data/clear.h"
+#include "game/save/cipher.h"
+#include "game/save/container.h"
+#include "game/save/container_format.h"
+#include "game/save/gzip.h"
+#include "game/save/save_folders.h"
+#include "game/state/run_flags.h"
+#include "game/state/screen.h"
+#include "platform/files/files.h"
+#include "support/game_fixture.h"
+#include "support/gui_driver.h"
+#include "support/headless_app.h"
+#include "ui/image_ids.h"
+#include "ui/screens/files/file_list.h"
+#include "ui/screens/files/progress_window.h"
+#include "ui/screens/navigation.h"
+
+namespace qv {
+namespace {
+
+using namespace platform;  // NOLINT(google-build-using-namespace): the script's verbs
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+constexpr int kPreviewBlocks[] = {kBlockSaveVersion, kBlockGameRecord};
+
+class LoadScreens : public GameTest {
+ protected:
+  LoadScreens() {
+    app.Start();
+    // Image buttons need an image.
+    for (int image = FileButtonImage(kSideAxis, FileButton::Load); image < kFileSheetImage; image += 5) {
+      CreateBlankTexture(16, 16, image);
+    }
+    CreateBlankTexture(16, 16, ExitImage(kSideAxis));
+    MakeFolders(Path("scen"));
+    MakeFolders(Path("save"));
+    AddLand({100, 100}, {110, 110}, kSideAxis);
+    AddDivision(kSideAxis, {105, 105});
+    SetField(gGame.scenarioName, "Road to Minsk");
+    SetDate(1941, 6, 22);
+    gGame.turn = 1;
+    gGame.lastTurn = 10;
+    gGame.ownDatabase = true;
+    gGame.expansion = Expansion::ThisGame;
+  }
+  ~LoadScreens() override {
+    ResetLoadScreen();
+    gCurrentGameFolder.clear();
+    gPlayByEmail = false;
+  }
+
+  std::string Path(std::string_view name) const { return app.folder().path() + "/dat/" + std::string(name); }
+
+  static void Open(WindowKey screen) {
+    ClosePanel(kWindowMainMenu);
+    gReturnScreen = kWindowMainMenu;
+    OpenPanel(screen);
+  }
+
+  // Types the answer once a prompt is up, however long that takes.
+  static void ScriptAnswers(std::vector<std::u16string> answers) {
+    ScriptAction([answers]() mutable {
+      if (IsWindowOpen(kWindowPrompt)) {
+        ScriptText(answers.front());
+        ScriptKey(Key::kReturn);
+        answers.erase(answers.begin());
+      }
+      if (!answers.empty()) ScriptAnswers(answers);
+    });
+  }
+
+  static std::vector<std::u16string> NamesOf(const FileList& list) {
+    std::vector<std::u16string> names;
+    for (const File_s& entry : list.entries) names.push_back(entry.name);
+    return names;
+  }
+
+  HeadlessApp app;
+};
+
+TEST_F(LoadScreens, ListHasFoldersFirstAndOnlyNamesThatEndInTheExtension) {
+  for (const char* name : {"b.sav", "a.sav", "x.sav.bak", "c.psv", "z/inner.sav"}) {
+    app.folder().Write(std::string("dat/save/") + name, "");
+  }
+  std::filesystem::last_write_time(Path("save/a.sav"),
+                                   std::filesystem::last_write_time(Path("save/b.sav")) - std::chrono::hours(1));
+  EXPECT_THAT(NamesOf(ListSaves(kSaveExtension, {})), ElementsAre(u"z", u"b", u"a"));
+  EXPECT_THAT(NamesOf(ListSaves(kSaveExtension, {.byName = true, .namesAscending = true})),
+              ElementsAre(u"z", u"a", u"b"));
+
+  Open(kWindowLoadGame);
+  ClickTooltip(kWindowLoadGame, u"Go to this save folder.");
+  EXPECT_THAT(PanelTexts(kWindowLoadGame), IsSupersetOf({".\\save\\z", "..", "inner"}));
+  std::filesystem::remove_all(Path("save/z"));
+  ClickTooltip(kWindowLoadGame, u"Toggle PBEM game");
+  EXPECT_THAT(PanelTexts(kWindowLoadGame), IsSupersetOf({"Load PBEM Game", ".\\save\\", "c"}));
+}
+
+TEST_F(LoadScreens, ScenarioIsDescribedFromOneReadingAndStartsInItsOwnFolder) {
+  SaveGameFile(Path("scen/Minsk.scn"));
+  app.folder().Write("dat/scen/Minsk.txt", "First line\r\n\r\nThird line\r\n");
+  ClearGameData();
+  Open(kWindowScenarioList);
+  ClickText(kWindowScenarioList, u"Minsk");
+  RemoveFile(Path("scen/Minsk.txt"));
+  RefreshScreen(kWindowScenarioList);
+  EXPECT_THAT(PanelTexts(kWindowScenarioList),
+              IsSupersetOf({"Road to Minsk", "Turn 1  June 22 1941", "Turn 9  August 23 1941", "Axis", "Third line",
+                            "** Scenario is using internal Generic Data"}));
+
+  ScriptAnswers({u""});
+  ASSERT_TRUE(ClickTooltip(kWindowScenarioList, u"Load the selected scenario."));
+  EXPECT_EQ(gCurrentGameFolder, u"Road to Minsk");
+  EXPECT_EQ(gGame.mapMode, MapMode::AirPlanning);
+  EXPECT_TRUE(IsWindowOpen(kWindowMap));
+  EXPECT_FALSE(IsWindowOpen(kWindowScenarioList) || IsWindowOpen(kWindowProgress));
+}
+
+TEST_F(LoadScreens, UnfitFilesSayWhyAndHaveNoLoadButton) {
+  app.folder().Write("dat/scen/Foreign.scn", "nonsense");
+  std::vector<std::uint8_t> newer = WriteGameContainer(kPreviewBlocks);
+  const std::int32_t marker = 13'001'134;
+  std::memcpy(&newer[offsetof(SaveFileHeader, markerAndVersion)], &marker, sizeof marker);
+  GzipWriter gzip;
+  gzip.Write(newer);
+  WriteFile(Path("scen/Newer.scn"), *std::move(gzip).Finish());
+  EncryptGameFile(Path("scen/Newer.scn"));
+  gGame.pbemGame = true;
+  SaveGameFile(Path("scen/Private.scn"), kPreviewBlocks);
+  gGame.pbemGame = false;
+  gGame.expansion = Expansion::Base;
+  SaveGameFile(Path("scen/Sibling.scn"), kPreviewBlocks);
+  gGame.month = 13;
+  SaveGameFile(Path("scen/Undated.scn"), kPreviewBlocks);
+
+  Open(kWindowScenarioList);
+  const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+      {u"Foreign", u"UNABLE TO LOAD SCENARIO OR SAVE"},
+      {u"Newer", u"SAVE/SCENARIO IS DONE WITH NEWER VERSION"},
+      {u"Private", u"NOT A VALID SCENARIO FILE"},
+      {u"Undated", u"UNABLE TO LOAD SCENARIO OR SAVE"},
+      {u"Sibling", u"NOT A VALID SCENARIO FILE"}};
+  for (const auto& [name, problem] : cases) {
+    ASSERT_TRUE(ClickText(kWindowScenarioList, name));
+    EXPECT_TRUE(PanelShows(kWindowScenarioList, problem)) << ToUtf8(name);
+    EXPECT_FALSE(FindByTooltip(kWindowScenarioList, u"Load the selected scenario."));
+  }
+}
+
+TEST_F(LoadScreens, FailedLoadStaysOnTheListWhichStillLeadsToTheMenu) {
+  for (const WindowKey screen : {kWindowLoadGame, kWindowScenarioList}) {
+    const std::string path = Path(screen == kWindowLoadGame ? "save/Cut.sav" : "scen/Cut.scn");
+    gPlayByEmail = screen == kWindowScenarioList;
+    SetDate(1941, 6, 22);
+    gGame.expansion = Expansion::ThisGame;
+    SaveGameFile(path);
+    Open(screen);
+    ClickText(screen, u"Cut");
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+
+    ASSERT_TRUE(ClickTooltip(screen, u"Load the selected"));
+    EXPECT_TRUE(IsWindowOpen(screen));
+    EXPECT_FALSE(IsWindowOpen(kWindowMainMenu) || IsWindowOpen(kWindowSaveGame) || IsWindowOpen(kWindowProgress));
+    ScriptKey(Key::kEscape);
+    app.RunScript();
+    EXPECT_TRUE(IsWindowOpen(kWindowMainMenu));
+    EXPECT_FALSE(IsWindowOpen(screen));
+  }
+}
+
+TEST_F(LoadScreens, SaveScreenWritesOnlyPlainNamesAndAsksBeforeItDestroys) {
+  const std::string old = app.folder().Write("dat/save/Old.sav", "old");
+  Open(kWindowSaveGame);
+  ScriptAnswers({u"../Out", u"../Out", u" New "});
+  ClickTooltip(kWindowSaveGame, u"Save a new game.");
+  ClickTooltip(kWindowSaveGame, u"Create new folder.");
+  ClickTooltip(kWindowSaveGame, u"Create new folder.");
+  EXPECT_FALSE(FileExists(Path("Out.sav")) || FolderExists(Path("Out")));
+  EXPECT_TRUE(FolderExists(Path("save/New")));
+
+  for (const char16_t* answer : {u"n", u"y"}) {
+    EXPECT_EQ(FileSize(old), 3);
+    ScriptText(u"Old");
+    ScriptKey(Key::kReturn);
+    ScriptAction([] { EXPECT_TRUE(PanelShows(kWindowMessage, u"Overwrite save?")); });
+    ScriptText(answer);
+    ASSERT_TRUE(ClickTooltip(kWindowSaveGame, u"Save a new game."));
+  }
+  EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar));
+
+  OpenScreenOverMap(kWindowSaveGame, false);
+  ClickText(kWindowSaveGame, u"Old");
+  EXPECT_THAT(PanelTexts(kWindowSaveGame), IsSupersetOf({"Axis Turn 1", "June 22 1941", "Turn 9", "August 23 1941"}));
+  ScriptText(u"y");
+  ClickTooltip(kWindowSaveGame, u"Delete this save game.");
+  EXPECT_FALSE(FileExists(old));
+}
+
+TEST_F(LoadScreens, EmailGameIsSavedAtOnceAndThenLeft) {
+  SaveGameFile(Path("scen/Minsk.scn"));
+  gPlayByEmail = true;
+  Open(kWindowScenarioList);
+  ClickText(kWindowScenarioList, u"Minsk");
+  ScriptAnswers({u"", u"secret", u"First"});
+  ClickTooltip(kWindowScenarioList, u"Load the selected scenario.");
+  ASSERT_TRUE(PanelShows(kWindowSaveGame, u"Save PBEM Game"));
+  ClickTooltip(kWindowSaveGame, u"Save a new game.");
+  app.Tick(2);
+  EXPECT_TRUE(FileExists(Path("save/Road to Minsk PBEM/First.psv")));
+  EXPECT_TRUE(IsWindowOpen(kWindowMainMenu));
+  EXPECT_FALSE(IsWindowOpen(kWindowSaveGame) || IsWindowOpen(kWindowMap));
+}
+
+TEST_F(LoadScreens, ProgressWindowGivesBackTheMapWithItsBar) {
+  ReturnToMap(kWindowMainMenu);
+  ShowProgressWindow(u"Working");
+  ShowProgressWindow({});
+  EXPECT_FALSE(IsWindowOpen(kWindowMap) || IsWindowOpen(kWindowTopBar));
+  CloseProgressWindow();
+  EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar));
+}
+
+}  // namespace
+}  // namespace qv
