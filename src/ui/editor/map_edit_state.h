@@ -28,8 +28,7 @@ struct MapEditState {
 
   int riverBrush = 0;
   int townBrush = 0;
-  int groundShown = 0;  // the ground condition plus 1; 0 shows the hexes' own
-  int iceShown = 0;     // 1 none, 2 ice, 3 frozen; 0 shows the hexes' own
+  int iceShown = 0;  // 1 none, 2 ice, 3 frozen; 0 shows the hexes' own
 };
 inline MapEditState gMapEdit;
 

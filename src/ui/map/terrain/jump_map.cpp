@@ -10,6 +10,7 @@
 #include "engine/theme/gui_fonts.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
+#include "game/turn/weather/weather.h"
 #include "game/window_keys.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/image_ids.h"
@@ -116,7 +117,7 @@ void DrawEditorHotkeyHelp() {
   DrawGuiText(kLeft, 265, u"3 - W           0 - E");
   DrawGuiText(kLeft, 280, u"   2 - SW    1 - SE");
 
-  DrawKeyLine(kLeft, 310, u"'W'", Format(u"- set weather: %s", kGroundNames.get(gMapEdit.groundShown)));
+  DrawKeyLine(kLeft, 310, u"'W'", Format(u"- set weather: %s", kGroundNames.get(gEditorGroundCondition + 1)));
   DrawKeyLine(kLeft, 325, u"'I'", Format(u"- set ice: %s", kIceNames.get(gMapEdit.iceShown)));
 }
 

@@ -53,10 +53,7 @@ TileVariants::TileVariants()
     : weatherShown_(gWeatherDisplay == WeatherDisplay::AirAndGround || gWeatherDisplay == WeatherDisplay::Ground),
       season_(WoodsSeasonVariant()) {}
 
-int TileVariants::Ground(Hex hex) const {
-  if (!weatherShown_) return kGroundClear;
-  return IsEditorHexEditMode() && gMapEdit.groundShown > 0 ? gMapEdit.groundShown - 1 : GetHexGroundCondition(hex);
-}
+int TileVariants::Ground(Hex hex) const { return weatherShown_ ? GetHexGroundCondition(hex) : kGroundClear; }
 
 int TileVariants::Cover(const hexData_s& hex, int ground) const {
   if (!weatherShown_ || (hex.terrain != kTerrainWoods && hex.terrain != kTerrainForest)) return ground;
