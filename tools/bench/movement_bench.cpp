@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/random.h"
+#include "game/ai/placement.h"
+#include "game/ai/unit_values.h"
 #include "game/data/game_record.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/move/move_order.h"
@@ -31,7 +33,7 @@ class WholeFront : public GameTest {
     }
     for (Side side : kPlayingSides) {
       const int rear = side == kSideAxis ? 1 : kMapColumns - 1;
-      AddRail({rear, 0}, {rear, kMapRows - 1}, side);
+      for (int y = 1; y < kMapRows; ++y) AddRail({rear, y - 1}, {rear, y}, side);
       gGame.rearSource[side] = {rear, kRow};
     }
     AddArmies(static_cast<int>(units));
@@ -119,6 +121,18 @@ void SupplyTraceOfASide(benchmark::State& state) {
   for (auto _ : state) TraceDepotNetwork();
 }
 
+// Part of every full trace outside the logistics phase.
+void NetworkFloodOfASide(benchmark::State& state) {
+  const WholeFront front(state.range(0));
+  for (auto _ : state) FloodHexGridFrom({kFrontColumn / 2, kRow}, kSideAxis, 1, 1, true, 999);
+}
+
+// Run after every battle.
+void PlannersUnitStrengths(benchmark::State& state) {
+  const WholeFront front(state.range(0));
+  for (auto _ : state) ComputeAIUnitStrengths();
+}
+
 void WithArmySizes(benchmark::internal::Benchmark* run) {
   run->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(20);
 }
@@ -127,6 +141,8 @@ BENCHMARK(MoveOrderInOwnLand)->Apply(WithArmySizes);
 BENCHMARK(MoveOrderIntoEnemyLand)->Apply(WithArmySizes);
 BENCHMARK(StackRange)->Apply(WithArmySizes);
 BENCHMARK(SupplyTraceOfASide)->Apply(WithArmySizes);
+BENCHMARK(NetworkFloodOfASide)->Apply(WithArmySizes);
+BENCHMARK(PlannersUnitStrengths)->Apply(WithArmySizes);
 
 }  // namespace
 }  // namespace qv

@@ -1,3 +1,4 @@
+#include "game/air/air_group.h"
 #include "game/air/air_group_queries.h"
 #include "game/air/aog/air_div.h"
 #include "game/air/aog/membership.h"
@@ -11,9 +12,6 @@
 namespace qv {
 namespace {
 
-// The mission on which fighter-bombers count as bombers.
-constexpr int kFighterBomberStrikeMission = 13;
-
 int RoleOf(const airGroup_s& group) { return gAircraft.get(group.airType).type; }
 
 bool IsRoleOfClass(int role, AirRoleClass roleClass) {
@@ -26,8 +24,7 @@ bool IsRoleOfClass(int role, AirRoleClass roleClass) {
 
 int RoleByMission(const airGroup_s& group) {
   const int role = RoleOf(group);
-  return role == kAircraftFighterBomber && group.mission == kFighterBomberStrikeMission ? kAircraftTacticalBomber
-                                                                                        : role;
+  return role == kAircraftFighterBomber && group.mission == kAirMissionBomber ? kAircraftTacticalBomber : role;
 }
 
 int AircraftOf(const airGroup_s& group) { return group.ready + group.reserve + group.damaged; }
