@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/main_loop.h"
 #include "platform/headless.h"
@@ -30,6 +31,8 @@ class HeadlessApp {
 
   // Starts up as far as the main menu, with the random numbers seeded; throws what went wrong.
   void Start(const std::string& commandLine = {});
+  // Starts up in the built game folder, and goes straight to the map of a scenario (see built_scenarios.h).
+  void StartScenario(std::string_view name);
   // Shuts down; Start may follow again.
   void Stop();
 

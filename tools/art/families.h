@@ -34,6 +34,7 @@ void DrawOperationSymbols();
 void DrawPlaceSymbols();
 void DrawJumpMap();
 void DrawSplashes();
+void DrawPreviews();
 
 inline constexpr Family kFamilies[] = {
     // The interface.
@@ -60,6 +61,7 @@ inline constexpr Family kFamilies[] = {
     {"places", DrawPlaceSymbols},
     {"jump-map", DrawJumpMap},
     {"splashes", DrawSplashes},
+    {"previews", DrawPreviews},
 };
 
 }  // namespace qv::art

@@ -8,24 +8,34 @@
 #include "game/data/clear.h"
 #include "scenario/content.h"
 #include "scenario/database/database.h"
+#include "scenario/industry/industry.h"
 #include "scenario/map/load_map.h"
+#include "scenario/scenarios/scenario.h"
 
 namespace qv {
 namespace {
 
-// Fills the game's records with what all scenarios share: the map, then the database, whose tables name its places.
+// Fills the game's records with what all scenarios share: the map, the database, and industry, which names both.
 Content LoadWorld(const std::string& folder) {
   ClearGameData();
   Content content(folder);
   LoadMap(content);
   LoadDatabase(content);
+  LoadFactories(content);
+  LoadCityOwners(content);
   return content;
 }
 
 // The data files are written from the bare world; each scenario then starts from a fresh one.
 void BuildGameFolder(const std::string& contentFolder) {
-  LoadWorld(contentFolder);
+  const std::vector<Row> scenarios = LoadWorld(contentFolder).Rows("scenarios/scenarios.txt");
   WriteDataFiles();
+  for (const Row& settings : scenarios) {
+    const Content content = LoadWorld(contentFolder);
+    const Scenario scenario{content, settings};
+    BuildScenario(scenario);
+    WriteScenario(scenario);
+  }
 }
 
 }  // namespace

@@ -40,19 +40,7 @@ bool Row::Flag(std::string_view column) const {
   return text == "yes";
 }
 
-Date Row::DateAt(std::string_view column) const {
-  const std::vector<std::string> parts = SplitAndTrim(Text(column), '-');
-  if (parts.size() != 3) Fail(Quoted(Text(column)) + " is not a date such as 1941-06-22");
-  const int year = ParseInt(parts[0], place_);
-  const int month = ParseInt(parts[1], place_);
-  const int day = ParseInt(parts[2], place_);
-  if (!(std::chrono::year(year) / month / day).ok()) Fail("there is no day " + Text(column));
-  Date date{};
-  date.year = year;
-  date.month = month;
-  date.day = day;
-  return date;
-}
+Date Row::DateAt(std::string_view column) const { return ParseDate(Text(column), place_); }
 
 Hex Row::HexAt(std::string_view column) const { return ParseHex(Text(column), place_); }
 
@@ -83,6 +71,14 @@ std::vector<Row> ParseTable(const std::vector<SourceLine>& lines) {
 }
 
 std::vector<Row> ReadTable(const std::string& path) { return ParseTable(ReadSourceLines(path)); }
+
+Date ParseDate(std::string_view text, const SourcePlace& place) {
+  const std::vector<std::string> parts = SplitAndTrim(text, '-');
+  if (parts.size() != 3) place.Fail(Quoted(text) + " is not a date such as 1941-06-22");
+  const Date date{ParseInt(parts[0], place), ParseInt(parts[1], place), ParseInt(parts[2], place)};
+  if (!(std::chrono::year(date.year) / date.month / date.day).ok()) place.Fail("there is no day " + std::string(text));
+  return date;
+}
 
 Hex ParseHex(std::string_view text, const SourcePlace& place) {
   const std::vector<std::string> parts = SplitAndTrim(text, ',');

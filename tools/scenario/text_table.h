@@ -72,6 +72,8 @@ class Row {
 std::vector<Row> ParseTable(const std::vector<SourceLine>& lines);
 std::vector<Row> ReadTable(const std::string& path);
 
+// "1941-06-22".
+Date ParseDate(std::string_view text, const SourcePlace& place);
 // "138,171", which must lie on the map.
 Hex ParseHex(std::string_view text, const SourcePlace& place);
 std::string HexText(Hex hex);

@@ -12,6 +12,7 @@
 #include "game/state/preferences.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
+#include "support/built_scenarios.h"
 #include "ui/shell/app_state.h"
 
 namespace qv {
@@ -68,10 +69,19 @@ void HeadlessApp::Start(const std::string& commandLine) {
   loop_.emplace();
 }
 
+void HeadlessApp::StartScenario(std::string_view name) {
+  LinkBuiltGameFolder(folder_);
+  Start();
+  platform::ScriptKey(platform::Key::kReturn);  // accepts the folder proposed for the saves
+  StartBuiltScenario(name, /*openMap=*/true);
+  RunScript();
+}
+
 void HeadlessApp::Stop() {
   loop_.reset();
   ShutDown();
   ForgetTheRun();
+  ForgetStartedScenario();
   platform::StartHeadless();
 }
 

@@ -1,4 +1,5 @@
-// The pictures shown while the game starts: the eve of a battle, laid out on the map.
+// The pictures shown while the game starts, and beside a scenario's description: the eve of a battle, laid out on the
+// map.
 #include <algorithm>
 #include <future>
 
@@ -6,6 +7,7 @@
 #include "art/content.h"
 #include "art/families.h"
 #include "art/output.h"
+#include "art/paint/picture_formats.h"
 #include "art/units/counters.h"
 
 namespace qv::art {
@@ -91,16 +93,29 @@ void PaintTitle(Canvas& canvas, const std::string& caption) {
   canvas.Text(caption, {middle, 712}, {17}).Fill(Faded(Tone("symbol.paper"), 0.75));
 }
 
-Canvas Splash(const Scene& scene) {
-  Canvas picture(1280, 768);
-  picture.At({640, 240}, 1.1, [&] {
-    picture.At(-scene.Objective(), 1, [&] {
-      PaintMap(picture, scene.view);
-      for (const double flank : {-1.0, 1.0}) PaintPincer(picture, scene, flank);
-      PaintArmies(picture, scene);
+void PaintScene(Canvas& canvas, const Scene& scene, Point objective, double scale) {
+  canvas.At(objective, scale, [&] {
+    canvas.At(-scene.Objective(), 1, [&] {
+      PaintMap(canvas, scene.view);
+      for (const double flank : {-1.0, 1.0}) PaintPincer(canvas, scene, flank);
+      PaintArmies(canvas, scene);
     });
   });
+}
+
+Canvas Splash(const Scene& scene) {
+  Canvas picture(1280, 768);
+  PaintScene(picture, scene, {640, 240}, 1.1);
   PaintTitle(picture, scene.caption);
+  return picture;
+}
+
+Canvas Preview(const Scene& scene) {
+  Canvas picture(400, 150);
+  PaintScene(picture, scene, {230, 60}, 0.55);
+  const Colour night = Tone("splash.night");
+  picture.Rect(picture.Bounds()).FillGradient({0, 95}, Faded(night, 0), {0, 130}, Faded(night, 0.9));
+  picture.Text(scene.caption, {200, 134}, {22, Face::CondensedBold, Align::Centre, 1}).Fill(Tone("symbol.paper"));
   return picture;
 }
 
@@ -113,6 +128,13 @@ void DrawSplashes() {
     running.push_back(std::async(std::launch::async, [row, name] { Save(Splash(ParseScene(row)), name); }));
   }
   for (std::future<void>& result : running) result.get();
+}
+
+void DrawPreviews() {
+  for (const auto& row : ReadTable("theme/previews.txt")) {
+    const Scene scene = ParseScene(row);
+    SaveData(EncodeJpeg(Preview(scene)), "scen/" + scene.caption + ".jpg");
+  }
 }
 
 }  // namespace qv::art

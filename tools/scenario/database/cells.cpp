@@ -40,7 +40,7 @@ std::vector<int> NumbersAt(const Row& row, std::string_view column, int count, i
   return numbers;
 }
 
-std::vector<Counted> ParseCounted(std::string_view text, int most, const SourcePlace& place) {
+std::vector<Counted> ParseCounted(std::string_view text, int most, const SourcePlace& place, int largest) {
   constexpr std::string_view kTimes = " x ";
   std::vector<Counted> items;
   for (const std::string& item : SplitAndTrim(text, ',')) {
@@ -50,7 +50,7 @@ std::vector<Counted> ParseCounted(std::string_view text, int most, const SourceP
       continue;
     }
     const int count = ParseInt(item.substr(0, times), place);
-    if (count < 0 || count > INT16_MAX) place.Fail(Quoted(item) + " has an impossible number");
+    if (count < 0 || count > largest) place.Fail(Quoted(item) + " has an impossible number");
     items.push_back({count, item.substr(times + kTimes.size())});
   }
   if (std::ssize(items) > most) place.Fail("the list has more than " + std::to_string(most) + " entries");

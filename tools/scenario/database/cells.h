@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -39,8 +40,8 @@ struct Counted {
   int count = 1;
   std::string name;
 };
-// A list of them, parted by commas; fails if there are more than `most`.
-std::vector<Counted> ParseCounted(std::string_view text, int most, const SourcePlace& place);
+// A list of them, parted by commas; fails if there are more than `most`, or on a number above `largest`.
+std::vector<Counted> ParseCounted(std::string_view text, int most, const SourcePlace& place, int largest = INT16_MAX);
 
 // The nations of a row's "nations", by their abbreviations; an empty cell gives nation 0.
 std::vector<NationId> NationsAt(const Row& row);

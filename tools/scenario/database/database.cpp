@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/scoped_value.h"
 #include "game/data/data_files.h"
 #include "game/save/data_file_store.h"
 #include "game/state/run_flags.h"
@@ -22,7 +23,9 @@ void LoadDatabase(Content& content) {
 }
 
 void WriteDataFiles() {
-  gSignDataFiles = true;  // or every game would report modified data
+  // Only the editor signs its files, and without that every game would report modified data.
+  const ScopedValue asEditor(gEditorActive, true);
+  const ScopedValue signing(gSignDataFiles, true);
   for (DataFileEntry_c& file : gDataFiles) {
     const std::string path = DataFilePath(file);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());

@@ -1,0 +1,124 @@
+#include "support/built_scenarios.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/files/game_folder.h"
+#include "engine/text/unicode.h"
+#include "game/air/air_group.h"
+#include "game/air/aog/membership.h"
+#include "game/data/air_group.h"
+#include "game/data/city.h"
+#include "game/data/game_record.h"
+#include "game/data/hex_map.h"
+#include "game/data/leader.h"
+#include "game/data/toe.h"
+#include "game/data/unit_codes.h"
+#include "game/log/game_log.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/supply/supply_network.h"
+#include "game/rules/unit/unit_names.h"
+#include "game/rules/unit/unit_position.h"
+#include "game/save/container.h"
+#include "game/state/run_flags.h"
+#include "game/turn/supply/element_kinds.h"
+#include "platform/texture.h"
+
+namespace qv {
+namespace {
+
+struct Census {
+  int inPlay = 0;  // with those in the theatre boxes
+  int all = 0;
+  int airGroups = 0;  // on the map
+};
+
+Census TakeCensus() {
+  Census census;
+  for (UnitId id : UnitIds()) {
+    if (gUnits[id].type < 1) continue;
+    ++census.all;
+    census.inPlay += gUnits[id].delay == 0;
+  }
+  for (AirGroupId id : AirGroupIds()) census.airGroups += IsAirGroupPresent(id);
+  return census;
+}
+
+void ExpectListedWithPreview(std::string_view name) {
+  const std::u16string file = FromUtf8(name);
+  const auto preview = ReadSaveGameStateBlock(MakePath(Folder::kScenario, u"%s.scn", file));
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(preview->game->scenarioName, name);
+  EXPECT_EQ(preview->game->expansion, Expansion::ThisGame);
+  EXPECT_TRUE(std::filesystem::exists(MakePath(Folder::kScenario, u"%s.txt", file)));
+  const auto picture = platform::DecodeImageFile(MakePath(Folder::kScenario, u"%s.jpg", file)).texture;
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(std::pair(picture->Width(), picture->Height()), std::pair(400, 150));
+}
+
+void ExpectCleanStart(const StartedScenario& game) {
+  for (const std::u16string& message : game.frontend.messages) ADD_FAILURE() << ToUtf8(message);
+  for (const log_s& line : gLog) EXPECT_NE(line.category, LogCategory::Debug) << ToUtf8(line.text);
+  EXPECT_EQ(gGame.ModifiedDataMask(), 0);
+  EXPECT_EQ(gGame.turn, 1);
+  EXPECT_TRUE(gGameInProgress);
+}
+
+void ExpectReadyForWar(UnitId id) {
+  const unit_s& unit = gUnits[id];
+  const Hex hex = GetUnitHex(id);
+  SCOPED_TRACE(UnitFullName(id));
+  ASSERT_TRUE(IsUnitOnMap(id));
+  EXPECT_FALSE(HexIsWater(hex));
+  EXPECT_EQ(gHexControl[hex].controller, unit.player);
+  const UnitId hq = unit.hq == kHqHighCommand ? id : unit.hhq;
+  EXPECT_TRUE(IsUnitOnMap(hq));
+  EXPECT_GT(gUnits[hq].leader, 0);
+  EXPECT_EQ(gLeaders[gUnits[hq].leader].unit, hq);
+  EXPECT_FALSE(IsUnitIsolated(id));
+  EXPECT_GT(unit.inSupply, 0);
+  if (unit.hq == kHqAirBase) return;  // it has only the crews that its groups need
+  EXPECT_GE(UnitToePercent(id, /*withDamaged=*/true), 25);
+  EXPECT_GT(unit.sup, 0);
+}
+
+void ExpectForcesReadyForWar() {
+  for (UnitId id : UnitIds()) {
+    const unit_s& unit = gUnits[id];
+    if (unit.type > 0 && unit.delay == 0 && unit.theaterBox == kBoxMap) ExpectReadyForWar(id);
+  }
+  for (AirGroupId id : AirGroupIds()) {
+    const airGroup_s& group = gAirGroups[id];
+    if (group.airType < 1 || group.theaterBox != kBoxMap) continue;
+    SCOPED_TRACE(group.name.str());
+    EXPECT_TRUE(IsAirGroupPresent(id));
+    EXPECT_TRUE(IsUnitOnMap(GetAirGroupHq(id)));
+    EXPECT_GT(group.ready, 0);
+    EXPECT_GE(group.pilotNum, group.ready);
+  }
+}
+
+TEST(BuiltScenarios, SmolenskStartsCleanlyWithItsForcesReady) {
+  const StartedScenario game(kSmolenskScenario);
+  ExpectListedWithPreview(kSmolenskScenario);
+  ExpectCleanStart(game);
+  ExpectForcesReadyForWar();
+  EXPECT_THAT(TakeCensus().all, testing::AllOf(testing::Ge(200), testing::Le(400)));
+}
+
+TEST(BuiltScenarios, CampaignStartsCleanlyAtFullScale) {
+  const StartedScenario game(kCampaignScenario);
+  ExpectListedWithPreview(kCampaignScenario);
+  ExpectCleanStart(game);
+  ExpectForcesReadyForWar();
+  const Census census = TakeCensus();
+  EXPECT_GE(census.inPlay, 2500);
+  EXPECT_GE(census.all, 4000);
+  EXPECT_GE(census.airGroups, 500);
+  EXPECT_GE(std::ranges::count_if(gCities.cities, [](const city_s& city) { return city.x > 0; }), 1500);
+}
+
+}  // namespace
+}  // namespace qv
