@@ -13,6 +13,8 @@
 #include "platform/clock.h"
 #include "ui/air/execution_window.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/dialogs/timed_message.h"
+#include "ui/lobby/lobby.h"
 #include "ui/map/art/record_art.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/map_modes.h"
@@ -50,6 +52,11 @@ class Screens final : public Frontend {
     std::u16string text(proposal);
     return AskWideText(text, maxLength + 1, question) > 0 ? text : std::u16string();
   }
+
+  void ShowTimedMessage(std::u16string_view text) override { HoldMessage(text, MessageHold::Delay); }
+  void ShowTimedNotice(std::u16string_view text) override { HoldMessage(text, MessageHold::DelayBlocked); }
+  void ShowMessageAndWait(std::u16string_view text) override { HoldMessage(text, MessageHold::UntilInput); }
+  void ShowCombatMessage(std::u16string_view text) override { HoldCombatMessage(text); }
 
   void KeepAlive() override { qv::KeepAlive(); }
   void KeepAliveIfDue() override { qv::KeepAliveIfDue(); }
@@ -121,6 +128,7 @@ class Screens final : public Frontend {
     gBattleCycleIndex = 0;
     ClearTooltipEntries(0);
   }
+  void UploadTurnToServer(bool endOfTurn, bool gameOver) override { qv::UploadTurnToServer(endOfTurn, gameOver); }
   void SideChanged() override { gTurnSummaryShown = gFactoryPanelShown = gMapPopupOpen = false; }
   void TurnHandedToPlayer() override { gTurnSummaryShown = gPreferences.autoShowTurnSummary != 0; }
 };

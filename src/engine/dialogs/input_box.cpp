@@ -140,6 +140,8 @@ int EngDialog_c::OnKey(int key) {
   gInput.pendingKey = 0;
   if (key == kKeyReturn) {
     Finish(false);
+  } else if (key == kKeyEscape && cancelButton.imageId > 0) {
+    Finish(true);
   } else if (Edit(key)) {
     RedrawAllWindows();
   }

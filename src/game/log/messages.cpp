@@ -4,6 +4,7 @@
 #include "game/combat/record/battle_record.h"
 #include "game/data/game_record.h"
 #include "game/frontend.h"
+#include "game/log/combat_message.h"
 #include "game/state/preferences.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
@@ -49,6 +50,7 @@ bool IsCombatMessageWanted(int level) {
 void LogCombatMessage(int level, std::u16string_view text) {
   if (gMessagesSuppressed) return;
   if (gCombatMessageDump) DumpCombatMessage(level, text);
+  gCombatMessageText.clear();
   if (IsShownOnCombatScreen(level)) gFrontend->ShowCombatMessage(text);
 }
 

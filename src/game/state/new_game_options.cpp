@@ -47,29 +47,29 @@ std::u16string_view DifficultyName(int difficulty) {
   return kDifficulties.contains(difficulty) ? kDifficulties[difficulty].name : u"CUSTOM";
 }
 
-void ApplyDifficultyPresets() {
-  const int difficulty = gDefaultGameOptions[kSharedOptions].difficulty;
+void ApplyDifficultyPresets(GameOptions& options) {
+  const int difficulty = options[kSharedOptions].difficulty;
   if (!kDifficulties.contains(difficulty)) return;
   for (const Side side : kPlayingSides) {
-    PlayerOptions& options = gDefaultGameOptions[side];
+    PlayerOptions& player = options[side];
     const Levels levels =
-        options.computerRun != 0 ? kDifficulties[difficulty].computer : kDifficulties[difficulty].human;
-    options.moraleLevel = levels.morale;
-    options.logisticsLevel = options.fortBuildLevel = options.transportLevel = options.adminLevel = levels.others;
+        player.computerRun != 0 ? kDifficulties[difficulty].computer : kDifficulties[difficulty].human;
+    player.moraleLevel = levels.morale;
+    player.logisticsLevel = player.fortBuildLevel = player.transportLevel = player.adminLevel = levels.others;
   }
 }
 
-void StepDifficulty() {
-  std::int32_t& difficulty = gDefaultGameOptions[kSharedOptions].difficulty;
+void StepDifficulty(GameOptions& options) {
+  std::int32_t& difficulty = options[kSharedOptions].difficulty;
   difficulty = difficulty < kDifficultyImpossible ? difficulty + 1 : kDifficultyEasy;
-  ApplyDifficultyPresets();
+  ApplyDifficultyPresets(options);
 }
 
 void ToggleComputerControl(Side side) {
   std::int32_t& computerRun = gDefaultGameOptions[side].computerRun;
   computerRun = computerRun == 0 ? 1 : 0;
   gGame.options[side].computerRun = computerRun;
-  ApplyDifficultyPresets();
+  ApplyDifficultyPresets(gDefaultGameOptions);
 }
 
 void TogglePlayByEmail() {

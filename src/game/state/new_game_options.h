@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/data/game_options.h"
 #include "game/data/ids.h"
 
 namespace qv {
@@ -15,10 +16,10 @@ inline constexpr int kHighestLevel = 400;
 // "EASY" to "IMPOSSIBLE"; "CUSTOM" for any other number.
 std::u16string_view DifficultyName(int difficulty);
 
-// Sets the five levels of both sides in the default options from their difficulty; nothing when it is custom.
-void ApplyDifficultyPresets();
+// Sets the five levels of both sides from their difficulty; nothing when it is custom.
+void ApplyDifficultyPresets(GameOptions& options);
 // Takes the next harder difficulty, after the hardest the easiest, and applies it.
-void StepDifficulty();
+void StepDifficulty(GameOptions& options);
 
 // Hands a side from a human to the computer or back, with the levels that go with it.
 void ToggleComputerControl(Side side);

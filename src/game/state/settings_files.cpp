@@ -4,7 +4,7 @@
 
 #include "engine/files/game_folder.h"
 #include "engine/files/whole_file.h"
-#include "game/data/game_options.h"
+#include "engine/scoped_value.h"
 #include "game/data/sides.h"
 #include "game/state/new_game_options.h"
 #include "game/state/preference_limits.h"
@@ -133,11 +133,18 @@ void ResetMapPreferences() { SetDefaults(gPreferences, kMapPreferences); }
 
 void ResetGameOptions() {
   gDefaultGameOptions.clear();
-  for (const Side side : kPlayingSides) SetDefaults(gDefaultGameOptions[side], kSideOptions);
+  ResetOptionsKeepingPlayers(gDefaultGameOptions);
   PlayerOptions& shared = gDefaultGameOptions[kSharedOptions];
-  SetDefaults(shared, kCommonOptions);
   shared.eastFront = 400;
   shared.hiddenSettings = {1000, 1, 10, 10};
+}
+
+void ResetOptionsKeepingPlayers(GameOptions& options) {
+  SetDefaults(options[kSharedOptions], kCommonOptions);
+  for (const Side side : kPlayingSides) {
+    const ScopedValue player(options[side].computerRun);
+    SetDefaults(options[side], kSideOptions);
+  }
 }
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "game/data/game_options.h"
+
 namespace qv {
 
 // Both lie in the save folder: `gPreferences` and `gDefaultGameOptions`, stored raw.
@@ -15,5 +17,7 @@ void ResetUserPreferences();
 void ResetMapPreferences();
 // Gives `gDefaultGameOptions` the standard values.
 void ResetGameOptions();
+// Resets just the choices of the options screen, except who plays each side.
+void ResetOptionsKeepingPlayers(GameOptions& options);
 
 }  // namespace qv

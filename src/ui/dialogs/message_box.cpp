@@ -67,9 +67,10 @@ Size WindowSize(const std::vector<std::u16string>& lines) {
   return {widest + kMargin, (static_cast<int>(lines.size()) + 3) * (TextHeight() + 1) + kMargin};
 }
 
-// An open input box would cover the buttons and take their keys.
+// A timed message or an open input box would cover the buttons and take their keys.
 void ShowMessageWindow() {
   const bool overInputBox = IsWindowOpen(kWindowPrompt) || IsWindowOpen(kWindowTextEntry);
+  SetWindowShown(kWindowTimedMessage, 0);
   SetWindowShown(kWindowMessage, 0);
   SetWindowStateByKey(kWindowMessage, overInputBox ? EngDialog_c::kLayer + 1 : kMessageLayer);
 }

@@ -29,6 +29,11 @@ ElementRef AddMetricsButton(int x, int y, ClickHandler open) {
   return AddImageButton(MetricsImage(gGame.side), kAutoId, std::move(open), x, y).Tooltip(u"Show Metrics Screen");
 }
 
+ElementRef AddCaptionedButton(int image, int x, int y, std::u16string_view caption, ClickHandler click) {
+  if (AddImageButton(image, kAutoId, click, x, y)) return AppendText(caption);
+  return AddTextButton(kAutoId, std::move(click), x, y, caption);
+}
+
 ElementRef AddCheckBox(int x, int y, bool ticked, ClickHandler toggle) {
   return AddImageButton(CheckImage(gGame.side, ticked), kAutoId, std::move(toggle), x, y);
 }

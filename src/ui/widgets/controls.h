@@ -19,6 +19,9 @@ ElementRef AddExitButton(int x, int y, ClickHandler leave, std::u16string_view t
 ElementRef AddScreenExitButton(ClickHandler leave, std::u16string_view tooltip = {});
 ElementRef AddMetricsButton(int x, int y, ClickHandler open);
 
+// A plate with a caption in the current font; without its art, the caption alone.
+ElementRef AddCaptionedButton(int image, int x, int y, std::u16string_view caption, ClickHandler click);
+
 ElementRef AddCheckBox(int x, int y, bool ticked, ClickHandler toggle);
 ElementRef AddRadioButton(int x, int y, bool chosen, ClickHandler choose);
 

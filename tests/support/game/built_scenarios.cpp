@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 void UseNormalLevels() {
   if (gDefaultGameOptions[kSideAxis].moraleLevel > 0) return;
   gDefaultGameOptions[kSharedOptions].difficulty = kDifficultyNormal;
-  ApplyDifficultyPresets();
+  ApplyDifficultyPresets(gDefaultGameOptions);
 }
 
 }  // namespace

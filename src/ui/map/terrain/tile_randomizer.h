@@ -15,6 +15,8 @@ struct TileRandomizer {
 };
 inline TileRandomizer gTileRandomizer;
 
+// Gives those hexes tiles at random.
+void AssignRandomTileArt();
 // Asks, then gives those hexes tiles at random; false when the player declined.
 bool RandomizeTileArt();
 

@@ -23,6 +23,7 @@
 #include "ui/shell/app_state.h"
 #include "ui/shell/splash.h"
 #include "ui/shell/window_title.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/popup_frame.h"
 
 namespace qv {
@@ -43,13 +44,7 @@ void LoadButtonArt() {
 }
 
 void AddMenuButton(int x, int row, std::u16string_view caption, std::u16string_view tooltip, ClickHandler click) {
-  const int y = RowY(row);
-  if (AddImageButton(kMenuButtonImage, kAutoId, click, x, y)) {
-    AppendText(caption);
-  } else {
-    AddTextButton(kAutoId, std::move(click), x, y, caption);
-  }
-  CurrentElement().Tooltip(tooltip);
+  AddCaptionedButton(kMenuButtonImage, x, RowY(row), caption, std::move(click)).Tooltip(tooltip);
 }
 
 // Makes a change to the settings, and shows it.
@@ -102,7 +97,7 @@ void AddSettingsColumn() {
   AddControlButton(kSideSoviet, 1, u"Soviet");
   const int difficulty = gDefaultGameOptions[kSharedOptions].difficulty;
   AddMenuButton(kSettingsColumn, 2, Format(u"Difficulty: %s", DifficultyName(difficulty)),
-                u"Set the level of difficulty.", Changing(StepDifficulty));
+                u"Set the level of difficulty.", Changing([] { StepDifficulty(gDefaultGameOptions); }));
   if (difficulty != kDifficultyCustom) AddImageById(DifficultyImage(difficulty), kSettingsColumn + 250, RowY(2) + 5);
   AddMenuButton(kSettingsColumn, 3, u"Game Options", u"Set the game options.", OpenGameOptionsFromMenu);
   AddMenuButton(kSettingsColumn, 4, u"Preferences", u"Set player preferences.", OpenPreferencesFromMenu);

@@ -13,6 +13,9 @@ struct OptionColumns {
   int axis = 535;
   int soviet = 855;
 };
+// The element id of a row's switch, value or button in a side's column, or (kSharedOptions) in the one for both.
+constexpr int OptionControlId(OptionId option, int side) { return 10'000 + 10 * static_cast<int>(option) + side; }
+
 // Adds the rows to the panel being built: `locked` ones as given, else those of the next game or the running one.
 void BuildPlayerOptionRows(const OptionColumns& columns, const GameOptions* locked = nullptr);
 

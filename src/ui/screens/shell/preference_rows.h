@@ -7,20 +7,14 @@
 namespace qv {
 
 enum class PreferenceKind : int {
-  Empty = 0,
   Time = 2,  // milliseconds
   Switch = 3,
-  InvertedSwitch = 4,
   Level = 9,
   ScreenMode = 10,
   Quality = 11,
   ResetUser = 13,
   ResetMap = 14,
-  Bar = 15,
-  HexColor = 16,
-  Opacity = 17,
   PopupLocation = 18,
-  SoftFactorName = 20,
   UnitValues = 21,
   CounterInfo = 22,
   StartingZoom = 23,

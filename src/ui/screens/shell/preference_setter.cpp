@@ -52,7 +52,6 @@ void Store(const PreferenceRow& row, int value) {
     case PreferenceKind::Time: return SetTime(row.id, value);
     case PreferenceKind::Level: return SetLevel(row.id, value);
     case PreferenceKind::Switch:
-    case PreferenceKind::InvertedSwitch:
     case PreferenceKind::ScreenMode: return gPreferences.Set(row.id, gPreferences.Get(row.id) == 0 ? 1 : 0);
     case PreferenceKind::Quality: return gPreferences.Set(row.id, gPreferences.Get(row.id) == 1 ? 2 : 1);
     case PreferenceKind::ResetUser: return ResetUserPreferences();

@@ -1,0 +1,48 @@
+#include <vector>
+
+#include "engine/random.h"
+#include "game/data/hex_art.h"
+#include "game/rules/hex/hex_queries.h"
+#include "ui/map/terrain/tile_randomizer.h"
+#include "ui/map/terrain/tile_tables.h"
+
+namespace qv {
+namespace {
+
+bool IsBaseTerrain(int terrain) {
+  return terrain == kTerrainClear || terrain == kTerrainWater || terrain == kTerrainDesert;
+}
+
+// The terrain whose tiles lie under a hex of this one.
+int BaseTerrainUnder(int terrain) {
+  if (terrain == kTerrainWater || terrain == kTerrainFerry) return kTerrainWater;
+  return terrain == kTerrainDesert || terrain == kTerrainSand ? kTerrainDesert : kTerrainClear;
+}
+
+std::vector<std::int16_t> ExistingTiles(const TileRandomizer& choice) {
+  std::vector<std::int16_t> tiles;
+  if (!gTerrainTileArt.contains(choice.terrain)) return tiles;
+  for (int index = choice.first; index <= choice.last; ++index) {
+    if (gTerrainTileArt[choice.terrain].Tile(0, index) > 0) tiles.push_back(static_cast<std::int16_t>(index));
+  }
+  return tiles;
+}
+
+}  // namespace
+
+void AssignRandomTileArt() {
+  const TileRandomizer& choice = gTileRandomizer;
+  const std::vector<std::int16_t> tiles = ExistingTiles(choice);
+  if (tiles.empty()) return;
+  const bool isBase = IsBaseTerrain(choice.terrain);
+  for (int x = choice.northWest.x; x <= choice.southEast.x; ++x) {
+    for (int y = choice.northWest.y; y < choice.southEast.y; ++y) {
+      const int terrain = HexTerrain({x, y});
+      if ((isBase ? BaseTerrainUnder(terrain) : terrain) != choice.terrain) continue;
+      hexArt_s& art = gHexArt(x, y);
+      (isBase ? art.baseCurArtIdx : art.terrCurArtIdx) = tiles[RandomFromOne(static_cast<int>(tiles.size())) - 1];
+    }
+  }
+}
+
+}  // namespace qv

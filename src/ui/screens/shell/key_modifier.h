@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qv {
+
+enum class KeyModifier { None, Shift, Ctrl };
+
+}  // namespace qv

@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include "engine/gfx/images.h"
+#include "engine/gfx/window.h"
+#include "engine/gui/panels.h"
+#include "game/log/messages.h"
+#include "game/state/preferences.h"
+#include "game/state/run_flags.h"
+#include "game/state/screen.h"
+#include "platform/clock.h"
+#include "support/game_fixture.h"
+#include "support/gui_driver.h"
+#include "support/headless_app.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/image_ids.h"
+#include "ui/screens/navigation.h"
+#include "ui/screens/shell/options_screen.h"
+#include "ui/shell/app_state.h"
+#include "ui/state/map_view.h"
+#include "ui/state/top_bar.h"
+
+namespace qv {
+namespace {
+
+using namespace platform;  // NOLINT(google-build-using-namespace): the script's verbs
+using testing::Contains;
+
+class Menus : public GameTest {
+ protected:
+  Menus() { Start(); }
+  ~Menus() override {
+    gDefaultGameOptions.clear();
+    gUnitTypeHighlight = 0;
+    gGameInProgress = gStickyCtrl = false;
+  }
+
+  void Start() {
+    app.Start();
+    // Image buttons need an image.
+    for (const int image :
+         {LargeExitImage(kSideAxis), ExitImage(kSideAxis), kOptionOffImage, kOptionOnImage, kOptionActionImage}) {
+      CreateBlankTexture(16, 16, image);
+    }
+  }
+
+  // A game on view, whose map and top bar are blank.
+  static void ShowMap() {
+    for (const WindowKey key : {kWindowMap, kWindowTopBar}) RegisterPanel(key, nullptr, 200);
+    gMapActive = true;
+    ReturnToMap(kWindowMainMenu);
+  }
+
+  static void Answer(std::u16string_view text) {
+    ScriptWait(1000);
+    ScriptText(text);
+    ScriptKey(Key::kReturn);
+  }
+
+  static bool ClickOption(OptionId option, Side side) {
+    return ClickId(kWindowGameOptions, OptionControlId(option, side));
+  }
+
+  void Press(Key key) {
+    ScriptKey(key);
+    app.RunScript();
+  }
+
+  void Type(std::u16string_view keys) {
+    ScriptText(keys);
+    app.RunScript();
+  }
+
+  HeadlessApp app;
+};
+
+TEST_F(Menus, ChoicesSurviveARestart) {
+  ClickText(kWindowMainMenu, u"Difficulty: NORMAL");
+  ClickText(kWindowMainMenu, u"Soviet: Human");
+  app.Stop();
+  gDefaultGameOptions.clear();
+  Start();
+  EXPECT_THAT(PanelTexts(kWindowMainMenu), testing::IsSupersetOf({"Difficulty: CHALLENGING", "Soviet: Computer"}));
+}
+
+TEST_F(Menus, OptionsLinkFogOfWarAndTurnCustom) {
+  ClickText(kWindowMainMenu, u"Game Options");
+  const PlayerOptions& soviet = gDefaultGameOptions[kSideSoviet];
+  ClickOption(OptionId::MovementFogOfWar, kSideSoviet);
+  EXPECT_EQ(soviet.fogOfWar, 1);
+  EXPECT_EQ(gDefaultGameOptions[kSideAxis].fogOfWar, 0);
+  ClickOption(OptionId::FogOfWar, kSideSoviet);
+  EXPECT_EQ(soviet.movementFogOfWar, 0);
+
+  for (const auto& [answer, level] : {std::pair(u"401", 100), std::pair(u"150", 150)}) {
+    Answer(answer);
+    ClickOption(OptionId::MoraleLevel, kSideSoviet);
+    EXPECT_EQ(soviet.moraleLevel, level);
+  }
+  EXPECT_TRUE(ClickText(kWindowGameOptions, u"CUSTOM"));
+  EXPECT_TRUE(PanelShows(kWindowGameOptions, u"NORMAL"));
+
+  Press(Key::kEscape);
+  EXPECT_TRUE(IsWindowOpen(kWindowMainMenu));
+}
+
+TEST_F(Menus, RunningGameIsResetWithoutChangingItsPlayersAndLockedByEmail) {
+  ShowMap();
+  gGame.options[kSideSoviet].computerRun = 1;
+  gGame.options[kSideSoviet].adminLevel = 150;
+  OpenScreenOverMap(kWindowGameOptions, false);
+  ClickOption(OptionId::ResetToDefault, kSharedOptions);
+  EXPECT_EQ(gGame.options[kSideSoviet].adminLevel, 100);
+  EXPECT_TRUE(gGame.IsComputerRun(kSideSoviet));
+
+  gGame.pbemGame = true;
+  InvalidateWindow(kWindowGameOptions);
+  EXPECT_TRUE(PanelShows(kWindowGameOptions, u"O p t i o n s    L o c k e d"));
+  EXPECT_FALSE(ClickOption(OptionId::FogOfWar, kSideAxis));
+  EXPECT_FALSE(ClickText(kWindowGameOptions, u"Morale Level"));
+}
+
+TEST_F(Menus, PreferencesClampAndCycle) {
+  ClickText(kWindowMainMenu, u"Preferences");
+  Answer(u"0.5");
+  ClickText(kWindowPreferences, u"4.00");
+  EXPECT_EQ(gPreferences.scrollSpeed, 1000);
+
+  ScriptWait(1000);
+  ScriptKey(Key::kEscape);
+  ClickText(kWindowPreferences, u"10");
+  EXPECT_EQ(gPreferences.musicVolume, 10);
+
+  for (const auto* zoom : {u"IN", u"MAX-IN", u"MAX-OUT", u"OUT"}) EXPECT_TRUE(ClickText(kWindowPreferences, zoom));
+  EXPECT_EQ(gPreferences.startingZoomLevel, 4);
+}
+
+TEST_F(Menus, HotKeyListLeavesGameKeysOutInTheEditor) {
+  ShowMap();
+  OpenScreenOverMap(kWindowHotKeyList);
+  EXPECT_THAT(PanelTexts(kWindowHotKeyList), Contains("shift-O"));
+  gEditorActive = true;
+  InvalidateWindow(kWindowHotKeyList);
+  EXPECT_THAT(PanelTexts(kWindowHotKeyList), testing::Not(Contains("shift-O")));
+  EXPECT_THAT(PanelTexts(kWindowHotKeyList), Contains("SCENARIO EDIT HOT KEYS"));
+  Press(Key::kEscape);
+  EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar));
+}
+
+TEST_F(Menus, KeysFollowTheStateOfTheGame) {
+  Type(u"z");
+  EXPECT_EQ(gPreferences.unitCounterInfo, 1) << "no game is up";
+  ShowMap();
+  Type(u"z");
+  EXPECT_EQ(gPreferences.unitCounterInfo, 0);
+
+  gStickyCtrl = true;
+  Type(u"3");
+  EXPECT_EQ(gUnitTypeHighlight, 3);
+  Type(u"3");
+  EXPECT_EQ(gUnitTypeHighlight, 0);
+  gStickyCtrl = false;
+
+  ScriptText(u"zy");
+  EXPECT_TRUE(ShowMessageModeless(u"Sure ?"));
+  gGame.computerTurnActive = true;
+  Type(u"z");
+  EXPECT_EQ(gPreferences.unitCounterInfo, 0);
+}
+
+TEST_F(Menus, EscapeLeavesTheOrderThatIsBeingCarriedOutAlone) {
+  ShowMap();
+  gGame.selectedStack.Add(1, true);
+  gMapActionBusy = 1;
+  Press(Key::kEscape);
+  EXPECT_EQ(gGame.selectedStack.count, 1);
+  gMapActionBusy = 0;
+  Press(Key::kEscape);
+  EXPECT_EQ(gGame.selectedStack.count, 0);
+  EXPECT_EQ(gGame.mapMode, MapMode::AirPlanning);
+}
+
+TEST_F(Menus, TimedMessageStaysForTheDelayAndLeavesNoTrace) {
+  ClosePanel(kWindowMainMenu);
+  ClearBackBuffer(0xFF123456);
+  const auto untouched = [] { return CountScreenPixels(ScreenRect(), 0xFF123456) == ScreenWidth() * ScreenHeight(); };
+  const std::uint32_t start = NowMs();
+  ScriptAction([&] { EXPECT_FALSE(untouched()); });
+  ShowTimedMessage(u"Not enough admin points");
+  EXPECT_TRUE(IsScriptFinished());
+  EXPECT_NEAR(NowMs() - start, 2000, 50);
+  EXPECT_TRUE(untouched());
+}
+
+TEST_F(Menus, WaitingMessageEndsOnAKeyOrOnQuitting) {
+  ScriptWait(60'000);
+  ScriptText(u"k");
+  ShowMessageAndWait(u"Read this");
+  EXPECT_TRUE(IsScriptFinished());
+
+  ScriptEvent({.kind = Event::Kind::kCloseRequested});
+  ScriptText(u"y");
+  ShowMessageAndWait(u"Read this");
+  EXPECT_FALSE(gAppRunning);
+}
+
+}  // namespace
+}  // namespace qv
