@@ -69,9 +69,7 @@ void ResumeTrainedMission(airGroup_s& fighterBombers) {
 void LeaveMapForBox(AirGroupId id, BoxId box) {
   airGroup_s& group = gAirGroups[id];
   group.delay = static_cast<std::int16_t>(AirGroupBoxTransferTurns(kBoxMap, box));
-  group.upgradeAllow = 0;
-  if (AirGroupAircraftRole(id) == kAircraftFighterBomber) ResumeTrainedMission(group);
-  group.airDivIndex = group.airHQ = group.base = group.airTask = 0;
+  StandDownForTransfer(id);
   group.transferFromBox = kBoxMap + 1;
   group.transferToBox = static_cast<std::uint8_t>(box + 1);
   group.theaterBox = static_cast<std::int16_t>(box);
@@ -167,6 +165,13 @@ void DisbandAirGroup(AirGroupId id) {
   }
   ClearAirGroupPlanes(id);
   group = {};
+}
+
+void StandDownForTransfer(AirGroupId id) {
+  airGroup_s& group = gAirGroups[id];
+  group.upgradeAllow = 0;
+  if (AirGroupAircraftRole(id) == kAircraftFighterBomber) ResumeTrainedMission(group);
+  group.airDivIndex = group.airHQ = group.base = group.airTask = 0;
 }
 
 void MoveAirGroupToTheaterBox(AirGroupId group, BoxId box) {

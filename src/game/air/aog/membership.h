@@ -21,6 +21,8 @@ void DetachAirGroup(AirGroupId group, AirDivId div);
 void ReassignAirGroups(std::span<const AirGroupId> groups, AirDivId target);
 // Returns a group's aircraft to the pool, frees its planes and pilots and zeroes its record.
 void DisbandAirGroup(AirGroupId group);
+// Readies a group for a move to a theatre box: it keeps no command, base or directive, and upgrades only by hand.
+void StandDownForTransfer(AirGroupId group);
 // Takes a group off the map into a theatre box.
 void MoveAirGroupToTheaterBox(AirGroupId group, BoxId box);
 // Takes a group off the map into its side's reserve.
