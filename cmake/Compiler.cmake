@@ -7,8 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # Fused multiply-adds would let two builds round the same battle differently.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC 12 reports overlapping copies inside ordinary std::string concatenation.
-  add_compile_options(-Wno-restrict)
+  # GCC 12's optimiser reports faults inside ordinary std::string concatenation and moves of a std::variant.
+  add_compile_options(-Wno-restrict $<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
 endif()
 
 if(QUORVANE_CHECKED)
