@@ -82,6 +82,8 @@ void ExpectReadyForWar(UnitId id) {
   if (unit.hq == kHqAirBase) return;  // it has only the crews that its groups need
   EXPECT_GE(UnitToePercent(id, /*withDamaged=*/true), 25);
   EXPECT_GT(unit.sup, 0);
+  EXPECT_GE(unit.sup, unit.sNeed * 9 / 10);
+  EXPECT_GE(unit.truck, unit.vNeed / 2);
 }
 
 void ExpectForcesReadyForWar() {

@@ -10,6 +10,9 @@
 
 namespace qv {
 
+// Scripts Return for the next text prompt, however long that takes to open.
+void ScriptAcceptedPrompt();
+
 // The whole program without a display, on a virtual clock, in a game folder of its own:
 //
 //   HeadlessApp app;

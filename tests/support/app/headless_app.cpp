@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "engine/gfx/input_state.h"
 #include "engine/gfx/window.h"
+#include "engine/gui/panels.h"
 #include "engine/media/sound_cues.h"
 #include "engine/random.h"
 #include "engine/text/unicode.h"
@@ -45,6 +46,11 @@ void ForgetTheRun() {
 
 }  // namespace
 
+void ScriptAcceptedPrompt() {
+  platform::ScriptAction(
+      [] { IsWindowOpen(kWindowPrompt) ? platform::ScriptKey(platform::Key::kReturn) : ScriptAcceptedPrompt(); });
+}
+
 HeadlessApp::HeadlessApp(const std::string& gameFolder) {
   using std::filesystem::copy_options;
   if (gameFolder.empty()) {
@@ -72,7 +78,7 @@ void HeadlessApp::Start(const std::string& commandLine) {
 void HeadlessApp::StartScenario(std::string_view name) {
   LinkBuiltGameFolder(folder_);
   Start();
-  platform::ScriptKey(platform::Key::kReturn);  // accepts the folder proposed for the saves
+  ScriptAcceptedPrompt();  // for the folder of the saves
   StartBuiltScenario(name, /*openMap=*/true);
   RunScript();
 }

@@ -15,8 +15,8 @@
 #include "game/rules/unit/unit_kinds.h"
 #include "game/state/run_flags.h"
 #include "game/turn/economy/air_base_support.h"
-#include "game/turn/supply/supply_needs.h"
 #include "scenario/scenarios/deployment.h"
+#include "scenario/scenarios/stages.h"
 
 namespace qv {
 namespace {
@@ -101,8 +101,7 @@ void Airfields::Finish() {
     if (site.groups == 0 && site.isTown) continue;
     if (site.groups == 0) OpenBase(site.city, MainNationOf(city.player), kEmptyBaseSize, NearestAirCommand(city));
     AddGroundCrews(city.abUnit);
-    SetUnitSupplyRequirement(city.abUnit);
-    gUnits[city.abUnit].truck = gUnits[city.abUnit].vNeed;
+    IssueStocks(city.abUnit, /*truckPercent=*/100);
   }
 }
 

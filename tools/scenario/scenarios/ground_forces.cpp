@@ -16,7 +16,6 @@
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_names.h"
 #include "game/theatre/box_queries.h"
-#include "game/turn/supply/supply_needs.h"
 #include "scenario/database/database.h"
 #include "scenario/scenarios/commanders.h"
 #include "scenario/scenarios/deployment.h"
@@ -55,13 +54,12 @@ int EliteKindOf(const unit_s& unit, const Notes& notes) {
 }
 
 void Equip(UnitId id, const Notes& notes, Date date) {
-  unit_s& unit = gUnits[id];
+  const unit_s& unit = gUnits[id];
   const int national = gNations[unit.nat].groundMorale[date.year][(date.month - 1) / 3];
   const int strength = notes.IntOr("strength", 100);
   FillUnitFromToeWithSettings(id, /*fromPools=*/false,
                               {strength, notes.IntOr("morale", national), strength, kFillSpread});
-  SetUnitSupplyRequirement(id);
-  unit.truck = unit.vNeed * notes.IntOr("trucks", 100) / 100;
+  IssueStocks(id, notes.IntOr("trucks", 100));
 }
 
 // A command of the outline, and what those under it inherit.
@@ -151,7 +149,8 @@ class OrderOfBattle {
     unit.hq = HqKindOf(ToeOf(unit));
     unit.airHq = IsHqLevel(unit.hq) && notes.Has("air");
     unit.combatSupport = IsHqLevel(unit.hq) && !unit.airHq ? kNormalSupportLevel : 0;
-    unit.motorized = ToeOf(unit).mtzType == kAllOnTrucks ? kMotorizedPermanent : kMotorizedNone;
+    const bool onTrucks = ToeOf(unit).mtzType == kAllOnTrucks && unit.hq != kHqConstruction;
+    unit.motorized = onTrucks ? kMotorizedPermanent : kMotorizedNone;
     unit.guards = EliteKindOf(unit, notes);
     unit.maxTOE = 100;
     unit.priority = kNormalPriority;
@@ -179,7 +178,9 @@ class OrderOfBattle {
       unit.ay = wanted.y;
       return;
     }
-    const Hex hex = deployment_.Place(wanted, LineOf(unit, *command.sector), unit.nat, row.place());
+    const bool liesInPort = unit.hq == kHqNavalTaskForce;
+    const Hex hex =
+        liesInPort ? wanted : deployment_.Place(wanted, LineOf(unit, *command.sector), unit.nat, row.place());
     unit.x = hex.x;
     unit.y = hex.y;
     if (ToeOf(unit).type == kToeTypeFort) gHexControl[hex].fortPoints = kFortLevelOfFortUnits * kFortPointsPerLevel;

@@ -74,12 +74,17 @@ void StockFactories(Side side) {
   }
 }
 
-void MakeReady(UnitId id) {
+void TopUpStocks(UnitId id) {
   unit_s& unit = gUnits[id];
   SetUnitSupplyRequirement(id);
   unit.sup = unit.sNeed;
   unit.ammo = unit.aNeed;
   unit.fuel = unit.fNeed;
+}
+
+void MakeReady(UnitId id) {
+  unit_s& unit = gUnits[id];
+  TopUpStocks(id);  // an attached unit's needs depend on its holder
   unit.men = CountUnitMen(id, /*withAttached=*/false, /*withDamaged=*/true);
   unit.inSupply = 1;
   if (!IsUnitOnMap(id)) return;
@@ -91,6 +96,12 @@ void MakeReady(UnitId id) {
 }
 
 }  // namespace
+
+void IssueStocks(UnitId id, int truckPercent) {
+  TopUpStocks(id);
+  SetUnitSupplyRequirement(id);  // the stocks need trucks too
+  gUnits[id].truck = gUnits[id].vNeed * truckPercent / 100;
+}
 
 void FillPools(const Scenario& scenario) {
   for (const Row& row : scenario.content.Rows("scenarios/pools.txt")) {

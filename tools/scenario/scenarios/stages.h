@@ -14,4 +14,7 @@ void MakeUnitsReady();
 void SetVictoryConditions(const Scenario& scenario);
 void ScheduleEvents(const Scenario& scenario);
 
+// Gives a filled unit all the stocks that it needs, and a share of the trucks.
+void IssueStocks(UnitId unit, int truckPercent);
+
 }  // namespace qv
