@@ -8,6 +8,7 @@
 #include "platform/window.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/map_scroll.h"
+#include "ui/map/zoom.h"
 #include "ui/shell/app_state.h"
 #include "ui/state/map_view.h"
 
@@ -37,8 +38,8 @@ void ScrollMapAtEdge() {
 
   const Point direction = gFullScreen ? EdgeScrollDirection(pointer, platform::DesktopRect(), INT_MAX)
                                       : EdgeScrollDirection(pointer, platform::WindowClientRect(), kWindowedReach);
-  const int dx = direction.x * StepLength(gFullScreen ? gMapGrid.cellWidth : gMapGrid.zoomedCellWidth);
-  const int dy = direction.y * StepLength(gFullScreen ? gMapGrid.cellHeight : gMapGrid.zoomedCellHeight);
+  const int dx = direction.x * StepLength(gFullScreen ? gMapGrid.cellWidth : HexPixels());
+  const int dy = direction.y * StepLength(gFullScreen ? gMapGrid.cellHeight : HexPixels());
   if (ScrollMapStep(dx, dy)) {
     gMapPopupOpen = false;
     gRedrawPending = true;

@@ -12,8 +12,9 @@ namespace qv::platform {
 namespace {
 
 // In the order of Cursor.
-constexpr std::array kSystemCursors{SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_IBEAM, SDL_SYSTEM_CURSOR_WAIT,
-                                    SDL_SYSTEM_CURSOR_HAND, SDL_SYSTEM_CURSOR_SIZEALL};
+constexpr std::array kSystemCursors{SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_IBEAM,   SDL_SYSTEM_CURSOR_WAIT,
+                                    SDL_SYSTEM_CURSOR_HAND,  SDL_SYSTEM_CURSOR_SIZEALL, SDL_SYSTEM_CURSOR_SIZENS,
+                                    SDL_SYSTEM_CURSOR_SIZEWE};
 
 // Returns why there is no display, or nothing.
 std::optional<std::string> StartVideo() {

@@ -254,6 +254,8 @@ inline constexpr int kAircraftImage = 30933;
 
 // On the map.
 inline constexpr int kJumpMapImage = 1101;
+inline constexpr int kVerticalRedLineImage = 1911;
+inline constexpr int kHorizontalRedLineImage = 1912;
 inline constexpr int kNewEventsImage = 6120;
 inline constexpr int kNewEventsBlinkImage = 6121;
 

@@ -16,10 +16,14 @@
 #include "ui/dialogs/timed_message.h"
 #include "ui/lobby/lobby.h"
 #include "ui/map/art/record_art.h"
+#include "ui/map/end_turn.h"
+#include "ui/map/input/selection.h"
+#include "ui/map/map_centering.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/map_modes.h"
 #include "ui/map/terrain/terrain_batch.h"
 #include "ui/map/terrain/tile_art.h"
+#include "ui/map/zoom.h"
 #include "ui/screens/close_windows.h"
 #include "ui/screens/files/after_load.h"
 #include "ui/screens/files/progress_window.h"
@@ -107,6 +111,22 @@ class Screens final : public Frontend {
   void CenterMapOnHex(Hex hex) override { qv::CenterMapOnHex(hex); }
   void CenterMapOnUnit(UnitId unit) override { qv::CenterMapOnUnit(unit); }
   void EnsureHexVisible(Hex hex) override { qv::EnsureHexVisible(hex); }
+  void CenterMapOnOwnForces() override { qv::CenterMapOnOwnForces(); }
+  void EnsureAreaVisible(Hex northWest, Hex southEast) override { qv::EnsureAreaVisible(northWest, southEast); }
+  void ZoomMapIn(int zoom) override { qv::ZoomMapIn(zoom); }
+  void AnimateMoveStep(UnitId) override {
+    const std::uint32_t start = platform::NowMs();
+    qv::InvalidateWindow(kWindowMap);
+    const int left = gPreferences.moveAnimationDelay - static_cast<int>(platform::NowMs() - start);
+    if (left > 0) platform::SleepMs(left);
+    qv::KeepAlive();
+  }
+  void MoveOrderEnded() override {
+    gHoverHex = {-1, -1};
+    gMultiHexSelection = false;
+  }
+  void CancelSelectionStep() override { qv::CancelSelectionStep(); }
+  void ResetMapSelection() override { qv::ResetMapSelection(); }
   void ClampMapScroll() override { qv::ClampMapScroll(); }
   bool IsSpecialMapModeActive() override { return qv::IsSpecialMapModeActive(); }
 
@@ -122,6 +142,8 @@ class Screens final : public Frontend {
     CloseAllChannels(gEffectChannels);
   }
 
+  void GameCleared() override { ForgetMapState(); }
+  void ResetTurnUiState() override { qv::ResetTurnUiState(); }
   void TurnEndRequested() override {
     gMultiHexSelection = false;
     gHoverHex = {-1, -1};

@@ -205,18 +205,19 @@ void SetWindowCallbacks(int key, WindowCallback open, WindowCallback close, Wind
   }
 }
 
-void InvalidateWindow(int key, bool reset) {
+bool RebuildWindow(int key, bool reset) {
   const int index = FindWindowIndex(key);
   const GuiWindow_s* window = WindowByIndex(index);
-  if (!window) return;
+  if (!window) return false;
   if (reset) Save(index, *window);
-  if (!IsBuildable(*window)) return;
+  if (!IsBuildable(*window)) return false;
   Build(index, *window);
-  if (window->shown > 0) {
-    RedrawAllWindows();
-  } else {
-    Save(index, *window);
-  }
+  if (window->shown <= 0) Save(index, *window);
+  return window->shown > 0;
+}
+
+void InvalidateWindow(int key, bool reset) {
+  if (RebuildWindow(key, reset)) RedrawAllWindows();
 }
 
 }  // namespace qv

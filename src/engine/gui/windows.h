@@ -105,6 +105,8 @@ void SetWindowCallbacks(int key, WindowCallback open, WindowCallback close, Wind
 // Rebuilds the window, even a hidden one, and redraws if it is shown. With `reset` a panel keeps its present scroll
 // offsets and loses its key controls; without, it returns to the offsets saved last.
 void InvalidateWindow(int key, bool reset = true);
+// The same without the redraw, so that several windows can share one. True when there is something new to show.
+bool RebuildWindow(int key, bool reset = true);
 
 // Redrawing. `mode` goes to the draw callbacks of plain windows: 1 asks them to set themselves up afresh.
 

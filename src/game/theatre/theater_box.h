@@ -57,6 +57,7 @@ struct thBox_s {
     std::int32_t y1 = 0;
 
     bool Contains(Hex hex) const { return hex.x >= x0 && hex.x <= x1 && hex.y >= y0 && hex.y <= y1; }
+    Hex Centre() const { return {x0 + (x1 - x0) / 2, y0 + (y1 - y0) / 2}; }
   };
 
   std::u16string name;

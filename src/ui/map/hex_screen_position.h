@@ -21,10 +21,14 @@ std::optional<Point> HexToScreenPos(Hex hex);
 Point HexMarkerPos(Hex hex);
 // The corner of a counter standing in the hex.
 Point HexCounterPos(Hex hex);
+// The middle of the hex as the terrain shows it.
+Point HexCentre(Hex hex);
 
 // The hex under a point of the screen, held within the map.
 Hex ScreenToHex(Point screen);
 Hex GetHexUnderCursor();
+// The hex that a point of the screen stands for on the jump map; it may lie off the map.
+Hex JumpMapHexAt(Point screen);
 
 // Hexes between two corners, both included.
 struct HexRect {
@@ -34,6 +38,7 @@ struct HexRect {
   int y1 = 0;
 
   bool Contains(Hex hex) const { return hex.x >= x0 && hex.x <= x1 && hex.y >= y0 && hex.y <= y1; }
+  HexRect Grown(int hexes) const { return {x0 - hexes, y0 - hexes, x1 + hexes, y1 + hexes}; }
 };
 // The hexes in view, and one more on each side.
 HexRect GetVisibleHexRect();

@@ -11,6 +11,9 @@ inline constexpr int kZoomMedium = 8000;
 inline constexpr int kZoomNear = 10000;
 inline constexpr int kZoomNearest = 12000;
 
+// The scroll origin is in map units, of which a hex has this many each way at every zoom.
+inline constexpr int kMapUnitsPerHex = 50;
+
 inline int MapZoom() { return gMapGrid.zoom; }
 // 1, 2, 4, 5 or 6.
 inline int ZoomLevel() { return MapZoom() / 2000; }
@@ -29,6 +32,8 @@ enum CounterSize : int {
 inline constexpr int kCounterSizes = 7;
 inline CounterSize MapCounterSize() { return static_cast<CounterSize>(6 - ZoomLevel()); }
 
+// Gives the grid its cells of kMapUnitsPerHex, which loading a game changes.
+void ResetMapCells();
 // Stores a zoom as it is, without keeping the player's place.
 void SetMapZoom(int zoom);
 // One step in or, from 100 up, to that zoom. With a request above 0 the hex under the pointer is not kept there.

@@ -14,10 +14,8 @@ namespace qv {
 namespace {
 
 void PutPointerOn(Hex hex) {
-  const std::optional<Point> corner = HexToScreenPos(hex);
-  if (!corner) return;
-  const int halfHex = gMapGrid.zoom / 400;
-  platform::WarpPointer({corner->x + halfHex, corner->y + kMapTopOffset + halfHex});
+  const Point centre = HexCentre(hex);
+  platform::WarpPointer({centre.x, centre.y + kMapTopOffset});
 }
 
 }  // namespace
@@ -25,15 +23,15 @@ void PutPointerOn(Hex hex) {
 void RecenterAfterZoom(bool force) {
   ClampMapScroll();
   if (!force && gMapCursorHex.x > 0 && gMapCursorHex.y > 0) {
-    CenterMapOnHex(gMapCursorHex);
+    ScrollMapToHex(gMapCursorHex);
     PutPointerOn(gMapCursorHex);
   } else {
-    CenterMapOnHex(gSelectedHex.x != 0 && gSelectedHex.y != 0 ? gSelectedHex : gMapCentreHex);
+    ScrollMapToHex(gSelectedHex.x != 0 && gSelectedHex.y != 0 ? gSelectedHex : gMapCentreHex);
   }
   InvalidateTerrainBatches();
   ClearHoverPictures();
   if (gMapActive && !gMapCovered) {
-    InvalidateWindow(kWindowTopBar);
+    RebuildWindow(kWindowTopBar);
     RedrawAllWindows();
   }
 }

@@ -39,7 +39,7 @@ void BeginMenuScreen(int window) {
 bool IsMapBusy() { return gGame.computerTurnActive || gGame.mapMode == MapMode::AirExecution || gMapActionBusy > 0; }
 
 void RefreshScreen(WindowKey key) {
-  InvalidateWindow(key);
+  RebuildWindow(key);
   gRedrawPending = true;
   RedrawAllWindows();
 }
@@ -47,8 +47,18 @@ void RefreshScreen(WindowKey key) {
 void RefreshMap() { RefreshScreen(kWindowMap); }
 
 void RefreshMapAndBar() {
-  InvalidateWindow(kWindowTopBar);
+  RebuildWindow(kWindowTopBar);
   RefreshMap();
+}
+
+void RebuildMap() {
+  RebuildWindow(kWindowMap);
+  gRedrawPending = true;
+}
+
+void RebuildMapAndBar() {
+  RebuildWindow(kWindowTopBar);
+  RebuildMap();
 }
 
 void OpenScreenOverMap(WindowKey key, bool centered) {

@@ -21,6 +21,9 @@ bool IsMapBusy();
 void RefreshScreen(WindowKey key);
 void RefreshMap();
 void RefreshMapAndBar();
+// The same, leaving the redraw to the main loop: for a command that ends there.
+void RebuildMap();
+void RebuildMapAndBar();
 
 // Leaves the dimmed map on view and opens the screen over it, to return to the map.
 void OpenScreenOverMap(WindowKey key, bool centered = true);

@@ -16,6 +16,7 @@
 #include "game/state/screen.h"
 #include "game/state/selection.h"
 #include "platform/clock.h"
+#include "ui/map/hex_screen_position.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/map_modes.h"
 #include "ui/shell/app_state.h"
@@ -43,7 +44,6 @@ void FitMapToScreen() {
   gRedrawPending = true;
 }
 
-// The jump map shows two hexes to the pixel.
 std::optional<Hex> ClickedJumpMapHex() {
   const Point point = gInput.pointer;
   if (!gInput.leftClickPending || point.x >= kJumpMapCorner.width ||
@@ -51,7 +51,7 @@ std::optional<Hex> ClickedJumpMapHex() {
     return std::nullopt;
   }
   if (gPreferences.showJumpMap <= 0 || gGame.computerTurnActive || IsSpecialMapModeActive()) return std::nullopt;
-  const Hex hex{2 * point.x - 10, 2 * (point.y - ScreenHeight()) + 364};
+  const Hex hex = JumpMapHexAt(point);
   return hex.x > 0 ? std::optional(hex) : std::nullopt;
 }
 
@@ -87,6 +87,8 @@ void KeepAlive() {
   }
   if (std::exchange(gRedrawPending, false)) RedrawAllWindows(1);
 }
+
+bool IsKeepAliveRunning() { return gKeepAliveRunning; }
 
 void KeepAliveIfDue() {
   if (gLastKeepAlive) KeepAlive();

@@ -5,6 +5,8 @@ namespace qv {
 // Keeps the window responsive during a long computation. Throws ExitException once the player has quit during the
 // computer's turn. Does nothing when reached from a handler that it has itself dispatched.
 void KeepAlive();
+// The input being handled interrupts a long computation, so it must give no orders.
+bool IsKeepAliveRunning();
 // KeepAlive, but only while it is throttled.
 void KeepAliveIfDue();
 // While on, KeepAlive acts at most once in three seconds.

@@ -12,6 +12,8 @@ bool IsCtrlOrLatched() { return IsCtrlDown() || gStickyCtrl; }
 
 bool IsShiftOrLatched() { return IsShiftDown() || gStickyShift; }
 
+bool IsTabHeld() { return gInput.keyDown == platform::Key::kTab; }
+
 void OnModifierKeyChange() {
   if (IsShiftDown()) gStickyCtrl = false;
   if (IsCtrlDown()) gStickyShift = false;

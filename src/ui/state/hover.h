@@ -13,7 +13,6 @@ inline bool gHoverTextEnabled = false;
 inline Hex gHoverHex{-1, -1};
 inline int gHoverAnchorX = 0;  // of the pop-up, in screen pixels
 inline int gHoverAnchorY = 0;
-inline bool gMouseRested = false;  // on one point of the map, for the hover delay
 
 inline std::u16string gStatusText;  // emptied by each draw
 inline bool gStatusTextShown = false;

@@ -72,6 +72,8 @@ void HeadlessApp::Start(const std::string& commandLine) {
     Stop();
     throw std::runtime_error(ToUtf8(*failure));
   }
+  // Measuring the scroll step takes a hundred frames, and means nothing on a virtual clock.
+  if (gPreferences.scrollStep < 1) gPreferences.scrollStep = 10;
   loop_.emplace();
 }
 

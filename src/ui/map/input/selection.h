@@ -2,6 +2,8 @@
 
 namespace qv {
 
+// Drops all that the map window remembers about the records of a game.
+void ForgetMapState();
 // Closes every detail display and picker.
 void ClearDetailModes();
 // Backs out of the current detail display or pick by one level.

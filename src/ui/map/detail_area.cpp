@@ -1,0 +1,165 @@
+#include "ui/map/detail_area.h"
+
+#include <initializer_list>
+
+#include "engine/gfx/draw.h"
+#include "engine/gfx/window.h"
+#include "engine/gui/builders.h"
+#include "engine/gui/scoped_font.h"
+#include "engine/text/draw_text.h"
+#include "engine/theme/gui_fonts.h"
+#include "game/air/aog/air_div.h"
+#include "game/air/aog/selection.h"
+#include "game/data/unit.h"
+#include "game/state/selection.h"
+#include "ui/air/air_panels.h"
+#include "ui/map/displays/displays.h"
+#include "ui/map/unit/unit_detail.h"
+#include "ui/screens/game/support_unit_picker.h"
+#include "ui/state/detail_modes.h"
+#include "ui/state/map_view.h"
+#include "ui/widgets/popup_frame.h"
+
+namespace qv {
+namespace {
+
+// The displays are laid out for a screen of this width.
+constexpr int kLayoutWidth = 1024;
+constexpr int kLeft = 90;
+constexpr int kTop = 149;
+constexpr int kRight = 710;
+constexpr Rect kTitle{kLeft, kTop, kRight, 189};
+
+int Bottom() { return ScreenHeight() - 10; }
+
+// The map keeps its hover texts while an HQ is being picked.
+void NoteDisplayShown(DetailDisplay display) {
+  gNoDetailShown = display == DetailDisplay::None || display == DetailDisplay::PickHq;
+}
+
+void BuildDisplay(DetailDisplay display) {
+  switch (display) {
+    case DetailDisplay::None: return;
+    case DetailDisplay::PickLeader: return BuildPickLeaderDisplay();
+    case DetailDisplay::Toe: return BuildToeDisplay(gToeDisplayOb);
+    case DetailDisplay::PickSupportUnit: return BuildSupportUnitPicker();
+    case DetailDisplay::ReserveAirTransfer: return ShowReserveAirTransferPanel();
+    case DetailDisplay::PickHq: return BuildPickHqDisplay();
+    case DetailDisplay::AirUnit: return BuildAirUnitDetailDisplay();
+    case DetailDisplay::GroundElement: return BuildGroundElementDetailDisplay();
+    case DetailDisplay::Leader: return BuildLeaderDisplay();
+    case DetailDisplay::UnitBuild: return BuildUnitBuildDisplay();
+    case DetailDisplay::City: return BuildCityDetailDisplay();
+    case DetailDisplay::UnitToe: return BuildUnitToeDisplay();
+    case DetailDisplay::Unit: return BuildUnitDetailDisplay();
+  }
+}
+
+void DrawFrames(std::initializer_list<Rect> frames) {
+  for (const Rect& frame : frames) DrawPopupFrameOffset(frame, 0, FrameShade::kNormal);
+}
+
+void DrawOuterFrame(DetailDisplay display) {
+  int right = kRight;
+  if (display == DetailDisplay::PickLeader) right = 760;
+  if (display == DetailDisplay::City && gSelectedCity > 0) right = 740;
+  DrawFrames({{kLeft, kTop, right, Bottom()}});
+}
+
+void DrawRule(int left, int right, int y) { DrawLine(gDetailOffsetX + left, y, gDetailOffsetX + right, y, 0x44000000); }
+
+// One for each lower group of the air operational group that is shown.
+void DrawAirDivTabLines() {
+  constexpr int kFirstTab = 100;
+  constexpr int kTabWidth = 95;
+  constexpr int kTabsEnd = 700;
+  constexpr int kY = 169;
+  const airDiv_c* div = gAirDivs.Find(FocusedAirDiv());
+  if (div == nullptr) return;
+  int x = kFirstTab;
+  for (std::size_t tab = 0; tab < div->children.size(); ++tab, x += kTabWidth) {
+    if (x + kTabWidth > kTabsEnd) {
+      const ScopedFont font;
+      SelectFont(FONT_SMALL);
+      DrawGuiText(gDetailOffsetX + x, kY - TextHeight(), u"...");
+      return;
+    }
+    DrawRule(x, x + kTabWidth - 5, kY);
+  }
+}
+
+void DrawUnitBuildFrames() {
+  const int bottom = ScreenHeight() - 30;
+  DrawFrames({{40, kTop, 780, bottom}, {40, 208, 780, bottom}, {40, 210, 780, bottom}, {40, 210, 415, bottom}});
+  DrawRule(42, 750, 170);
+}
+
+void DrawInnerFrames(DetailDisplay display) {
+  const int bottom = Bottom();
+  const int hqListBottom = ScreenHeight() - 100;
+  switch (display) {
+    case DetailDisplay::None:
+    case DetailDisplay::ReserveAirTransfer: return;
+    case DetailDisplay::Unit: return DrawFrames({kTitle, {kLeft, 210, 300, bottom}});
+    case DetailDisplay::PickSupportUnit:
+      return DrawFrames({kTitle, gSelectedCity > 0 ? Rect{kLeft, 207, kRight, bottom} : Rect{kLeft, 210, 400, bottom}});
+    case DetailDisplay::City:
+      return DrawFrames({{kLeft, kTop, 750, bottom}, {kLeft, kTop, 400, bottom}, {kLeft, kTop, 750, 179}});
+    case DetailDisplay::PickHq:
+      if (gSelectedUnit < 1) return;
+      return DrawFrames(
+          {{kLeft, kTop, 524, hqListBottom}, {kLeft, 249, 524, hqListBottom}, {310, 249, 524, hqListBottom}});
+    case DetailDisplay::Leader: return DrawFrames({{kLeft, kTop, 425, 618}, {kLeft, 275, 425, 518}});
+    case DetailDisplay::UnitBuild: return DrawUnitBuildFrames();
+    case DetailDisplay::AirUnit:
+      DrawFrames({{kLeft, kTop, kRight, 186}, {320, 204, kRight, bottom}});
+      return DrawAirDivTabLines();
+    case DetailDisplay::Toe:
+    case DetailDisplay::UnitToe:
+      return DrawFrames({{kLeft, kTop, 375, bottom}, {386, 239, kRight, bottom}, {kLeft, 239, 375, bottom}});
+    case DetailDisplay::GroundElement: return DrawFrames({{kLeft, kTop, 460, 540}, {460, kTop, kRight, 540}});
+    case DetailDisplay::PickLeader: return DrawFrames({{kLeft, 249, 760, bottom}, {328, 249, 578, bottom}});
+  }
+}
+
+}  // namespace
+
+DetailDisplay CurrentDetailDisplay() {
+  if (gPickLeaderMode) return DetailDisplay::PickLeader;
+  if (gToeDisplayMode) return DetailDisplay::Toe;
+  if (gPickSupportUnitMode) return DetailDisplay::PickSupportUnit;
+  if (gReserveAirTransferMode) return DetailDisplay::ReserveAirTransfer;
+  if (gPickHqMode) return DetailDisplay::PickHq;
+  if (!gDetailFromUnit && (gAirUnitDetailMode || FocusedAirDiv() != 0)) return DetailDisplay::AirUnit;
+  if (gGroundElementDetailMode) return DetailDisplay::GroundElement;
+  if (gLeaderDetailMode) return DetailDisplay::Leader;
+  if (gUnitBuildMode && gSelectedUnit < 1) return DetailDisplay::UnitBuild;
+  if (gCityDetailMode) return DetailDisplay::City;
+  if (gUnitToeDisplayMode) return DetailDisplay::UnitToe;
+  if (gSelectedUnit < 1 || gMapPickMode) return DetailDisplay::None;
+  return IsCityLocation(gSelectedUnit) ? DetailDisplay::City : DetailDisplay::Unit;
+}
+
+void BuildDetailArea() {
+  gDetailOffsetX = (ScreenWidth() - kLayoutWidth) / 2;
+  const DetailDisplay display = CurrentDetailDisplay();
+  if (display == DetailDisplay::City && !gCityDetailMode) {
+    gCityDetailMode = true;
+    gSelectedCity = CityOfLocation(gSelectedUnit);
+  }
+  NoteDisplayShown(display);
+  const ScopedElementList area(*CurrentElementList(), {gDetailOffsetX, 0});
+  BuildDisplay(display);
+}
+
+void DrawDetailArea() {
+  const DetailDisplay display = CurrentDetailDisplay();
+  NoteDisplayShown(display);
+  if (display == DetailDisplay::None) return;
+  if (display == DetailDisplay::ReserveAirTransfer) return DrawReserveAirTransferPanel();
+  DrawOuterFrame(display);
+  DrawInnerFrames(display);
+  DrawDisplayLists();
+}
+
+}  // namespace qv
