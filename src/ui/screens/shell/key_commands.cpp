@@ -86,12 +86,14 @@ void AirTransportKey() {
   if (gGame.airPhaseDone) SetAirTransportMode(/*fromKey=*/true);
 }
 
+void KeepMode() {}
+
 // A function key chooses a directive type while the air phase is planned, and afterwards a way to move.
-template <AirDirectiveType kType, void (*kSetMode)() = nullptr>
+template <AirDirectiveType kType, void (*kSetMode)() = KeepMode>
 void ModeKey() {
   if (!gGame.airPhaseDone || gGame.mapMode == MapMode::AirPlanning || gEditorActive) {
     ChangeAirDirectiveType(kType);
-  } else if constexpr (kSetMode != nullptr) {
+  } else {
     kSetMode();
   }
 }
