@@ -15,6 +15,7 @@ DeviceId gCurrentDevice = 0;
 ElementId gCurrentFirer = 0;
 bool gAirAttackActive = false;
 int gAirStrikeKind = 0;
+DirectiveId gRunningAirDirective = 0;
 PilotId gAirCreditPilot = 0;
 AirGroupId gAirCreditGroup = 0;
 int gAirInterdictionTotal = 0;
@@ -28,7 +29,7 @@ void ClearBattleContext() {
   gBattleLeadAttacker = gAirborneBattleUnit = 0;
   gCurrentDevice = gCurrentFirer = 0;
   gAirAttackActive = false;
-  gAirStrikeKind = gAirCreditPilot = gAirCreditGroup = gAirInterdictionTotal = 0;
+  gAirStrikeKind = gRunningAirDirective = gAirCreditPilot = gAirCreditGroup = gAirInterdictionTotal = 0;
   gBattleAircraftCounts = {};
   gBattleFlakCounts = {};
 }

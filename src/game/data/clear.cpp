@@ -9,6 +9,7 @@
 #include "game/air/doctrine.h"
 #include "game/air/flight.h"
 #include "game/combat/battle_context.h"
+#include "game/combat/fire/fire_rounds.h"
 #include "game/combat/record/battle_record.h"
 #include "game/data/air_group.h"
 #include "game/data/amphibious_orders.h"
@@ -116,6 +117,7 @@ void ClearHistory() {
   if (!gServerScenarioLoad) gServerMessages.release();  // a challenge's messages outlive the load of its scenario
   ResetBattleList();
   ClearBattleContext();
+  ClearBattleFireState();
   ZeroRecord(gStatCounters);
   ClearMetricHistories();
 }

@@ -10,6 +10,8 @@ namespace qv {
 void ResolveAntiArmourFireAtUnit(UnitId unit, int range);
 // The enemy's general fire at all of the unit's elements.
 void ResolveFireAtUnit(UnitId unit, int range);
+// Its form in towns and ports, where all fire is at close range. ResolveFireAtUnit chooses it by itself.
+void ResolveFireAtUnitInTown(UnitId unit, int range);
 // The summed size of the attackers who crowd the front.
 int AttackFrontage();
 // The element's reliability, less while it is new: the higher, the rarer its breakdowns.

@@ -14,7 +14,5 @@ void BuildBattleFireCounts(bool barrage);
 void ClearBattleFireState();
 // Leaves each unit at least a fifth of the ammunition that it started with, at the cost of a depot's freight.
 void RestoreBattleAmmo();
-// The enemy's preparatory barrage falls on the unit, and may reduce its fort.
-void ApplyBarrageToUnit(UnitId unit);
 
 }  // namespace qv

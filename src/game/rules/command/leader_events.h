@@ -11,6 +11,8 @@ void LeaderPromotionCheck(Side side);
 void LeaderRatingImprovements(Side side);
 // Dismisses or executes the side's failing leaders and appoints their successors.
 void LeaderPurgeCheck(Side side);
+// Puts the best free leader in charge and returns him; 0, with nothing changed, when there is none.
+LeaderId AppointSuccessor(UnitId hq);
 // Rolls whether the leader of an overrun HQ is killed, and replaces him.
 void LeaderKilledCheck(UnitId hq);
 // Rolls which ratings a leader loses on being appointed above his rank.

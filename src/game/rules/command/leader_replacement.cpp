@@ -24,16 +24,6 @@ constexpr Array<int, kHqAirBase + 1> kToleratedDisgrace = {{0, 999'999, 100, 40,
 constexpr int kDeathChanceInSupply = 150;
 constexpr int kDeathChanceIsolated = 500;
 
-// Puts the best free leader in charge and returns him; 0, with nothing changed, when there is none.
-LeaderId AppointSuccessor(UnitId hq) {
-  const LeaderId successor = ChooseLeaderForHq(hq);
-  if (successor < 1) return 0;
-  if (const LeaderId old = gUnits[hq].leader; LeaderIds().contains(old)) gLeaders[old].unit = 0;
-  gUnits[hq].leader = static_cast<std::int16_t>(successor);
-  gLeaders[successor].unit = static_cast<std::int16_t>(hq);
-  return successor;
-}
-
 // A leader who has no political credit left is shot.
 void Disgrace(leader_s& leader, const unit_s& hq) {
   if (leader.pol > 0) --leader.pol;
@@ -120,6 +110,15 @@ LeaderId FindScapegoat(Side side) {
 }
 
 }  // namespace
+
+LeaderId AppointSuccessor(UnitId hq) {
+  const LeaderId successor = ChooseLeaderForHq(hq);
+  if (successor < 1) return 0;
+  if (const LeaderId old = gUnits[hq].leader; LeaderIds().contains(old)) gLeaders[old].unit = 0;
+  gUnits[hq].leader = static_cast<std::int16_t>(successor);
+  gLeaders[successor].unit = static_cast<std::int16_t>(hq);
+  return successor;
+}
 
 void LeaderPurgeCheck(Side side) {
   bool anyReplaced = false;

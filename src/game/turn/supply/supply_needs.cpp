@@ -112,11 +112,7 @@ int SuppliesPerMan(NationId nation) {
 
 // How many of the elements are allowed their ammunition, fuel and vehicles.
 int RationedCount(UnitId unit, const ground_s& element, int count) {
-  const bool rationed = count > 1 && gUnits[unit].player == kSideSoviet &&
-                        element.supplyUse >= kLeastRationedSupplyUse && IsOneOf(element.type, kRationedClasses) &&
-                        !DateIsBefore(1941, 10, 1) && gGame.year <= 1943;
-  if (!rationed) return count;
-  return count * (IsUnitInTopCommandList(unit) ? 90 : 60) / 100;
+  return count > 1 ? count * AmmoRationPercent(unit, element) / 100 : count;
 }
 
 // Soviet guns and vehicles get fuller loads year by year, the heaviest last.
@@ -129,7 +125,7 @@ int AmmoLoads(const ground_s& element, int category) {
 
 std::int64_t AmmoNeed(const ground_s& element, int category, std::int64_t count) {
   const std::int64_t need = count * element.supplyUse * AmmoLoads(element, category) * kRoundsPerAmmoLoad;
-  return IsOneOf(element.type, kLightlyStockedClasses) ? need / 5 : need;
+  return IsLightlyStocked(element) ? need / 5 : need;
 }
 
 void AddTransportNeeds(Needs& needs, const Mobility& mobility, const ground_s& element, int category,
@@ -237,6 +233,15 @@ int MovementLossPercent(const unit_s& unit) {
 }
 
 }  // namespace
+
+int AmmoRationPercent(UnitId unit, const ground_s& element) {
+  const bool rationed = gUnits[unit].player == kSideSoviet && element.supplyUse >= kLeastRationedSupplyUse &&
+                        IsOneOf(element.type, kRationedClasses) && !DateIsBefore(1941, 10, 1) && gGame.year <= 1943;
+  if (!rationed) return 100;
+  return IsUnitInTopCommandList(unit) ? 90 : 60;
+}
+
+bool IsLightlyStocked(const ground_s& element) { return IsOneOf(element.type, kLightlyStockedClasses); }
 
 void SetUnitSupplyRequirement(UnitId id, AirGroupId airGroupFilter) {
   unit_s& unit = gUnits[id];

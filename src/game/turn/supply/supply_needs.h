@@ -6,6 +6,8 @@
 
 namespace qv {
 
+struct ground_s;
+
 // Which air groups count towards an air base's needs; an air group id counts that group besides those based there.
 inline constexpr AirGroupId kBasedAirGroups = -1;
 inline constexpr AirGroupId kBasedAndIncomingAirGroups = 0;
@@ -22,5 +24,9 @@ void BookTrucksLostInMovement(UnitId unit, int count, int repairablePercent);
 void AddElementSupplyNeeds(UnitId unit, ElementId element, int count);
 // Whether the unit is one of its side's assault HQs or serves under one.
 bool IsUnitInTopCommandList(UnitId unit);
+// The percentage of its ammunition that the unit's element is allowed: heavy Soviet guns go short until 1944.
+int AmmoRationPercent(UnitId unit, const ground_s& element);
+// Whether the element's rounds are so heavy that it keeps a fifth of the usual number.
+bool IsLightlyStocked(const ground_s& element);
 
 }  // namespace qv
