@@ -87,6 +87,21 @@ void RaiseToward(std::uint8_t& experience, int gain, int ceiling) {
   if (experience < ceiling) experience = static_cast<std::uint8_t>(std::min(experience + gain, ceiling));
 }
 
+int DrawExperienceGain(AirGroupId id, int step) {
+  if (step < 1) return 0;
+  const int steps = step + StreamRandom3(id, step + 1);
+  // The last draw turns what is short of a whole point into the chance of one.
+  return (steps + StreamRandom3(id, kStepsPerExperiencePoint)) / kStepsPerExperiencePoint;
+}
+
+void AddExperience(AirGroupId id, int gain, std::span<const PilotId> readyPilots) {
+  airGroup_s& group = gAirGroups[id];
+  const int ceiling = SkillOfGraduates(group);
+  RaiseToward(group.exp, gain, ceiling);
+  if (group.theaterBox > 0) return;
+  for (PilotId pilot : readyPilots) RaiseToward(gPilots[pilot].exp, gain, ceiling);
+}
+
 }  // namespace
 
 bool IsPilotOnRecord(const pilot_s& pilot) { return pilot.status != kPilotNone || pilot.delay > 0; }
@@ -126,6 +141,23 @@ std::vector<PilotId> ListFreePilots(AirGroupId group) {
   return pilots;
 }
 
+std::vector<PilotId> ReadyPilotsOf(AirGroupId group) {
+  std::vector<PilotId> pilots;
+  for (PilotId id : CountedPilotIds()) {
+    if (gPilots[id].group == group && gPilots[id].status == kPilotReady) pilots.push_back(id);
+  }
+  return pilots;
+}
+
+Vector<std::vector<PilotId>> ReadyPilotsByGroup() {
+  Vector<std::vector<PilotId>> pilots(kAirGroupSlots);
+  for (PilotId id : CountedPilotIds()) {
+    const pilot_s& pilot = gPilots[id];
+    if (pilot.status == kPilotReady && AirGroupIds().contains(pilot.group)) pilots[pilot.group].push_back(id);
+  }
+  return pilots;
+}
+
 void EnrolPilot(PilotId id, AirGroupId groupId) {
   pilot_s& pilot = gPilots[id];
   airGroup_s& group = gAirGroups[groupId];
@@ -159,21 +191,11 @@ void DetachPilotsFromGroup(AirGroupId group) {
 }
 
 void GainAirGroupExperience(AirGroupId id, int step) {
-  if (step < 1) return;
-  const int steps = step + StreamRandom3(id, step + 1);
-  // The last draw turns what is short of a whole point into the chance of one.
-  const int gain = (steps + StreamRandom3(id, kStepsPerExperiencePoint)) / kStepsPerExperiencePoint;
-  if (gain == 0) return;
+  if (const int gain = DrawExperienceGain(id, step); gain > 0) AddExperience(id, gain, ReadyPilotsOf(id));
+}
 
-  airGroup_s& group = gAirGroups[id];
-  const int ceiling = SkillOfGraduates(group);
-  RaiseToward(group.exp, gain, ceiling);
-  if (group.theaterBox > 0) return;
-  for (PilotId pilot : CountedPilotIds()) {
-    if (gPilots[pilot].group == id && gPilots[pilot].status == kPilotReady) {
-      RaiseToward(gPilots[pilot].exp, gain, ceiling);
-    }
-  }
+void GainAirGroupExperience(AirGroupId id, int step, std::span<const PilotId> readyPilots) {
+  AddExperience(id, DrawExperienceGain(id, step), readyPilots);
 }
 
 void UpdatePilotCount() {

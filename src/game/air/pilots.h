@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/data/ids.h"
 #include "game/data/table.h"
 
@@ -24,6 +26,10 @@ PilotId AddPilotToAirGroup(AirGroupId group, bool free = false);
 std::vector<PilotId> RaisePilots(AirGroupId group, int count, int totalExperience);
 // The free pilots who fit a group, the most experienced first.
 std::vector<PilotId> ListFreePilots(AirGroupId group);
+// The group's pilots who are fit to fly, by rising id.
+std::vector<PilotId> ReadyPilotsOf(AirGroupId group);
+// The same for every group, from one pass over the table.
+Vector<std::vector<PilotId>> ReadyPilotsByGroup();
 // Puts a pilot on a group's roll.
 void EnrolPilot(PilotId pilot, AirGroupId group);
 // Takes a pilot out of his plane and his group. The group's pilot count is the caller's business.
@@ -35,6 +41,8 @@ void DetachPilotsFromGroup(AirGroupId group);
 // Raises the experience of a group and its pilots by `step` tenths of a point and a random bonus of up to as much
 // again, but not above what its nation reaches at this date.
 void GainAirGroupExperience(AirGroupId group, int step);
+// The same for a caller who has the group's ready pilots at hand.
+void GainAirGroupExperience(AirGroupId group, int step, std::span<const PilotId> readyPilots);
 // Sets the pilot count to the highest used index + 1.
 void UpdatePilotCount();
 // Closes the gaps of the pilot table, renumbering every reference.

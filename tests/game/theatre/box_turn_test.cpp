@@ -78,6 +78,14 @@ TEST_F(BoxTurn, TheReportOfAClosedBoxStillListsItsTotals) {
 
   RunTheaterBoxTurn(kSideAxis);
   EXPECT_THAT(Logged(LogCategory::TheaterBox), testing::ElementsAreArray<std::u16string>({
+                                                   u" ",
+                                                   u"0 tons of fuel were consumed in RB pilot training",
+                                                   u"0 aircraft were lost in RB training accidents",
+                                                   u" ",
+                                                   u" ",
+                                                   u"0 tons of fuel were consumed in TB pilot training",
+                                                   u"0 aircraft were lost in TB training accidents",
+                                                   u" ",
                                                    u"",
                                                    u"Box 1 LOSSES (INACTIVE)",
                                                    u"    TURN                TOTAL              GROUND ELEMENT",

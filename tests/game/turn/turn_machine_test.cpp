@@ -75,6 +75,16 @@ TEST_F(TurnMachineTest, EndingATurnGivesTheOtherSideItsLogisticsAndTheMap) {
   EXPECT_FALSE(Logged(u"50000 trucks were mobilized")) << "each phase starts a new log";
 }
 
+TEST_F(TurnMachineTest, LendLeaseStartsWithTheFirstSovietPhaseOfAugust) {
+  gGame.turn = 6;
+  SetDate(1941, 7, 27);
+  for (bool delivered : {false, false, true}) {
+    EndTurnAtOnce();
+    EXPECT_EQ(Logged(u"300 VEHICLES were added to the pool from Lend-Lease"), delivered);
+  }
+  EXPECT_EQ(GetCurrentDate(), (Date{1941, 8, 3}));
+}
+
 TEST_F(TurnMachineTest, DateAdvancesByAWeekUntilTheLastTurn) {
   for (const auto& [from, to] : {std::pair<Date, Date>{{1944, 2, 26}, {1944, 3, 4}},
                                  {{1943, 2, 26}, {1943, 3, 5}},

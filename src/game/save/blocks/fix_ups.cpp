@@ -65,8 +65,6 @@ void FixUpHexes(ReadMode mode) {
 }
 
 void FixUpNations(int version) {
-  constexpr int kClassOfRow[kProductionRowCount] = {kClassManpower,  kClassArmaments, kClassTruck, kClassHeavyIndustry,
-                                                    kClassResources, kClassFuelPlant, kClassOil,   kClassSyntheticFuel};
   if (version >= kFirstVersionWithProductionTables) return;
   if (gNations[kNationGermany].prodMultiplier[kFirstWarYear][kProductionRowManpower] >= 1) return;
   for (NationId nation : IdRange(1, kPoolCount)) {
@@ -74,7 +72,7 @@ void FixUpNations(int version) {
     for (int year = 1941; year <= 1945; ++year) {
       for (int row = 0; row < kProductionRowCount; ++row) {
         gNations[nation].prodMultiplier[year][row] =
-            static_cast<std::int16_t>(DefaultProductionModifier(side, nation, side, kClassOfRow[row], year));
+            static_cast<std::int16_t>(DefaultProductionModifier(side, nation, side, kClassOfProductionRow[row], year));
       }
     }
   }

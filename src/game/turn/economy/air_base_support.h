@@ -7,9 +7,6 @@
 
 namespace qv {
 
-// Running totals for the air base replacement report.
-struct AirBaseReplacementTally;
-
 // The support that the base's air groups need. `group` is kBasedAirGroups, kBasedAndIncomingAirGroups or one more
 // group to count; `planning` answers the change that the planned transfers would make. Resizes an automatic base.
 int AirBaseSupportLoad(UnitId base, bool planning = false, AirGroupId group = kBasedAirGroups);
@@ -28,10 +25,8 @@ int AirGroupLoad(AirGroupId group);
 
 // Releases the surplus of the side's air bases, refills them by priority and logs the report.
 void RunAirBaseReplacement(Side side);
-// Returns to the pools the elements that the base does not need.
-void ReleaseAirBaseExcess(UnitId base);
 // Brings the base `percent` of the elements that it lacks; with a group, only the support that counting it calls for.
-void ReplenishAirBase(UnitId base, AirGroupId group, int percent, AirBaseReplacementTally* tally = nullptr);
+void ReplenishAirBase(UnitId base, AirGroupId group, int percent);
 // Sets the base's TOE limit to what the load needs.
 void SetAirBaseTargetPercent(UnitId base, int load);
 // Returns part of an unused base's ammunition and fuel to the pools.

@@ -32,6 +32,8 @@ void ResetTurnTallies(Side side) {
   gUnitSupply.clear();
   gReplacementCounts.ground.turn.clear();
   gReplacementCounts.air.turn.clear();
+  gGroundBuiltTurn.clear();
+  gAircraftBuiltTurn.clear();
 }
 
 void LogVersionBanner() {

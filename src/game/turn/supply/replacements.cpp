@@ -17,6 +17,7 @@
 #include "game/text/names.h"
 #include "game/theatre/box_queries.h"
 #include "game/turn/economy/pool_builds.h"
+#include "game/turn/economy/product.h"
 #include "game/turn/freight/depot_network.h"
 #include "game/turn/supply/element_kinds.h"
 #include "game/turn/supply/element_stocks.h"
@@ -84,7 +85,7 @@ bool BuildAhead(ElementId element, int authorised) {
   if (count <= 0 || kind.buildCost * count >= armaments) return false;
   armaments -= kind.buildCost * count;
   ReturnsOf(element) += count;
-  gGroundBuilt[kind.nat][element] += count;
+  CountBuilt(element, kind.nat, count);
   AddGameEvent(LogCategory::Debug, u"Build %d x %s (%d). Pool - %d", count, kind.name, element, PoolOf(element));
   return true;
 }

@@ -17,6 +17,7 @@
 #include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/rules/unit/name_abbreviation.h"
+#include "game/text/nation_codes.h"
 #include "ui/image_ids.h"
 
 namespace qv {
@@ -37,12 +38,6 @@ constexpr NumberedArt kLeaderPhotos{u"//Photo//ld%4.4d.bmp", 60000, 4096};
 constexpr int kUnitSymbolIds = 90000;
 constexpr int kDefaultAirSymbolIds = 150000;
 constexpr int kAirSymbolIds = 150040;
-
-// The folders of the symbols, by nation.
-constexpr Array<std::u16string_view, 38, 1> kNationCodes = {
-    u"GE", u"FI", u"IT", u"RU", u"HU", u"SL", u"BG", u"CZ", u"BE", u"NL", u"PO", u"SU", u"US",
-    u"UM", u"BR", u"GR", u"NW", u"YU", u"CA", u"IN", u"AS", u"FF", u"SA", u"IT", u"BZ", u"CW",
-    u"FR", u"NZ", u"MO", u"PO", u"SW", u"DE", u"TU", u"SZ", u"SP", u"IQ", u"VC", u"AM"};
 
 struct LoadedArt {
   std::map<int, std::u16string> fileById;
