@@ -11,7 +11,6 @@
 #include "game/turn/victory/victory_rules.h"
 #include "game/window_keys.h"
 #include "ui/map/hex_screen_position.h"
-#include "ui/map/zoom.h"
 #include "ui/screens/game/campaign_victory.h"
 
 namespace qv {
@@ -32,8 +31,7 @@ void DrawPlate(Point& top, int font, Color color, std::u16string_view text, cons
 
 void DrawLabel(const victoryCity_s& entry, const Rect& clip) {
   const city_s& city = gCities[entry.city];
-  const Point corner = HexCorner(city.hex());
-  Point top{MapOrigin().x + corner.x + HexPixels() / 2, MapOrigin().y + corner.y};
+  Point top{MapOrigin().x + HexCentre(city.hex()).x, MapOrigin().y + HexCorner(city.hex()).y};
   DrawPlate(top, FONT_HEADER, kWhite, ToWide(city.name), clip);
   DrawPlate(top, entry.vp > kMostPointsOfMinorCity ? FONT_MEDIUM : FONT_HEADER, GuiSideColor(kLegendYellowColor),
             Format(u"%d", entry.vp), clip);
