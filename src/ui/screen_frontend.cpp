@@ -16,6 +16,7 @@
 #include "ui/dialogs/timed_message.h"
 #include "ui/lobby/lobby.h"
 #include "ui/map/art/record_art.h"
+#include "ui/map/commands/display_commands.h"
 #include "ui/map/end_turn.h"
 #include "ui/map/input/selection.h"
 #include "ui/map/map_centering.h"
@@ -130,6 +131,7 @@ class Screens final : public Frontend {
   void ClampMapScroll() override { qv::ClampMapScroll(); }
   bool IsSpecialMapModeActive() override { return qv::IsSpecialMapModeActive(); }
 
+  void ResetMapInfoLayers() override { qv::ResetMapInfoLayers(); }
   void InvalidateTerrainBatches() override { qv::InvalidateTerrainBatches(); }
   void ReloadTerrainArt() override { qv::ReloadTerrainArt(); }
   void FreeImage(int slot) override { FreeImageSlot(slot); }

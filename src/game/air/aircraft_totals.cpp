@@ -5,7 +5,10 @@
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
 #include "game/data/box_ids.h"
+#include "game/data/game_record.h"
 #include "game/data/unit.h"
+#include "game/data/unit_codes.h"
+#include "game/orders/map_queries.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/unit_position.h"
 
@@ -113,6 +116,19 @@ int SumHqAirGroupAircraft(UnitId hq, AirRoleClass roleClass) {
     if (IsRoleOfClass(RoleByMission(group), roleClass)) aircraft += AircraftOf(group);
   }
   return aircraft;
+}
+
+int AirTransportPlanCapacity(int category, bool weighted) {
+  const auto roleClass = static_cast<AirRoleClass>(category);
+  if (weighted && roleClass != AirRoleClass::Transport) return 0;
+  const hexUnitList_s& plan = gGame.transportStack;
+  int total = 0;
+  for (int i = 0; i < plan.Size(); ++i) {
+    const airGroup_s& group = gAirGroups.get(plan.ids[i]);
+    if (plan.flags[i] <= 0 || !IsRoleOfClass(RoleByMission(group), roleClass)) continue;
+    total += weighted ? group.ready * gAircraft.get(group.airType).maxLoad / kPoundsPerLoad : group.ready;
+  }
+  return total;
 }
 
 }  // namespace qv

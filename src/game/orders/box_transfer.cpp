@@ -54,7 +54,7 @@ void TakeOffMap(UnitId id) {
   unit.loaded = kLoadedNone;
   SetUnitHq(id, 0);
   gGame.unitStatus[id] = UnitStatus::None;
-  ClearUnitCorps(id);
+  if (unit.corps > 0) ClearCorpsMembership(unit.corps, unit.corpsGds);
   if (!IsPlayingSide(unit.player)) return;
   for (AssaultHqEntry& entry : gGame.assaultHqs) {
     if (entry.Of(unit.player) == id) entry.Of(unit.player) = 0;

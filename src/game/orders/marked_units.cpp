@@ -1,14 +1,24 @@
 #include "game/orders/marked_units.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/scoped_value.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
+#include "game/log/messages.h"
+#include "game/orders/unit_relations.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/map_areas.h"
+#include "game/rules/lifecycle/build_up.h"
 #include "game/rules/lifecycle/unit_creation.h"
+#include "game/rules/move/recorded_moves.h"
+#include "game/rules/naval/amphibious.h"
+#include "game/rules/naval/task_forces.h"
+#include "game/state/run_flags.h"
 #include "game/turn/freight/repairs.h"
+#include "game/turn/units/break_down.h"
 
 namespace qv {
 namespace {
@@ -34,6 +44,29 @@ NationId FortNationAt(Hex hex) {
   if (gGame.side == kSideSoviet) return kNationSovietUnion;
   if (hex.x < kFinnishAreaEnd.x && hex.y < kFinnishAreaEnd.y) return kNationFinland;
   return IsHexNation4(hex) ? kNationRumania : IsHexNation5(hex) ? kNationHungary : kNationGermany;
+}
+
+bool IsTiedDown(UnitId id) {
+  return gUnits[id].loaded != kLoadedNone || gUnits[id].frozen != 0 || gUnits[id].routed != 0;
+}
+
+// The first, the second and the last part must be all static or all mobile; a missing part counts as mobile.
+bool PartsAgreeOnStatic(const std::vector<UnitId>& parts) {
+  const auto isStatic = [](UnitId id) { return gGame.unitStatus[id] == UnitStatus::Static; };
+  const bool first = isStatic(parts[0]);
+  return first == (parts.size() > 1 && isStatic(parts[1])) && first == (parts.size() > 2 && isStatic(parts.back()));
+}
+
+void BreakDown(UnitId id) {
+  const unit_s& unit = gUnits[id];
+  if (unit.frozen != 0) return;
+  RecordScriptValue(id);
+  const bool withdrawing = unit.withdrawTurn > 0 || unit.withTurn[0] > 0;
+  if (unit.nat == kNationSovietUnion && gGame.side == kSideSoviet && !withdrawing) {
+    BreakDownCorps(id);
+  } else {
+    BreakDownDivision(id);
+  }
 }
 
 }  // namespace
@@ -66,6 +99,46 @@ void BuildFortInSelection(Hex hex) {
   hexUnitList_s& stack = gGame.selectedStack;
   if (stack.Position() != hex) stack = {.x = hex.x, .y = hex.y, .target = {}};
   stack.Add(fort, true);
+}
+
+void BuildUpOrBreakDownMarkedUnits() {
+  const std::vector<UnitId> units = OwnMarkedUnits();
+  if (units.empty() || (!gEditorActive && std::ranges::any_of(units, IsTiedDown))) return;
+  if (gUnits[units[0]].subTo > 0 && !PartsAgreeOnStatic(units)) return;
+  if (units.size() == 1) {
+    BreakDown(units[0]);
+  } else if (gGame.side == kSideSoviet) {
+    BuildUpSelectedStack();
+  } else {
+    SelectionCommonHq();
+  }
+}
+
+void StartPickingLandingHex(UnitId taskForce) {
+  BuildTaskForceList();
+  gSelectedTaskForce = TaskForceNumber(taskForce);
+  gAmphibiousPlanning = true;
+  gUnits[taskForce].support = gUnits[taskForce].amphibPrep;
+  hexUnitList_s& stack = gGame.selectedStack;
+  for (int i = 0; i < stack.Size(); ++i) {
+    stack.flags[i] = stack.ids[i] == taskForce || gUnits.get(stack.ids[i]).hq != kHqNavalTaskForce;
+  }
+}
+
+void CheckAirborneTarget() {
+  const Hex target = gGame.selectedStack.target;
+  if (HexIsWater(target)) return ShowTimedMessage(u"Invalid airborne target hex");
+  const bool preset = gGame.turn == 1 && gGame.startPreparation > 0;
+  for (const UnitId id : OwnMarkedUnits()) {
+    unit_s& unit = gUnits[id];
+    if (Hex{unit.ptx, unit.pty} == target) continue;
+    unit.ptx = static_cast<std::int16_t>(target.x);
+    unit.pty = static_cast<std::int16_t>(target.y);
+    unit.paraPrep = preset ? gGame.startPreparation : static_cast<std::uint8_t>(unit.paraPrep / 2);
+  }
+  // The markers of drops are rebuilt with those of landings, which would leave the map in amphibious mode.
+  const ScopedValue mode(gGame.mapMode);
+  BuildTaskForceList();
 }
 
 }  // namespace qv

@@ -17,5 +17,10 @@ UnitId FindMarkedRailRepairUnit();
 
 // Asks the player, then builds a fortified unit of the side in play and adds it to the selected stack.
 void BuildFortInSelection(Hex hex);
+// Breaks a single unit down, or combines several.
+void BuildUpOrBreakDownMarkedUnits();
+// Enters amphibious mode and lets the next order choose where the task force lands, with all the stack but any other
+// task force.
+void StartPickingLandingHex(UnitId taskForce);
 
 }  // namespace qv

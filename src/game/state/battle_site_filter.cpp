@@ -30,4 +30,13 @@ void RecomputeBattleSiteFilterMode() {
                                                       : Custom;
 }
 
+void ApplyBattleSiteFilterMode() {
+  using enum BattleSiteFilterMode;
+  if (gBattleSiteFilterMode == Custom) return;
+  auto& shown = gGame.battleSiteFilter[gGame.side];
+  for (int result = 0; result < shown.size(); ++result) {
+    shown[result] = gBattleSiteFilterMode != (IsAirResult(result) ? Ground : Air);
+  }
+}
+
 }  // namespace qv

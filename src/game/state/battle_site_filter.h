@@ -5,5 +5,7 @@ namespace qv {
 
 // Sums up the filter flags of the side to move in `gBattleSiteFilterMode`.
 void RecomputeBattleSiteFilterMode();
+// The other way round; a custom filter stays as it is.
+void ApplyBattleSiteFilterMode();
 
 }  // namespace qv

@@ -53,9 +53,9 @@ int RadiusHandleUnderMouse(DirectiveId) { return 0; }
 void BuildAirDirectiveSummaryWindow(int window) { BuildUnavailableScreen(window, u"The air directive summary"); }
 void DrawAirDirectiveSummaryWindow(int window) { DrawUnavailableScreen(window); }
 
-int AirDirectiveInfoRows(popupList_c&, DirectiveId) { return 0; }
-int AirDivCommandMenu(popupList_c&, AirDivId) { return 0; }
-int AirBaseMenu(popupList_c&, UnitId) { return 0; }
-int AirGroupBaseMenu(popupList_c&, AirGroupId) { return 0; }
+void AirDirectiveInfoRows(PopupMenu&, DirectiveId) {}
+void AirDivCommandMenu(PopupMenu&, AirDivId) {}
+void AirBaseMenu(PopupMenu&, UnitId) {}
+void AirGroupBaseMenu(PopupMenu&, AirGroupId) {}
 
 }  // namespace qv

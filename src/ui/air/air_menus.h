@@ -4,12 +4,12 @@
 
 namespace qv {
 
-class popupList_c;
+class PopupMenu;
 
-// Each adds its rows to the map's popup and answers how many lines they take.
-int AirDirectiveInfoRows(popupList_c& popup, DirectiveId directive);
-int AirDivCommandMenu(popupList_c& popup, AirDivId div);
-int AirBaseMenu(popupList_c& popup, UnitId base);
-int AirGroupBaseMenu(popupList_c& popup, AirGroupId group);
+// Each adds its rows to the map's popup.
+void AirDirectiveInfoRows(PopupMenu& menu, DirectiveId directive);
+void AirDivCommandMenu(PopupMenu& menu, AirDivId div);
+void AirBaseMenu(PopupMenu& menu, UnitId base);
+void AirGroupBaseMenu(PopupMenu& menu, AirGroupId group);
 
 }  // namespace qv

@@ -54,6 +54,8 @@ TEST_F(DataFileStore, MapFilesAreLaidOverTheScenario) {
 }
 
 TEST_F(DataFileStore, UnsignedFilesCountAsModified) {
+  // A scenario that an earlier test started has left its files signed.
+  for (DataFileEntry_c& entry : gDataFiles) entry.isSigned = false;
   DataFileEntry_c& nations = *FindDataFileEntry(kDataNations);
   EXPECT_EQ(DescribeDataFileDate(nations), u"");
   EXPECT_EQ(nations.status, DataFileStatus::Missing);

@@ -21,5 +21,9 @@ void ToggleDayNightAirMission();
 
 // Returns to air planning and edits directives of the type, or none.
 void ChangeAirDirectiveType(AirDirectiveType type);
+// Forgets what the directive's side panel had open or was picking.
+void ResetAirDirectiveEditState();
+// Opens the list of HQs for the air operational group on show.
+void PickHqFromAogPanel();
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/hex.h"
 #include "game/data/ids.h"
 
 // Orders for the selection and the side. Each asks its questions and redraws.
@@ -16,6 +17,8 @@ void ActivateAirAssist();
 void BuildOrExpandAirBase(CityId city);
 void CreateDepotAtCity(CityId city);
 void CreateDepotAtHex();
+void AskEstablishDepot(Hex hex);
+void AskCancelAirBaseBuild(CityId city);
 
 // Lets the next click on the map choose where a task force lands.
 void SetAmphibiousTarget(UnitId taskForce);

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/geometry.h"
 #include "engine/hex.h"
+#include "ui/map/commands/popup_menu.h"
 
 namespace qv {
 
@@ -30,6 +31,31 @@ class popupList_c {
   // Each says whether it took the left click, or the wheel.
   bool HandleClick();
   bool ScrollSubmenu();
+
+  // As last drawn.
+  const std::vector<popupRow_s>& rows() const { return rows_; }
+  const Rect& frame() const { return frame_; }
+
+ private:
+  // Answers the lines of the main list.
+  int BuildRows();
+  int RowsTextWidth(int parent) const;
+  bool IsMouseOverSubmenu() const;
+  void FollowMouseToSubmenu();
+  void PlaceRows(int parent, const Rect& box, int scroll);
+  void DrawRows(int parent, const Rect& box, int scroll) const;
+  void DrawSubmenu();
+
+  PopupKind kind_ = PopupKind::None;
+  int id_ = 0;
+  Hex hex_;
+  Rect frame_;
+  std::vector<popupRow_s> rows_;
+
+  int openSubmenu_ = kPopupMainList;  // the row that opens it
+  Rect submenuBox_;
+  int scroll_ = 0;  // of the submenu, in pixels
+  int maxScroll_ = 0;
 };
 extern popupList_c gMapPopup;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/ids.h"
+
 // Each opens its screen over the map, unless the map is busy.
 
 namespace qv {
@@ -13,6 +15,7 @@ void ShowReinforcementScreen();
 void ShowCommandersReport();
 void ShowLogisticsPhaseReport();
 void ShowAirDoctrineScreen();
+void OpenHqAirDoctrine(UnitId hq);
 void ShowAirDirectiveSummary();
 void ShowTheaterBoxScreen();
 void ShowVictoryScreen();

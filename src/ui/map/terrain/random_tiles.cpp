@@ -3,6 +3,9 @@
 #include "engine/random.h"
 #include "game/data/hex_art.h"
 #include "game/rules/hex/hex_queries.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/editor/editor_screens.h"
+#include "ui/map/terrain/terrain_batch.h"
 #include "ui/map/terrain/tile_randomizer.h"
 #include "ui/map/terrain/tile_tables.h"
 
@@ -43,6 +46,18 @@ void AssignRandomTileArt() {
       (isBase ? art.baseCurArtIdx : art.terrCurArtIdx) = tiles[RandomFromOne(static_cast<int>(tiles.size())) - 1];
     }
   }
+}
+
+bool RandomizeTileArt() {
+  if (gTileRandomizer.terrain == kTerrainWater) {
+    ResetWaterTiles();
+  } else if (ShowMessage(u"Randomize tile art?")) {
+    AssignRandomTileArt();
+  } else {
+    return false;
+  }
+  ClearTerrainTiles();
+  return true;
 }
 
 }  // namespace qv
