@@ -15,6 +15,7 @@
 #include "ui/dialogs/message_box.h"
 #include "ui/dialogs/timed_message.h"
 #include "ui/lobby/lobby.h"
+#include "ui/map/art/counter_faces.h"
 #include "ui/map/art/record_art.h"
 #include "ui/map/commands/display_commands.h"
 #include "ui/map/end_turn.h"
@@ -133,6 +134,7 @@ class Screens final : public Frontend {
 
   void ResetMapInfoLayers() override { qv::ResetMapInfoLayers(); }
   void InvalidateTerrainBatches() override { qv::InvalidateTerrainBatches(); }
+  bool HasCounterArt(UnitId unit) override { return GetCounterBaseTexture(unit, MapCounterSize()) > 0; }
   void ReloadTerrainArt() override { qv::ReloadTerrainArt(); }
   void FreeImage(int slot) override { FreeImageSlot(slot); }
   void ReleaseCounterImages() override { qv::ReleaseCounterImages(); }

@@ -54,8 +54,8 @@ struct HexSymbolArt {
 inline HexSymbolArt gHexSymbols{};
 
 // The pieces of the four coloured bars, 0 to 3, beside depots and air bases, as image ids.
-constexpr int BarTopImage(int bar) { return 82910 + bar; }
-constexpr int BarBaseImage(int bar) { return 82914 + bar; }
+constexpr int BarBaseImage(int bar) { return 82910 + bar; }
+constexpr int BarTopImage(int bar) { return 82914 + bar; }
 constexpr int BarSegmentImage(int bar, int zoomLevel) { return 82910 + 10 * zoomLevel + bar; }
 
 // Fills all of these, and loads the rails, roads and borders of the terrain.

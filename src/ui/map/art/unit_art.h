@@ -9,6 +9,9 @@ namespace qv {
 
 int UnitTypeSymbolArt(UnitId unit, CounterSize size);
 int UnitSizeMarkerArt(UnitId unit, CounterSize size);
+// The unit's echelon, from 0 for an army group upwards. A negative mode asks for the finer codes of the map, which
+// are all 1 at the far zooms.
+int UnitEchelonCode(UnitId unit, int mode);
 // The mark that grades the chosen soft factor.
 int UnitMapModeLevel(UnitId unit, CounterSize size);
 // The bar that shows the stack's strength or movement.
