@@ -13,6 +13,7 @@
 #include "game/rules/naval/task_forces.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/turn/freight/sea_routes.h"
+#include "game/turn/freight/unit_deliveries.h"
 #include "game/turn/supply/element_kinds.h"
 #include "game/turn/supply/replacements.h"
 
@@ -31,6 +32,7 @@ void DropGameCaches() {
   InvalidateFactoryIndex();
   ClearPathCaches();
   ClearSeaRouteCache();
+  ResetDeliveryRoutes();
   DiscardUndoState();
   ForgetHqCommandLoads();
   ForgetBrokenDownParts();

@@ -33,6 +33,7 @@
 #include "game/turn/economy/outside_aid.h"
 #include "game/turn/economy/production_totals.h"
 #include "game/turn/freight/freight_report.h"
+#include "game/turn/freight/location_list.h"
 #include "game/turn/freight/repairs.h"
 #include "game/turn/housekeeping.h"
 #include "game/turn/manpower_reports.h"
@@ -265,6 +266,7 @@ void RepairRailLines(Side side) {
 }
 
 void RunRepairs(Side side) {
+  const LocationList locations;
   Announce(u"Recall construction units", 43);
   RecallConstructionUnits(side);
   Announce(u"Priority Factory Repair", 43);
@@ -281,6 +283,7 @@ void RunRepairs(Side side) {
 }
 
 void RunSupplyMove(Side side) {
+  const LocationList locations;
   WriteManpowerPoolReport(u"BEFORE SUPPLY MOVE");
   SideFuelTotal(side);
   RunSupplyAndProductionPhase(side);

@@ -29,6 +29,8 @@ struct SearchLimits {
   int longestList = INT_MAX;
   // Once the target is reached, cheaper ways are sought until this many hexes are open; with 0 it ends at once.
   int settleAt = 0;
+  // It also ends once no cheaper way to the target is left, which changes no path but leaves less in the grid.
+  bool endsAtCheapest = false;
   // With more hexes open than this, the target counts as out of reach.
   int widestFront = INT_MAX;
 };
@@ -48,6 +50,7 @@ class BestFirstSearch {
   SearchEnd Run(StepCost stepCost, Shortcut shortcut) {
     while (!open_.Empty() && !end_) {
       const OpenHex from = open_.Pop();
+      if (reached_ && limits_.endsAtCheapest && from.budget <= gSearchGrid.Budget(target_)) break;
       if (const std::optional<Hex> far = shortcut(from.hex)) Offer(*far, from.budget - 1);
       for (const Hexside& step : Hexsides(from.hex)) {
         if (end_ || !SearchGrid::Contains(step.to)) continue;

@@ -36,6 +36,8 @@ extern int gPathCostTotal;
 int FindMovePath(UnitId unit, int budget, Hex from, Hex to, HexPath* path, int mode);
 // The way along the working rail of the side to move, shorter than `budget` hexes.
 int FindRailPath(Hex from, Hex to, HexPath* path, int budget);
+// Leaves a budget in gSearchGrid on every hex to which that search would find a way.
+void FindRailRange(Hex from, int budget);
 // A planner's way overland, priced by terrain and by the mode.
 int FindLandPath(Hex from, Hex to, HexPath* path, int mode);
 // A long way by rail, sea and road through the supplied hexes of the side to move.

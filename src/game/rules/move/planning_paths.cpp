@@ -15,20 +15,11 @@
 namespace qv {
 namespace {
 
-constexpr int kLastRailPlace = 999;
-constexpr int kFreshlyRepairedRailCost = 15;
-
 constexpr int kLastLandPlace = 1994;
 constexpr int kEnemyZocSurcharge = 8;
 constexpr int kFullStackSurcharge = 9;
 // While fewer hexes than this are open there is no way round a full stack, and it costs nothing extra.
 constexpr int kOpenHexesForDetour = 3;
-
-int RailStepCost(const Hexside& step) {
-  if (!RailJoins(step, gGame.side) || !gGame.mapLimits.Contains(step.to.x, step.to.y)) return kClosedStep;
-  if (gHexes[step.to].railDamage >= kRailOutOfUse) return kClosedStep;
-  return gHexes[step.from].railDamage == 1 ? kFreshlyRepairedRailCost : RailTrafficCost(step.to);
-}
 
 int LandTerrainCost(const Hexside& step) {
   int terrain = HexTerrain(step.to);
@@ -80,17 +71,6 @@ int DefendedStrengthOnHex(Hex hex, Side side) {
 }
 
 }  // namespace
-
-int FindRailPath(Hex from, Hex to, HexPath* path, int budget) {
-  BeginPathSearch(path);
-  if (from == to) return 0;
-  if (!SearchGrid::Contains(from) || !SearchGrid::Contains(to) || !HexHasRail(from) || !HexHasRail(to)) return kNoPath;
-
-  BestFirstSearch search(from, to, budget, {.lastPlace = kLastRailPlace});
-  if (search.Run(RailStepCost) != SearchEnd::Reached) return kNoPath;
-  const auto joined = [](const Hexside& step) { return RailJoins(step, gGame.side); };
-  return DeliverPath(search.TraceBack(budget - 1, [&](Hex hex) { return RichestNeighbour(hex, joined); }), path);
-}
 
 int FindLandPath(Hex from, Hex to, HexPath* path, int mode) {
   BeginPathSearch(path);

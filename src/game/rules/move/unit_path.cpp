@@ -73,8 +73,9 @@ HexPath TraceWay(const BestFirstSearch& search, UnitId unit) {
 }
 
 PathAnswer Search(const PathQuery& query) {
-  BestFirstSearch search(query.From(), query.To(), query.budget,
-                         {.longestList = kLongestOpenList, .settleAt = SettlingCount(query.mode)});
+  BestFirstSearch search(
+      query.From(), query.To(), query.budget,
+      {.longestList = kLongestOpenList, .settleAt = SettlingCount(query.mode), .endsAtCheapest = true});
   if (search.Run([&](const Hexside& step) { return StepCost(query, step); }) != SearchEnd::Reached) return {};
   if (query.mode == kMovePathCostOnly) return {query.budget - gSearchGrid.Budget(query.To()), {}};
   const HexPath path = TraceWay(search, query.unit);

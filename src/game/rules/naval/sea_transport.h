@@ -14,6 +14,8 @@ int PlanSeaPath(Hex from, Hex to, int budgetFactor);
 bool EmbarkUnitBySea(UnitId unit, Hex target);
 // Rates each step of the order's move path for DamageNavalTaskForce, and returns the overall danger, 0 to 180.
 int SeaPathDanger();
+// Divides the danger of each step of the voyage just rated.
+void EaseVoyageDanger(int divisor);
 // Rolls the voyage just rated for a task force, a unit aboard `ships` transports or, with unit 0, a convoy of cargo
 // ships in the sea zone. Returns the ships hit.
 int DamageNavalTaskForce(UnitId unit, int ships, int seaZone);

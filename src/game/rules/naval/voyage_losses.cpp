@@ -126,6 +126,11 @@ int SeaPathDanger() {
   return danger == 0 ? 0 : std::clamp(danger / 10, 1, kMostPathDanger);
 }
 
+void EaseVoyageDanger(int divisor) {
+  // A danger of 1 is harmless, but one of 0 would end the voyage's rolls.
+  for (int step : IdRange(0, DangerousSteps())) gStepDanger[step] = std::max(gStepDanger[step] / divisor, 1);
+}
+
 int DamageNavalTaskForce(UnitId unit, int ships, int seaZone) {
   const bool convoy = unit < 1;
   if (!convoy && gUnits[unit].hq == kHqNavalTaskForce) {

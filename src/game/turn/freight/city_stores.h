@@ -7,6 +7,9 @@
 
 namespace qv {
 
+// A factory this badly damaged is not kept up.
+inline constexpr int kRuinedFactoryDamage = 50;
+
 // Sets what the side's cities require from what their factories use.
 void ComputeCityRequirements(Side side);
 // Turns the freight that the side's cities lost into losses of trucks, armaments, supply and fuel.

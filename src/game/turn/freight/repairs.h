@@ -33,6 +33,9 @@ int HqRailRepairPoints(UnitId hq);
 int UnitRingDistance(UnitId unit);
 // Whether a neighbour of the hex, not across a major obstacle, is the side's and on its rail network.
 bool IsNextToTracedFriendlyHex(Hex hex, Side side);
+// Whether the invader of 1941 is so near a Soviet hex that nothing there is worth repairing.
+bool IsExposedToInvasion(Hex hex);
+
 // Whether the unit's name marks it as a rail construction unit.
 bool IsConstructionUnit(UnitId unit);
 inline bool IsRailRepairUnit(UnitId unit) { return IsConstructionUnit(unit); }

@@ -12,6 +12,10 @@ namespace qv {
 inline constexpr int kNoSeaRoute = -1;
 inline constexpr int kSeaRouteNotCached = -2;
 
+// The two budgets for which remembered routes are used.
+inline constexpr int kSeaRouteBudget = 300;
+inline constexpr int kLongSeaRouteBudget = 400;
+
 enum IceState : int { kOpenWater = 0, kThinIce = 1, kFrozenSolid = 2 };
 
 // Whether ships can pass between the two sea zones.

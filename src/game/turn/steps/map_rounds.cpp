@@ -156,9 +156,7 @@ void RepairPriorityFactories(Side side) {
 }
 
 bool IsSovietDepotNearFront(CityId city) {
-  if (gCities[city].player != kSideSoviet || !DateIsBefore(1941, 10, 1)) return false;
-  const int safeDistance = 16 - gGame.turn;
-  return DistanceToNearestEnemy(gCities[city].hex(), kSideSoviet, safeDistance) < safeDistance;
+  return gCities[city].player == kSideSoviet && IsExposedToInvasion(gCities[city].hex());
 }
 
 void RepairSideDepots(Side side) {

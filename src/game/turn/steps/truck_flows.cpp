@@ -1,4 +1,5 @@
 #include "game/turn/steps/truck_flows.h"
+#include "game/turn/freight/freight_amounts.h"
 
 #include <algorithm>
 #include <utility>
@@ -36,11 +37,6 @@ constexpr MobilizationStage kSovietMobilization[] = {
 
 constexpr int kRailyardFuelDelivery = 10'000;
 constexpr int kWellStockedTrucks = 100;
-
-void SpendFreight(CityId city, int loads, FreightUsage usage) {
-  gCities[city].freight -= loads;
-  AddToLocationLedger(city, loads, LedgerColumn::Used, usage);
-}
 
 void DeliverDepotFuel(CityId payer, city_s& depot, int loads) {
   SpendFreight(payer, loads, FreightUsage::DepotFuel);

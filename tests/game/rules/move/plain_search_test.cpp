@@ -145,14 +145,45 @@ TEST_P(PlainSearchTest, OpenListActsAsASortedList) {
   }
 }
 
-TEST_P(PlainSearchTest, UnitSearchStopsAtTheSamePoint) {
+TEST_P(PlainSearchTest, UnitSearchAgreesOnAllThatItsPathIsReadFrom) {
   // Such an early stop leaves the grid in a state that depends on the order among equal budgets.
   constexpr int kMode = 12;
   const Hex target = AnyHex();
   HexValues plain = PlainSearch(200, target, kMode,
                                 [&](const Hexside& step) { return UnitMoveCostFrom(mover, step.to, true, step.from); });
   EXPECT_GT(FindMovePath(mover, 200, kStart, target, nullptr, kMode), 0);
-  for (Hex hex : AllHexes()) ASSERT_EQ(gSearchGrid.Budget(hex), plain[hex]) << hex.x << "," << hex.y;
+  for (Hex hex : AllHexes()) {
+    if (std::max(plain[hex], gSearchGrid.Budget(hex)) < plain[target]) continue;
+    ASSERT_EQ(gSearchGrid.Budget(hex), plain[hex]) << hex.x << "," << hex.y;
+  }
+}
+
+TEST_P(PlainSearchTest, RailPathIsTheSame) {
+  for (int line = 0; line < 25; ++line) {
+    const Hex from = line < 3 ? kStart : AnyHex();
+    AddRail(from, AnyHex(), kSideAxis);
+  }
+  for (Hex hex : AllHexes()) {
+    gRailUsage[hex] = static_cast<std::uint16_t>(Draw(3) == 0 ? Draw(65'000) : 0);
+    if (Draw(10) == 0) gHexes[hex].railDamage = 1;
+  }
+  const auto joined = [](const Hexside& step) { return RailJoins(step, kSideAxis); };
+  const auto cost = [&](const Hexside& step) {
+    if (!joined(step) || gHexes[step.to].railDamage > 1) return kClosedStep;
+    return gHexes[step.from].railDamage == 1 ? 15 : RailTrafficCost(step.to);
+  };
+  for (Hex target : AllHexes()) {
+    for (int budget : {40, 900'000}) {
+      BestFirstSearch search(kStart, target, budget, {});
+      HexPath expected;
+      if (search.Run(cost) == SearchEnd::Reached) {
+        expected = search.TraceBack(budget, [&](Hex hex) { return RichestNeighbour(hex, joined); });
+      }
+      HexPath path;
+      FindRailPath(kStart, target, &path, budget);
+      ASSERT_EQ(path, expected) << target.x << "," << target.y;
+    }
+  }
 }
 
 TEST_P(PlainSearchTest, StackRangeIsTheSame) {

@@ -1,14 +1,17 @@
 // The national sources, where freight enters a side's network.
+
+#include "engine/scoped_value.h"
 #include "game/data/city.h"
+#include "game/data/game_record.h"
 #include "game/data/supply_records.h"
 #include "game/rules/move/path_search.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/turn/freight/depot_network.h"
+#include "game/turn/freight/location_list.h"
+#include "game/turn/freight/network/supplier_search.h"
 
 namespace qv {
 namespace {
-
-constexpr int kUnlimitedRailBudget = 900'000;
 
 bool SharesNetwork(CityId location, CityId source) {
   if (source == location || gCities[source].player != gCities[location].player) return false;
@@ -18,8 +21,10 @@ bool SharesNetwork(CityId location, CityId source) {
 }
 
 bool IsJoinedByRail(CityId location, CityId source) {
-  return gCities[location].depot == kDepotNationalSource &&
-         FindRailPath(gCities[source].hex(), gCities[location].hex(), nullptr, kUnlimitedRailBudget) >= 1;
+  if (gCities[location].depot != kDepotNationalSource) return false;
+  // The waiting side is traced too, and its sources are joined by its own rail.
+  const ScopedValue asOwner(gGame.side, gCities[location].player);
+  return FindRailPath(gCities[source].hex(), gCities[location].hex(), nullptr, kUnlimitedRailBudget) >= 1;
 }
 
 void UniteZones(Hex location, Hex source) {
@@ -41,6 +46,20 @@ bool LinkNationalSource(CityId location) {
     return true;
   }
   return false;
+}
+
+CityId NearestNationalSource(CityId location) {
+  const city_s& asker = gCities[location];
+  if (asker.depot == kDepotNationalSource) return location;
+  const LocationList locations;
+  return locations.Nearest(asker.hex(), [&](CityId id) {
+    return gCities[id].depot == kDepotNationalSource && gCities[id].player == asker.player;
+  });
+}
+
+int WeeklyNationalFreight(CityId source) {
+  constexpr int kUnlimitedFreight = 10'000'000;
+  return gCities[source].freightTurn == 0 ? kUnlimitedFreight : gCities[source].freightTurn;
 }
 
 }  // namespace qv
