@@ -6,6 +6,7 @@
 #include "game/data/game_record.h"
 #include "game/data/map_region.h"
 #include "game/rules/fronts/garrisons.h"
+#include "game/rules/hex/defensive_ground.h"
 #include "game/rules/hex/enemy_contact.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/hexsides.h"
@@ -17,8 +18,6 @@ namespace {
 
 // A smaller place does not count as a built-up hex.
 constexpr int kSmallestDefensibleCity = 5;
-
-int FortLevel(Hex hex) { return gHexControl.get(hex).fortPoints / kFortPointsPerLevel; }
 
 int TerrainDefenceBonus(Hex hex) {
   const int terrain = HexTerrain(hex);
@@ -72,10 +71,10 @@ int ItalianZone(Hex hex) { return hex.y < 244 ? 10 : hex.y < 404 - hex.x ? 11 : 
 
 int HexDefenceValue(Hex hex, bool withRiver) {
   if (hex.x < 0 || hex.x > gGame.mapLimits.east) return 0;
-  return FortLevel(hex) + 1 + TerrainDefenceBonus(hex) + (withRiver ? HexRiverDefenceBonus(hex, gGame.side) : 0);
+  return HexFortLevel(hex) + 1 + TerrainDefenceBonus(hex) + (withRiver ? HexRiverDefenceBonus(hex, gGame.side) : 0);
 }
 
-int UnitHexFortLevel(UnitId unit) { return FortLevel(GetUnitHex(unit)); }
+int UnitHexFortLevel(UnitId unit) { return HexFortLevel(GetUnitHex(unit)); }
 
 bool IsIsolatedLandHex(Hex hex) {
   return !HexIsWater(hex) &&

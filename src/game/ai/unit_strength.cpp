@@ -45,6 +45,7 @@ struct Strengths {
 
 // Entry 0 holds the attack values of the Axis and of everybody else.
 Table<Strengths, kUnitSlots> gAIUnitTable;
+bool gAIUnitTableDue = false;
 
 // Leaves room for the sums that callers form.
 int Bounded(Value value) { return static_cast<int>(std::clamp<Value>(value, 0, INT_MAX / kUnitSlots * 64)); }
@@ -280,9 +281,15 @@ bool IsValued(const unit_s& unit) {
   return unit.delay == kDelayEastFront || (unit.type > 0 && unit.delay < 1 && unit.x > 0 && unit.hq <= kHqNone);
 }
 
+Strengths& StrengthsOf(UnitId id) {
+  if (gAIUnitTableDue) ComputeAIUnitStrengths();
+  return gAIUnitTable[id];
+}
+
 }  // namespace
 
 void ComputeAIUnitStrengths() {
+  gAIUnitTableDue = false;
   gAIUnitTable.clear();
   Value axis = 0;
   Value others = 0;
@@ -298,15 +305,18 @@ void ComputeAIUnitStrengths() {
                      static_cast<int>(std::min<Value>(others, INT_MAX))};
 }
 
+void ComputeAIUnitStrengthsOnDemand() { gAIUnitTableDue = true; }
+
 void ForgetAIUnitStrengths() {
+  gAIUnitTableDue = false;
   gAIUnitTable.fill({.attack = kNotValued});
   gAIUnitTable[0] = {};
 }
 
-int AIUnitDefenceStrength(UnitId id) { return gAIUnitTable[id].defence; }
+int AIUnitDefenceStrength(UnitId id) { return StrengthsOf(id).defence; }
 
 int AIUnitStrengthLevel(UnitId id) {
-  int& attack = gAIUnitTable[id].attack;
+  int& attack = StrengthsOf(id).attack;
   if (attack < 0) attack = ComputeUnitAIDefenceStrength(id);
   return attack / 100 + 1;
 }

@@ -6,6 +6,8 @@ namespace qv {
 
 // Values every unit's attack and defence afresh, as the computer sees them.
 void ComputeAIUnitStrengths();
+// The same, put off until a value is next asked for: during a human's turn that is seldom.
+void ComputeAIUnitStrengthsOnDemand();
 // Marks every unit as not yet valued.
 void ForgetAIUnitStrengths();
 // A unit's defence value as last computed.

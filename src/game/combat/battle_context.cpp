@@ -1,5 +1,7 @@
 #include "game/combat/battle_context.h"
 
+#include "game/combat/battle_result.h"
+
 namespace qv {
 
 BattleStage gBattleStage = kStageNoBattle;
@@ -32,6 +34,7 @@ void ClearBattleContext() {
   gAirStrikeKind = gRunningAirDirective = gAirCreditPilot = gAirCreditGroup = gAirInterdictionTotal = 0;
   gBattleAircraftCounts = {};
   gBattleFlakCounts = {};
+  ClearBattleCredits();
 }
 
 }  // namespace qv

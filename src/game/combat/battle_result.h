@@ -13,6 +13,8 @@ bool ApplyBattleResult(Side attackSide, Side defendSide, Hex hex);
 void ApplyDefeatMoraleLoss(UnitId unit);
 // Raises the unit's morale and counts a victory for it, its HQs and their leaders.
 void ApplyVictoryMoraleGain(UnitId unit);
+// Lets every HQ and leader be credited with a victory or defeat again; each is only once in a battle.
+void ClearBattleCredits();
 // The losses that the side's fighting units take in falling back from a failed attack.
 void ApplyAttackerAfterLosses(Side side);
 

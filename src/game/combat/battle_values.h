@@ -10,10 +10,14 @@ namespace qv {
 int SideBattleValue(Side side, bool attacking);
 // The side's strength as it decides the battle. Draws random numbers.
 int SumSideCombatValue(Side side, bool attacking);
+// The same as it decides the pursuit, where trucks count fourfold against feet.
+int SumSidePursuitValue(Side side, bool attacking);
 // One unit's share of that, before its command percentage. Draws random numbers.
 int UnitBattleStrength(UnitId unit, bool attacking);
 // The percentage of its strength that the unit brings, less the further it is from the commander's own chain.
 int UnitCommandPercent(UnitId unit);
+// The same, but always 100 for a computer-run side.
+int ShownCommandPercent(UnitId unit);
 // Recomputes the two values that the combat screen shows.
 void RefreshBattleValues();
 

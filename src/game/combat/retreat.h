@@ -16,7 +16,9 @@ void RetreatBeatenDefenders(hexUnitList_s& defenders, int odds);
 void RetreatUnit(UnitId unit, bool pursued, int intensity);
 // Takes from the unit and its attachments what one step of retreat costs. It does not move them.
 void DisplaceUnit(UnitId unit, int intensity);
-// The unit leaves part of a stock behind; answers the pounds that the enemy gains.
+// The unit loses a tenth of a stock, or half when its nerve fails. Answers the pounds lost.
+int LeaveStockBehind(UnitId unit, UnitStock stock);
+// The same, answering the pounds that the enemy gains.
 int AbandonUnitStock(UnitId unit, UnitStock stock);
 // Scatters an airborne unit that failed to take its hex onto a neighbour, or destroys it.
 void RetreatFailedAirborneLanding(UnitId unit);

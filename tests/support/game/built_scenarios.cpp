@@ -6,6 +6,7 @@
 #include "engine/files/game_folder.h"
 #include "engine/text/unicode.h"
 #include "game/data/clear.h"
+#include "game/data/data_files.h"
 #include "game/data/game_options.h"
 #include "game/save/random_streams.h"
 #include "game/save/save_commands.h"
@@ -62,6 +63,7 @@ void ForgetStartedScenario() {
   ClearGameData();
   FixRandomSeed(std::nullopt);
   gDefaultGameOptions = {};
+  for (DataFile_s& file : gDataFiles) file.isSigned = false;
   gCurrentGameFolder.clear();
   gCurrentScreen = gReturnScreen = kNoWindow;
   gGameInProgress = gJustLoaded = false;

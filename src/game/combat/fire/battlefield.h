@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/combat/participants.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/data/game_record.h"
 #include "game/rules/hex/hex_queries.h"
@@ -19,7 +20,6 @@ inline constexpr int kMessageLevelAirKills = 3;
 inline constexpr int kMessageLevelLosses = 4;
 inline constexpr int kMessageLevelShots = 6;
 
-inline Hex BattleHex() { return gGame.battleDefenders.Position(); }
 inline int BattleFortPoints() { return gHexControl.get(BattleHex()).fortPoints; }
 // 0 open, 1 close, 2 dense.
 inline int BattleCover() { return MapCodeToClass(HexTerrain(BattleHex())); }
@@ -28,8 +28,5 @@ inline bool IsBattleInTown() { return IsHexTerrain9Or10(BattleHex()) || HexHasPo
 
 // It is always the side to move that attacks.
 inline bool IsAttackingSide(Side side) { return side == gGame.side; }
-inline const hexUnitList_s& BattleListOf(Side side) {
-  return IsAttackingSide(side) ? gGame.battleAttackers : gGame.battleDefenders;
-}
 
 }  // namespace qv

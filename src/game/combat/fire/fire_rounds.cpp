@@ -47,14 +47,6 @@ bool IsPlayingOpeningScript() {
   return gGame.turn == 1 && gGame.recordedScriptState == ScriptState::Loaded && gGame.IsComputerRun(gGame.side);
 }
 
-std::vector<UnitId> FightingUnits() {
-  std::vector<UnitId> units;
-  for (UnitId id : CountedUnitIds()) {
-    if (gUnits[id].fighting) units.push_back(id);
-  }
-  return units;
-}
-
 int DefendingSize() {
   int size = 0;
   for (UnitId id : gGame.battleDefenders.Ids()) {

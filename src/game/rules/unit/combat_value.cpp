@@ -11,6 +11,7 @@
 #include "game/data/ground_element.h"
 #include "game/data/toe.h"
 #include "game/orders/unit_relations.h"
+#include "game/rules/hex/defensive_ground.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/supply/unit_stocks.h"
 #include "game/rules/unit/unit_names.h"
@@ -31,7 +32,6 @@ constexpr int kLoadedDivisor = 8;
 constexpr int kFortStrengthThatHoldsReserves = 6;
 // From this terrain multiplier on, an isolated unit holds out as well as a supplied one.
 constexpr int kStronghold = 5;
-constexpr int kFortifiedPortPoints = 100;
 constexpr int kMaxEstimateError = 10;
 
 // Leaves room for the sums and multiples that callers form.
@@ -84,34 +84,9 @@ int AirBaseValue(UnitId base, CombatRole role) {
   return planes;
 }
 
-int BuiltUpBonus(Hex hex) {
-  if (HexCityId(hex) < 1) return 0;
-  // clang-format off
-  switch (HexTerrain(hex)) {
-    case kTerrainHeavyUrban: return 4;
-    case kTerrainUrban:      return 3;
-    case kTerrainCity:       return 2;
-    default:                 return 0;
-  }
-  // clang-format on
-}
-
-int CountryBonus(Hex hex) {
-  switch (HexTerrain(hex)) {
-    case kTerrainMountain:
-    case kTerrainRough: return 3;
-    case kTerrainForest:
-    case kTerrainSwamp:
-    case kTerrainTundra:
-    case kTerrainBocage: return 2;
-    case kTerrainWoods: return 1;
-    default: return 0;
-  }
-}
-
 int DefenceMultiplier(const unit_s& unit, Hex hex) {
   if (unit.loaded != kLoadedNone) return 1;
-  const int fort = gHexControl.get(hex).fortPoints / kFortPointsPerLevel + 1;
+  const int fort = HexFortLevel(hex) + 1;
   if (const int builtUp = BuiltUpBonus(hex); builtUp > 0) return fort + builtUp;
   return unit.reserve != 0 && fort < kFortStrengthThatHoldsReserves ? 1 : fort + CountryBonus(hex);
 }
@@ -146,11 +121,6 @@ double SpecialistFactor(UnitId id, Hex hex) {
   return ToeOf(id).type == kToeTypeInfantry && ToeOf(id).mtzType == 0 ? factor * 1.25 : factor;
 }
 
-bool IsFortifiedPort(Hex hex) {
-  const CityId city = HexCityId(hex);
-  return city > 0 && gCities[city].portValue > 0 && gHexControl.get(hex).fortPoints > kFortifiedPortPoints;
-}
-
 // What the unit is worth on its ground with the stocks that it has.
 int ValueInPosition(UnitId id, Hex hex, CombatRole role, CombatValueOptions options) {
   unit_s& unit = gUnits[id];
@@ -177,8 +147,7 @@ int ScaleByFirstWinter(int value, UnitId id, Hex hex) {
   const unit_s& unit = gUnits[id];
   if (unit.player != kSideAxis || unit.nat == kNationFinland || !IsFirstWinterDecToFeb()) return value;
   if (!gHexes.contains(hex) || HexGroundCondition(hex) != kGroundHeavySnow || IsSkiUnit(id)) return value;
-  const double divisor = gGame.year < 1942 ? 2 : gGame.month == 1 ? 1.5 : 1.33;
-  return static_cast<int>(value / divisor);
+  return static_cast<int>(value / FirstWinterDivisor());
 }
 
 // The computer opponent reckons with the morale level twice over.
@@ -244,6 +213,8 @@ int ElementTypeValue(ElementId element, int amount, int terrainClass) {
   }
   return Bounded(IsElementOutdated(element) ? value / 2 : value);
 }
+
+double FirstWinterDivisor() { return gGame.year < 1942 ? 2 : gGame.month == 1 ? 1.5 : 1.33; }
 
 bool IsElementOutdated(ElementId element) {
   const int lastYear = gGroundElements.get(element).scrapAfterYear;

@@ -21,6 +21,8 @@ int UnitEffectiveCombatValue(UnitId unit, CombatRole role, CombatValueOptions op
 void RecomputeCombatValues();
 // The value of `amount` elements in open (0), close (1) or very close (2) terrain.
 int ElementTypeValue(ElementId element, int amount, int terrainClass);
+// What the heavy snow of December 1941 to February 1942 divides an Axis defender's value by.
+double FirstWinterDivisor();
 // Whether the element's year for scrapping has passed, which halves its value.
 bool IsElementOutdated(ElementId element);
 // The value of the unit's own elements with their experience, morale and fatigue, before anything else counts.

@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kListCapacity = hexUnitList_s::kCapacity;
 
-// oblist_s::mtzType of foot units that have enough transport to attack one point cheaper.
-constexpr int kPartlyMotorizedToe = 2;
 constexpr int kLeastPointsToAttack = 3;
 constexpr int kLeastMotorizedPointsToAttack = 8;
 

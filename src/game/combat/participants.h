@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/hex.h"
+#include "game/data/game_record.h"
+#include "game/data/ids.h"
+
+// Who takes part in the running battle.
+
+namespace qv {
+
+inline Hex BattleHex() { return gGame.battleDefenders.Position(); }
+// The list of the attackers for the side to move, else that of the defenders.
+inline hexUnitList_s& BattleListOf(Side side) {
+  return side == gGame.side ? gGame.battleAttackers : gGame.battleDefenders;
+}
+
+// The units marked as fighting, by rising id.
+std::vector<UnitId> FightingUnits();
+std::vector<UnitId> FightingUnits(Side side);
+// Takes the mark off every unit.
+void ClearFightingMarks();
+
+// Whether the side's list can take another unit. A place is kept for each of its HQs.
+bool BattleListHasRoom(Side side);
+// Marks the unit as fighting and adds it to its side's list.
+void JoinBattle(UnitId unit);
+
+// Whether the unit holds a place on the map itself or in a fort, rather than going with an HQ or a formation.
+bool StandsOnMapOrInFort(UnitId unit);
+// Whether it is a unit of its own afloat on a sea or ferry hex.
+bool StandsOnWater(UnitId unit);
+// Whether the unit goes wherever its higher HQ goes: it has arrived, and has no hex of its own.
+bool TravelsWithItsHq(UnitId unit);
+
+}  // namespace qv
