@@ -15,7 +15,7 @@ constexpr int kFrontColumn = 190;
 constexpr int kUnitsPerArmy = 50;
 constexpr int kUnitsPerCorps = 5;
 
-// Two armed camps that share the whole map. Each army has a rail line from its side's source, with two depots on it.
+// Two armed camps that share the whole map. Each army has a rail line from its side's capital, with two cities on it.
 struct War : ForcesTest {
   explicit War(int units) {
     gGame.lastTurn = 250;
@@ -34,13 +34,16 @@ struct War : ForcesTest {
 
   static void AddSide(Side side, int armies) {
     const Hex capital = Behind(side, 100, kMapRows / 2);
-    AddDepot("Capital", capital, side, kDepotNationalSource);
+    // A source counts only while it is linked to another.
+    const Hex hinterland = Behind(side, 110, capital.y);
+    for (Hex hex : {capital, hinterland}) AddDepot("Source", hex, side, kDepotNationalSource);
+    AddRail(capital, hinterland, side);
     const UnitId top = AddHq(side == kSideAxis ? "OKH" : "STAVKA", side, capital, kHqHighCommand);
     for (int army = 0; army < armies; ++army) {
       const int y = 5 + army * (kMapRows - 15) / armies;
       AddRail(capital, Behind(side, 40, y), side);
       AddRail(Behind(side, 40, y), Behind(side, 6, y), side);
-      for (int depth : {6, 40}) AddDepot("Depot", Behind(side, depth, y), side);
+      for (int depth : {6, 40}) gCities[AddDepot("Depot", Behind(side, depth, y), side)].pop = 30;
       AddArmy(side, y, top);
     }
   }

@@ -1,6 +1,8 @@
 // Careers of leaders. Every change is logged.
 #pragma once
 
+#include <string>
+
 #include "game/data/ids.h"
 
 namespace qv {
@@ -17,5 +19,10 @@ LeaderId AppointSuccessor(UnitId hq);
 void LeaderKilledCheck(UnitId hq);
 // Rolls which ratings a leader loses on being appointed above his rank.
 void LeaderRatingReductions(LeaderId leader);
+
+// Tells the player and the log that the HQ's leader has fallen.
+void AnnounceLeaderKilled(LeaderId leader, UnitId hq);
+// The announcement of a new commander, under the title in that row.
+std::u16string TakesCommandText(LeaderId leader, int titleRow, UnitId hq);
 
 }  // namespace qv

@@ -120,6 +120,18 @@ LeaderId AppointSuccessor(UnitId hq) {
   return successor;
 }
 
+void AnnounceLeaderKilled(LeaderId id, UnitId hq) {
+  const leader_s& fallen = gLeaders[id];
+  ShowTimedMessage(u"%s %s %s has been KILLED !!! ", RankTitle(LeaderRankNameIndex(id)), fallen.fname, fallen.name);
+  AddGameEvent(LogCategory::Leader, u"%s %s commander %s %s has been KILLED in action", gUnits[hq].name,
+               ToeOf(hq).suffix, fallen.fname, fallen.name);
+}
+
+std::u16string TakesCommandText(LeaderId id, int titleRow, UnitId hq) {
+  return Format(u"%s %s %s takes command of %s %s", RankTitle(titleRow), gLeaders[id].fname, gLeaders[id].name,
+                gUnits[hq].name, ToeOf(hq).suffix);
+}
+
 void LeaderPurgeCheck(Side side) {
   bool anyReplaced = false;
   for (LeaderId id : LeaderIds()) {
@@ -137,24 +149,16 @@ void LeaderKilledCheck(UnitId hqId) {
   const LeaderId successorId = AppointSuccessor(hqId);
   if (successorId < 1) return;
 
-  const auto& suffix = ToeOf(hq).suffix;
   if (LeaderIds().contains(fallenId) && fallenId != successorId) {
     leader_s& fallen = gLeaders[fallenId];
     fallen.delay = kLeaderKilled;
     fallen.pol = 0;
-    ShowTimedMessage(u"%s %s %s has been KILLED !!! ", RankTitle(LeaderRankNameIndex(fallenId)), fallen.fname,
-                     fallen.name);
-    AddGameEvent(LogCategory::Leader, u"%s %s commander %s %s has been KILLED in action", hq.name, suffix, fallen.fname,
-                 fallen.name);
+    AnnounceLeaderKilled(fallenId, hqId);
   }
 
-  const leader_s& successor = gLeaders[successorId];
-  const auto takesCommand = [&](int titleRow) {
-    return Format(u"%s %s %s takes command of %s %s", RankTitle(titleRow), successor.fname, successor.name, hq.name,
-                  suffix);
-  };
-  ShowTimedMessage(takesCommand(LeaderRankNameIndex(successorId)));
-  AddGameEvent(LogCategory::Leader, takesCommand(std::min<int>(successor.rank, kHighestRank)));
+  ShowTimedMessage(TakesCommandText(successorId, LeaderRankNameIndex(successorId), hqId));
+  AddGameEvent(LogCategory::Leader,
+               TakesCommandText(successorId, std::min<int>(gLeaders[successorId].rank, kHighestRank), hqId));
 }
 
 }  // namespace qv

@@ -13,6 +13,8 @@ struct hexUnitList_s;
 // The cost of a step that may not be made.
 inline constexpr int kImpassableCost = 999;
 
+// The slots from here on are kept for the stand-in units of searches.
+inline constexpr UnitId kFirstScratchUnit = 16'380;
 // Never a real unit: the supply trace prices its steps as those of a motorized unit in this slot.
 inline constexpr UnitId kSupplyPseudoUnit = 16'382;
 // Nor is this: the freight trucks, by which long routes are priced too.

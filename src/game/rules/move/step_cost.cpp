@@ -26,7 +26,6 @@ constexpr int kMotorizedAssaultCost = 2;
 constexpr int kMotorizedBattleDelayFactor = 3;
 constexpr int kLeastCostInEnemyTerritory = 3;
 constexpr int kFirstRowWithoutSurprise = 173;
-constexpr UnitId kFirstScratchUnit = 16'380;
 
 enum class Pricing {
   Unit,      // a unit enters a hex

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scoped_value.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/rules/hex/hex_queries.h"
@@ -109,11 +110,17 @@ class SourceFlood {
   OpenList open_;
 };
 
+// The rail search follows the lines of the side to move, and the waiting side is traced too.
+bool IsSourceLinked(CityId source, Side side) {
+  const ScopedValue asSideToMove(gGame.side, static_cast<std::int16_t>(side));
+  return LinkNationalSource(source);
+}
+
 void FloodFromMainDepots(Side side) {
   for (CityId id : CityIds()) {
     const city_s& city = gCities[id];
     if (city.depot != kDepotNationalSource || city.player != side || !IsPlayableCell(city.hex())) continue;
-    if (gTraceSource[city.hex()] < 1 && LinkNationalSource(id)) FloodSupplySource(city.hex(), side, 1, id);
+    if (gTraceSource[city.hex()] < 1 && IsSourceLinked(id, side)) FloodSupplySource(city.hex(), side, 1, id);
   }
 }
 

@@ -52,17 +52,14 @@ int TypeBonus(NationId nation, const unit_s& unit) {
   return DateIsBefore(1943, 9, 1) ? 5 : 10;
 }
 
-int WithGradeBonus(int morale, UnitId unit) {
-  switch (gUnits.get(unit).guards) {
-    case kEliteGuards: return morale + 10;
-    case kEliteSsElite: return morale + (gGame.year < 1942 ? 5 : gGame.year == 1942 ? 10 : 15);
+int GradeBonus(const unit_s& unit) {
+  switch (unit.guards) {
+    case kEliteGuards: return 10;
+    case kEliteSsElite: return gGame.year < 1942 ? 5 : gGame.year == 1942 ? 10 : 15;
     case kEliteElite:
     case kEliteLuftwaffeElite:
-    case kEliteAllied: return morale + 15;
-    case kEliteLuftwaffe:
-      return UnitNameContains(unit, "Luftwaffe Field Division") ? std::max(morale - 10, kLowestFieldDivisionMorale)
-                                                                : morale;
-    default: return morale;
+    case kEliteAllied: return 15;
+    default: return 0;
   }
 }
 
@@ -80,15 +77,26 @@ int UnitRecordAverageExperience(const unit_s& unit) {
   return MeanOverElements(unit, 1, [&](const elementSlot_s& slot) { return slot.exp != 0 ? slot.exp : unit.morale; });
 }
 
+int UnitMoraleNorm(NationId nation, const unit_s& unit) {
+  return BaseMorale(gNations.get(nation)) + TypeBonus(nation, unit) + GradeBonus(unit);
+}
+
+int WithinMoraleLimits(int morale, NationId nation, UnitId id) {
+  if (nation == kNationSovietUnion && gUnits.get(id).subTo < 1 && UnitNameContains(id, "Brigade")) {
+    morale = std::max(morale, kLowestSovietBrigadeMorale);
+  }
+  return std::min(morale, kHighestMorale);
+}
+
 int UnitNationalMorale(NationId nation, UnitId id, bool randomize) {
   const unit_s& unit = gUnits.get(id);
   // These two stand for several nations that share their templates.
   if (id > 0 && (nation == kNationCommonwealth || nation == kNationAmerica)) nation = unit.nat;
-  int morale = WithGradeBonus(BaseMorale(gNations.get(nation)) + TypeBonus(nation, unit), id);
-  if (nation == kNationSovietUnion && unit.subTo < 1 && UnitNameContains(id, "Brigade")) {
-    morale = std::max(morale, kLowestSovietBrigadeMorale);
+  int morale = UnitMoraleNorm(nation, unit);
+  if (unit.guards == kEliteLuftwaffe && UnitNameContains(id, "Luftwaffe Field Division")) {
+    morale = std::max(morale - 10, kLowestFieldDivisionMorale);
   }
-  morale = std::min(morale, kHighestMorale);
+  morale = WithinMoraleLimits(morale, nation, id);
   return randomize ? 30 + morale / 4 + StreamRandom1(id, morale / 4) : morale;
 }
 

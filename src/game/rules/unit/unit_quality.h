@@ -12,6 +12,10 @@ int UnitAverageExperience(UnitId unit);
 int UnitAverageFatigue(UnitId unit);
 // The mean experience of a record that may be a copy; slots without experience count with the unit's morale.
 int UnitRecordAverageExperience(const unit_s& unit);
+// The nation's morale today plus the bonuses for the unit's type and grade.
+int UnitMoraleNorm(NationId nation, const unit_s& unit);
+// Such a norm held to at most 99 and, for a Soviet brigade, to at least 50.
+int WithinMoraleLimits(int morale, NationId nation, UnitId unit);
 // The nation's morale today, 1 to 99, with the unit's bonuses (unit 0: none). `randomize` draws a new unit's from it.
 int UnitNationalMorale(NationId nation, UnitId unit, bool randomize);
 

@@ -21,6 +21,7 @@
 #include "game/turn/supply/supply_needs.h"
 #include "game/turn/units/fatigue.h"
 #include "game/turn/units/rally.h"
+#include "game/turn/units/supply_states.h"
 
 namespace qv {
 namespace {
@@ -188,7 +189,7 @@ void UpdateSupplyOfTracedUnits() {
   for (UnitId id : UnitIds()) {
     if (gUnits[id].type < 1 || !IsUnitOnMap(id)) continue;
     if (const int trace = gSupplyTrace.get(GetUnitHex(id)); trace > 0) {
-      gUnits[id].inSupply = static_cast<std::uint8_t>(std::min(trace / kTracePerMovePoint + 1, UINT8_MAX));
+      gUnits[id].inSupply = SupplyStateOfTrace(trace);
     }
   }
 }

@@ -39,16 +39,6 @@ int RollWreckedArmor(UnitId id, int count) {
   return std::min(count, (RandomBelow(100) + count * percent) / 100);
 }
 
-void ReturnCrews(const unit_s& unit, int men, int disabledPercent) {
-  const int disabled = men * disabledPercent / 100;
-  BookMenDisabled(unit.player, disabled);
-  if (const ElementId manpower = FindGroundElementKindOfType(kClassManpower); manpower > 0) {
-    gGame.elementLosses.turn[unit.player][manpower] += disabled;
-    gGame.elementLosses.total[unit.player][manpower] += disabled;
-    gElementReturns[unit.nat][manpower] += men - disabled;
-  }
-}
-
 }  // namespace
 
 int HaulableArmor(UnitId unit, CityId depot, int count) {
@@ -61,6 +51,16 @@ int HaulableArmor(UnitId unit, CityId depot, int count) {
 void BookMenDisabled(Side side, int men) {
   gGame.menLosses[side].disabled += men;
   AddStatCounter(StatKind::MenDisabled, 0, men, side);
+}
+
+void ReturnCrews(const unit_s& unit, int men, int disabledPercent) {
+  const int disabled = men * disabledPercent / 100;
+  BookMenDisabled(unit.player, disabled);
+  if (const ElementId manpower = FindGroundElementKindOfType(kClassManpower); manpower > 0) {
+    gGame.elementLosses.turn[unit.player][manpower] += disabled;
+    gGame.elementLosses.total[unit.player][manpower] += disabled;
+    gElementReturns[unit.nat][manpower] += men - disabled;
+  }
 }
 
 int SendDamagedToRear(UnitId id, int slot, int count) {

@@ -5,6 +5,8 @@
 
 namespace qv {
 
+struct unit_s;
+
 // A slot with fewer damaged elements keeps them all; one with more sends one in so many each week.
 inline constexpr int kDamagedPerReturn = 4;
 
@@ -14,5 +16,7 @@ int HaulableArmor(UnitId unit, CityId depot, int count);
 int SendDamagedToRear(UnitId unit, int slot, int count);
 // Counts men who will not come back, outside any battle.
 void BookMenDisabled(Side side, int men);
+// Starts the men of such elements towards the manpower pool, but for the share who are disabled.
+void ReturnCrews(const unit_s& unit, int men, int disabledPercent);
 
 }  // namespace qv

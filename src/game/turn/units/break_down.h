@@ -6,6 +6,9 @@
 
 namespace qv {
 
+// A sub-unit bears the name of its parent behind a prefix such as "1/".
+inline constexpr int kSubUnitPrefixLength = 2;
+
 // Splits a division into three sub-units on its hex; false when refused.
 bool BreakDownDivision(UnitId unit);
 // Splits a Soviet corps into the divisions or brigades that formed it; false when refused.

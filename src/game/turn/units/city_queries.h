@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/hex.h"
 #include "game/data/ids.h"
 
 // Small questions about cities and regions.
@@ -18,5 +19,9 @@ int WesternRegionCityGarrisonPct(CityId city);
 bool AxisClearedFromBoxA();
 bool AxisClearedFromBoxB();
 bool AxisClearedFromBoxC();
+// Whether the hex is city, urban or heavy urban terrain.
+bool IsTownHex(Hex hex);
+// Whether a town or two levels of forts shelter the troops in the hex from the winter.
+bool HexGivesWinterShelter(Hex hex);
 
 }  // namespace qv

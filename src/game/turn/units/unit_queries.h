@@ -22,5 +22,7 @@ bool IsUnderHq(UnitId unit, UnitId hq);
 int FindToeLineForKind(UnitId unit, ElementId element, int hint);
 // Whether the support unit may be sent to the hex.
 bool CanPlaceSupportUnitAt(UnitId unit, Hex hex);
+// Whether the side has combat units fit to fight in the hex, whichever side is to move.
+bool HexHasFitCombatUnits(Hex hex, Side side);
 
 }  // namespace qv
