@@ -26,7 +26,7 @@ namespace {
 
 using Arm = ForcesTest::Arm;
 
-// Ranges in yards, penetration and armour in millimetres.
+// Ranges in yards, penetration and armour in millimetres. The figures follow content/database/devices.txt.
 struct Weapon {
   std::string_view name;
   int type, range, accuracy, rateOfFire, penetration, antiArmor, antiSoft, blast;
@@ -35,18 +35,17 @@ struct Weapon {
 // clang-format off
 constexpr Weapon kWeapons[] = {
     // name            type                     range   acc rof  pen  armor soft blast
-    {"Rifle",          kDeviceManWeapon,          500,  100,  6,   0,   0,   4,   0},
-    {"Light MG",       kDeviceSquadWeapon,        800,  200, 15,   0,   1,  15,   1},
-    {"Heavy MG",       kDeviceHeavySquadWeapon,  1500,  300, 20,   0,   2,  25,   1},
-    {"Grenade",        kDeviceManWeapon,           50,   20,  2,   0,  10,  10,   3},
-    {"Satchel Charge", kDeviceSquadWeapon,         50,   20,  1,   0,  80,  60,  10},
-    {"81mm Mortar",    kDeviceMediumGun,         2600,  150, 12,   0,  10,  60,  12},
-    {"20mm Cannon",    kDeviceLightGun,          1000,  400, 18,  25,   4,  15,   2},
-    {"45mm Gun",       kDeviceLightGun,          1500,  500, 12,  60,   8,  15,   3},
-    {"50mm Gun",       kDeviceLightGun,          2000,  700, 12,  85,  10,  20,   4},
-    {"76mm Gun",       kDeviceMediumGun,         2000,  550,  6,  85,  18,  60,  10},
-    {"105mm Howitzer", kDeviceHeavyGun,         11700,  250,  5,   0,  30, 150,  25},
-    {"122mm Howitzer", kDeviceHeavyGun,         12900,  220,  4,   0,  35, 190,  30},
+    {"Rifle",          kDeviceManWeapon,          500,  200, 10,   7,   0,   1,   0},
+    {"Light MG",       kDeviceSquadWeapon,        800,  300, 15,   7,   0,   2,   0},
+    {"Heavy MG",       kDeviceHeavySquadWeapon,  1500,  500, 20,   7,   0,   4,   0},
+    {"Satchel Charge", kDeviceSquadWeapon,         50,   20,  1,  70,   8,  12,   3},
+    {"81mm Mortar",    kDeviceMediumGun,         2600,  150, 12,   0,   8,  18,   3},
+    {"20mm Cannon",    kDeviceLightGun,          1000,  400, 18,  25,   2,   6,   1},
+    {"45mm Gun",       kDeviceLightGun,          1500,  500, 12,  60,   4,  10,   1},
+    {"50mm Gun",       kDeviceLightGun,          2000,  700, 12,  85,   5,  12,   2},
+    {"76mm Gun",       kDeviceMediumGun,         2000,  550,  6,  85,  12,  25,   3},
+    {"105mm Howitzer", kDeviceHeavyGun,         11700,  250,  5,   0,  22,  46,   5},
+    {"122mm Howitzer", kDeviceHeavyGun,         12900,  220,  4,   0,  28,  56,   6},
 };
 
 struct ElementClass {
@@ -78,8 +77,8 @@ struct Element {
 
 constexpr Element kGermanElements[] = {
     //                                    men size speed armour    load ammo fuel
-    {Arm::RifleSquad,     "Rifle Squad 40", 10, 1,  3,  0,  0,  0,  10,  12,  1, {"Rifle", "Light MG", "Grenade"}},
-    {Arm::MotorizedSquad, "Schuetzen Squad",11, 1, 30,  0,  0,  0,  12,  16,  4, {"Rifle", "Light MG", "Grenade"}},
+    {Arm::RifleSquad,     "Rifle Squad 40", 10, 1,  3,  0,  0,  0,  10,  12,  1, {"Rifle", "Light MG"}},
+    {Arm::MotorizedSquad, "Schuetzen Squad",11, 1, 30,  0,  0,  0,  12,  16,  4, {"Rifle", "Light MG"}},
     {Arm::EngineerSquad,  "Pioneer Squad",  10, 1,  3,  0,  0,  0,  10,  16,  1, {"Rifle", "Light MG", "Satchel Charge"}},
     {Arm::MachineGun,     "MG34 Team",       4, 1,  3,  0,  0,  0,   4,  15,  1, {"Heavy MG"}},
     {Arm::Mortar,         "81mm GrW 34",     6, 1,  3,  0,  0,  0,   6,  60,  1, {"81mm Mortar"}},
@@ -92,9 +91,9 @@ constexpr Element kGermanElements[] = {
 };
 
 constexpr Element kSovietElements[] = {
-    {Arm::RifleSquad,     "Rifle Squad 42", 10, 1,  3,  0,  0,  0,  10,  10,  1, {"Rifle", "Light MG", "Grenade"}},
-    {Arm::MotorizedSquad, "Motor Rifles",   10, 1, 30,  0,  0,  0,  12,  12,  4, {"Rifle", "Light MG", "Grenade"}},
-    {Arm::EngineerSquad,  "Sapper Squad",   10, 1,  3,  0,  0,  0,  10,  14,  1, {"Rifle", "Grenade", "Satchel Charge"}},
+    {Arm::RifleSquad,     "Rifle Squad 42", 10, 1,  3,  0,  0,  0,  10,  10,  1, {"Rifle", "Light MG"}},
+    {Arm::MotorizedSquad, "Motor Rifles",   10, 1, 30,  0,  0,  0,  12,  12,  4, {"Rifle", "Light MG"}},
+    {Arm::EngineerSquad,  "Sapper Squad",   10, 1,  3,  0,  0,  0,  10,  14,  1, {"Rifle", "Satchel Charge"}},
     {Arm::MachineGun,     "Maxim Team",      5, 1,  3,  0,  0,  0,   5,  15,  1, {"Heavy MG"}},
     {Arm::Mortar,         "82mm BM-37",      5, 1,  3,  0,  0,  0,   6,  60,  1, {"81mm Mortar"}},
     {Arm::AntiTankGun,    "45mm 53-K",       5, 1,  0,  0,  0,  0,  10,  30,  2, {"45mm Gun"}},

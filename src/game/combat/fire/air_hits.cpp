@@ -68,7 +68,7 @@ int AircraftRole(PlaneId plane, int flight) {
 }
 
 bool RollNoEffect(const device_s& weapon) {
-  if (weapon.type == kDeviceIncendiaryBomb && RollsUnder(weapon.effect, 100)) return true;
+  if (weapon.type == kDeviceIncendiaryBomb && RollsBelow(weapon.effect, 100)) return true;
   return gGame.airNight && RandomFromOne(10) != 1;
 }
 
@@ -83,8 +83,8 @@ int EffectMultiplier(int role, bool diving) {
 int RollForMoraleLevels(int blast) {
   const int lead = gGame.options[gGame.side].moraleLevel - gGame.options[OtherSide(gGame.side)].moraleLevel;
   const int edge = lead < 3 ? 1 : RandomFromOne(lead) + 1;
-  if (RollsUnder(edge, 10)) return blast / 2;
-  return RollsUnder(10, edge) ? blast * 5 / 4 : blast;
+  if (RollsBelow(edge, 10)) return blast / 2;
+  return RollsBelow(10, edge) ? blast * 5 / 4 : blast;
 }
 
 AirAttack RollApproach(DeviceId device, UnitId target, PlaneId plane, int flight) {
@@ -133,7 +133,7 @@ std::int64_t InterdictTargetHex(AirAttack& attack, std::int64_t points) {
   // At the front the enemy is dug in, and off the roads.
   if (!HexHasPort(hex) && HexInEnemyZoc(hex, OtherSide(gGame.side))) {
     const int cover = attack.cover = AirCoverValue(hex);
-    if (RollsOver(cover, 10)) points /= RandomFromOne(cover) + (cover > 3 ? cover / 2 : 0);
+    if (RollsAbove(cover, 10)) points /= RandomFromOne(cover) + (cover > 3 ? cover / 2 : 0);
   }
   AddInterdiction(gAirInterdictionTotal, points);
   return points;
@@ -200,7 +200,7 @@ class UnitStrike {
     for (int index : IdRange(0, kElementSlots)) {
       const elementSlot_s& slot = gUnits[owner].sqd[index];
       // Little of a headquarters is out in the open.
-      if (slot.u <= 0 || (exposure_ >= 1 && RollsOver(1000, exposure_))) continue;
+      if (slot.u <= 0 || (exposure_ >= 1 && RollsAbove(1000, exposure_))) continue;
       totalWeight_ = Saturate<int>(std::int64_t{totalWeight_} + std::max(WeightOf(slot), 0));
       slots_.push_back({owner, index, totalWeight_});
     }
@@ -230,7 +230,7 @@ class UnitStrike {
   bool RollPierces(const ground_s& vehicle) const {
     const int penetration = std::max({weapon_.pen, weapon_.hvap, weapon_.heat});
     const int weakest = std::min({vehicle.armor, vehicle.sideArmor, vehicle.topArmor});
-    return penetration > weakest / 2 && !IsMechanizedSquad(vehicle) && dice_.RollsOver(penetration, 10);
+    return penetration > weakest / 2 && !IsMechanizedSquad(vehicle) && dice_.RollsAbove(penetration, 10);
   }
 
   // Answers the score.
@@ -240,7 +240,7 @@ class UnitStrike {
       AirArmourPiercingHit(victim.id, victim.index, attack_.plane, attack_.flight);
       return 0;
     }
-    if (dice_.RollsOver(attack_.blast, 100)) {
+    if (dice_.RollsAbove(attack_.blast, 100)) {
       attack_.range = std::max(attack_.range, kBombingRange);
       return Bomb(victim);
     }

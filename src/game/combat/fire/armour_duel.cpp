@@ -107,7 +107,7 @@ class Duel {
   bool RollAnotherShot() {
     const auto dwindled = [](int shots) { return shots / 2 + RandomBelow(shots / 2); };
     for (shotsLeft_ = dwindled(shotsLeft_ - 1); shotsLeft_ >= 1; shotsLeft_ = dwindled(shotsLeft_)) {
-      if (!RollsOver(shotsLeft_ + 100, crew_.exp)) return true;
+      if (!RollsAbove(shotsLeft_ + 100, crew_.exp)) return true;
     }
     return false;
   }
@@ -155,7 +155,7 @@ Impact RollImpact(const SlotUnderFire& victim, ElementId firer, DeviceId device)
     impact.armour = victim.element.topArmor;
   } else {
     impact.blast /= std::max(UnitHexFortLevel(victim.id) + 1, 1);
-    impact.armour = RollsUnder(victim.range, 50) ? victim.element.sideArmor : victim.element.armor;
+    impact.armour = RollsBelow(victim.range, 50) ? victim.element.sideArmor : victim.element.armor;
   }
   return impact;
 }
@@ -164,7 +164,7 @@ bool RollOutrightKill(const SlotUnderFire& victim, const Impact& impact) {
   const StreamDice& dice = victim.dice;
   if (victim.slot.num < 1) return false;
   if (impact.penetration < impact.armour + dice.Roll((impact.fromAir ? 10 : 1) * impact.armour)) return false;
-  return dice.RollsOver(impact.blast, impact.size * 10) || impact.penetration > dice.Roll(impact.size * 200) ||
+  return dice.RollsAbove(impact.blast, impact.size * 10) || impact.penetration > dice.Roll(impact.size * 200) ||
          dice.Roll(10) == 0;
 }
 

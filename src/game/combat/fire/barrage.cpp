@@ -116,11 +116,11 @@ class Bombardment {
   }
 
   bool RollFortAbsorbs() const {
-    return defends_ && RollsUnder(std::int64_t{100} * weapon_.blast * weapon_.blast, protection_);
+    return defends_ && RollsBelow(std::int64_t{100} * weapon_.blast * weapon_.blast, protection_);
   }
 
   bool RollOvercomes(std::int64_t resistance) const {
-    return RollsUnder(resistance, weight_) && RandomBelow(kFullEffectRange) < weapon_.rg;
+    return RollsBelow(resistance, weight_) && RandomBelow(kFullEffectRange) < weapon_.rg;
   }
 
   void Strike(const SlotUnderFire& victim) const {
@@ -129,7 +129,7 @@ class Bombardment {
       victim.Destroy();
     } else if (RollOvercomes(protection_ / 2 + (armour + 50) * 20)) {
       victim.Damage();
-    } else if (RollOvercomes(protection_ / 3 + 250) && RollsUnder(victim.slot.dis, victim.slot.num)) {
+    } else if (RollOvercomes(protection_ / 3 + 250) && RollsBelow(victim.slot.dis, victim.slot.num)) {
       victim.Disrupt();
     }
   }
@@ -137,7 +137,7 @@ class Bombardment {
   // Only the heaviest guns tell on a fort, and the less the stronger it is.
   void ShellFort() const {
     const std::int64_t points = BattleFortPoints();
-    if (!RollsUnder(100, weight_) || points < kLeastReducibleFortPoints) return;
+    if (!RollsBelow(100, weight_) || points < kLeastReducibleFortPoints) return;
     const ground_s& gun = gGroundElements[firer_];
     if (gGame.attackKind != AttackKind::Deliberate || !IsElementTypeInFireList(firer_) ||
         gun.supplyUse <= kHeaviestHarmlessSupplyUse) {

@@ -66,7 +66,7 @@ class Burst {
       if (gDevices[gCurrentDevice].type == kDeviceFlame) effect /= 10;
       JudgeArmour(armour, effect, spread);
 
-      if (spread < 8 || dice_.RollsUnder(spread, 100 * cover_) || dice_.RollsUnder(10 * slot_.num, slot_.dis)) {
+      if (spread < 8 || dice_.RollsBelow(spread, 100 * cover_) || dice_.RollsBelow(10 * slot_.num, slot_.dis)) {
         return score_;
       }
       blast = spread / 4;
@@ -122,7 +122,7 @@ class Burst {
 
   bool RollShakesCrew(int armour, std::int64_t effect, int spread) const {
     return victim_.element.size < spread + effect && armour < effect && slot_.dis < slot_.num &&
-           dice_.Roll(effect + 3) > cover_ && dice_.RollsUnder(slot_.dis * cover_, 4 * slot_.num) &&
+           dice_.Roll(effect + 3) > cover_ && dice_.RollsBelow(slot_.dis * cover_, 4 * slot_.num) &&
            dice_.Roll(200) > victim_.unit.morale && dice_.Roll(200) > slot_.exp;
   }
 
@@ -180,17 +180,17 @@ class Burst {
 
   bool RollPinsDown(std::int64_t effect, int spread) const {
     return dice_.Roll(4 * cover_ + 1) + score_ < spread + effect && slot_.dis < slot_.num &&
-           dice_.RollsUnder(slot_.dis * cover_, slot_.num) && dice_.Roll(150) > victim_.unit.morale + cover_ &&
+           dice_.RollsBelow(slot_.dis * cover_, slot_.num) && dice_.Roll(150) > victim_.unit.morale + cover_ &&
            dice_.Roll(150) > slot_.exp + cover_;
   }
 
   // The disrupted have gone to ground, so the more of them there are the fewer are hit.
   void JudgeMen(int toughness, std::int64_t effect, int spread) {
-    if (dice_.Roll(60 * toughness) < effect && victim_.HoldsElements() && dice_.RollsOver(slot_.num, slot_.dis)) {
+    if (dice_.Roll(60 * toughness) < effect && victim_.HoldsElements() && dice_.RollsAbove(slot_.num, slot_.dis)) {
       Destroy();
       RollTruckLossFromHit(victim_.id, slot_.num, slot_.u);
     } else if (dice_.Roll(40 * toughness) < effect && victim_.HoldsElements() &&
-               dice_.RollsUnder(slot_.dis, slot_.num)) {
+               dice_.RollsBelow(slot_.dis, slot_.num)) {
       Wound();
     } else if (RollPinsDown(effect, spread)) {
       Report(kMessageLevelShots, u"%s disrupted by %s");
@@ -214,8 +214,8 @@ class Burst {
 
   bool RollSpreadsOn(int spread) const {
     if (spread <= 3) return false;
-    if (victim_.range < kCounterBatteryRange && dice_.RollsOver(60 * cover_ + 3, spread + 3)) return false;
-    return !dice_.RollsOver(slot_.dis * cover_, slot_.num);
+    if (victim_.range < kCounterBatteryRange && dice_.RollsAbove(60 * cover_ + 3, spread + 3)) return false;
+    return !dice_.RollsAbove(slot_.dis * cover_, slot_.num);
   }
 
   void Destroy() {
@@ -239,8 +239,8 @@ class Burst {
 bool RollTruckHit(const unit_s& unit, const StreamDice& dice, int remaining, const ground_s& element) {
   const bool lostOutright = unit.motorized == kMotorizedPermanent
                                 ? element.speed <= kFastestTowedSpeed && dice.Roll(3) == 1
-                                : dice.RollsOver(unit.truck, remaining);
-  return lostOutright || dice.RollsOver(unit.truck, 10 * remaining);
+                                : dice.RollsAbove(unit.truck, remaining);
+  return lostOutright || dice.RollsAbove(unit.truck, 10 * remaining);
 }
 
 }  // namespace
@@ -253,7 +253,7 @@ int ResolveHit(UnitId target, int slotIndex, int softEffect, int armourEffect, i
 
   const int cover = RollCoverLevel(victim.unit, range);
   const bool unseen = range > kAlwaysSeenRange && IsDefender(victim.unit) &&
-                      dice.RollsUnder(slot.fired + victim.unit.detect + 1, 2 * cover + 1);
+                      dice.RollsBelow(slot.fired + victim.unit.detect + 1, 2 * cover + 1);
   if (unseen) return 0;
 
   // Half of what aircraft aim at the rear services falls on their columns instead.

@@ -186,13 +186,13 @@ class GeneralPass : FirePass {
     const auto beatsCover = [this](int die) { return RandomBelow(die) > cover_ + 1; };
     const auto carries = [this] { return RandomBelow(range_) < kSureCasualtyRange; };
 
-    if (RollsUnder(4 * protection_ / burst + 2000, effect) && beatsCover(5) && carries()) {
+    if (RollsBelow(4 * protection_ / burst + 2000, effect) && beatsCover(5) && carries()) {
       victim.Destroy();
       battery.GainExperience(3);
-    } else if (RollsUnder(protection_ / burst + 1000, effect) && beatsCover(10) && carries()) {
+    } else if (RollsBelow(protection_ / burst + 1000, effect) && beatsCover(10) && carries()) {
       victim.Damage();
       battery.GainExperience(2);
-    } else if (RollsUnder(protection_ / burst + 500, effect) && RandomBelow(targets) > victim.slot.dis &&
+    } else if (RollsBelow(protection_ / burst + 500, effect) && RandomBelow(targets) > victim.slot.dis &&
                beatsCover(15)) {
       victim.Disrupt();
       battery.GainExperience(1);

@@ -71,9 +71,9 @@ int AttackFrontage() {
 bool PassesFrontageCheck(ElementId firer, int shotRange, int frontage) {
   if (frontage <= kUncrowdedFrontage) return true;
   const int room = IsBattleInTown() ? 108 : 36;
-  if (RollsOver(room, frontage)) return true;
+  if (RollsAbove(room, frontage)) return true;
   if (shotRange >= kOverheadFireRange && IsElementTypeInFireList(firer)) return true;
-  return RollsOver(shotRange, 3000);
+  return RollsAbove(shotRange, 3000);
 }
 
 bool IsBeyondMinimumRange(UnitId firer, int range, int elementClass, DeviceId device) {
@@ -107,7 +107,7 @@ bool RollCombatBreakdown(UnitId id, ElementId elementId, int slotIndex) {
   unit_s& unit = gUnits[id];
   elementSlot_s& slot = unit.sqd[slotIndex];
   const int risk = StrainOnVehicles(unit.player) / (ElementBreakdownValue(elementId) + 30);
-  if (!RollsOver(risk, 5000) || slot.num < 1 || IsMechanizedSquad(element)) return false;
+  if (!RollsAbove(risk, 5000) || slot.num < 1 || IsMechanizedSquad(element)) return false;
 
   --slot.num;
   ++slot.dam;

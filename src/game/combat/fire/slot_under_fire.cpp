@@ -19,11 +19,11 @@ SlotUnderFire::SlotUnderFire(UnitId target, int slotIndex, FireKind fireKind, in
 
 bool SlotUnderFire::RollBrewUp() const {
   const int survivability = element.relib % 100;
-  return RollsUnder(survivability + 50, 50);
+  return RollsBelow(survivability + 50, 50);
 }
 
 bool SlotUnderFire::RollHitOnDamaged(int weight) const {
-  return slot.dam > 0 && !dice.RollsUnder(weight * slot.dam, slot.num) &&
+  return slot.dam > 0 && !dice.RollsBelow(weight * slot.dam, slot.num) &&
          gGame.damagedElementLedger[unit.player][slot.u] > 0;
 }
 

@@ -82,7 +82,23 @@ TEST_F(FireRoundsTest, EveryElementLostOrDamagedIsInTheBooks) {
     EXPECT_EQ(gGame.elementLosses.lastAction[key.first][key.second], counts.first);
     EXPECT_EQ(gGame.damagedElementLedger[key.first][key.second], counts.second);
   }
-  for (Side side : kPlayingSides) EXPECT_GT(gGame.menLosses[side].Total(), 0);
+  // A few percent of some 20,000 to 30,000 men.
+  for (Side side : kPlayingSides) EXPECT_THAT(gGame.menLosses[side].Total(), AllOf(Ge(100), Le(1200)));
+}
+
+TEST_F(FireRoundsTest, AHopelessAttackIsHaltedExceptInATown) {
+  const UnitId attacker = JoinInfantry(kSideAxis);
+  for (elementSlot_s& slot : gUnits[attacker].sqd) slot.num /= 10;
+  JoinInfantry(kSideSoviet);
+  gHexes[kBattleHex].terrain = kTerrainUrban;
+  EXPECT_EQ(RangesFought().back(), 50);
+  EXPECT_EQ(gBattleRange, 0);
+
+  gHexes[kBattleHex].terrain = kTerrainClear;
+  const int lastRange = RangesFought().back();
+  EXPECT_GE(lastRange, 300);
+  EXPECT_EQ(gBattleRange, lastRange);
+  EXPECT_EQ(CurrentBattle().haltRange, lastRange);
 }
 
 TEST_F(FireRoundsTest, OnlyADeliberateAttackOverLandHasABarrage) {
