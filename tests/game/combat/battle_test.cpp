@@ -29,6 +29,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -150,6 +151,19 @@ TEST_F(Battle, MessageLevelsShowKillsAndThenSingleShots) {
   EXPECT_THAT(tankBattle(6), shot);
 }
 
+TEST_F(Battle, EngineersOfADeliberateAttackReduceTheFort) {
+  constexpr int kEngineerClass = 19;
+  const std::vector<UnitId> attackers = AddDivisions(kSideAxis, kStart, 3);
+  gGroundElements[ElementOf(kSideAxis, Arm::EngineerSquad)].type = kEngineerClass;
+  for (UnitId id : attackers) AddEngineerBattalion(kSideAxis, id);
+  AddDefender();
+  gHexControl[kTarget].fortPoints = 100;
+  RebuildHexStacks();
+
+  EXPECT_THAT(Watch(1, attackers, AttackKind::Deliberate), Contains(HasSubstr("Defender fort level reduced to 1")));
+  EXPECT_GT(gBattles[1].engineerFigure, 0);
+}
+
 TEST_F(Battle, RecordListsEachSidesUnitsUnderTheirHqsAndMarksTheCommander) {
   std::vector<UnitId> attackers = AddDivisions(kSideAxis, kStart, 2);
   const UnitId otherCorps = AddHq("Other Corps", kSideAxis, {105, 198}, kHqCorps, army[kSideAxis]);
@@ -181,7 +195,7 @@ TEST_F(Battle, SurroundedDefenderWithoutSupplySurrenders) {
   const UnitId guns = AddArtilleryRegiment(kSideSoviet, defender);
   Surround(kTarget);
   TraceSupply();
-  gUnits[defender].inSupply = gUnits[guns].inSupply = 0;
+  ASSERT_EQ(gUnits[defender].inSupply, 0);
   const int men = CountUnitMen(defender, false, true) + CountUnitMen(guns, false, true);
 
   const battleRecord_s battle = Attack(attackers, AttackKind::Deliberate);

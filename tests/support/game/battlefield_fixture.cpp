@@ -6,7 +6,6 @@
 #include "game/combat/participants.h"
 #include "game/orders/stack_orders.h"
 #include "game/rules/hex/hexsides.h"
-#include "game/rules/supply/supply_trace.h"
 #include "game/turn/units/supply_states.h"
 
 namespace qv {
@@ -52,8 +51,7 @@ void BattlefieldTest::Surround(Hex hex) {
 }
 
 void BattlefieldTest::TraceSupply() {
-  TraceSupplyNetwork();
-  for (Side side : kPlayingSides) RefreshMovedUnitSupplyStates(side);
+  for (Side side : kPlayingSides) RefreshUnitHexStates(side, /*retrace=*/true);
 }
 
 battleRecord_s BattlefieldTest::Attack(const std::vector<UnitId>& attackers, AttackKind kind) {
