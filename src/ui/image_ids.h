@@ -252,6 +252,13 @@ inline constexpr int kBombersImage = 30931;
 inline constexpr int kUtilityAircraftImage = 30932;
 inline constexpr int kAircraftImage = 30933;
 
+// The pictures of the final result.
+inline constexpr int kDrawResultImage = 78010;
+inline constexpr int kAxisWinImage = 78020;
+inline constexpr int kSovietWinImage = 78030;
+// Painted by the weather screen.
+inline constexpr int kWeatherMapImage = 78100;
+
 // On the map.
 inline constexpr int kJumpMapImage = 1101;
 inline constexpr int kVerticalRedLineImage = 1911;

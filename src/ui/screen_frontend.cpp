@@ -29,6 +29,8 @@
 #include "ui/screens/close_windows.h"
 #include "ui/screens/files/after_load.h"
 #include "ui/screens/files/progress_window.h"
+#include "ui/screens/game/combat_screen.h"
+#include "ui/screens/game/final_result.h"
 #include "ui/shell/keep_alive.h"
 #include "ui/shell/modifier_keys.h"
 #include "ui/sound/sound.h"
@@ -145,6 +147,10 @@ class Screens final : public Frontend {
     CloseAllChannels(gMusicChannels);
     CloseAllChannels(gEffectChannels);
   }
+
+  void OpenCombatScreen() override { qv::OpenCombatScreen(); }
+  void HoldCombatScreen() override { qv::HoldCombatScreen(); }
+  void ShowFinalResultScreen() override { qv::ShowFinalResultScreen(); }
 
   void GameCleared() override { ForgetMapState(); }
   void ResetTurnUiState() override { qv::ResetTurnUiState(); }

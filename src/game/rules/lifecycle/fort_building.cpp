@@ -52,18 +52,6 @@ BuildQuota FortQuota(Hex hex, FortDesign design) {
   return scheduled.cost > 0 ? scheduled : BuildQuota{.cost = StandardCost(hex, design.nation)};
 }
 
-std::u16string FortQuestion(Side side, const BuildQuota& quota) {
-  const bool soviet = side == kSideSoviet;
-  if (quota.limit < 1) {
-    return Format(
-        soviet ? u"Build Fortified Region?~Cost - %d Admin Points" : u"Build Fortified Zone?~Cost - %d Admin Points",
-        quota.cost);
-  }
-  return Format(soviet ? u"Build Fortified Region?~Current Units - %d  Limit - %d ~Cost - %d Admin Points"
-                       : u"Build Fortified Zone?~Current Units - %d  Limit - %d ~Cost - %d Admin Points",
-                quota.existing, quota.limit, quota.cost);
-}
-
 bool CanAfford(Side side, int cost) {
   return gGame.adminPoints[side] >= cost || gEditorActive || gGame.IsComputerRun(side);
 }
@@ -116,6 +104,18 @@ UnitId BuildFortUnit(Hex hex, Side side, NationId nation) {
     AdjustAdminPoints(side, -quota.cost);
   }
   return id;
+}
+
+std::u16string FortQuestion(Side side, const BuildQuota& quota) {
+  const bool soviet = side == kSideSoviet;
+  if (quota.limit < 1) {
+    return Format(
+        soviet ? u"Build Fortified Region?~Cost - %d Admin Points" : u"Build Fortified Zone?~Cost - %d Admin Points",
+        quota.cost);
+  }
+  return Format(soviet ? u"Build Fortified Region?~Current Units - %d  Limit - %d ~Cost - %d Admin Points"
+                       : u"Build Fortified Zone?~Current Units - %d  Limit - %d ~Cost - %d Admin Points",
+                quota.existing, quota.limit, quota.cost);
 }
 
 }  // namespace qv

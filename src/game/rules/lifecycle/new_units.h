@@ -3,12 +3,14 @@
 // The steps that all ways of raising a unit have in common.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/hex.h"
 #include "game/data/ids.h"
 
 namespace qv {
 
+struct BuildQuota;
 struct unit_s;
 
 // Higher values of unit_s::inSupply mark a unit that is cut off from the network.
@@ -36,5 +38,8 @@ void DrawManpower(NationId nation, int men);
 
 // "OKH" for the Axis, else "STAVKA"; 0 in a scenario without it.
 UnitId FindHomeHq(Side side);
+
+// What the player is asked before a fort is built.
+std::u16string FortQuestion(Side side, const BuildQuota& quota);
 
 }  // namespace qv
