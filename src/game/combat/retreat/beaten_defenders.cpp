@@ -38,6 +38,8 @@ constexpr int kMostIntensity = 1'000'000;
 // Each further hex of a retreat is forced by at least this intensity, and halves it.
 constexpr int kDrivingIntensity = 10;
 constexpr int kMostFurtherHexes = 3;
+// The zones of control matter as far as a retreat can go; the trace after the battle sees to the rest of the map.
+constexpr int kRetreatAreaRadius = 10;
 
 // A unit routs when its morale is below this plus a draw, which is wider where less than a division stood.
 constexpr int kRoutingMorale = 40;
@@ -260,8 +262,7 @@ bool HasElementsThatStand(UnitId id, int weight) {
 }  // namespace
 
 void RetreatBeatenDefenders(hexUnitList_s& defenders, int odds) {
-  // This brings the zones of both sides up to date.
-  RefreshStaleZoc(gGame.side);
+  RefreshStaleZocAround(defenders.Position(), kRetreatAreaRadius);
   TurnOutGarrisons(defenders);
   Defeat defeat(defenders, PursuitIntensity(odds));
   defeat.ClearTheHex();

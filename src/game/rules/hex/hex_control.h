@@ -33,6 +33,8 @@ bool HexInEnemyZoc(Hex hex, Side side);
 void UpdateHexZoc(Hex hex);
 // Rebuilds the stacks, then updates every hex whose zone-of-control bits no longer hold.
 void RefreshStaleZoc(Side side);
+// The same within so many columns and rows of a hex.
+void RefreshStaleZocAround(Hex centre, int radius);
 
 // Gives every sea and ferry hex to the side that dominates it.
 void UpdateSeaControl(Side side);

@@ -49,4 +49,15 @@ void RefreshStaleZoc(Side /*side*/) {
   }
 }
 
+void RefreshStaleZocAround(Hex centre, int radius) {
+  constexpr int kBothSides = ZocBit(kSideAxis) | ZocBit(kSideSoviet);
+  RebuildHexStacks();
+  for (int x = centre.x - radius; x <= centre.x + radius; ++x) {
+    for (int y = centre.y - radius; y <= centre.y + radius; ++y) {
+      if (!gGame.mapLimits.Contains(x, y) || !MapGrid<int>::contains(x, y)) continue;
+      if (IsStale({x, y}, gHexControl(x, y).zocBits, kBothSides)) UpdateHexZoc({x, y});
+    }
+  }
+}
+
 }  // namespace qv
