@@ -4,11 +4,8 @@
 
 namespace qv {
 
-// Values the east front forces afresh, each unit and their total.
+// Values the east front forces afresh, each unit and their total, into `gUnitForceTable`.
 void ComputeFrontForceValues();
-// What it found for one unit, and for them all.
-int FrontForceValue(UnitId unit);
-int FrontForceTotal();
 // Sets up the air bases that need it and counts the groups on each.
 void RefreshAirBasesAfterLoad();
 // A side's output of one element class, of one nation unless that is 0. Kind 0: resources needed; -1 ground

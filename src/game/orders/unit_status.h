@@ -22,5 +22,11 @@ void CycleUnitStatus(UnitId unit);
 int UnitStepsOf50(UnitId unit, bool fixed);
 // Asks the player, then gives a static unit its vehicles and movement back; false when it stays static.
 bool MobilizeStaticUnit(UnitId unit);
+// Asks the player, then trades the unit's vehicles and movement for admin points; false when it stays mobile.
+bool SetUnitStatic(UnitId unit);
+
+// Which of those two orders the unit can be given now.
+enum class StaticOrder { None, SetStatic, Mobilize };
+StaticOrder OfferedStaticOrder(UnitId unit);
 
 }  // namespace qv

@@ -237,10 +237,10 @@ TEST_F(ProductionTest, TheBombingReportWeighsDamageByTheKindOfGame) {
 
   EXPECT_EQ(WriteStrategicBombingReport(), 10 + 7);
   const std::u16string rule = std::u16string(44, u'_') + u" ";
-  EXPECT_THAT(
-      Logged(LogCategory::FactoryDamage),
-      ElementsAre(u" ", u"STRATEGIC BOMBING DAMAGE", u" ", u"Essen" + std::u16string(25, u' '), testing::_, testing::_,
-                  rule, u"Town" + std::u16string(31, u' ') + u"captured", u"  7   ----   Resource 102", rule, u" "));
+  EXPECT_THAT(Logged(LogCategory::FactoryDamage),
+              ElementsAre(u" ", u"STRATEGIC BOMBING DAMAGE", u" ", u"Essen" + std::u16string(31, u' ') + u"photo 50",
+                          u" 20    50%   Resource 104", u" 10    30%   Fighter", rule,
+                          u"Town" + std::u16string(31, u' ') + u"captured", u"  7   ----   Resource 102", rule, u" "));
 
   gGame.victoryConditionType = VictoryConditionType::AirBattle;
   gGame.bombingCategoryWeights[8] = 100;
