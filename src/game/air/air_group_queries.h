@@ -13,6 +13,8 @@ inline constexpr int kAnyBaseClass = 99;
 
 // The classes by which aircraft are totalled.
 enum class AirRoleClass { All = -1, Fighter, Bomber, Recon, Transport, Electronic };
+// Whether an aircraft type is totalled in the class.
+bool IsRoleOfClass(int role, AirRoleClass roleClass);
 
 // "Fighter", "Level Bomber" and so on.
 std::string_view AircraftTypeName(int aircraftType);

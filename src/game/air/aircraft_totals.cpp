@@ -17,14 +17,6 @@ namespace {
 
 int RoleOf(const airGroup_s& group) { return gAircraft.get(group.airType).type; }
 
-bool IsRoleOfClass(int role, AirRoleClass roleClass) {
-  using enum AirRoleClass;
-  static constexpr Array<AirRoleClass, kAircraftAirframe> kClassOfRole = {{Fighter, Fighter, Fighter, Bomber, Bomber,
-                                                                           Recon, Fighter, Electronic, Transport, Recon,
-                                                                           Recon, Fighter, Bomber}};
-  return roleClass == All || (kClassOfRole.contains(role) && kClassOfRole[role] == roleClass);
-}
-
 int RoleByMission(const airGroup_s& group) {
   const int role = RoleOf(group);
   return role == kAircraftFighterBomber && group.mission == kAirMissionBomber ? kAircraftTacticalBomber : role;
@@ -48,6 +40,14 @@ bool IsArrivedFlyingUnit(const airGroup_s& group) { return group.delay < 1 && gr
 bool IsBaseOnMap(const airGroup_s& group) { return UnitIds().contains(group.base) && IsUnitOnMap(group.base); }
 
 }  // namespace
+
+bool IsRoleOfClass(int role, AirRoleClass roleClass) {
+  using enum AirRoleClass;
+  static constexpr Array<AirRoleClass, kAircraftAirframe> kClassOfRole = {{Fighter, Fighter, Fighter, Bomber, Bomber,
+                                                                           Recon, Fighter, Electronic, Transport, Recon,
+                                                                           Recon, Fighter, Bomber}};
+  return roleClass == All || (kClassOfRole.contains(role) && kClassOfRole[role] == roleClass);
+}
 
 int AirUnitRole(int airUnit) {
   if (airUnit <= kAirDivIdBase) return RoleOf(gAirGroups.get(airUnit));

@@ -15,7 +15,17 @@ enum class WeatherDisplay : std::uint8_t { AirAndGround, Ground, Air, None };
 enum class BattleSiteFilterMode : std::uint8_t { All, Ground, Air, Custom };
 
 // The hex highlight that the overlays draw.
-enum class OverlayKind : int { None = 0, EnemyHexes = 1, RailDamage = 2, PlannedPath = 6, Moving = 7 };
+enum class OverlayKind : int {
+  None = 0,
+  EnemyHexes = 1,
+  RailDamage = 2,
+  Supplied = 3,
+  EveryHex = 5,
+  PlannedPath = 6,
+  Moving = 7,
+  EnemyZoc = 9,
+  Threat = 10,
+};
 
 inline bool gShowNoUnits = false;
 inline bool gShowEnemyHexes = false;

@@ -1,4 +1,6 @@
 // The hexes that planned and launched assaults start from and aim at.
+#include <algorithm>
+
 #include "game/data/amphibious_orders.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
@@ -41,9 +43,10 @@ int TaskForcePortIndex(Hex hex) {
 }
 
 bool IsAmphibiousTargetHex(Hex hex) {
-  if (gAirborneMarker.unit < 1 || gAirborneMarker.target != hex) return false;
-  const unit_s& unit = gUnits[gAirborneMarker.unit];
-  return Hex{unit.ptx, unit.pty} == hex;
+  return std::ranges::any_of(gAirborneTargetList, [hex](const AirborneMarker& marker) {
+    const unit_s& unit = gUnits[marker.unit];
+    return marker.target == hex && Hex{unit.ptx, unit.pty} == hex;
+  });
 }
 
 }  // namespace qv

@@ -10,7 +10,7 @@
 namespace qv {
 
 Array<TaskForcePlan, kMaxTaskForces> gTaskForcePlans;
-AirborneMarker gAirborneMarker;
+std::vector<AirborneMarker> gAirborneTargetList;
 int gSelectedTaskForce = 0;
 
 namespace {
@@ -42,12 +42,12 @@ void BuildTaskForceList() {
   gGame.mapMode = MapMode::Amphibious;
   gTaskForcePlans.clear();
   gSelectedTaskForce = 0;
-  gAirborneMarker = {};
+  gAirborneTargetList.clear();
   int number = 0;
   for (UnitId id : CountedUnitIds()) {
     const unit_s& unit = gUnits[id];
     if (unit.player != gGame.side) continue;
-    if (unit.ptx > 0 && ToeOf(unit).type == kToeTypeParachute) gAirborneMarker = {id, {unit.ptx, unit.pty}};
+    if (unit.ptx > 0 && ToeOf(unit).type == kToeTypeParachute) gAirborneTargetList = {{id, {unit.ptx, unit.pty}}};
     if (unit.hq != kHqNavalTaskForce) continue;
     ++number;
     if (unit.atx > 0 && gTaskForcePlans.contains(number)) {
@@ -69,7 +69,7 @@ bool IsMarkedTaskForceTarget(Hex hex) { return gTargetMarks.get(hex); }
 void ClearTaskForcePlans() {
   gTaskForcePlans.clear();
   gTargetMarks.clear();
-  gAirborneMarker = {};
+  gAirborneTargetList.clear();
   gSelectedTaskForce = 0;
   gAmphibiousPlanning = false;
 }

@@ -1,6 +1,8 @@
 // Naval task forces: finding them, their landing plans and their upkeep.
 #pragma once
 
+#include <vector>
+
 #include "engine/hex.h"
 #include "game/data/ids.h"
 #include "game/data/table.h"
@@ -25,9 +27,10 @@ struct AirborneMarker {
   Hex target;
 };
 
-// Both are of the side to move, as of the last BuildTaskForceList. The plans go by task force number, from 1.
+// Both are of the side to move, as of the last BuildTaskForceList, which lists only the last drop, or the last
+// RefreshTargetMarkerLists. The plans go by task force number, from 1.
 extern Array<TaskForcePlan, kMaxTaskForces> gTaskForcePlans;
-extern AirborneMarker gAirborneMarker;
+extern std::vector<AirborneMarker> gAirborneTargetList;
 // The number of the task force whose landing is being ordered; 0 for none.
 extern int gSelectedTaskForce;
 
@@ -51,7 +54,7 @@ bool IsTaskForceTargetHex(Hex hex);
 bool IsTaskForcePortHex(Hex hex);
 // One more than the table index of the assault with that source hex, or 0.
 int TaskForcePortIndex(Hex hex);
-// True for the hex that the airborne marker names, while its unit still aims there.
+// True for a hex that an airborne marker names, while its unit still aims there.
 bool IsAmphibiousTargetHex(Hex hex);
 
 // The side's weekly upkeep: ships come home, task forces at sea wear down or withdraw, those in port repair.

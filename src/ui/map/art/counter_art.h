@@ -28,6 +28,9 @@ inline PerSize<Array<int, 240>> gCounterArt{};
 inline PerSize<int> gRoutedArt{};
 inline Array<int, 7> gDropShadowArt{};  // stacks of 3, 2 and 1 at the near zoom, then at the nearest
 
+// The cells of HexSymbolArt::prepFatigueDelay.
+enum StepBadge { kOwnGroundBadge, kEnemyGroundBadge, kFatigueBadge, kDelayBadge, kPreparationBadge };
+
 // The symbols that fill a hex. Where there are two, the Axis one is first.
 struct HexSymbolArt {
   PerSize<Array<int, 20>> battleSites;

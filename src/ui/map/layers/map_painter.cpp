@@ -44,6 +44,7 @@ void MapPainter::Dot(Point centre, int radius, Color color) const {
 }
 
 void MapPainter::Tint(Hex hex, Color color, bool full) const {
+  if (color == kTransparent) return;
   // A cache keeps one shape for each width.
   static BoxCache insetShapes(BoxKind::kCallout);
   static BoxCache fullShapes(BoxKind::kCallout);

@@ -12,6 +12,9 @@ namespace qv {
 constexpr Point Shifted(Point point, int dx, int dy) { return {point.x + dx, point.y + dy}; }
 constexpr Point Shifted(Point point, int both) { return Shifted(point, both, both); }
 
+// A symbol lets the counter under it show through.
+inline constexpr Color kOverCounterColor = 0x88FFFFFF;
+
 // What a layer draws with: the map window as it stands for the length of one draw. All points are on the screen, and
 // all drawing stays inside the window. The current font comes back when it ends.
 class MapPainter {
@@ -47,7 +50,7 @@ class MapPainter {
   void Line(Point from, Point to, Color color, int width = 2) const;
   void Ring(Point centre, int radius, Color color) const;
   void Dot(Point centre, int radius, Color color) const;
-  // Shades the hex, leaving its outline free or, `full`, not.
+  // Shades the hex, leaving its outline free or, `full`, not. kTransparent draws nothing.
   void Tint(Hex hex, Color color, bool full = false) const;
 
   // In the order of their art.

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "game/orders/hq_assignment.h"
+#include "game/orders/map_queries.h"
+#include "game/orders/stack_values.h"
+#include "game/rules/move/search_grid.h"
+#include "game/rules/naval/task_forces.h"
+#include "game/rules/unit/hex_stacks.h"
+#include "game/rules/unit/unit_lists.h"
+#include "game/state/preferences.h"
+#include "support/game_fixture.h"
+#include "ui/map/art/counter_art.h"
+#include "ui/map/art/counter_faces.h"
+#include "ui/map/art/unit_art.h"
+#include "ui/map/layers/hex_shading.h"
+#include "ui/map/layers/layer_queries.h"
+#include "ui/map/layers/map_counters.h"
+#include "ui/state/map_view.h"
+
+namespace qv {
+namespace {
+
+constexpr Hex kHome{20, 20};
+constexpr Hex kEnemyHex{35, 20};
+
+// Each piece of counter art is its entry in the table, counted from kSlot.
+class MapLayersTest : public GameTest {
+ protected:
+  static constexpr int kSlot = 1000;
+
+  MapLayersTest() {
+    AddLand({10, 10}, {29, 30}, kSideAxis);
+    AddLand({30, 10}, {40, 30}, kSideSoviet);
+    AddCostTables();
+    std::iota(gCounterArt[kCounter44].begin(), gCounterArt[kCounter44].end(), kSlot);
+  }
+  ~MapLayersTest() override {
+    gCounterArt = savedArt_;
+    gUnitTypeHighlight = 0;
+    gShowSupplyPriority = gShowEnemyHexes = false;
+  }
+
+  static int Entry(int (*art)(UnitId, CounterSize), UnitId unit) { return art(unit, kCounter44) - kSlot; }
+
+ private:
+  decltype(gCounterArt) savedArt_ = gCounterArt;
+};
+
+TEST_F(MapLayersTest, DetectionUncoversAnEnemyCounterPieceByPiece) {
+  gGame.options[kSideAxis].fogOfWar = 1;
+  const UnitId guards = AddDivision(kSideSoviet, kEnemyHex);
+  gUnits[guards].guards = kEliteGuards;
+
+  gUnits[guards].detect = 2;
+  EXPECT_EQ(Entry(UnitTypeSymbolArt, guards), kUnknownUnitSymbol);
+  gUnits[guards].detect = 4;
+  EXPECT_NE(Entry(UnitTypeSymbolArt, guards), kUnknownUnitSymbol);
+  EXPECT_EQ(Entry(GetCounterBaseTexture, guards), 9);
+  EXPECT_EQ(UnitSizeMarkerArt(guards, kCounter44), 0);
+  EXPECT_EQ(StackFiguresLabel(guards).text, u"?");
+  gUnits[guards].detect = 5;
+  EXPECT_EQ(Entry(GetCounterBaseTexture, guards), 10);
+  EXPECT_EQ(Entry(UnitSizeMarkerArt, guards), kSizeMarkers + 3);
+  EXPECT_EQ(GetUnitMoveMarkerTexture(guards, kCounter44), 0);
+}
+
+TEST_F(MapLayersTest, MoveMarkerTellsWhetherAnotherStepIsPossible) {
+  AddLand({19, 19}, {21, 21}, kSideAxis, kTerrainRough);
+  const UnitId unit = AddDivision(kSideAxis, kHome);
+  EXPECT_EQ(Entry(GetUnitMoveMarkerTexture, unit), kUnmovedMarker);
+  gUnits[unit].cur = 2;
+  EXPECT_EQ(Entry(GetUnitMoveMarkerTexture, unit), kCanMoveMarker);
+  gUnits[unit].cur = 1;
+  EXPECT_EQ(GetUnitMoveMarkerTexture(unit, kCounter44), 0);
+}
+
+TEST_F(MapLayersTest, SoftFactorGradesStocksAndTheHqsPriority) {
+  const UnitId hq = AddHq("I Corps", kSideAxis, kHome);
+  const UnitId unit = AddDivision(kSideAxis, kHome, hq);
+  gUnits[unit].sup = gUnits[unit].sNeed / 2;
+  gUnits[hq].priority = 3;
+
+  gPreferences.softFactorMode = int(SoftFactor::Supplies);
+  EXPECT_EQ(Entry(UnitMapModeLevel, unit), kSoftFactorMarks + 3);
+  gPreferences.softFactorMode = int(SoftFactor::SupplyPriority);
+  EXPECT_EQ(Entry(UnitMapModeLevel, unit), kSoftFactorMarks + 1);
+  SetUnitHq(unit, LocationOfCity(1));
+  EXPECT_EQ(Entry(UnitMapModeLevel, unit), kSoftFactorMarks + 4);
+}
+
+TEST_F(MapLayersTest, AnotherOutlineEndsTheTypeHighlight) {
+  const UnitId army = AddHq("4th Army", kSideAxis, kHome, kHqArmy);
+  EXPECT_EQ(UnitStatusFrameArt(army, kCounter44), 0);
+  gUnitTypeHighlight = 1;
+  EXPECT_EQ(Entry(UnitStatusFrameArt, army), kStatusFrames + 3);
+
+  gShowSupplyPriority = true;
+  gUnits[army].priority = 3;
+  EXPECT_EQ(Entry(UnitStatusFrameArt, army), kStatusFrames + 8);
+  EXPECT_EQ(gUnitTypeHighlight, 0);
+}
+
+TEST_F(MapLayersTest, SelectedStackShowsTheValueOfItsMarkedUnits) {
+  const UnitId hq = AddHq("I Corps", kSideAxis, kHome);
+  AddDivision(kSideAxis, kHome);
+  RebuildHexStacks();
+  EXPECT_GE(HexStackCombatValue(kHome, kSideAxis, false), 1);
+
+  ListUnitsInHex(kHome, SideFilter::All, &gGame.selectedStack);
+  gGame.selectedStack.flags[gGame.selectedStack.IndexOf(hq)] = 1;
+  gPreferences.unitCounterInfo = kCounterInfoMoves;
+  gUnits[hq].move = gUnits[hq].cur = 25;
+  EXPECT_EQ(StackFiguresLabel(hq).text, u"0-25");
+}
+
+TEST_F(MapLayersTest, MoveOrderShadesByReachAndOwner) {
+  gGame.mapMode = MapMode::Move;
+  gGame.selectedStack = {.x = kHome.x, .y = kHome.y};
+  gGame.selectedStack.Add(AddDivision(kSideAxis, kHome), true);
+  gSearchGrid.Clear();
+  gSearchGrid.SetBudget({29, 20}, 5);
+  gSearchGrid.SetBudget({32, 20}, 2);
+
+  EXPECT_EQ(MoveOrderShade({29, 20}), kTransparent);
+  EXPECT_EQ(MoveOrderShade({32, 20}), 0x44AA0000u);
+  EXPECT_EQ(MoveOrderShade({12, 12}), 0x77000000u);
+  EXPECT_EQ(MoveOrderShade({38, 20}), 0x88660000u);
+  gGame.options[kSideAxis].fogOfWar = gGame.options[kSideAxis].movementFogOfWar = 1;
+  EXPECT_EQ(MoveOrderShade({32, 20}), 0x88660000u);
+}
+
+TEST_F(MapLayersTest, EveryPlannedDropIsMarked) {
+  const ToeId paratroops = AddToe("Parachute Brigade", kNationGermany, {}, kToeTypeParachute);
+  for (const std::int16_t x : {33, 34}) {
+    unit_s& unit = gUnits[AddUnit("1st", paratroops, kHome)];
+    unit.ptx = x;
+    unit.pty = 20;
+  }
+  RefreshTargetMarkerLists();
+  EXPECT_TRUE(HexShadedInMapMode({33, 20}, OverlayKind::None));
+  EXPECT_TRUE(IsAmphibiousTargetHex({33, 20}));
+  EXPECT_TRUE(IsAmphibiousTargetHex({34, 20}));
+  EXPECT_FALSE(IsAmphibiousTargetHex({35, 20}));
+}
+
+TEST_F(MapLayersTest, StockRatingNeedsBothStocksAndInterdiction) {
+  AddDepot("Minsk", kEnemyHex, kSideSoviet);
+  EXPECT_EQ(LocationStockRating(kEnemyHex), 0);
+  gHexes[kEnemyHex].interdiction[kSideAxis] = 45;
+  EXPECT_EQ(LocationStockRating(kEnemyHex), 3);  // 3,500 tons and trucks
+}
+
+TEST_F(MapLayersTest, RelievingALeaderCostsByHisCommandAndHisSuperior) {
+  const UnitId group = AddHq("Army Group", kSideAxis, kHome, kHqArmyGroup);
+  const UnitId army = AddHq("4th Army", kSideAxis, kHome, kHqArmy, group);
+  AddLeader("Superior", kNationGermany, group, 7);
+  const LeaderId leader = AddLeader("General", kNationGermany, army, 4);
+
+  EXPECT_EQ(LeaderReliefCost(leader), 17);
+  gUnits[army].nat = kNationRumania;
+  EXPECT_EQ(LeaderReliefCost(leader), 41);
+  SetUnitHq(army, LocationOfCity(1));
+  EXPECT_EQ(LeaderReliefCost(leader), 48);
+  gUnits[army].hq = kHqNavalTaskForce;
+  EXPECT_EQ(LeaderReliefCost(leader), 0);
+}
+
+}  // namespace
+}  // namespace qv
