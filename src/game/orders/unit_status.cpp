@@ -105,6 +105,11 @@ void CycleUnitStatus(UnitId id) {
   }
 }
 
+void ToggleEastFrontRefit(UnitId id) {
+  UnitStatus& status = gGame.unitStatus[id];
+  status = status == UnitStatus::Refit ? UnitStatus::None : UnitStatus::Refit;
+}
+
 int UnitStepsOf50(UnitId id, bool fixed) {
   const int rounding = fixed ? kTrucksPerAdminPointPaid : RandomBelow(kTrucksPerAdminPointPaid);
   return (gUnits[id].vNeed + rounding) / kTrucksPerAdminPointPaid + 1;

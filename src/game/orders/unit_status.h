@@ -17,6 +17,8 @@ std::optional<int> ShownUnitStatus(UnitId unit);
 std::u16string UnitStatusText(int status);
 // Steps a unit from no status to refit, to reserve if it may, and back.
 void CycleUnitStatus(UnitId unit);
+// Puts a unit of the east front forces on refit, or takes it off.
+void ToggleEastFrontRefit(UnitId unit);
 
 // The admin points for mobilising a static unit: the most it can cost when `fixed`, else a draw up to that.
 int UnitStepsOf50(UnitId unit, bool fixed);

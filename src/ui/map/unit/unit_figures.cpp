@@ -194,6 +194,7 @@ void AddUnitFigures(UnitId id, int line) {
   column.Add(u"Nation", Format(u"%.20s", gNationNames[unit.nat]));
   column.Skip();
   AddStocks(id, column);
+  column.Skip();
   if (unit.hq <= kHqNone) {
     column.Add(u"Construction Value", Format(u"%d", (UnitConstructionValue(id) + AttachedConstructionValue(id)) / 10));
   }

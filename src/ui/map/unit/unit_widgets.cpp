@@ -32,7 +32,8 @@ constexpr int kCommandWidth = 80;
 }  // namespace
 
 std::u16string ShortUnitName(UnitId unit, int width) {
-  return ExpandUnitAbbreviations(width, {gUnits.get(unit).name, ToeOf(unit).suffix}).substr(0, width);
+  const std::string_view suffix = ToeOf(unit).suffix;
+  return ExpandUnitAbbreviations(width, {gUnits.get(unit).name, suffix.empty() ? "" : " ", suffix}).substr(0, width);
 }
 
 int ShownCombatValue(UnitId unit, CombatRole role) {

@@ -1,0 +1,90 @@
+#include "ui/map/unit/unit_detail.h"
+
+#include <gtest/gtest.h>
+
+#include "game/rules/unit/hex_stacks.h"
+#include "game/state/selection.h"
+#include "support/forces_fixture.h"
+#include "support/gui_driver.h"
+#include "support/headless_app.h"
+#include "ui/map/displays/open_display.h"
+#include "ui/map/input/selection.h"
+#include "ui/screens/navigation.h"
+#include "ui/state/detail_modes.h"
+
+namespace qv {
+namespace {
+
+class UnitDetail : public ForcesTest {
+ protected:
+  UnitDetail() {
+    app.Start();
+    AddCostTables();
+    AddNations();
+    AddLand({140, 140}, {160, 160}, kSideAxis);
+    gGame.mapMode = MapMode::Move;
+    corps = AddHq("V Corps", kSideAxis, {148, 150});
+    division = AddInfantryDivision(kSideAxis, {150, 150}, corps);
+    guns = AddArtilleryRegiment(kSideAxis, division);
+    RebuildHexStacks();
+    ReturnToMap(kWindowMainMenu);
+  }
+  ~UnitDetail() override {
+    ForgetMapState();
+    gUnitDetailPage = UnitDetailPage::Elements;
+  }
+
+  static bool Shows(std::u16string_view text) { return PanelShows(kWindowMap, text); }
+  static bool Click(std::u16string_view text) { return ClickText(kWindowMap, text); }
+
+  HeadlessApp app;
+  UnitId corps, division, guns;
+};
+
+TEST_F(UnitDetail, ShowsTheFiguresAndStepsTheStatus) {
+  gUnits[division].sup = 3999;
+  gUnits[division].sNeed = 2000;
+  ShowStackUnitDetail(division);
+  EXPECT_TRUE(Shows(u"1 / 1"));
+  EXPECT_TRUE(Shows(u"Assigned (1)"));
+  ASSERT_TRUE(Click(u"READY"));
+  ASSERT_TRUE(Click(u"REFIT"));
+  EXPECT_TRUE(Shows(u"RESERVE"));
+}
+
+TEST_F(UnitDetail, TheHigherHqCanBeChangedOnceATurn) {
+  gUnits[division].hqChange = 1;
+  ShowStackUnitDetail(division);
+  EXPECT_TRUE(Shows(u"V Corps-*"));
+  gUnits[division].hqChange = 0;
+  RefreshMap();
+  ASSERT_TRUE(Click(u"V Corps"));
+  EXPECT_TRUE(gPickHqMode);
+}
+
+TEST_F(UnitDetail, CancellingLeadsBackFromASupportUnitToItsHolder) {
+  ShowStackUnitDetail(division);
+  ASSERT_TRUE(ClickTooltip(kWindowMap, u"View this unit"));
+  EXPECT_EQ(gSelectedUnit, guns);
+  CancelSelectionAndRedraw();
+  EXPECT_EQ(gSelectedUnit, division);
+}
+
+TEST_F(UnitDetail, AnHqListsItsUnitsAndSetsItsSupportLevel) {
+  gUnitDetailPage = UnitDetailPage::Assigned;
+  gUnits[corps].combatSupport = 0;
+  ShowStackUnitDetail(corps);
+  EXPECT_TRUE(Shows(u"Infantry (1)"));
+  ASSERT_TRUE(Click(u"++"));
+  EXPECT_EQ(gUnits[corps].combatSupport, 1);
+  ASSERT_TRUE(ClickTooltip(kWindowMap, u"Turn off automatic movement of support units"));
+  EXPECT_TRUE(Shows(u"LOCKED"));
+}
+
+TEST_F(UnitDetail, AnEnemyUnitIsNotShown) {
+  ShowStackUnitDetail(AddInfantryDivision(kSideSoviet, {155, 155}));
+  EXPECT_EQ(gSelectedUnit, 0);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,194 @@
+#include "game/orders/unit_orders.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/hex_grid.h"
+#include "game/orders/assigned_units.h"
+#include "game/orders/force_totals.h"
+#include "game/orders/unit_relations.h"
+#include "game/orders/unit_status.h"
+#include "game/rules/city/element_pools.h"
+#include "game/rules/command/command_load.h"
+#include "game/rules/fronts/force_table.h"
+#include "game/rules/unit/hex_stacks.h"
+#include "support/forces_fixture.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Hex kHome{150, 150};
+
+class UnitOrders : public ForcesTest {
+ protected:
+  UnitOrders() {
+    AddCostTables();
+    AddNations();
+    AddLand({140, 140}, {160, 160}, kSideAxis);
+    army = AddHq("9th Army", kSideAxis, {145, 150}, kHqArmy);
+    corps = AddHq("V Corps", kSideAxis, {146, 150}, kHqCorps, army);
+    division = AddInfantryDivision(kSideAxis, kHome, corps);
+    gGame.adminPoints[kSideAxis] = 30;
+    RebuildHexStacks();
+  }
+
+  static std::u16string Shown(UnitId unit) {
+    const std::optional<int> status = ShownUnitStatus(unit);
+    return status ? UnitStatusText(*status) : u"none";
+  }
+
+  UnitId army, corps, division;
+};
+
+TEST_F(UnitOrders, TheStatusWalksRefitAndReserveButSupportUnitsSkipReserve) {
+  const UnitId guns = AddArtilleryRegiment(kSideAxis, corps);
+  for (const auto* expected : {u"REFIT", u"RESERVE", u"READY"}) {
+    CycleUnitStatus(division);
+    EXPECT_EQ(Shown(division), expected);
+  }
+  CycleUnitStatus(guns);
+  CycleUnitStatus(guns);
+  EXPECT_EQ(gGame.unitStatus[guns], UnitStatus::None);
+  gUnits[corps].loaded = kLoadedRail;
+  EXPECT_EQ(Shown(guns), u"none");
+}
+
+TEST_F(UnitOrders, StaticOutranksWithdrawalWhichShowsFiveTurnsAhead) {
+  gUnits[division].withDest[0] = kBoxItaly;
+  gUnits[division].withTurn[0] = gGame.turn + 6;
+  EXPECT_EQ(Shown(division), u"READY");
+  --gUnits[division].withTurn[0];
+  EXPECT_EQ(Shown(division), u"WITHDRAW");
+  gGame.unitStatus[division] = UnitStatus::Static;
+  EXPECT_EQ(Shown(division), u"STATIC");
+}
+
+TEST_F(UnitOrders, AStaticUnitTradesItsTrucksForAdminPointsAndBack) {
+  unit_s& unit = gUnits[division];
+  EXPECT_EQ(OfferedStaticOrder(division), StaticOrder::None);
+  gHexControl[kHome].fortPoints = 100;
+  EXPECT_EQ(OfferedStaticOrder(division), StaticOrder::SetStatic);
+
+  unit.truck = 250;
+  const int pool = AdjustType108Pool(kSideAxis, 5000);
+  frontend.answers = {true, false, true};
+  ASSERT_TRUE(SetUnitStatic(division));
+  EXPECT_TRUE(frontend.Saw(u"+ 250 trucks/3 AP"));
+  EXPECT_THAT(gGame.adminPoints[kSideAxis], testing::AnyOf(33, 34));
+
+  EXPECT_FALSE(MobilizeStaticUnit(division));
+  EXPECT_EQ(Shown(division), u"STATIC");
+  ASSERT_TRUE(MobilizeStaticUnit(division));
+  EXPECT_EQ(unit.truck, unit.vNeed / 2);
+  EXPECT_EQ(AdjustType108Pool(kSideAxis, 0), pool + 250 - unit.truck);
+  EXPECT_EQ(unit.cur, 8);
+}
+
+TEST_F(UnitOrders, OnlyLargeFormationsOnTheMapTakeAttachments) {
+  const auto soviet = [](std::string_view suffix) {
+    return AddUnit("1st", AddToe(suffix, kNationSovietUnion), {155, 155});
+  };
+  EXPECT_TRUE(CanHaveAttachedUnits(division));
+  EXPECT_FALSE(CanHaveAttachedUnits(corps));
+  EXPECT_TRUE(CanHaveAttachedUnits(soviet("Rifle Division")));
+  EXPECT_FALSE(CanHaveAttachedUnits(soviet("Rifle Brigade")));
+  gUnits[division].x = 0;
+  EXPECT_FALSE(CanHaveAttachedUnits(division));
+}
+
+TEST_F(UnitOrders, ASubordinateBeyondFiveHexesIsOutOfCommandRange) {
+  const UnitId near = AddInfantryDivision(kSideAxis, {151, 150}, corps);
+  const UnitId far = AddInfantryDivision(kSideAxis, {152, 150}, corps);
+  RebuildHexStacks();
+  hexUnitList_s selection;
+  selection.Add(corps, true);
+  const auto relation = [&](UnitId unit) { return SelectionRelationCode(selection, unit, gUnits[unit].hex()); };
+  EXPECT_EQ(relation(near), SelectionRelation::kSubordinate);
+  EXPECT_EQ(relation(far), SelectionRelation::kOutOfCommandRange);
+  EXPECT_EQ(relation(army), SelectionRelation::kCommander);
+  EXPECT_EQ(relation(corps), SelectionRelation::kSelected);
+}
+
+TEST_F(UnitOrders, AssaultStatusCostsPointsThatAreNotReturnedAndIsLimited) {
+  frontend.answers = {true, true};
+  ToggleAssaultHq(army);
+  EXPECT_TRUE(IsAssaultHq(army, kSideAxis));
+  ToggleAssaultHq(army);
+  EXPECT_FALSE(IsAssaultHq(army, kSideAxis));
+  EXPECT_EQ(gGame.adminPoints[kSideAxis], 20);
+
+  for (int slot : IdRange(0, 5)) gGame.assaultHqs[slot].axis = 1000;
+  ToggleAssaultHq(army);
+  EXPECT_TRUE(frontend.Saw(u"Can't have more than 5 assault HQs"));
+}
+
+TEST_F(UnitOrders, SettingsReachTheWholeFormationAndBadAnswersChangeNothing) {
+  const UnitId guns = AddArtilleryRegiment(kSideAxis, division);
+  frontend.integers = {4, 5, kRoleDefense, 4, 256};
+  SetSupplyPriority(army);
+  SetSupplyPriority(army);
+  SetFormationRole(army);
+  SetFormationRole(army);
+  FreezeFormation(army);
+  SetSupplyPriority(army);  // cancelled
+  EXPECT_EQ(gUnits[guns].priority, 4);
+  EXPECT_EQ(gUnits[guns].role, kRoleDefense);
+  EXPECT_EQ(gUnits[guns].frozen, 0);
+}
+
+TEST_F(UnitOrders, ClearingTransfersStopsAtADisbanding) {
+  unit_s& unit = gUnits[division];
+  unit.withTurn = {{60, 70, 80}};
+  unit.withDest = {{kBoxItaly, kDestinationDisband, kBoxNorway}};
+  frontend.answers = {true};
+  ClearUnitTransfers(division);
+  EXPECT_THAT(std::vector<int>(unit.withTurn.begin(), unit.withTurn.end()), ElementsAre(70, 80, 0, 0, 0));
+}
+
+TEST_F(UnitOrders, AMultiRoleUnitHandsOverItsSupportAndComesBack) {
+  unit_s& unit = gUnits[division];
+  const UnitId guns = AddArtilleryRegiment(kSideAxis, division);
+  gUnits[guns].comPrep = 51;
+  gObList[unit.type].obClass = kToeClassMultiRole;
+  EXPECT_FALSE(CanConvertToSupportRole(division));
+  unit.x = gUnits[corps].x;
+  RebuildHexStacks();
+  ASSERT_TRUE(CanConvertToSupportRole(division));
+
+  frontend.answers = {true, true};
+  ConvertUnitToSupportRole(division);
+  EXPECT_EQ(gUnits[guns].hhq, corps);
+  EXPECT_EQ(gUnits[guns].comPrep, 25);
+  EXPECT_FALSE(CanConvertToCombatRole(division));
+  unit.move = 0;
+  EXPECT_EQ(ConvertUnitToCombatRole(division), division);
+  EXPECT_EQ(unit.hex(), gUnits[corps].hex());
+}
+
+TEST_F(UnitOrders, AUnitLeavesAFullFortHexForANeighbour) {
+  AddInfantryDivision(kSideAxis, kHome);
+  AddInfantryDivision(kSideAxis, kHome);
+  const UnitId inside = AddInfantryDivision(kSideAxis, {0, 0}, corps);
+  gUnits[inside].attachedToFort = division;
+  RebuildHexStacks();
+  EXPECT_THAT(UnitsInFort(division), ElementsAre(inside));
+  DetachUnitFromFort(inside);
+  EXPECT_EQ(gUnits[inside].hex(), HexNeighbor(kHome, 0));
+  EXPECT_THAT(UnitsInFort(division), ElementsAre());
+}
+
+TEST_F(UnitOrders, RefittingUnitsAreValuedButLeftOutOfTheFrontTotal) {
+  gUnits[division].delay = kDelayEastFront;
+  ComputeFrontForceValues();
+  const int value = gUnitForceTable[division].force;
+  EXPECT_GT(gUnitForceTable[0].force, 0);
+  gGame.unitStatus[division] = UnitStatus::Refit;
+  gUnits[division].motorized = kMotorizedPermanent;
+  ComputeFrontForceValues();
+  EXPECT_EQ(gUnitForceTable[division].force, 2 * value);
+  EXPECT_EQ(gUnitForceTable[0].force, 0);
+}
+
+}  // namespace
+}  // namespace qv
