@@ -95,6 +95,7 @@ constexpr int TabLineImage(Side side) { return ImageOfSide(side, 80100, 80300); 
 constexpr int TopBarHeaderImage(Side side, int group, bool chosen) {
   return ImageOfSide(side, 25010, 25050) + 6 * group + (chosen ? 2 : 0);
 }
+constexpr int TopBarCornerImage(Side side) { return ImageOfSide(side, 29981, 29982); }
 inline constexpr int kToolbarBaseImage = 89010;
 inline constexpr int kToolbarFrameImage = 89020;
 constexpr int EditorQuitImage(Side side) { return ImageOfSide(side, 25255, 25655); }
@@ -258,6 +259,9 @@ inline constexpr int kAxisWinImage = 78020;
 inline constexpr int kSovietWinImage = 78030;
 // Painted by the weather screen.
 inline constexpr int kWeatherMapImage = 78100;
+
+// The initiative box of the turn summary.
+constexpr int InitiativeBoxImage(Side side) { return ImageOfSide(side, 3901, 3902); }
 
 // On the map.
 inline constexpr int kJumpMapImage = 1101;

@@ -82,16 +82,7 @@ void ApplyRememberedSorts(EngGui& list) {
 }
 
 void ShowHoveredTooltip() {
-  const ElementHit& hovered = gEngGuiData.hovered;
-  if (!hovered || GetWindowShown(hovered.window) <= 0 || !IsLiveList(hovered.list)) return;
-  const DropDownMenu* menu = OpenDropDown();
-  if (menu && menu->RowElements() == hovered.list) {
-    if (hovered.id >= kInputTaken || std::cmp_greater_equal(hovered.index, menu->Rows().size())) return;
-    const DropDownMenu::Row& row = menu->Rows()[hovered.index];
-    if (row.image != 0) gHoverText = row.label;
-  } else if (const std::u16string* text = FindTooltipText(hovered.window, hovered.id)) {
-    gHoverText = *text;
-  }
+  if (const std::u16string* text = HoveredTooltip()) gHoverText = *text;
 }
 
 void TrackHoveredElement(int x, int y) {
@@ -107,6 +98,16 @@ void TrackHoveredElement(int x, int y) {
 
 EngGuiData_c gEngGuiData;
 EngGuiInfo_s* gCurrentPanel = nullptr;
+
+const std::u16string* HoveredTooltip() {
+  const ElementHit& hovered = gEngGuiData.hovered;
+  if (!hovered || GetWindowShown(hovered.window) <= 0 || !IsLiveList(hovered.list)) return nullptr;
+  const DropDownMenu* menu = OpenDropDown();
+  if (!menu || menu->RowElements() != hovered.list) return FindTooltipText(hovered.window, hovered.id);
+  if (hovered.id >= kInputTaken || std::cmp_greater_equal(hovered.index, menu->Rows().size())) return nullptr;
+  const DropDownMenu::Row& row = menu->Rows()[hovered.index];
+  return row.image != 0 ? &row.label : nullptr;
+}
 
 EngGuiInfo_s* RegisterPanel(int key, PanelCallback build, int layer, int x, int y, int width, int height) {
   const int window = AttachPanelWindow(key);

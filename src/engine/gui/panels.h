@@ -113,6 +113,8 @@ EngGuiInfo_s* SetPanelClickCallback(int key, PanelInputCallback callback);
 
 // Names the panel whose drawing puts the hovered element's tooltip into gHoverText.
 void SetTooltipPanel(int key);
+// That tooltip; null when there is none.
+const std::u16string* HoveredTooltip();
 // Copies the panel's layer and rectangle into its window.
 void SyncPanelWindow(int key);
 // Moves and sizes the panel together with its window and the view of its list; meant for build callbacks.

@@ -3,12 +3,17 @@
 #include <optional>
 #include <string>
 
+#include "game/data/game_codes.h"
 #include "game/data/ids.h"
 
 namespace qv {
 
 // Whether a unit may be put into reserve.
 bool CanSetUnitReserve(UnitId unit);
+// The status that lists show: the stored one, or one derived from the unit's schedule and condition.
+UnitStatus GetUnitStatusCode(UnitId unit);
+// "Ready", "Refit" and so on.
+std::u16string_view UnitStatusName(UnitStatus status);
 // Whether the player may not change a unit's status.
 bool IsUnitStatusLocked(UnitId unit);
 // The status code that the unit's button shows, stored or derived; nothing when it has no button.

@@ -111,7 +111,8 @@ int StackRowAt(int y) {
   constexpr int kFirstBox = 140;
   constexpr int kBoxHeight = 200;
   constexpr int kCompactRowHeight = 35;
-  return gGame.selectedStack.count <= kMostUnitBoxes ? (y - kFirstBox) / kBoxHeight : (y - kTop) / kCompactRowHeight;
+  return gGame.selectedStack.count <= kMostUnitBoxes && !gMultiHexSelection ? (y - kFirstBox) / kBoxHeight
+                                                                            : (y - kTop) / kCompactRowHeight;
 }
 
 }  // namespace qv

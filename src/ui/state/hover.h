@@ -9,13 +9,12 @@
 
 namespace qv {
 
-inline bool gHoverTextEnabled = false;
+inline bool gHoverTextEnabled = false;  // `gHoverText` shows at once, even without the map
 inline Hex gHoverHex{-1, -1};
 inline int gHoverAnchorX = 0;  // of the pop-up, in screen pixels
 inline int gHoverAnchorY = 0;
 
-inline std::u16string gStatusText;  // emptied by each draw
-inline bool gStatusTextShown = false;
+inline std::u16string gStatusText;  // shown like a tooltip, and emptied by each draw
 
 // The strip of equipment pictures at the bottom of the screen.
 inline Hex gHoverPictureHex;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/hex.h"
+
+namespace qv {
+
+// Units are selected in move mode, and the map waits for their order.
+bool IsAimingAttack();
+// Over a hex that they can attack, shows at the pointer the kind of attack that a click would order and both sides'
+// combat values. Leaves that kind in the game record.
+void DrawAttackCursor(Hex hex);
+
+}  // namespace qv
