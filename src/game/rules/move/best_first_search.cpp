@@ -14,7 +14,7 @@ BestFirstSearch::BestFirstSearch(Hex start, Hex target, int budget, const Search
   gSearchGrid.Clear();
   if (!SearchGrid::Contains(start)) return;
   gSearchGrid.SetBudget(start, budget);
-  open_.Push(start, budget);
+  open_.Push(start, budget - Handicap(start));
 }
 
 void BestFirstSearch::Offer(Hex hex, int budget) {
@@ -26,7 +26,7 @@ void BestFirstSearch::Offer(Hex hex, int budget) {
   } else if (open_.Size() > limits_.longestList || open_.WouldInsertBeyond(limits_.lastPlace, budget)) {
     end_ = SearchEnd::Overrun;
   } else {
-    open_.Push(hex, budget);
+    open_.Push(hex, budget - Handicap(hex));
   }
 }
 

@@ -31,6 +31,8 @@ struct SearchLimits {
   int settleAt = 0;
   // It also ends once no cheaper way to the target is left, which changes no path but leaves less in the grid.
   bool endsAtCheapest = false;
+  // Hexes nearer the target go first, at a cost of 1 a hex. Those that a cheapest way can use get the same budgets.
+  bool aimed = false;
   // With more hexes open than this, the target counts as out of reach.
   int widestFront = INT_MAX;
 };
@@ -49,8 +51,9 @@ class BestFirstSearch {
   template <class StepCost, class Shortcut>
   SearchEnd Run(StepCost stepCost, Shortcut shortcut) {
     while (!open_.Empty() && !end_) {
-      const OpenHex from = open_.Pop();
-      if (reached_ && limits_.endsAtCheapest && from.budget <= gSearchGrid.Budget(target_)) break;
+      OpenHex from = open_.Pop();
+      if (reached_ && limits_.endsAtCheapest && from.budget < gSearchGrid.Budget(target_)) break;
+      from.budget += Handicap(from.hex);
       if (const std::optional<Hex> far = shortcut(from.hex)) Offer(*far, from.budget - 1);
       for (const Hexside& step : Hexsides(from.hex)) {
         if (end_ || !SearchGrid::Contains(step.to)) continue;
@@ -83,6 +86,7 @@ class BestFirstSearch {
   }
 
  private:
+  int Handicap(Hex hex) const { return limits_.aimed ? HexGridDistance(hex, target_) : 0; }
   void Offer(Hex hex, int budget);
   void CheckOpenCount();
 

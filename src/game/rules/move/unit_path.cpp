@@ -16,6 +16,8 @@ namespace qv {
 namespace {
 
 constexpr int kLongestOpenList = 994;
+// Beyond this the plain search may fill its list and give up, which an aimed one would not show.
+constexpr int kFarthestAimedTarget = 60;
 // North of this row and east of this column, supply costs are reckoned across the water too.
 constexpr int kArcticLastRow = 19;
 constexpr int kArcticFirstColumn = 56;
@@ -61,25 +63,53 @@ int StepCost(const PathQuery& query, const Hexside& step) {
   return cost < kImpassableCost ? cost : kClosedStep;
 }
 
-// Prefers steps whose price agrees with the budgets found; failing that, follows the budgets alone.
-HexPath TraceWay(const BestFirstSearch& search, UnitId unit) {
-  const auto paidFor = [unit](const Hexside& step) {
+// The richest neighbour from which the price of the step agrees with the budgets found.
+std::optional<Hex> PaidForerunner(Hex hex, UnitId unit) {
+  return RichestNeighbour(hex, [unit](const Hexside& step) {
     return BudgetSpentOn(step) >= UnitMoveCostInto(unit, step.from, false, step.to);
-  };
-  HexPath path = search.TraceBack(kMaxMovePath, [&](Hex hex) { return RichestNeighbour(hex, paidFor); });
+  });
+}
+
+// Failing such steps, follows the budgets alone.
+HexPath TraceWay(const BestFirstSearch& search, UnitId unit) {
+  HexPath path = search.TraceBack(kMaxMovePath, [unit](Hex hex) { return PaidForerunner(hex, unit); });
   if (!path.empty()) return path;
   const auto anyStep = [](const Hexside&) { return true; };
   return search.TraceBack(kMaxMovePath, [&](Hex hex) { return RichestNeighbour(hex, anyStep); });
 }
 
-PathAnswer Search(const PathQuery& query) {
-  BestFirstSearch search(
-      query.From(), query.To(), query.budget,
-      {.longestList = kLongestOpenList, .settleAt = SettlingCount(query.mode), .endsAtCheapest = true});
-  if (search.Run([&](const Hexside& step) { return StepCost(query, step); }) != SearchEnd::Reached) return {};
+// The plain search may stop with the way by which it first reaches the target, from a richest neighbour. True when
+// that is a cheapest way too, so that it does not matter where it stops.
+bool IsFirstWayCheapest(const PathQuery& query) {
+  const std::optional<Hex> last = PaidForerunner(query.To(), query.unit);
+  return last && !AnyHexside(query.To(), [&](const Hexside& edge) {
+           if (gSearchGrid.Budget(edge.to) < gSearchGrid.Budget(*last)) return false;
+           const int cost = StepCost(query, edge.Reversed());
+           return cost != kClosedStep && cost != BudgetSpentOn(edge.Reversed());
+         });
+}
+
+PathAnswer ReadAnswer(const BestFirstSearch& search, const PathQuery& query) {
   if (query.mode == kMovePathCostOnly) return {query.budget - gSearchGrid.Budget(query.To()), {}};
   const HexPath path = TraceWay(search, query.unit);
   return {path.empty() ? kNoPath : static_cast<int>(path.size()), path};
+}
+
+// A search aimed at the target is several times quicker, and nearly always shows what the plain one would find.
+PathAnswer Search(const PathQuery& query) {
+  const auto stepCost = [&](const Hexside& step) { return StepCost(query, step); };
+  if (HexGridDistance(query.From(), query.To()) <= kFarthestAimedTarget) {
+    BestFirstSearch aimed(
+        query.From(), query.To(), query.budget,
+        {.longestList = kLongestOpenList, .settleAt = INT_MAX, .endsAtCheapest = true, .aimed = true});
+    const SearchEnd end = aimed.Run(stepCost);
+    if (end == SearchEnd::OutOfReach) return {};
+    if (end == SearchEnd::Reached && IsFirstWayCheapest(query)) return ReadAnswer(aimed, query);
+  }
+  BestFirstSearch plain(
+      query.From(), query.To(), query.budget,
+      {.longestList = kLongestOpenList, .settleAt = SettlingCount(query.mode), .endsAtCheapest = true});
+  return plain.Run(stepCost) == SearchEnd::Reached ? ReadAnswer(plain, query) : PathAnswer{};
 }
 
 }  // namespace

@@ -145,16 +145,25 @@ TEST_P(PlainSearchTest, OpenListActsAsASortedList) {
   }
 }
 
-TEST_P(PlainSearchTest, UnitSearchAgreesOnAllThatItsPathIsReadFrom) {
-  // Such an early stop leaves the grid in a state that depends on the order among equal budgets.
-  constexpr int kMode = 12;
-  const Hex target = AnyHex();
-  HexValues plain = PlainSearch(200, target, kMode,
-                                [&](const Hexside& step) { return UnitMoveCostFrom(mover, step.to, true, step.from); });
-  EXPECT_GT(FindMovePath(mover, 200, kStart, target, nullptr, kMode), 0);
-  for (Hex hex : AllHexes()) {
-    if (std::max(plain[hex], gSearchGrid.Budget(hex)) < plain[target]) continue;
-    ASSERT_EQ(gSearchGrid.Budget(hex), plain[hex]) << hex.x << "," << hex.y;
+TEST_P(PlainSearchTest, UnitPathIsTheSameWhereverThePlainSearchStops) {
+  const auto cost = [&](const Hexside& step) { return UnitMoveCostFrom(mover, step.to, true, step.from); };
+  for (int i = 0; i < 24; ++i) {
+    const int mode = i % 2 == 0 ? 12 : 129;
+    const Hex target = AnyHex();
+    HexValues plain = PlainSearch(200, target, mode, cost);
+    const auto forerunner = [&](Hex hex) {
+      Hex richest = hex;
+      for (const Hexside& edge : Hexsides(hex)) {
+        if (plain[edge.to] <= plain[richest]) continue;
+        if (plain[edge.to] - plain[hex] >= UnitMoveCostInto(mover, edge.to, false, hex)) richest = edge.to;
+      }
+      return richest;
+    };
+    HexPath expected;
+    for (Hex hex = target; hex != kStart && expected.size() < 99; hex = forerunner(hex)) expected.push_back(hex);
+    HexPath path;
+    FindMovePath(mover, 200, kStart, target, &path, mode);
+    ASSERT_EQ(path, expected) << target.x << "," << target.y;
   }
 }
 

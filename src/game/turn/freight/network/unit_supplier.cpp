@@ -65,7 +65,9 @@ class DepotSearch {
   DepotSearch(UnitId unit, int amount) : id_(unit), unit_(gUnits[unit]), hex_(GetUnitHex(unit)), amount_(amount) {
     const LocationList locations;
     for (CityId id : locations.Within(std::min(DeliveryRange(unit_.player), kDearestRoute), hex_)) {
-      if (IsCandidate(id)) candidates_.push_back({id, MapHexSteps(hex_, CityHex(id))});
+      if (!IsCandidate(id)) continue;
+      const int distance = MapHexSteps(hex_, CityHex(id));
+      candidates_.push_back({id, distance, std::max(Score(id, distance), distance + 1)});
     }
   }
 
@@ -76,7 +78,7 @@ class DepotSearch {
     for (Candidate& candidate : std::span(candidates_).subspan(FirstThatMatters())) {
       if (candidate.distance > best) continue;
       if (IsReconnected(candidate)) gCities[candidate.id].temporaryDepot = 0;
-      if (candidate.distance == best || Score(candidate) > best || RouteCost(candidate) >= best) continue;
+      if (candidate.worthTryingAt > best || RouteCost(candidate) >= best) continue;
       found = candidate.id;
       best = RouteCost(candidate);
     }
@@ -86,7 +88,8 @@ class DepotSearch {
  private:
   struct Candidate {
     CityId id;
-    int distance;  // no route costs less
+    int distance;       // no route costs less
+    int worthTryingAt;  // the lowest best cost so far that it might beat
     std::optional<int> routeCost{};
   };
 
@@ -102,15 +105,15 @@ class DepotSearch {
   }
 
   // The distance, less for a depot with trucks to spare and far more for one with none.
-  int Score(const Candidate& candidate) const {
-    const int trucks = TrucksAvailableAtLocation(candidate.id);
-    const int capacity = TruckCapacity(candidate.id);
-    int score = candidate.distance;
+  int Score(CityId id, int distance) const {
+    const int trucks = TrucksAvailableAtLocation(id);
+    const int capacity = TruckCapacity(id);
+    int score = distance;
     if (trucks > capacity / 4 && unit_.player == gGame.side) {
       score = score * 9 / 10;
       if (trucks > capacity / 2) score = score * 9 / 10;
     }
-    if (gCitySupply[candidate.id].ledger[kLedgerToUnits] < kLightlyUsedDepot) score = score * 9 / 10;
+    if (gCitySupply[id].ledger[kLedgerToUnits] < kLightlyUsedDepot) score = score * 9 / 10;
     if (score <= 3 || trucks > 0) return score;
     const bool canFetch = unit_.truck > unit_.vNeed / 3 + amount_ / 4 && unit_.moved < kMostMovedToLendTrucks;
     return score * 3 / 2 * (canFetch ? 1 : 20);
@@ -129,12 +132,14 @@ class DepotSearch {
   // makes them irrelevant, and the nearest one usually is such.
   std::size_t FirstThatMatters() {
     const auto first = candidates_.begin();
-    auto start = std::ranges::min_element(candidates_, {}, &Candidate::distance);
+    auto start = std::ranges::min_element(candidates_, {}, &Candidate::worthTryingAt);
     while (start != first) {
-      const int bestNeeded = std::max(Score(*start), RouteCost(*start) + 1);
+      if (start->worthTryingAt > kDearestRoute) return 0;
+      const int bestNeeded = std::max(start->worthTryingAt, RouteCost(*start) + 1);
       if (bestNeeded > kDearestRoute) return 0;
       const auto rival = std::find_if(first, start, [&](Candidate& earlier) {
-        return IsReconnected(earlier) || (earlier.distance < bestNeeded && RouteCost(earlier) < bestNeeded);
+        const bool mayWin = earlier.worthTryingAt <= kDearestRoute && earlier.distance < bestNeeded;
+        return IsReconnected(earlier) || (mayWin && RouteCost(earlier) < bestNeeded);
       });
       if (rival == start) break;
       start = rival;
