@@ -36,6 +36,19 @@ void BeginMenuScreen(int window) {
   PlaceScreen(window, {(ScreenWidth() - size.width) / 2, (ScreenHeight() - size.height) / 2}, size, size);
 }
 
+void BeginPopupScreen(int window, Point corner, Size size) {
+  constexpr int kAreaWidth = 1024;
+  PlaceScreen(window, {(ScreenWidth() - kAreaWidth) / 2 + corner.x, gLayout.top + corner.y}, size, size);
+}
+
+void RepaintMapBehindPopup() {
+  const WindowKey popup = gCurrentScreen;
+  OpenPanel(kWindowTopBar);
+  OpenPanel(kWindowMap);
+  CoverMap();
+  gCurrentScreen = popup;
+}
+
 bool IsMapBusy() { return gGame.computerTurnActive || gGame.mapMode == MapMode::AirExecution || gMapActionBusy > 0; }
 
 void RefreshScreen(WindowKey key) {

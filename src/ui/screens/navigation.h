@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gfx/geometry.h"
 #include "game/metrics/metrics.h"
 #include "game/window_keys.h"
 
@@ -13,6 +14,10 @@ inline constexpr int kMenuScreenHeight = 768;
 // For a build callback: makes the panel the screen in front, as large as the layout or a centred 1280 by 768.
 void BeginFullScreen(int window);
 void BeginMenuScreen(int window);
+// The same for a small window, placed within an area 1,024 pixels wide in the middle of the layout.
+void BeginPopupScreen(int window, Point corner, Size size);
+// Draws the closed map once more, to wipe what a prompt has left around a small window.
+void RepaintMapBehindPopup();
 
 // The computer is playing, the air phase is running, or a move or a battle is being carried out.
 bool IsMapBusy();

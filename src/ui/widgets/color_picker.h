@@ -34,4 +34,8 @@ RgbColor HsvToRgb(const HsvColor& hsv);
 // The click callback of the panels that show the picker: the colour follows the pointer while the button is held.
 int DragColorPicker(int window, int x, int y);
 
+void SetColorPickerPosition(ColorPicker& picker, int x, int y);
+// Draws the picker, with a swatch and the figures of its colour to the right.
+void RunRgbColorPicker(const ColorPicker& picker);
+
 }  // namespace qv

@@ -56,4 +56,8 @@ ElementRef AddLabelledValue(int x, int right, int y, std::u16string_view label, 
   return AddTextRight(right, y, std::move(value), std::move(click));
 }
 
+void AddHeadingRow(int y, std::initializer_list<ColumnHeading> headings) {
+  for (const ColumnHeading& heading : headings) AddText(heading.x, y, heading.text);
+}
+
 }  // namespace qv

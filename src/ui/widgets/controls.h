@@ -31,4 +31,11 @@ ElementRef AddTextRight(int right, int y, std::u16string text, ClickHandler clic
 ElementRef AddLabelledValue(int x, int right, int y, std::u16string_view label, std::u16string value,
                             ClickHandler click = nullptr);
 
+struct ColumnHeading {
+  int x;
+  std::u16string text;
+};
+// The headings of a table, in the current font.
+void AddHeadingRow(int y, std::initializer_list<ColumnHeading> headings);
+
 }  // namespace qv

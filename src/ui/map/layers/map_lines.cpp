@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <set>
 #include <vector>
 
@@ -28,6 +27,7 @@
 #include "ui/map/layers/map_painter.h"
 #include "ui/map/map_focus.h"
 #include "ui/state/map_view.h"
+#include "ui/widgets/outline.h"
 
 namespace qv {
 namespace {
@@ -184,12 +184,7 @@ void DrawOutwardRoute(const MapPainter& map, const airTask_s& directive) {
 }  // namespace
 
 void DrawRangeCircle(const MapPainter& map, Point centre, int radiusX, int radiusY, Color color) {
-  constexpr int kSegments = 120;
-  const auto point = [=](int index) {
-    const double angle = 2 * std::numbers::pi * (index % kSegments) / kSegments;
-    return Shifted(centre, static_cast<int>(std::sin(angle) * radiusX), -static_cast<int>(std::cos(angle) * radiusY));
-  };
-  for (int index = 0; index < kSegments; ++index) map.Line(point(index), point(index + 1), color);
+  DrawEllipse(centre, radiusX, radiusY, color, map.clip);
 }
 
 void DrawAirRangeCircles(const MapPainter& map) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/gfx/geometry.h"
+
+// The whole map in miniature, for the weather screen.
+namespace qv {
+
+enum class WeatherOverlay { None, Climate, Air, Ground, Road };
+
+// The colour of a climate zone, weather, ground condition or road quality; 0 for none.
+Color WeatherOverlayColor(WeatherOverlay overlay, int value);
+// Paints the hexes and keeps the picture. An estimate is of the next turn, and is made now if the side has none yet.
+void PrepareWeatherMap(WeatherOverlay overlay, bool estimated);
+// Draws that picture with the pressure systems and the scenario's limits; `corner` is the screen's.
+void DrawWeatherMap(Point corner, bool estimated);
+
+}  // namespace qv

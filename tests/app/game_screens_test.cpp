@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "engine/gui/windows.h"
+#include "engine/scoped_value.h"
+#include "game/combat/record/battle_record.h"
+#include "game/data/game_record.h"
+#include "game/data/hex_map.h"
+#include "game/data/supply_records.h"
+#include "game/log/game_log.h"
+#include "game/state/preferences.h"
+#include "game/state/screen.h"
+#include "game/state/selection.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "support/built_scenarios.h"
+#include "support/gui_driver.h"
+#include "support/headless_app.h"
+#include "ui/screens/game/combat_screen.h"
+#include "ui/screens/game/final_result.h"
+#include "ui/screens/navigation.h"
+#include "ui/state/detail_modes.h"
+
+namespace qv {
+namespace {
+
+class GameScreens : public testing::Test {
+ protected:
+  GameScreens() { app.StartScenario(kSmolenskScenario); }
+
+  void PressEscape() {
+    platform::ScriptKey(platform::Key::kEscape);
+    app.RunScript();
+  }
+
+  HeadlessApp app;
+};
+
+TEST_F(GameScreens, EscapeLeavesEachScreenForTheMap) {
+  for (const WindowKey key : {kWindowVictoryPoints, kWindowWeather, kWindowLogReport, kWindowGarrisonStatus,
+                              kWindowScriptList, kWindowFind, kWindowUnitSupplyDetail, kWindowTagColor}) {
+    OpenScreenOverMap(key);
+    app.Tick();
+    EXPECT_EQ(gCurrentScreen, key);
+    PressEscape();
+    EXPECT_FALSE(IsWindowOpen(key)) << key;
+    EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar)) << key;
+  }
+}
+
+TEST_F(GameScreens, FinalResultLeadsToThePointsAndBackAndSavesForTheOtherSide) {
+  gGame.gameOver = true;
+  ShowFinalResultScreen();
+  ASSERT_TRUE(ClickText(kWindowFinalResult, u"Victory Points"));
+  EXPECT_TRUE(PanelShows(kWindowVictoryPoints, u"FINAL SCORE"));
+  PressEscape();
+  ASSERT_TRUE(ClickText(kWindowFinalResult, u"Save & Exit"));
+  EXPECT_TRUE(IsWindowOpen(kWindowSaveGame));
+  EXPECT_EQ(gGame.side, kSideSoviet);
+}
+
+TEST_F(GameScreens, PausedBattleStaysOnViewUntilContinued) {
+  const ScopedValue preferences(gPreferences);
+  gPreferences.combatMessageLevel = 1;
+  gGame.mapMode = MapMode::Move;
+  gCurrentBattle = AllocateBattleRecord();
+  CurrentBattle().x = gGame.mapLimits.west + 5;
+  CurrentBattle().y = gGame.mapLimits.north + 5;
+  CurrentBattle().attackerSide = kSideAxis;
+  OpenCombatScreen();
+  ASSERT_TRUE(ClickText(kWindowCombat, u"Pause"));
+
+  const std::uint32_t start = platform::NowMs();
+  const ElementHit resume = FindByText(kWindowCombat, u"Continue");
+  platform::ScriptWait(5000);
+  platform::ScriptClick({resume.x, resume.y});
+  HoldCombatScreen();
+  EXPECT_GE(platform::NowMs() - start, 5000U);
+  EXPECT_FALSE(IsWindowOpen(kWindowCombat));
+  EXPECT_TRUE(IsWindowOpen(kWindowTopBar));
+}
+
+TEST_F(GameScreens, FindGoesToACityByPartOfItsName) {
+  const ScopedValue detail(gCityDetailMode);
+  OpenScreenOverMap(kWindowFind);
+  ClickText(kWindowFind, u"City");
+  platform::ScriptText(u"molensk");
+  platform::ScriptKey(platform::Key::kReturn);
+  ClickText(kWindowFind, u"Click to enter search string");
+  ClickText(kWindowFind, u"Find Next");
+  ASSERT_TRUE(ClickText(kWindowFind, u"Go to Smolensk"));
+  EXPECT_EQ(gHexes[gSelectedHex].city, gSelectedCity);
+  EXPECT_TRUE(IsWindowOpen(kWindowMap));
+}
+
+TEST_F(GameScreens, HiddenLogCategoryKeepsItsCountAndHeldBackLinesAreLeftOut) {
+  gLog.clear();
+  AddGameEvent(LogCategory::FactoryDamage, u"Plant hit");
+  AddGameEventForSide(LogCategory::FactoryDamage, kLogHeldBack, u"Not yet");
+  OpenScreenOverMap(kWindowLogReport);
+  EXPECT_TRUE(PanelShows(kWindowLogReport, u"Plant hit"));
+  EXPECT_FALSE(PanelShows(kWindowLogReport, u"Not yet"));
+  ClickText(kWindowLogReport, u"Deselect ALL");
+  EXPECT_FALSE(PanelShows(kWindowLogReport, u"Plant hit"));
+  EXPECT_TRUE(PanelShows(kWindowLogReport, u"Factory Damage  (1)"));
+  ClickText(kWindowLogReport, u"Select ALL");
+}
+
+TEST_F(GameScreens, ForecastLeavesTheDateAndTheWeatherAlone) {
+  const Hex hex{gGame.mapLimits.west + 5, gGame.mapLimits.north + 5};
+  const int day = gGame.day;
+  gHexes[hex].weather = kWeatherBlizzard;
+  OpenScreenOverMap(kWindowWeather);
+  ASSERT_TRUE(ClickTooltip(kWindowWeather, u"Show estimated next turn weather conditions"));
+  EXPECT_EQ(gHexes[hex].weather, kWeatherBlizzard);
+  EXPECT_EQ(gGame.day, day);
+  ClickTooltip(kWindowWeather, u"Show current weather conditions");
+}
+
+}  // namespace
+}  // namespace qv
