@@ -112,4 +112,18 @@ bool IsHexInTheaterBoxArea(Hex hex) {
   return false;
 }
 
+void AdmitAirGroupsDueInReserve(BoxId box) {
+  thBox_s& reserve = gTheaterBoxes[box];
+  if (box != ReserveBoxOf(reserve.player)) return;
+  for (AirGroupId id : AirGroupIds()) {
+    airGroup_s& group = gAirGroups[id];
+    if (group.airType < 1 || group.player != reserve.player || group.theaterBox != kBoxMap || group.delay != 1)
+      continue;
+    if (group.renameGroup > 0) continue;
+    group.delay = 0;
+    group.theaterBox = static_cast<std::int16_t>(box);
+    reserve.ResetSettings();
+  }
+}
+
 }  // namespace qv

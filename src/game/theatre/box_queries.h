@@ -38,6 +38,8 @@ bool IsHexInBoxArea(BoxId box, Hex hex);
 // Whether any box is.
 bool IsHexInTheaterBoxArea(Hex hex);
 
+// A reserve box takes in its side's air groups that are due next turn and have no box.
+void AdmitAirGroupsDueInReserve(BoxId box);
 // Whether units from the reserve of the side in play may arrive in a hex; `report` tells the player why not.
 bool CheckArrivalHex(Hex hex, bool report);
 // Makes it the hex where they arrive, unchecked.

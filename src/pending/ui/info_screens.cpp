@@ -8,7 +8,6 @@
 #include "game/state/screen.h"
 #include "pending/ui/unavailable.h"
 #include "ui/info/factory_panel.h"
-#include "ui/info/theater_box_overlay.h"
 #include "ui/map/displays/open_display.h"
 #include "ui/screens/navigation.h"
 #include "ui/state/top_bar.h"
@@ -54,11 +53,5 @@ void ShowUnitFromRow(UnitId unit) {
 void BuildFactoryPanel() { AddUnavailablePanel(u"Factory navigation"); }
 void DrawFactoryPanel() {}
 bool MatchesFactoryFilters(const factory_s&) { return true; }
-
-void DrawTheaterBoxOverlay() {}
-BoxId FindTheaterBoxUnderMouse() { return 0; }
-BoxId FindTheaterBoxAtHex(Hex) { return 0; }
-const TheaterBoxItem* TheaterBoxItemUnderMouse(BoxId) { return nullptr; }
-TheaterBoxList* FindTheaterBoxList(BoxId) { return nullptr; }
 
 }  // namespace qv

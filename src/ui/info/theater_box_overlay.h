@@ -29,6 +29,8 @@ struct TheaterBoxList {
 };
 
 void DrawTheaterBoxOverlay();
+// The game may have changed: each box lists its contents afresh when it is next drawn.
+void DropTheaterBoxPages();
 
 // 0 when there is none.
 BoxId FindTheaterBoxUnderMouse();

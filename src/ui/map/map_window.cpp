@@ -15,6 +15,7 @@
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/image_ids.h"
+#include "ui/info/theater_box_overlay.h"
 #include "ui/map/detail_area.h"
 #include "ui/map/input/map_click.h"
 #include "ui/map/input/map_hover.h"
@@ -98,6 +99,7 @@ void BuildMapWindow(int window) {
   const Size size{ScreenWidth(), ScreenHeight() - kMapTopOffset};
   SetPanelGeometry(window, 0, kMapTopOffset, size.width, size.height, size.width, size.height);
   LoadMapWindowArt();
+  DropTheaterBoxPages();
   BuildMapSidePanel();
   BuildDetailArea();
   ShowOrHideTopBar();

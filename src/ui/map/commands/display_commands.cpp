@@ -1,5 +1,7 @@
 #include "ui/map/commands/display_commands.h"
 
+#include <utility>
+
 #include "engine/gfx/draw.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/windows.h"
@@ -18,6 +20,8 @@
 #include "ui/map/map_centering.h"
 #include "ui/map/terrain/terrain_batch.h"
 #include "ui/map/terrain/tile_art.h"
+#include "ui/map/zoom.h"
+#include "ui/screens/bar/theater_box_buttons.h"
 #include "ui/screens/forces/production_screen.h"
 #include "ui/screens/navigation.h"
 #include "ui/state/detail_modes.h"
@@ -131,7 +135,12 @@ void ToggleMapRegions() { Flip(gShowMapRegions); }
 
 void ToggleTheaterBoxes() {
   gTheaterBoxView = !gTheaterBoxView;
-  if (gTheaterBoxView) CenterMapOnTheaterBox(ReserveBoxOf(gGame.side));
+  gSelectedTheaterBoxButton = 0;
+  if (gTheaterBoxView) {
+    CenterMapOnTheaterBox(ReserveBoxOf(gGame.side));
+  } else if (const int zoom = std::exchange(gTheaterBoxReturnZoom, 0); zoom > 0) {
+    ZoomMapIn(zoom);
+  }
   RefreshMapAndBar();
 }
 

@@ -1,0 +1,53 @@
+#include "ui/info/theater_box_overlay.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/gui/windows.h"
+#include "game/data/object_code.h"
+#include "game/state/map_layers.h"
+#include "game/theatre/box_queries.h"
+#include "game/theatre/theater_box.h"
+#include "game/window_keys.h"
+#include "support/built_scenarios.h"
+#include "support/gui_driver.h"
+#include "support/headless_app.h"
+#include "ui/map/zoom.h"
+#include "ui/screens/bar/theater_box_buttons.h"
+#include "ui/state/map_view.h"
+
+namespace qv {
+namespace {
+
+TEST(TheaterBoxOverlay, ButtonShowsTheBoxWhoseCountersOpenTheTransferMenu) {
+  HeadlessApp app;
+  app.StartScenario(kCampaignScenario);
+  const auto click = [&](Point point, platform::Button button) {
+    platform::ScriptPointerMove(point);
+    platform::ScriptClick(point, button);
+    app.RunScript();
+    RedrawAllWindows();
+  };
+  EXPECT_EQ(FindTheaterBoxList(kBoxWesternEurope), nullptr);
+  ASSERT_TRUE(ClickTooltip(kWindowMap, u"Show Western Europe"));
+  const TheaterBoxList* status = FindTheaterBoxList(kBoxWesternEurope);
+  ASSERT_NE(status, nullptr);
+
+  const Point corner{status->rect.left, status->rect.top};
+  const int size = HexPixels();
+  click({corner.x + 6 * size, corner.y - size * 2 / 3}, platform::Button::kLeft);  // the ground tab
+  EXPECT_EQ(FindTheaterBoxUnderMouse(), kBoxWesternEurope);
+  EXPECT_NE(FindTheaterBoxList(kBoxWesternEurope), status);
+
+  click({corner.x + size, corner.y + size}, platform::Button::kRight);
+  const TheaterBoxItem* counter = TheaterBoxItemUnderMouse(kBoxWesternEurope);
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(HexCodeHigh(counter->objectCode), kObjectUnit);
+  EXPECT_TRUE(IsUnitInTheaterBox(HexCodeLow(counter->objectCode)));
+  EXPECT_TRUE(gMapPopupOpen);
+
+  gMapPopupOpen = gTheaterBoxView = false;
+  gSelectedTheaterBoxButton = gTheaterBoxReturnZoom = 0;
+}
+
+}  // namespace
+}  // namespace qv
