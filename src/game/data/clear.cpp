@@ -86,7 +86,6 @@ void ClearAirForces() {
   gPlanes.clear();
   gPilots.clear();
   gAirMissionFlights.clear();
-  gAirOrders.clear();
   gAirDocs.release();
   gAirTask.release();
   gAirDivs.Clear();

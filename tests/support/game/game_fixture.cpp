@@ -4,9 +4,11 @@
 #include <string>
 
 #include "engine/hex_grid.h"
+#include "game/air/flight.h"
 #include "game/air/pilots.h"
 #include "game/air/planes.h"
 #include "game/data/clear.h"
+#include "game/data/data_files.h"
 #include "game/data/hex_art.h"
 #include "game/data/map_text.h"
 #include "game/data/names.h"
@@ -34,6 +36,7 @@ constexpr int kStockPounds = 100'000;
 // What ClearGameData leaves for the next load to overwrite.
 void ClearKeptTables() {
   gAirTypes.clear();
+  gAirOrders.clear();
   gHexArt.clear();
   gTileLayerAlpha.clear();
   gMapTextProfiles.clear();
@@ -55,6 +58,10 @@ void ResetSession() {
   gPreferences = kFirstPreferences;
   gDeveloperMode = gPreLogisticsSave = gCombatMessageDump = gNoRandomLoad = false;
   gGameInProgress = gPlayByEmail = gJustLoaded = gEditorActive = gMessagesSuppressed = gAirAssistRunning = false;
+  for (DataFile_s& file : gDataFiles) {
+    file.status = DataFileStatus::Ok;
+    file.isSigned = file.modified = false;
+  }
   gMapActionBusy = 0;
   gFillSettings = {};
   gAirBaseAircraftBased = true;
