@@ -208,6 +208,16 @@ UnitId FindSupremeHqOfNation(NationId nation) {
   return own > 0 ? own : find(nation, "OKW");
 }
 
+UnitId FindTopHqOfSide(Side side) {
+  UnitId top = 0;
+  for (UnitId id : UnitIds()) {
+    const unit_s& unit = gUnits[id];
+    if (!IsHqLevel(unit.hq) || unit.player != side || unit.x < 1 || !gGame.mapLimits.Contains(unit.x, unit.y)) continue;
+    if (top == 0 || unit.hq < gUnits[top].hq) top = id;
+  }
+  return top;
+}
+
 bool AttachSupportUnit(UnitId support, int unitOrCity) {
   const int cost = AttachmentCost(support, unitOrCity);
   if (cost > 0 && gGame.adminPoints[gGame.side] < cost) {

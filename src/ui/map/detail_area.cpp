@@ -60,6 +60,7 @@ void DrawFrames(std::initializer_list<Rect> frames) {
 }
 
 void DrawOuterFrame(DetailDisplay display) {
+  if (display == DetailDisplay::UnitBuild) return;
   int right = kRight;
   if (display == DetailDisplay::PickLeader) right = 760;
   if (display == DetailDisplay::City && gSelectedCity > 0) right = 740;
@@ -91,7 +92,7 @@ void DrawAirDivTabLines() {
 void DrawUnitBuildFrames() {
   const int bottom = ScreenHeight() - 30;
   DrawFrames({{40, kTop, 780, bottom}, {40, 208, 780, bottom}, {40, 210, 780, bottom}, {40, 210, 415, bottom}});
-  DrawRule(42, 750, 170);
+  DrawRule(200, 680, 170);
 }
 
 void DrawInnerFrames(DetailDisplay display) {
@@ -109,7 +110,7 @@ void DrawInnerFrames(DetailDisplay display) {
       if (gSelectedUnit < 1) return;
       return DrawFrames(
           {{kLeft, kTop, 524, hqListBottom}, {kLeft, 249, 524, hqListBottom}, {310, 249, 524, hqListBottom}});
-    case DetailDisplay::Leader: return DrawFrames({{kLeft, kTop, 425, 618}, {kLeft, 275, 425, 518}});
+    case DetailDisplay::Leader: return DrawFrames({{kLeft, kTop, 425, 618}, {kLeft, 275, 425, 485}});
     case DetailDisplay::UnitBuild: return DrawUnitBuildFrames();
     case DetailDisplay::AirUnit:
       DrawFrames({{kLeft, kTop, kRight, 186}, {320, 204, kRight, bottom}});

@@ -42,7 +42,7 @@ void SortList::Setup(const Rect& area, std::vector<Row> rows, int groupColumn, G
   if (gCurrentPanel == nullptr) return;
   elements_.Reset(gCurrentPanel->window, gCurrentPanel->Bounds());
   if (gEngGuiData.styleHook) gEngGuiData.styleHook(elements_);
-  const ScopedElementList target(elements_);
+  const ScopedElementList target(elements_, BuilderOrigin());
   AddHeadings(area.top);
   Sort(rows);
 
