@@ -1,4 +1,5 @@
 #include "ui/map/map_window.h"
+#include "engine/scoped_value.h"
 
 #include <gmock/gmock.h>
 
@@ -216,6 +217,8 @@ TEST_F(MapWindow, ShiftAddsAnotherHexAndSuchASelectionDoesNotMove) {
 }
 
 TEST_F(MapWindow, TheSidePanelOpensAUnitAndARightClickBacksOut) {
+  // A strip of equipment pictures would be the first thing that the right click closes.
+  const ScopedValue noStrip(gPreferences.showElementIcons, 0);
   const std::vector<UnitId> stack = AddStack(2);
   ClickHex(kHome);
   Click({ScreenWidth() - 12, 345}, Button::kRight);

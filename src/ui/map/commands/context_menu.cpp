@@ -22,23 +22,13 @@
 #include "ui/map/commands/order_commands.h"
 #include "ui/map/commands/popup_menu.h"
 #include "ui/map/map_focus.h"
+#include "ui/map/place_names.h"
 #include "ui/screens/navigation.h"
 #include "ui/screens/shell/key_commands.h"
 #include "ui/state/map_view.h"
 
 namespace qv {
 namespace {
-
-constexpr std::u16string_view kTerrainTitles[] = {
-    u"None",          u"Clear",       u"Water",  u"Rough", u"Mountain",    u"Swamp",
-    u"Light Woods",   u"Heavy Woods", u"City",   u"Urban", u"Heavy Urban", u"Tundra",
-    u"Bocage/Polder", u"Sand",        u"Desert", u"Ferry", u"Impassable",
-};
-
-constexpr std::u16string_view kSeaZoneNames[] = {
-    u"None",           u"Lake Ladoga", u"Baltic Sea", u"Black Sea",          u"Azov Sea",  u"Caspian Sea",
-    u"Atlantic Ocean", u"Barents Sea", u"White Sea",  u"Skagerrak-Kattegat", u"North Sea", u"Mediterranean Sea",
-};
 
 void AddArrivalHexRow(PopupMenu& menu, Hex hex) {
   if (IsReserveArrivalHex(hex)) {
@@ -104,7 +94,7 @@ void PromptShipPool(ShipKind kind, Side side, int zone) {
   gMapPopupOpen = false;
   const std::u16string_view question =
       kind == ShipKind::Transport ? u"Enter %s Transport Ships in %s" : u"Enter %s Cargo Ships in %s";
-  const std::optional<int> ships = AskOptionalInteger(Format(question, ShippingSideName(side), kSeaZoneNames[zone]));
+  const std::optional<int> ships = AskOptionalInteger(Format(question, ShippingSideName(side), gSeaZoneNames[zone]));
   if (!ships || *ships < 0) return;
   TakeShips(kind, side, zone, ShipsInPool(kind, side, zone));
   ReturnShips(kind, side, zone, *ships);
@@ -133,7 +123,7 @@ void BuildSeaZoneEditorMenu(PopupMenu menu, int zone) {
 void AddSeaZoneRow(PopupMenu& menu, Hex hex) {
   const int zone = GetHexSeaZone(hex);
   if (zone < kSeaZoneLadoga || zone > kSeaZoneWhiteSea || zone == kSeaZoneAtlantic) return;
-  PopupMenu submenu = menu.AddSubmenu(Format(u"Sea Zone: %s", kSeaZoneNames[zone]));
+  PopupMenu submenu = menu.AddSubmenu(Format(u"Sea Zone: %s", gSeaZoneNames[zone]));
   if (gEditorActive) return BuildSeaZoneEditorMenu(submenu, zone);
 
   AddShipRows(submenu, gGame.side, zone);
@@ -146,7 +136,7 @@ void AddSeaZoneRow(PopupMenu& menu, Hex hex) {
 }  // namespace
 
 void BuildMapContextMenu(PopupMenu& menu, Hex hex) {
-  menu.Add(Format(u"%d, %d    %s", hex.x, hex.y, NameTable<char16_t>{kTerrainTitles}[HexTerrain(hex)]));
+  menu.Add(Format(u"%d, %d    %s", hex.x, hex.y, gTerrainTitles[HexTerrain(hex)]));
   menu.AddSeparator();
   AddArrivalHexRow(menu, hex);
   const CityId city = HexCityId(hex);

@@ -24,6 +24,7 @@
 #include "ui/map/commands/order_commands.h"
 #include "ui/map/commands/popup_menu.h"
 #include "ui/map/displays/open_display.h"
+#include "ui/map/place_names.h"
 #include "ui/screens/navigation.h"
 #include "ui/state/map_view.h"
 
@@ -31,16 +32,11 @@ namespace qv {
 namespace {
 
 constexpr int kLargestAirBase = 3;
-constexpr int kBuiltPortKind = 3;
-constexpr std::u16string_view kPortKindNames[] = {
-    u"", u"temp port", u"temp port", u"Port", u"Mulberry Harbor", u"Mulberry Harbor",
-};
-constexpr std::u16string_view kOwnerNames[] = {u"", u"Axis", u"Soviet", u"W. Allies"};
 
 std::u16string_view PortKindName(const city_s& city) {
   const bool built =
       std::ranges::any_of(city.factory, [](int id) { return gGroundElements.get(id).type == kClassPort; });
-  return NameTable<char16_t>{kPortKindNames}[built ? kBuiltPortKind : city.temporaryPort];
+  return gPortKindNames[built ? kBuiltPortKind : city.temporaryPort];
 }
 
 void AddCaptureDates(PopupMenu& menu, CityId id) {
@@ -50,8 +46,8 @@ void AddCaptureDates(PopupMenu& menu, CityId id) {
   menu.Add(u"Capture dates:");
   if (history != nullptr) {
     for (const cityOwnerEntry_s& change : history->entries) {
-      menu.Add(Format(u"%s %d %d => %s", gMonthNames[change.month], change.day, change.year,
-                      NameTable<char16_t>{kOwnerNames}[change.owner]));
+      menu.Add(
+          Format(u"%s %d %d => %s", gMonthNames[change.month], change.day, change.year, gCityOwnerNames[change.owner]));
     }
   }
   if (gEditorActive && gGenericDataLoaded) {
