@@ -107,6 +107,7 @@ void ClearScenario() {
   gSaveVersion = 0;
   gAiScripts.clear();
   gGameEvents.release();
+  gCurrentEventIndex = 0;
   gEventTags.release();
   ClearVictoryConditions();
 }

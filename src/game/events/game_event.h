@@ -122,6 +122,8 @@ struct gameEvent_s {
   std::u16string legacyTagText;  // from old saves, until it is turned into a tag
   std::int32_t legacyTagValue = 0;
 
+  bool HasStartDate() const { return evYear > 0 && evMonth > 0 && evDay > 0; }
+
   friend bool operator==(const gameEvent_s&, const gameEvent_s&) = default;
 };
 
@@ -132,7 +134,7 @@ extern int gCurrentEventIndex;
 
 // Empties an event, all but evSpare.
 void ResetGameEvent(gameEvent_s& event);
-// Whether the side in play can see an event that has happened and has not read it.
+// Whether the side in play may see an event and has not read it, be it one that has happened or not.
 bool IsEventUnreadForSide(const gameEvent_s& event);
 
 // One element of the save block. Reading takes every format.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/hex.h"
 #include "game/data/object_code.h"
 #include "game/data/table.h"
 
@@ -18,7 +19,7 @@ struct eventTag_s {
   std::u16string name;
   std::int32_t kind = 0;  // kObjectUnit, kObjectHex or kObjectGameEvent
   std::uint32_t colour = 0;
-  std::set<int> members;  // a hex is x * 1000 + y
+  std::set<int> members;
 
   // One element of the save block, its spare bytes included.
   void WriteSaveForm(ByteWriter& out) const;
@@ -26,6 +27,9 @@ struct eventTag_s {
 
   friend bool operator==(const eventTag_s&, const eventTag_s&) = default;
 };
+
+constexpr int TagMemberOfHex(Hex hex) { return hex.x * 1000 + hex.y; }
+constexpr Hex HexOfTagMember(int member) { return {member / 1000, member % 1000}; }
 
 // Record 0 is a placeholder.
 extern Vector<eventTag_s> gEventTags;

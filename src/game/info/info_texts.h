@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/data/ids.h"
@@ -21,11 +22,16 @@ struct infoText_s {
   std::u16string text;
   std::u16string picture;
   std::vector<int> matches;  // the objects that BuildInfoLists found
+
+  // How many of `names` fit an object's name.
+  int CountMatches(std::u16string_view name) const;
 };
 
 // Record 0 is the blank start page.
 extern Vector<infoText_s> gInfoTexts;
 
+// The name by which the pages know a unit. The parts of a broken-down unit go by that of the whole.
+std::u16string EncyclopediaName(UnitId unit);
 // Reads the six information files afresh and clears every object's link to a page.
 void LoadInfoTexts();
 // Finds the objects that a page describes and links them to it.

@@ -7,6 +7,7 @@
 #include "game/data/hex_map.h"
 #include "game/data/map_region.h"
 #include "game/data/sides.h"
+#include "game/rules/hex/hex_areas.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/theatre/box_queries.h"
 #include "game/theatre/theater_box.h"
@@ -32,16 +33,6 @@ void SetControl(Hex hex, int control) {
 void SetControlWithSovietRail(Hex hex, int control) {
   SetControl(hex, control);
   if (!MoveRail(hex, kSideAxis, kSideSoviet)) MoveRail(hex, kSideNeutral, kSideSoviet);
-}
-
-std::vector<Hex> HexesOfRegion(RegionId region, int firstRow) {
-  std::vector<Hex> hexes;
-  for (const int x : IdRange(1, kMapColumns)) {
-    for (const int y : IdRange(firstRow, kMapRows)) {
-      if (gHexes(x, y).region == region) hexes.push_back({x, y});
-    }
-  }
-  return hexes;
 }
 
 }  // namespace
@@ -75,12 +66,13 @@ void SwitchRegionControl(RegionId region, int control) {
   }
   record.theaterBox = 0;
   record.control = static_cast<std::uint8_t>(control);
-  for (const Hex hex : HexesOfRegion(region, 0)) SetControlWithSovietRail(hex, control);
+  for (const Hex hex : HexesOfRegion(region)) SetControlWithSovietRail(hex, control);
 }
 
 void UpdateMapRegionCentre(RegionId region) {
   if (!gMapRegions.contains(region)) return;
-  const std::vector<Hex> hexes = HexesOfRegion(region, 1);
+  std::vector<Hex> hexes = HexesOfRegion(region);
+  std::erase_if(hexes, [](Hex hex) { return hex.y == 0; });
   Hex sum;
   for (const Hex hex : hexes) sum = {sum.x + hex.x, sum.y + hex.y};
   const int count = hexes.empty() ? 1 : static_cast<int>(hexes.size());

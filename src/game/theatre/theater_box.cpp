@@ -6,6 +6,7 @@
 #include "game/data/city.h"
 #include "game/data/hex_map.h"
 #include "game/data/sides.h"
+#include "game/rules/hex/hex_areas.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/state/run_flags.h"
 
@@ -24,11 +25,7 @@ void GiveHexToSide(Hex hex, Side side) {
 }
 
 void GiveRegionToSide(RegionId region, Side side) {
-  for (int x = 1; x < kMapColumns; ++x) {
-    for (int y = 0; y < kMapRows; ++y) {
-      if (gHexes(x, y).region == region) GiveHexToSide({x, y}, side);
-    }
-  }
+  for (const Hex hex : HexesOfRegion(region)) GiveHexToSide(hex, side);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/gui/builders.h"
 #include "engine/gui/windows.h"
 #include "engine/theme/gui_fonts.h"
+#include "game/data/game_record.h"
+#include "game/events/game_event.h"
 #include "game/state/screen.h"
 #include "pending/ui/unavailable.h"
 #include "ui/info/factory_panel.h"
@@ -35,7 +37,12 @@ void OpenInfoPage(int) {
 void BuildInfoPage(int window) { BuildUnavailableScreen(window, u"The encyclopedia"); }
 void DrawInfoPageFrame(int window) { DrawUnavailableScreen(window); }
 
-void BuildUnreadEventsPanel(int window) { BuildUnavailableScreen(window, u"The events window"); }
+void BuildUnreadEventsPanel(int window) {
+  // Or the map's icon would never stop blinking.
+  const int read = gGame.side == kSideAxis ? kEventReadByAxis : kEventReadBySoviets;
+  for (gameEvent_s& event : gGameEvents) event.evVisible |= read;
+  BuildUnavailableScreen(window, u"The events window");
+}
 void DrawUnreadEventsPanel(int window) { DrawUnavailableScreen(window); }
 int UnreadEventsClick(int, int, int) { return kInputPassedOn; }
 

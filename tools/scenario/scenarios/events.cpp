@@ -98,7 +98,8 @@ gameEvent_s ReadEvent(const Content& content, const Row& row) {
   event.checkPhase = row.Id("side", content.sides) == kSideAxis ? EventCheckPhase::kAxisLogisticsStart
                                                                 : EventCheckPhase::kSovietLogisticsStart;
   event.evActive = true;
-  event.evVisible = kEventVisibleToAxis | kEventVisibleToSoviets;
+  // Marked read until it happens, or the map would announce it from the first turn on.
+  event.evVisible = kEventVisibleToAxis | kEventVisibleToSoviets | kEventReadByAxis | kEventReadBySoviets;
   for (const std::string& text : row.List("when")) {
     event.conditions.push_back(ConditionOf(ParseClause(content, text, row.place()), row.place()));
   }

@@ -5,23 +5,14 @@
 
 #include "engine/files/game_folder.h"
 #include "engine/text/parse.h"
-#include "engine/text/unicode.h"
 #include "game/text/csv_text.h"
 #include "platform/files/files.h"
 
 namespace qv {
-namespace {
-
-std::u16string Decode(std::string_view bytes) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  return bytes.starts_with(kByteOrderMark) ? FromUtf8(bytes.substr(kByteOrderMark.size())) : ToWide(bytes);
-}
-
-}  // namespace
 
 bool ReadTileDrawOrder() {
   const std::u16string text =
-      Decode(platform::ReadTextFile(MakePath(Folder::kArt, u"//Tiles//tileDrawOrder.txt")).value_or(""));
+      DecodeTextFile(platform::ReadTextFile(MakePath(Folder::kArt, u"//Tiles//tileDrawOrder.txt")).value_or(""));
   std::size_t position = 0;
   std::u16string line;
   ReadQuotedField(text, position, line);  // the headings

@@ -204,6 +204,26 @@ TEST_F(Terrain, TileIsDrawnWholeAtEveryZoomAndFollowsChanges) {
   EXPECT_EQ(CountScreenPixels(ScreenRect(), Look(kCoast)), 0);
 }
 
+TEST_F(Terrain, DrawOrderFileNeedsNineteenRows) {
+  const auto orderOf = [&](const std::string& start, int rows) {
+    std::string text = start;
+    for (int row = 0; row < rows; ++row) text += " 7 ,name\r\n";
+    folder.Write("dat/art/Tiles/tileDrawOrder.txt", text);
+    gTileDrawOrder = {};
+    gTileDrawOrderLoaded = false;
+    EnsureTileDrawOrder();
+    return gTileDrawOrder;
+  };
+  EXPECT_EQ(orderOf("pass,art\n", 18), kDefaultTileDrawOrder);
+  EXPECT_EQ(orderOf("pass,art\n", 19)[kTownTileEntry], 7);
+  EXPECT_EQ(gTileDrawOrder[kRoadTileEntry], 0);
+  orderOf(
+      "\xEF\xBB\xBF"
+      "9,9\n5\n\nword,x\n-1,x\n",
+      30);
+  EXPECT_THAT(std::span(gTileDrawOrder.items, 3), ElementsAre(0, -1, 7));
+}
+
 TEST_F(Terrain, JumpMapShowsOnlyKnownUnits) {
   const auto dotAt = [](Hex hex) { return ScreenPixel(5 + hex.x / 2, ScreenHeight() - 182 + hex.y / 2); };
   for (const Side side : kPlayingSides) gGame.options[side].fogOfWar = 1;

@@ -1,0 +1,12 @@
+#pragma once
+
+// "GameEvents.csv" in the data folder lets an author edit the events in a spreadsheet.
+
+namespace qv {
+
+// Asks the player, then writes all events to the file.
+void WriteGameEventsCsv();
+// Asks the player, then replaces all events by those of the file. A missing or empty file changes nothing.
+void ReadGameEventsCsv();
+
+}  // namespace qv

@@ -1,0 +1,112 @@
+#include "game/events/tag_picker.h"
+
+#include "engine/text/format.h"
+#include "game/data/unit.h"
+#include "game/events/game_event.h"
+#include "game/events/tags.h"
+#include "game/frontend.h"
+
+namespace qv {
+namespace {
+
+constexpr int kLongestTagName = 255;
+
+// Empty when the author gives none, or one that is taken.
+std::u16string AskForFreeName(int kind, std::u16string_view proposal) {
+  std::u16string name = gFrontend->EditText(u"Enter New Game Event Tag", proposal, kLongestTagName);
+  if (name.empty() || FindTagIndex(name, kind) < 0) return name;
+  gFrontend->ShowTimedMessage(Format(u"'%s' tag already exists", name));
+  return {};
+}
+
+void EraseTag(int tag) {
+  const auto renumber = [tag](std::int32_t& field) {
+    if (field >= tag) field = field == tag ? 0 : field - 1;
+  };
+  for (gameEvent_s& event : gGameEvents) renumber(event.evTagID);
+  for (unit_s& unit : gUnits) renumber(unit.unitTagID);
+  gEventTags.erase(gEventTags.begin() + tag);
+}
+
+void RenameActionObjects(const std::u16string& from, const std::u16string& to) {
+  for (gameEvent_s& event : gGameEvents) {
+    for (eventActionSet_s& set : event.actionSets) {
+      for (eventAction_s& action : set.actions) {
+        if (action.objectName == from) action.objectName = to;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void TagPicker::FindHexTagOfEditorHex(Hex hex) {
+  selected = 0;
+  for (const int tag : IdRange(1, gEventTags.size())) {
+    if (gEventTags[tag].kind != kObjectHex || !gEventTags[tag].members.contains(TagMemberOfHex(hex))) continue;
+    selected = tag;
+    return;
+  }
+}
+
+void TagPicker::PickTag(int tag) {
+  if (object > 0) {
+    LeaveSelectedTag();
+    gEventTags[tag].members.insert(object);
+    SetTagFieldOfObject(tag);
+  }
+  Finish();
+}
+
+void TagPicker::AddTag() {
+  const std::u16string name = AskForFreeName(kind, {});
+  if (name.empty()) return;
+  LeaveSelectedTag();
+  SetTagFieldOfObject(AddTagMember(name, kind, object, /*colour=*/0));
+  Finish();
+}
+
+void TagPicker::ClearTagOfObject() {
+  if (HasSelection() && object > 0) {
+    LeaveSelectedTag();
+    SetTagFieldOfObject(0);
+  }
+  Finish();
+}
+
+void TagPicker::DeleteTag() {
+  if (HasSelection() && (object > 0 || kind == kObjectHex) &&
+      gFrontend->ShowMessage(Format(u"Delete '%s' tag?", gEventTags[selected].name))) {
+    EraseTag(selected);
+    selected = 0;
+  }
+  Finish();
+}
+
+void TagPicker::RenameTag() {
+  if (HasSelection() && object > 0) {
+    const std::u16string name = AskForFreeName(kind, gEventTags[selected].name);
+    if (name.empty()) return;
+    RenameActionObjects(gEventTags[selected].name, name);
+    gEventTags[selected].name = name;
+  }
+  Finish();
+}
+
+bool TagPicker::HasSelection() const { return selected > 0 && gEventTags.contains(selected); }
+
+// A hex has no such field: only its tag knows of it.
+void TagPicker::SetTagFieldOfObject(int tag) const {
+  if (object < 1) return;
+  if (kind == kObjectGameEvent) gGameEvents[object].evTagID = tag;
+  if (kind == kObjectUnit) gUnits[object].unitTagID = tag;
+}
+
+void TagPicker::LeaveSelectedTag() const { RemoveTagMember(selected, object); }
+
+void TagPicker::Finish() {
+  open = false;
+  changed = true;
+}
+
+}  // namespace qv
