@@ -386,5 +386,26 @@ TEST_F(MapWindow, ADirectiveIsEditedByClicksAndDrags) {
   EXPECT_EQ(directive.target, (Hex{151, 152}));
 }
 
+TEST_F(MapWindow, ARightClickOnAnEnemyAttacksHastilyOrWithShiftDeliberately) {
+  for (const AttackKind kind : {AttackKind::Hasty, AttackKind::Deliberate}) {
+    const int row = kind == AttackKind::Hasty ? 146 : 152;
+    const Hex from{kEnemy.x - 1, row};
+    const UnitId attacker = AddStack(1, from)[0];
+    AddInfantryDivision(kSideSoviet, {kEnemy.x, row});
+    RebuildHexStacks();
+    ClickHex(from);
+    if (kind == AttackKind::Deliberate) ScriptKeyDown(Key::kShift);
+    RightClickHex({kEnemy.x, row});
+    if (kind == AttackKind::Deliberate) ScriptKeyUp(Key::kShift);
+    app.RunScript();
+    // The last record is the free one that waits for the next battle.
+    ASSERT_GT(gBattleCount, 2);
+    EXPECT_EQ(gBattles[gBattleCount - 2].y, row);
+    EXPECT_EQ(gBattles[gBattleCount - 2].attackKind, static_cast<int>(kind));
+    EXPECT_EQ(gSelectedHex, from);
+    EXPECT_THAT(MarkedUnits(), ElementsAre(attacker));
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -16,6 +16,7 @@
 #include "game/rules/unit/combat_value.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/state/selection.h"
 
 namespace qv {
 namespace {
@@ -115,7 +116,7 @@ UnitId HighestAirHq(Side side) {
 
 UnitId ChooseAirHq(Side side) {
   if (gGame.mapMode == MapMode::AirExecution) {
-    const UnitId flying = gAirTask.get(gRunningAirDirective).airHq;
+    const UnitId flying = gAirTask.get(gSelectedAirDirective).airHq;
     return gUnits.get(flying).player == side ? flying : HighestAirHq(side);
   }
   if (gBattleAirHq[side] > 0 || gBattleCommander[side] < 1) return gBattleAirHq[side];

@@ -17,7 +17,6 @@ DeviceId gCurrentDevice = 0;
 ElementId gCurrentFirer = 0;
 bool gAirAttackActive = false;
 int gAirStrikeKind = 0;
-DirectiveId gRunningAirDirective = 0;
 PilotId gAirCreditPilot = 0;
 AirGroupId gAirCreditGroup = 0;
 int gAirInterdictionTotal = 0;
@@ -31,7 +30,7 @@ void ClearBattleContext() {
   gBattleLeadAttacker = gAirborneBattleUnit = 0;
   gCurrentDevice = gCurrentFirer = 0;
   gAirAttackActive = false;
-  gAirStrikeKind = gRunningAirDirective = gAirCreditPilot = gAirCreditGroup = gAirInterdictionTotal = 0;
+  gAirStrikeKind = gAirCreditPilot = gAirCreditGroup = gAirInterdictionTotal = 0;
   gBattleAircraftCounts = {};
   gBattleFlakCounts = {};
   ClearBattleCredits();

@@ -42,8 +42,6 @@ extern ElementId gCurrentFirer;
 extern bool gAirAttackActive;
 // What those aircraft are aiming at.
 extern int gAirStrikeKind;
-// The directive being flown in the air phase; 0 outside it.
-extern DirectiveId gRunningAirDirective;
 // The pilot and group credited with the elements destroyed; 0 in ground fire.
 extern PilotId gAirCreditPilot;
 extern AirGroupId gAirCreditGroup;

@@ -85,16 +85,16 @@ void Consume(unit_s& unit, Consumption use) {
   unit.sup = static_cast<std::int32_t>(std::clamp<std::int64_t>(unit.sup - use.supplies, 0, INT_MAX));
 }
 
-// The first HQ up the chain whose dumps hold the whole amount gives it.
+// The first HQ up the chain whose dumps hold the whole amount gives it, if the pool has a truck for each ton.
 void DrawFromHqDumps(UnitId id, int dumpClass, std::int64_t pounds, std::int32_t& stock) {
   const std::int64_t tons = pounds / kPoundsPerTon + 1;
-  if (gGame.seaTransportCapacity < tons) return;
+  if (gGame.truckPoolValue < tons) return;
   UnitId hq = HigherHq(id);
   for (int asked = 0; asked < kMostHqsAsked && hq > 0; ++asked) {
     for (elementSlot_s& slot : gUnits[hq].sqd) {
       if (slot.u < 1 || gGroundElements[slot.u].type != dumpClass || slot.num < tons) continue;
       slot.num -= tons;
-      gGame.seaTransportCapacity -= tons;
+      gGame.truckPoolValue -= tons;
       stock += tons * kPoundsPerTon;
       return;
     }

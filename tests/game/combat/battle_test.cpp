@@ -313,6 +313,22 @@ TEST_F(Battle, LandingThatWinsComesAshoreAndOneThatLosesStaysAtSea) {
   EXPECT_EQ(HexController(kTarget), kSideAxis);
 }
 
+TEST_F(Battle, DropOnAWeakDefenderTakesTheHex) {
+  const UnitId defender = AddDefender();
+  Weaken(defender, 20);
+  gAirborneBattleUnit = AddDivisions(kSideAxis, kTarget, 1)[0];
+  gGame.battleDefenders.Clear();
+  gGame.battleDefenders.Add(defender, true);
+  gGame.mapMode = MapMode::AirTransport;
+  gGame.attackKind = AttackKind::Deliberate;
+
+  ResolveBattle(kSideAxis, kSideSoviet, kTarget);
+
+  EXPECT_EQ(HexController(kTarget), kSideAxis);
+  EXPECT_EQ(gUnits[gAirborneBattleUnit].hex(), kTarget);
+  EXPECT_NE(gUnits[defender].hex(), kTarget);
+}
+
 TEST_F(Battle, RecordSurvivesASaveAndGoesInTheAttackersNextLogisticsPhase) {
   const UnitId defender = AddDefender();
   const battleRecord_s fought = Attack(AddDivisions(kSideAxis, kStart, 3), AttackKind::Deliberate);

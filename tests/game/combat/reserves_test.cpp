@@ -144,7 +144,7 @@ TEST_F(EntryAttrition, SupportUnitShortOfFuelDrawsOnItsHqsDumps) {
   elementSlot_s& dump = gUnits[army[kSideAxis]].sqd[2];
   dump.u = ResourceElement(kClassFuel);
   dump.num = 5;
-  gGame.seaTransportCapacity = 100;
+  gGame.truckPoolValue = 100;
 
   RollSupportVehicleLoss(guns, 2);
   EXPECT_EQ(dump.num, 4);

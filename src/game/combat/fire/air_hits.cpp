@@ -27,6 +27,7 @@
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/state/selection.h"
 
 namespace qv {
 namespace {
@@ -121,7 +122,7 @@ void InterdictUnit(UnitId id, std::int64_t points) {
 
 // Answers what is left of the points when they have been spread over the directive's target hex.
 std::int64_t InterdictTargetHex(AirAttack& attack, std::int64_t points) {
-  const Hex hex = gAirTask.get(gRunningAirDirective).target;
+  const Hex hex = gAirTask.get(gSelectedAirDirective).target;
   points = points / 2 + Roll(points / 2);
   if (gAirStrikeKind != kStrikeInterdictUnit) {
     points /= 4;

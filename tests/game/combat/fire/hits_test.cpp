@@ -7,6 +7,7 @@
 #include "game/combat/fire/penetration.h"
 #include "game/data/pilot.h"
 #include "game/log/game_log.h"
+#include "game/state/selection.h"
 #include "support/fire_fixture.h"
 
 namespace qv {
@@ -114,7 +115,7 @@ class AirHitsTest : public FireTest {
     gDevices[bomb].antiSoft = 500;
     gPlanes[kPlane].aircraft = AddAircraft("He 111", kAircraftLevelBomber);
     gAirTask.resize(2);
-    gAirTask[gRunningAirDirective = 1].target = {14, 10};
+    gAirTask[gSelectedAirDirective = 1].target = {14, 10};
   }
 
   const DeviceId bomb = AddDevice("Bomb", kDeviceGpBomb);
