@@ -30,19 +30,19 @@ std::u16string TextOrLastOf(int code, Texts texts) {
   return TextOf(std::min(code, static_cast<int>(texts.size()) - 1), texts);
 }
 
-std::u16string MountName(int facing) {
-  return TextOf(facing,
-                {u"Fwd", u"Side", u"Rear", u"Turret", u"BT", u"TR", u"BR", u"SM", u"----", u"----", u"----", u"Int"});
-}
-
 void AppendWeapons(std::u16string& text, const weaponSet_s& loadout) {
   for (int slot = 0; slot < kWeaponsListed && loadout.wpn[slot] > 0; ++slot) {
     AppendFormattedN(kCellLimit, text, u"", u"~ %d x %s  %s", loadout.wpnNum[slot],
-                     gDevices.get(loadout.wpn[slot]).name, MountName(loadout.wpnFace[slot]));
+                     gDevices.get(loadout.wpn[slot]).name, WeaponFacingName(loadout.wpnFace[slot]));
   }
 }
 
 }  // namespace
+
+std::u16string WeaponFacingName(int facing) {
+  return TextOf(facing,
+                {u"Fwd", u"Side", u"Rear", u"Turret", u"BT", u"TR", u"BR", u"SM", u"----", u"----", u"----", u"Int"});
+}
 
 std::u16string FormatAirGroupTypeName(int aircraftClass) { return ToWide(gAircraftTypeNames[aircraftClass]); }
 

@@ -11,6 +11,8 @@ std::u16string FormatAirGroupTypeName(int aircraftClass);
 std::u16string AirGroupTypeAbbrev(int aircraftClass);
 // An air group's size class: "III", "II"...
 std::u16string FormatAirGroupSizeSymbol(int sizeClass);
+// Where a weapon is mounted: "Fwd", "Turret".
+std::u16string WeaponFacingName(int facing);
 // A directive type: "GND SUPPORT", "GS".
 std::u16string FormatAirMissionName(int type);
 std::u16string FormatAirMissionCode(int type);
