@@ -25,7 +25,6 @@ namespace qv {
 namespace {
 
 constexpr std::u16string_view kDirectionNames[kDirectionCount] = {u"E", u"SE", u"SW", u"W", u"NW", u"NE"};
-constexpr OverlayKind kThreatOverlay{10};
 
 void AppendRailStatus(Hex hex, LiveTextSection& out) {
   constexpr int kReconToSeeRail = 10;
@@ -56,7 +55,7 @@ void AddThreats(Hex hex, LiveTextSection& out) {
   const int axis = HexThreat(hex, kSideAxis);
   const int soviet = HexThreat(hex, kSideSoviet);
   if (gShowNoUnits) out.Add(u" ~ Defense: %d (%d)", gAINetworkGrid.get(hex), gAIZoneGrid.get(hex));
-  if (gDeveloperMode && (gOverlayKind == kThreatOverlay || gShowNoUnits)) {
+  if (gDeveloperMode && (gOverlayKind == OverlayKind::Threat || gShowNoUnits)) {
     out.Add(u" ~ THREAT LEVEL: %d / %d / %d", axis, soviet, HexThreatBalance(hex));
   }
   out.Add(u" ~ Threat: %d - %d", axis, soviet);
