@@ -1,6 +1,8 @@
 // Support units pass up and down the chain of command until each HQ has its share.
 
-#include <algorithm>
+#include <functional>
+#include <map>
+#include <queue>
 #include <vector>
 
 #include "game/combat/record/combat_predicates.h"
@@ -71,6 +73,9 @@ class SupportDistribution {
   }
 
  private:
+  // The units that can be drawn from an HQ, by template type and lowest id first.
+  using Stock = Array<std::priority_queue<UnitId, std::vector<UnitId>, std::greater<>>, kToeTypeCount>;
+
   bool IsOwnAttachment(UnitId id) const { return gUnits[id].player == side_ && TravelsWithHq(id); }
 
   void RecallTo(UnitId home) const {
@@ -137,24 +142,33 @@ class SupportDistribution {
     return counts_[hq.hhq][type] >= ShareOf(gUnits[hq.hhq], type);
   }
 
-  // Spares the walk through all that a superior holds when its counts show that none of it is wanted.
-  bool MayFindWantedUnit(UnitId hqId) const {
-    const UnitId superior = gUnits[hqId].hhq;
-    if (!std::ranges::binary_search(hqs_, superior)) return true;
-    for (int type = 0; type < kToeTypeCount; ++type) {
-      if (counts_[superior][type] > 0 && Wants(hqId, type)) return true;
+  static bool CanBeDrawn(UnitId id) { return IsTransferable(id) && IsUnitAtFullStrength(id); }
+
+  // Listed once, since a superior may hold hundreds of units and have dozens of HQs that draw on them.
+  Stock& StockOf(UnitId hq) {
+    const auto [entry, isNew] = stocks_.try_emplace(hq);
+    if (isNew) {
+      for (UnitId id : UnitsUnder(hq)) {
+        if (CanBeDrawn(id)) entry->second[UnitObType(id)].push(id);
+      }
     }
-    return false;
+    return entry->second;
   }
 
   bool DrawDownTo(UnitId hqId) {
-    if (gUnits[hqId].combatSupport < 1 || !MayFindWantedUnit(hqId)) return false;
+    const unit_s& hq = gUnits[hqId];
+    if (hq.combatSupport < 1 || hq.hhq == hqId) return false;
+    Stock& stock = StockOf(hq.hhq);
+    const auto ownStock = stocks_.find(hqId);
     bool moved = false;
-    for (UnitId id : UnitsUnder(gUnits[hqId].hhq)) {
-      const int type = UnitObType(id);
-      if (!Wants(hqId, type) || !IsTransferable(id) || !IsUnitAtFullStrength(id)) continue;
-      Transfer(id, hqId);
-      moved |= !HasFixedLimit(type) && !UnitIsAirHq(hqId);
+    for (int type = 0; type < kToeTypeCount; ++type) {
+      while (!stock[type].empty() && Wants(hqId, type)) {
+        const UnitId id = stock[type].top();
+        stock[type].pop();
+        Transfer(id, hqId);
+        if (ownStock != stocks_.end()) ownStock->second[type].push(id);
+        moved |= !HasFixedLimit(type) && !UnitIsAirHq(hqId);
+      }
     }
     return moved;
   }
@@ -162,6 +176,7 @@ class SupportDistribution {
   Side side_;
   std::vector<UnitId> hqs_;                   // by rising id
   Vector<Array<int, kToeTypeCount>> counts_;  // by HQ and template type
+  std::map<UnitId, Stock> stocks_;            // of the HQs drawn on so far
 };
 
 }  // namespace

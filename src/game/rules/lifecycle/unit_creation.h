@@ -12,7 +12,7 @@ namespace qv {
 struct FillSettings {
   int strength = 0;    // Of the authorised elements; 0 keeps those that the unit has.
   int experience = 0;  // Also the morale.
-  int ready = 0;       // The rest of the strength is damaged.
+  int ready = 100;     // The rest of the strength is damaged.
   int spread = 0;      // The random variation of the other three.
 };
 

@@ -170,7 +170,6 @@ TEST_F(FormationFillTest, RebuildReachesTwoLevelsDownAndThirdsAPartOnce) {
   gUnits[part].subTo = part;
   gUnits[part].nat = kNationRumania;
   gUnits[division].guards = kEliteElite;
-  gFillSettings.ready = 100;
   frontend.integers = {90, 60};
 
   RebuildFormation(army);

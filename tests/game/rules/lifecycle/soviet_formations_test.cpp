@@ -80,6 +80,24 @@ TEST_F(BuildUpTest, RefusedBuildUpSaysWhyAndChangesNothing) {
   EXPECT_EQ(std::memcmp(&before, &gUnits[brigades[0]], sizeof before), 0);
 }
 
+TEST_F(BuildUpTest, CorpsCostsItsScheduledAdminPoints) {
+  oblist_s& toe = gObList[corps];
+  toe.chainId = corps;
+  toe.chainYear[0] = 1941;
+  toe.chainMonth[0] = 1;
+  toe.chainCost[0] = 20;
+  const UnitId lead = Stack(brigade, 3)[0];
+  gGame.adminPoints[kSideSoviet] = 19;
+  EXPECT_FALSE(BuildUpUnit(lead));
+  EXPECT_EQ(frontend.messages,
+            (std::vector<std::u16string>{u"Not enough admin points (20)",
+                                         u"Can't build new unit. ~ No Admin points. Admin points: 19. Cost: 20"}));
+
+  gGame.adminPoints[kSideSoviet] = 25;
+  EXPECT_TRUE(BuildUpUnit(lead));
+  EXPECT_EQ(gGame.adminPoints[kSideSoviet], 5);
+}
+
 TEST_F(BuildUpTest, ReformedCavalryCorpsKeepsItsNumberAndLeavesTheRifleCorpsAlone) {
   Toe("Cavalry Corps", 600, kToeTypeCavalry);
   const auto divisions = Stack(Toe("Cavalry Division", 200, kToeTypeCavalry), 3);
