@@ -36,6 +36,8 @@ void EditorSaveScenario() { SayUnavailable(kEditor); }
 void PromptCityOwnerDate(CityId) { SayUnavailable(kEditor); }
 void ResetWaterTiles() { SayUnavailable(kEditor); }
 
+void ClearCsvFileTable() {}
+
 void DrawMapEditMode() {}
 void DrawHexArtEditor() {}
 

@@ -28,5 +28,6 @@ void ListAirGroupsWithAircraft(AircraftId) { SayUnavailable(kReport); }
 
 std::vector<UnitId> GetCrSelection() { return {}; }
 void ClearReportTables() {}
+void ResetCRCurrentIndex() {}
 
 }  // namespace qv

@@ -100,7 +100,8 @@ bool IsBorderUnitDue(UnitId id) {
   if (DateIsBefore(kBorderUnitsGo) || !UnitNameContains(id, "NKVD Border") || !IsExpendableSovietUnit(id)) return false;
   if (!DateIsBefore(1941, 9, 1)) return StreamRandom1(id, 100) >= 6;
   const int keepPercent = DateIsBefore(1941, 8, 1) ? std::clamp(UnitToePercent(id, /*withDamaged=*/true), 50, 100) : 20;
-  if (StreamRandom1(id, 100) > keepPercent && StreamRandom1(id, 100) > keepPercent) return true;
+  const bool failsFirstRoll = StreamRandom1(id, 100) > keepPercent;
+  if (failsFirstRoll && StreamRandom1(id, 100) > keepPercent) return true;
   StreamRandom1(id, 100);  // a survivor's stream moves on by the later months' roll too
   return false;
 }

@@ -27,6 +27,6 @@ struct ChallengeScenario {
   std::shared_ptr<const game_s> game;
   std::string path;
 };
-inline constinit ChallengeScenario gChallengeGameRecord;
+inline ChallengeScenario gChallengeGameRecord;
 
 }  // namespace qv

@@ -29,7 +29,7 @@ struct ProgressWindow {
   std::u16string secondLine;
   int percent = 0;
 };
-constinit ProgressWindow gProgressWindow;
+ProgressWindow gProgressWindow;
 
 void PutAsideScreenInFront() {
   if (IsWindowOpen(kWindowMap)) {
