@@ -7,6 +7,7 @@
 #include "game/data/toe.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_names.h"
+#include "game/rules/unit/unit_position.h"
 #include "game/turn/supply/supply_needs.h"
 
 namespace qv {
@@ -51,7 +52,8 @@ int SumLoad(UnitId hqId, int depth, int (*loadOf)(UnitId, int)) {
     const unit_s& unit = gUnits[id];
     const bool isLowerHq = unit.hq >= kHqArmyGroup && unit.hq <= kHqCorps && unit.hq > hq.hq;
     if (commandsAir) {
-      if (unit.x <= 0) continue;
+      // An air base has no hex of its own, but is on the map with its city.
+      if (!IsUnitOnMap(id)) continue;
       if (unit.hq == kHqAirBase) ++load;
       if (isLowerHq && depth < kMaxAirDepth && UnitIsAirHq(id)) load += loadOf(id, depth + 1);
       continue;

@@ -12,6 +12,7 @@
 #include "game/data/ground_element.h"
 #include "game/data/hex_map.h"
 #include "game/data/toe.h"
+#include "game/factory/factory.h"
 #include "game/rules/fronts/east_front.h"
 #include "game/rules/fronts/east_front_box.h"
 #include "game/rules/fronts/force_table.h"
@@ -74,6 +75,7 @@ void StockSupplyCities() {
     city.factory[kRailyardSlot] = kElementRailyard;
     city.fNum[kRailyardSlot] = 5;
     city.priority = 3;
+    RebuildCityFactories(id);
   }
 }
 
