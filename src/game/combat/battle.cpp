@@ -21,6 +21,7 @@
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/frontend.h"
+#include "game/log/combat_message.h"
 #include "game/log/messages.h"
 #include "game/rules/city/city_damage.h"
 #include "game/rules/command/leader_checks.h"
@@ -68,6 +69,7 @@ void ClearBooksForBattle(Side attackSide, Side defendSide) {
   gGame.transportStack.Clear();
   gBattleRange = gBattleAttackValue = gBattleDefendValue = 0;
   gBattleLeadAttacker = 0;
+  gCombatMessageText.clear();
   if (!IsDropOrLanding()) gGame.mapMode = MapMode::Move;
   gGame.lossCause = LossCause::Combat;
   gGame.attackSide = static_cast<std::int16_t>(attackSide);

@@ -136,11 +136,13 @@ void BuildCombatWindow(int window) {
 void DrawCombatWindow(int window) {
   constexpr int kEdge = PanelFrames::kEdge;
   constexpr int kStripBottom = kStripHeight - 11;
+  // The strengths run across all three columns, so only the sides' lists below them are framed.
+  constexpr int kListsTop = 116;
   const PanelFrames frames(window);
   if (ShowsDetailPages()) frames.Below(kStripHeight + 9);
   frames.Part(kEdge, kEdge, kEdge, kStripBottom)
-      .Part(kEdge, kEdge, 342, kStripBottom)
-      .Part(682, kEdge, kEdge, kStripBottom);
+      .Part(kEdge, kListsTop, 342, kStripBottom)
+      .Part(682, kListsTop, kEdge, kStripBottom);
   if (ShowsDetailPages() && gCombatDetailsTab != 0) DrawBattleDetail();
 }
 
