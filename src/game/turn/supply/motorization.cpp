@@ -6,14 +6,13 @@
 
 #include "game/data/city.h"
 #include "game/data/supply_records.h"
-#include "game/data/terrain.h"
 #include "game/data/unit_codes.h"
 #include "game/log/messages.h"
 #include "game/rules/city/element_pools.h"
 #include "game/rules/hex/hex_queries.h"
-#include "game/rules/move/move_costs.h"
 #include "game/rules/move/path_search.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/turn/freight/depot_network.h"
 #include "game/turn/supply/replacements.h"
 #include "game/turn/supply/side_forces.h"
 #include "game/turn/supply/side_pools.h"
@@ -25,28 +24,17 @@ namespace {
 constexpr int kNearDepotDistance = 3;
 constexpr int kPathBudget = 200;
 constexpr int kMaxRouteCost = 100;
-constexpr int kFreightPerPoolTruck = 5;
-
-UnitId PlaceTruckColumn(Hex hex, Side side) {
-  unit_s& trucks = gUnits[kTruckPseudoUnit];
-  trucks.x = hex.x;
-  trucks.y = hex.y;
-  trucks.player = side;
-  trucks.nat = MainNationOf(side);
-  trucks.move = trucks.cur = 50;
-  trucks.motorized = kMotorizedPermanent;
-  return kTruckPseudoUnit;
-}
+constexpr int kFreightPerIssuedTruck = 5;
 
 bool CanTrucksDrive(Hex unitHex, Hex depotHex, Side side) {
   if (unitHex == depotHex) return true;
   // No hex costs less than 1, which saves the longest searches.
   if (MapHexSteps(unitHex, depotHex) > kMaxRouteCost) return false;
-  const UnitId trucks = PlaceTruckColumn(depotHex, side);
+  const UnitId trucks = PrepareFreightTruckUnit(side, depotHex);
   HexPath path;
   if (FindMovePath(trucks, kPathBudget, unitHex, depotHex, &path, kMovePathOwnGround) <= 0) return false;
   int cost = 0;
-  for (Hex hex : path) cost += TerrainMoveCostForUnit(HexTerrain(hex), kMoveClassMotorized, trucks, hex);
+  for (Hex hex : path) cost += FreightTruckCost(hex);
   return cost <= kMaxRouteCost;
 }
 
@@ -93,9 +81,9 @@ bool CheckMotorizationVehicles(UnitId id, int trucksNeeded) {
 int GiveMotorizationVehicles(UnitId id, int count) {
   unit_s& unit = gUnits[id];
   city_s* depot = CityIds().contains(unit.supplyDumpCity) ? &gCities[unit.supplyDumpCity] : nullptr;
-  if (depot && depot->trucks < count && depot->freight >= kFreightPerPoolTruck * count &&
+  if (depot && depot->trucks < count && depot->freight >= kFreightPerIssuedTruck * count &&
       TakeTrucksFromPool(count, unit.player)) {
-    depot->freight -= kFreightPerPoolTruck * count;
+    depot->freight -= kFreightPerIssuedTruck * count;
     depot->trucks += count;
   }
   if (depot && depot->trucks >= count) {

@@ -164,8 +164,8 @@ void AddElementNeeds(Needs& needs, UnitId id, const Mobility& mobility) {
 void AddAirGroupNeeds(Needs& needs, UnitId base, AirGroupId filter) {
   for (AirGroupId id : AirGroupIds()) {
     const airGroup_s& group = gAirGroups[id];
-    const bool served = (group.base == base && group.renameGroup < 1) || id == filter ||
-                        (filter == kBasedAndIncomingAirGroups && group.transferTo == base);
+    const bool stationed = group.base == base && group.delay < 1 && group.renameGroup < 1;
+    const bool served = stationed || id == filter || (filter == kBasedAndIncomingAirGroups && group.transferTo == base);
     if (!served) continue;
 
     const aircraft_s& model = gAircraft.get(group.airType);

@@ -24,6 +24,7 @@
 #include "game/turn/economy/pool_builds.h"
 #include "game/turn/economy/production.h"
 #include "game/turn/freight/city_stores.h"
+#include "game/turn/freight/depot_network.h"
 #include "game/turn/freight/depot_trucks.h"
 #include "game/turn/freight/freight_shipping.h"
 #include "game/turn/freight/resource_movement.h"
@@ -56,8 +57,6 @@ constexpr ShipBuilding kSovietShipBuilding[] = {
     {kSeaZoneBaltic, 2}, {kSeaZoneBlackSea, 4}, {kSeaZoneAzov, 1}, {kSeaZoneLadoga, 1}, {kSeaZoneCaspian, 2}};
 
 constexpr int kLeastHarmfulInterdiction = 10;
-constexpr int kSingleRailCapacity = 24'000;
-constexpr int kDoubleRailCapacity = 60'000;
 
 bool IsOutsideAxisCommand(const unit_s& base) {
   return base.player != kSideAxis || (!IsCityLocation(base.hhq) && gUnits.get(base.hhq).player != kSideAxis);
@@ -171,7 +170,7 @@ void EaseRailUsage(Side side) {
     for (int y : IdRange(1, kMapRows)) {
       std::uint16_t& usage = gRailUsage(x, y);
       if (usage == 0 || HexController({x, y}) != side) continue;
-      const int capacity = HexRailUsable({x, y}) ? kDoubleRailCapacity : kSingleRailCapacity;
+      const int capacity = HexRailUsable({x, y}) ? kDoubleTrackCapacity : kSingleTrackCapacity;
       usage /= RandomBelow(usage) > capacity ? 3 : 6;
     }
   }

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "game/data/air_group.h"
+#include "game/data/aircraft.h"
+#include "game/data/city.h"
 #include "game/data/supply_records.h"
 #include "game/log/game_log.h"
 #include "game/rules/city/element_pools.h"
@@ -68,6 +71,18 @@ TEST_F(SupplyNeedsTest, SupportUnitInACityKeepsItsSupplyState) {
   SetUnitSupplyRequirement(id);
   EXPECT_EQ(gUnits[id].inSupply, 1);
   EXPECT_FALSE(IsUnitInTopCommandList(id));
+}
+
+TEST_F(SupplyNeedsTest, AirBaseFeedsOnlyTheGroupsThatHaveArrived) {
+  const UnitId base = AddAirBase(AddCity("Minsk", {10, 10}, kSideAxis));
+  const Needs empty = Computed(base);
+  const AircraftId model = AddAircraft("Bomber", kAircraftLevelBomber);
+  gAircraft[model].crew = 5;
+  airGroup_s& group = gAirGroups[AddAirGroup("KG 2", model, base)];
+  group.pilotNum = 40;
+  EXPECT_NE(Computed(base), empty);
+  group.delay = 3;
+  EXPECT_EQ(Computed(base), empty);
 }
 
 TEST_F(SupplyNeedsTest, SovietGunsAreRationedFromOctober1941ToTheEndOf1943) {
