@@ -7,6 +7,8 @@
 
 namespace qv {
 
+inline constexpr int kMostUnitsInFort = 10;
+
 // Where a unit could go into a city fort: those that stand, and the hexes where one can be founded.
 struct CityFortCandidates {
   std::vector<UnitId> forts;

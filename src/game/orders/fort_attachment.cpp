@@ -12,7 +12,6 @@ namespace qv {
 namespace {
 
 constexpr int kFullStack = 3;
-constexpr int kMostUnitsInFort = 10;
 constexpr int kMostStackingInFort = 100;
 
 void AddCandidateOfHex(CityFortCandidates& candidates, Hex hex, bool allowFullHex) {

@@ -20,7 +20,33 @@ bool ShowsExactly(bool air, bool ground) {
   return true;
 }
 
+bool IsGroupShown(bool air) {
+  const auto& shown = gGame.battleSiteFilter[gGame.side];
+  for (int result = 0; result < shown.size(); ++result) {
+    if (IsAirResult(result) == air && !shown[result]) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool AllAirBattleKindsShown() { return IsGroupShown(/*air=*/true); }
+bool AllGroundBattleKindsShown() { return IsGroupShown(/*air=*/false); }
+
+void ToggleBattleSiteKind(int result) {
+  bool& shown = gGame.battleSiteFilter[gGame.side][result];
+  shown = !shown;
+  RecomputeBattleSiteFilterMode();
+}
+
+void ToggleBattleSiteGroup(bool air) {
+  const bool show = !IsGroupShown(air);
+  auto& shown = gGame.battleSiteFilter[gGame.side];
+  for (int result = 0; result < shown.size(); ++result) {
+    if (IsAirResult(result) == air) shown[result] = show;
+  }
+  RecomputeBattleSiteFilterMode();
+}
 
 void RecomputeBattleSiteFilterMode() {
   using enum BattleSiteFilterMode;

@@ -39,6 +39,11 @@ void AppendWeapons(std::u16string& text, const weaponSet_s& loadout) {
 
 }  // namespace
 
+std::u16string LoadoutGoalName(int goal) {
+  return TextOf(goal, {u"NONE", u"RANGE", u"RANGE W/ LOAD", u"MAX LOAD", u"AMMO", u"FUEL", u"SPEED", u"LOW RECON",
+                       u"HIGH RECON", u"RADAR", u"NAVAL", u"NAVAL RANGE", u"MID RECON"});
+}
+
 std::u16string WeaponFacingName(int facing) {
   return TextOf(facing,
                 {u"Fwd", u"Side", u"Rear", u"Turret", u"BT", u"TR", u"BR", u"SM", u"----", u"----", u"----", u"Int"});

@@ -13,6 +13,8 @@ std::u16string AirGroupTypeAbbrev(int aircraftClass);
 std::u16string FormatAirGroupSizeSymbol(int sizeClass);
 // Where a weapon is mounted: "Fwd", "Turret".
 std::u16string WeaponFacingName(int facing);
+// What a load-out is chosen for: "RANGE", "MAX LOAD".
+std::u16string LoadoutGoalName(int goal);
 // A directive type: "GND SUPPORT", "GS".
 std::u16string FormatAirMissionName(int type);
 std::u16string FormatAirMissionCode(int type);

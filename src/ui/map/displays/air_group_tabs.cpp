@@ -36,13 +36,6 @@ constexpr int kHeadingX = 350;
 constexpr int kListX = 335;
 constexpr int kLoadoutSlotsShown = 5;
 
-constexpr std::u16string_view kFacings[] = {u"Fwd", u"Side", u"Rear", u"Turret", u"BT", u"TR", u"BR", u"SM"};
-constexpr std::u16string_view kGoals[] = {u"NONE",  u"RANGE",       u"RANGE W/ LOAD", u"MAX LOAD",   u"AMMO",
-                                          u"FUEL",  u"SPEED",       u"LOW RECON",     u"HIGH RECON", u"RADAR",
-                                          u"NAVAL", u"NAVAL RANGE", u"MID RECON"};
-constexpr NameTable<char16_t> kFacingNames{kFacings};
-constexpr NameTable<char16_t> kGoalNames{kGoals};
-
 struct PerformanceFigure {
   std::u16string_view label;
   int value;
@@ -63,7 +56,7 @@ int AddWeaponRows(const Armament& armament, int slots, int y, int line) {
     if (armament.wpnNum[slot] < 1) continue;
     AddCells(y, {{kLeft, Format(u"%dx", armament.wpnNum[slot])},
                  {370, Format(u"%.25s", gDevices.get(armament.wpn[slot]).name)},
-                 {620, std::u16string(kFacingNames[armament.wpnFace[slot]])}});
+                 {620, WeaponFacingName(armament.wpnFace[slot])}});
     y += line;
   }
   return y;
@@ -81,7 +74,7 @@ void AddLoadout(AirGroupId group, const aircraft_s& model, int y, int line) {
   if (chosen < 0) AddText(kHeadingX, y += line, u"NONE");
   if (chosen == 0) {
     const LoadoutGoal goal = ChooseLoadout(group);
-    AddText(kHeadingX, y += line, u"AUTO <%s>", kGoalNames[goal]);
+    AddText(kHeadingX, y += line, u"AUTO <%s>", LoadoutGoalName(goal));
     set = BestLoadoutForMission(group, goal);
   }
   if (model.ws.contains(set)) AddWeaponRows(model.ws[set], kLoadoutSlotsShown, y + line, line);

@@ -17,6 +17,7 @@
 #include "ui/map/displays/open_display.h"
 #include "ui/map/hover/hover_pictures.h"
 #include "ui/map/input/map_drag.h"
+#include "ui/screens/forces/multi_purpose_panel.h"
 #include "ui/screens/navigation.h"
 #include "ui/state/detail_modes.h"
 #include "ui/state/hover.h"
@@ -153,11 +154,7 @@ void ClearDetailModes() {
 }
 
 void CancelSelectionStep() {
-  if (IsWindowOpen(kWindowMultiPurpose)) {
-    ClosePanel(kWindowMultiPurpose);
-    OpenPanel(kWindowMap);
-    return;
-  }
+  if (IsWindowOpen(kWindowMultiPurpose)) return CloseMultiPurposePanel();
   ClearUnit(0);
   if (ReturnToCityOfUnit()) return;
   if (gUnitBuildMode) return StepBackInUnitBuild();
