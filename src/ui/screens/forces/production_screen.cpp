@@ -116,7 +116,9 @@ void DrawProductionWindow(int window) {
       PanelFrames(window, FramePicture(kFrameProductionCharts)).Below(kUnderHeading);
       DrawProductionCharts();
       break;
-    case ProductionView::ElementMap: PanelFrames(window, FramePicture(kFrameElementMap)).Below(kUnderHeading); break;
+    case ProductionView::ElementMap:
+      PanelFrames(window, FramePicture(kFrameElementMap)).Below(kUnderHeading + 8);
+      break;
   }
 }
 

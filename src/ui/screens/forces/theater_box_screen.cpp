@@ -18,6 +18,7 @@
 #include "game/data/names.h"
 #include "game/data/object_code.h"
 #include "game/data/toe.h"
+#include "game/orders/box_transfer.h"
 #include "game/rules/unit/air_defence.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/state/run_flags.h"
@@ -27,6 +28,7 @@
 #include "game/turn/supply/element_kinds.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/info/theater_box_overlay.h"
+#include "ui/map/displays/open_display.h"
 #include "ui/screens/forces/theater_box_settings.h"
 #include "ui/screens/navigation.h"
 #include "ui/widgets/controls.h"
@@ -68,12 +70,24 @@ int AddGrouped(std::vector<int> ids, KindOf kindOf, const NameTable<char>& names
   return y;
 }
 
+void SendToWestFront(UnitId unit) {
+  if (!SendUnitToWestFront(unit)) return;
+  SelectPreviousScheduledUnit();
+  InvalidateWindow(kWindowEastFrontForces);
+}
+
 void AddUnitLine(UnitId id, int y) {
   const unit_s& unit = gUnits[id];
   const ElementRef line = unit.delay > 0
                               ? AddScrollText(50, y, u"%s %s    [delay %d]", unit.name, ToeOf(unit).suffix, unit.delay)
                               : AddScrollText(50, y, u"%s %s", unit.name, ToeOf(unit).suffix);
-  if (gEditorActive) line.OnClick(kAutoId, [id] { OpenUnitEditorRecord(id); });
+  if (gEditorActive) {
+    line.OnClick(kAutoId, [id] { OpenUnitEditorRecord(id); });
+  } else if (unit.player == kSideAxis) {
+    AddScrollTextButton(
+        kAutoId, [id] { SendToWestFront(id); }, 20, y, u"[W]")
+        .Tooltip(u"Send unit to West Front");
+  }
 }
 
 void AddAirGroupLine(AirGroupId id, int y) {
