@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <numeric>
 
 #include "engine/files/game_folder.h"
 #include "engine/text/unicode.h"
@@ -14,6 +15,7 @@
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/data/leader.h"
+#include "game/data/pools.h"
 #include "game/data/toe.h"
 #include "game/data/unit_codes.h"
 #include "game/log/game_log.h"
@@ -23,7 +25,9 @@
 #include "game/rules/unit/unit_position.h"
 #include "game/save/container.h"
 #include "game/state/run_flags.h"
+#include "game/theatre/theater_box.h"
 #include "game/turn/supply/element_kinds.h"
+#include "game/turn/turn_machine.h"
 #include "platform/texture.h"
 
 namespace qv {
@@ -79,6 +83,7 @@ void ExpectReadyForWar(UnitId id) {
   EXPECT_EQ(gLeaders[gUnits[hq].leader].unit, hq);
   EXPECT_FALSE(IsUnitIsolated(id));
   EXPECT_GT(unit.inSupply, 0);
+  EXPECT_EQ(unit.hidden != 0, unit.detect == 0);
   if (unit.hq == kHqAirBase) return;  // it has only the crews that its groups need
   EXPECT_GE(UnitToePercent(id, /*withDamaged=*/true), 25);
   EXPECT_GT(unit.sup, 0);
@@ -98,8 +103,47 @@ void ExpectForcesReadyForWar() {
     EXPECT_TRUE(IsAirGroupPresent(id));
     EXPECT_TRUE(IsUnitOnMap(GetAirGroupHq(id)));
     EXPECT_GT(group.ready, 0);
+    EXPECT_GT(gUnits[group.base].fuel, 0);
     EXPECT_GE(group.pilotNum, group.ready);
   }
+}
+
+void ExpectBoxesWithinView() {
+  for (const thBox_s& box : gTheaterBoxes) {
+    if (!box.active) continue;
+    EXPECT_TRUE(gGame.mapLimits.Contains(box.mapRect.x0, box.mapRect.y0)) << ToUtf8(box.name);
+    EXPECT_TRUE(gGame.mapLimits.Contains(box.mapRect.x1, box.mapRect.y1)) << ToUtf8(box.name);
+  }
+}
+
+void ExpectNoTownUnderABox() {
+  for (const city_s& city : gCities.cities) {
+    if (city.x < 1 || !IsHexOnMap(city.hex())) continue;
+    for (const thBox_s& box : gTheaterBoxes) {
+      EXPECT_FALSE(box.active && box.mapRect.Contains(city.hex())) << city.name.str();
+    }
+  }
+}
+
+// The combat units that stand on the map.
+struct Army {
+  int units = 0;
+  std::int64_t men = 0;
+  std::int64_t supplies = 0;
+  std::int64_t supplyNeed = 0;
+};
+
+Army ArmyOf(Side side) {
+  Army army;
+  for (UnitId id : UnitIds()) {
+    const unit_s& unit = gUnits[id];
+    if (unit.player != side || unit.hq != kHqNone || unit.x < 1 || !IsUnitOnMap(id)) continue;
+    ++army.units;
+    army.men += unit.men;
+    army.supplies += unit.sup;
+    army.supplyNeed += unit.sNeed;
+  }
+  return army;
 }
 
 TEST(BuiltScenarios, SmolenskStartsCleanlyWithItsForcesReady) {
@@ -107,6 +151,7 @@ TEST(BuiltScenarios, SmolenskStartsCleanlyWithItsForcesReady) {
   ExpectListedWithPreview(kSmolenskScenario);
   ExpectCleanStart(game);
   ExpectForcesReadyForWar();
+  ExpectBoxesWithinView();
   EXPECT_THAT(TakeCensus().all, testing::AllOf(testing::Ge(200), testing::Le(400)));
 }
 
@@ -115,11 +160,37 @@ TEST(BuiltScenarios, CampaignStartsCleanlyAtFullScale) {
   ExpectListedWithPreview(kCampaignScenario);
   ExpectCleanStart(game);
   ExpectForcesReadyForWar();
+  ExpectBoxesWithinView();
+  ExpectNoTownUnderABox();
   const Census census = TakeCensus();
   EXPECT_GE(census.inPlay, 2500);
   EXPECT_GE(census.all, 4000);
   EXPECT_GE(census.airGroups, 500);
   EXPECT_GE(std::ranges::count_if(gCities.cities, [](const city_s& city) { return city.x > 0; }), 1500);
+}
+
+void ExpectFactoriesAtWork(Side side) {
+  for (const log_s& line : gLog) {
+    EXPECT_FALSE(line.category == LogCategory::Production && line.text.starts_with(u"NO ")) << ToUtf8(line.text);
+  }
+  const auto& aircraft = gAircraftBuiltTurn.rows[MainNationOf(side)];
+  EXPECT_GT(std::accumulate(aircraft.begin(), aircraft.end(), 0), 150);
+}
+
+TEST(BuiltScenarios, CampaignFeedsAndReinforcesArmiesThatHaveNoOrders) {
+  const StartedScenario game(kCampaignScenario);
+  const BySide<Army> atStart = {{{}, ArmyOf(kSideAxis), ArmyOf(kSideSoviet)}};
+
+  for (Side side : {kSideSoviet, kSideAxis, kSideSoviet}) {
+    SCOPED_TRACE(side);
+    EndTurnAtOnce();
+    const Army army = ArmyOf(side);
+    EXPECT_GT(army.supplies, army.supplyNeed * 8 / 10);  // a week without freight leaves six tenths
+    EXPECT_GT(army.men, atStart[side].men * 95 / 100);
+    EXPECT_LT(army.men, atStart[side].men * 130 / 100);
+    ExpectFactoriesAtWork(side);
+  }
+  EXPECT_GT(ArmyOf(kSideSoviet).units, atStart[kSideSoviet].units);
 }
 
 }  // namespace

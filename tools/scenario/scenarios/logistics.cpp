@@ -29,10 +29,15 @@ namespace {
 
 constexpr int kLargestStock = 100'000'000;
 constexpr int kWeeksOfFactoryStocks = 2;
-// How well the enemy knows a unit that stands near the frontier, and one further back.
+// How well the enemy knows a unit that stands near the frontier, and an air base further back.
 constexpr int kWatchedHexes = 3;
 constexpr int kDetectionNearFrontier = 6;
-constexpr int kDetectionInRear = 1;
+constexpr int kDetectionOfRearBase = 1;
+
+// In percent. The factories beyond a small map still draw their whole upkeep from the pools of supplies and fuel.
+int ShareOfPool(const Scenario& scenario, const Counted& stock) {
+  return stock.name == "Supply Dump" || stock.name == "Fuel Dump" ? 100 : scenario.settings.Int("production");
+}
 
 void AddToPool(const Content& content, NationId nation, const Counted& stock, const SourcePlace& place) {
   if (stock.name == "Pilots") {
@@ -82,15 +87,23 @@ void TopUpStocks(UnitId id) {
   unit.fuel = unit.fNeed;
 }
 
+// The enemy knows the airfields, and of the troops only those near the frontier.
+int DetectionAtStart(UnitId id) {
+  if (!IsUnitOnMap(id)) return 0;
+  if (IsNearEnemy(GetUnitHex(id), gUnits[id].player, kWatchedHexes)) return kDetectionNearFrontier;
+  return gUnits[id].hq == kHqAirBase ? kDetectionOfRearBase : 0;
+}
+
 void MakeReady(UnitId id) {
   unit_s& unit = gUnits[id];
   TopUpStocks(id);  // an attached unit's needs depend on its holder
   unit.men = CountUnitMen(id, /*withAttached=*/false, /*withDamaged=*/true);
   unit.inSupply = 1;
+  unit.detect = DetectionAtStart(id);
+  unit.hidden = unit.detect == 0;
   if (!IsUnitOnMap(id)) return;
   const Hex hex = GetUnitHex(id);
   unit.inSupply = IsHexTraced(hex) ? std::min(gSupplyTrace[hex] / kTracePerMovePoint + 1, UINT8_MAX) : 0;
-  unit.detect = IsNearEnemy(hex, unit.player, kWatchedHexes) ? kDetectionNearFrontier : kDetectionInRear;
   // The attacker has had months to prepare.
   if (unit.player == gGame.startingSide && unit.hq == kHqNone) unit.comPrep = 100;
 }
@@ -106,7 +119,7 @@ void IssueStocks(UnitId id, int truckPercent) {
 void FillPools(const Scenario& scenario) {
   for (const Row& row : scenario.content.Rows("scenarios/pools.txt")) {
     for (Counted stock : ParseCounted(row.Text("stocks"), kGroundElementSlots, row.place(), kLargestStock)) {
-      stock.count = static_cast<int>(std::int64_t{stock.count} * scenario.settings.Int("production") / 100);
+      stock.count = static_cast<int>(std::int64_t{stock.count} * ShareOfPool(scenario, stock) / 100);
       AddToPool(scenario.content, row.Id("nation", scenario.content.nations), stock, row.place());
     }
   }

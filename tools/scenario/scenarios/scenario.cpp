@@ -8,6 +8,7 @@
 #include "engine/text/unicode.h"
 #include "game/data/box_ids.h"
 #include "game/data/city.h"
+#include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/save/container.h"
@@ -30,6 +31,13 @@ Hex FirstSourceOf(Side side) {
   return {};
 }
 
+// The map cannot be scrolled past its limits. Only a side's own boxes are shown, so both reserves can share a corner.
+void BringIntoView(thBox_s::Area& area) {
+  const MapLimits& limits = gGame.mapLimits;
+  if (limits.Contains(area.x0, area.y0) && limits.Contains(area.x1, area.y1)) return;
+  area = {limits.west, limits.north, limits.west + area.x1 - area.x0, limits.north + area.y1 - area.y0};
+}
+
 // A box asks for what it starts with, and one without forces stays shut.
 void SettleTheaterBoxes() {
   for (thBox_s& box : gTheaterBoxes) {
@@ -37,6 +45,7 @@ void SettleTheaterBoxes() {
     if (!IsHexOnMap(box.arrival)) box.arrival = FirstSourceOf(box.player);
     box.active = box.number == ReserveBoxOf(box.player) || !UnitsInBox(box.number).empty();
     box.ApplyDefaultDefenseSettings();
+    BringIntoView(box.mapRect);
   }
 }
 
