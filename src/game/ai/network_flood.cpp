@@ -5,15 +5,15 @@
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
-#include "game/rules/hex/hex_control.h"
+#include "game/rules/hex/enemy_zones.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/hexsides.h"
 #include "game/rules/move/move_costs.h"
-#include "game/rules/move/open_list.h"
 #include "game/rules/move/placement.h"
 #include "game/rules/move/search_grid.h"
 #include "game/rules/naval/sea_transport.h"
 #include "game/rules/naval/task_forces.h"
+#include "game/rules/supply/flood_list.h"
 #include "game/rules/supply/flood_queue.h"
 #include "game/rules/supply/flood_rules.h"
 #include "game/rules/supply/supply_trace.h"
@@ -35,13 +35,14 @@ struct NetworkFlood {
   int startValue;
   bool stopAtEnemyZone;
   bool crossesMountains;
+  EnemyZones& zones;  // of the mover's enemy
 
   void Run(int limit) const {
     static SearchGrid budgets;
     budgets.Clear();
     budgets.SetBudget(source, kFloodBudget);
     gAINetworkGrid[source] = startValue;
-    OpenList open;
+    FloodList& open = FloodList::Begin();
     open.Push(source, kFloodBudget);
     while (!open.Empty()) {
       const OpenHex from = open.Pop();
@@ -52,7 +53,7 @@ struct NetworkFlood {
         if (left <= budgets.Budget(step.to)) continue;
         budgets.SetBudget(step.to, left);
         Reach(step, TraceOfBudget(left));
-        if (open.Size() >= kFloodListCapacity) return;
+        if (open.Full()) return;
         open.Push(step.to, left);
       }
     }
@@ -89,7 +90,7 @@ struct NetworkFlood {
   }
 
   bool IsDeadEnd(Hex hex) const {
-    return HexInEnemyZoc(hex, mover) || (HexTerrain(hex) == kTerrainMountain && !crossesMountains);
+    return zones.Cover(hex) || (HexTerrain(hex) == kTerrainMountain && !crossesMountains);
   }
 
   bool IsSeaLaneOpen(const Hexside& step) const {
@@ -108,7 +109,7 @@ struct NetworkFlood {
   // Along the rail network, and where there is no supply at all, every step counts as one move point.
   int OverlandCost(const Hexside& step) const {
     const bool flat = gSupplyTrace[step.from] < kTracePerMovePoint && gSupplyTrace[step.to] < kTracePerMovePoint;
-    const int movePoints = flat ? 1 : UnitMoveCostFrom(kSupplyPseudoUnit, step.to, false, step.from);
+    const int movePoints = flat ? 1 : SupplyMoveCost(step.from, step.to, zones);
     if (movePoints >= kImpassableCost) return kFloodClosed;
     return movePoints * kTracePerMovePoint + (step.from == source && startValue > 1 ? startValue : 0);
   }
@@ -122,7 +123,9 @@ void FloodHexGridFrom(Hex source, Side side, int startValue, int mode, bool stop
   const bool mountaineer = mode == kMountaineerMode;
   PrepareSupplyPseudoUnit(gGame.side);
   const ScopedValue moveClass(gUnits[kSupplyPseudoUnit].motorized, static_cast<std::int16_t>(mountaineer ? 0 : mode));
-  NetworkFlood{source, side > 0 ? side : gGame.side, gGame.side, startValue, stopAtEnemyZone, mountaineer}.Run(limit);
+  EnemyZones zones(gGame.side);
+  NetworkFlood{source, side > 0 ? side : gGame.side, gGame.side, startValue, stopAtEnemyZone, mountaineer, zones}.Run(
+      limit);
 }
 
 void FloodNetworkFrom(Hex source, Side side, int startValue, int mode, bool stopAtEnemyZone, int limit) {

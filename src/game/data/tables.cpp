@@ -26,7 +26,8 @@
 
 namespace qv {
 
-HexGrid<hexData_s> gHexes;
+// A record then fills exactly one cache line.
+alignas(sizeof(hexData_s)) HexGrid<hexData_s> gHexes;
 HexGrid<hexControl_s> gHexControl;
 MapGrid<uint16_t> gRailUsage;
 HexGrid<hexArt_s> gHexArt;

@@ -1,5 +1,6 @@
 #include "game/data/hex_unit_list.h"
 #include "game/data/sides.h"
+#include "game/rules/hex/enemy_zones.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/hexsides.h"
@@ -10,6 +11,15 @@
 
 namespace qv {
 namespace {
+
+// `isManned` tells whether a hex holds a combat unit of the side.
+template <class Test>
+bool IsInZoneOf(Side side, Hex hex, Test isManned) {
+  return isManned(hex) || AnyHexside(hex, [&](const Hexside& edge) {
+           return HexController(edge.to) == side && isManned(edge.to) && !HexIsWater(edge.to) && IsHexOnMap(edge.to) &&
+                  IsCrossable(edge);
+         });
+}
 
 // Deep snow carries a zone of control even over an impassable river.
 bool LetsZocAcross(const Hexside& edge) {
@@ -28,11 +38,34 @@ void EvictUnprotectedUnits(Hex hex, Side side) {
 
 bool HexInEnemyZoc(Hex hex, Side side) {
   const Side enemy = OtherSide(side);
-  if (HexFirstUnit(hex) > 0 && HexHasSideCombatUnit(hex, enemy)) return true;
-  return AnyHexside(hex, [enemy](const Hexside& edge) {
-    return HexController(edge.to) == enemy && HexFirstUnit(edge.to) > 0 && !HexIsWater(edge.to) &&
-           IsHexOnMap(edge.to) && IsCrossable(edge) && HexHasSideCombatUnit(edge.to, enemy);
-  });
+  return IsInZoneOf(enemy, hex,
+                    [enemy](Hex post) { return HexFirstUnit(post) > 0 && HexHasSideCombatUnit(post, enemy); });
+}
+
+EnemyZones::EnemyZones(Side side) : enemy_(OtherSide(side)) {
+  MapGrid<Cell>& cells = *cells_;
+  for (UnitId id : CountedUnitIds()) {
+    const unit_s& unit = gUnits[id];
+    if (!IsPlayableCell(unit.hex()) || unit.player != enemy_) continue;
+    cells[unit.hex()].covered = Answer::Unknown;
+    cells[unit.hex()].manned = Answer::Unknown;
+    for (const Hexside& edge : Hexsides(unit.hex())) {
+      if (cells.contains(edge.to)) cells[edge.to].covered = Answer::Unknown;
+    }
+  }
+}
+
+bool EnemyZones::LookInto(Hex hex) {
+  const bool covered = IsInZoneOf(enemy_, hex, [this](Hex post) { return IsManned(post); });
+  (*cells_)[hex].covered = covered ? Answer::Yes : Answer::No;
+  return covered;
+}
+
+bool EnemyZones::IsManned(Hex hex) {
+  if (cells_->get(hex).manned == Answer::Unknown) {
+    (*cells_)[hex].manned = HexHasSideCombatUnit(hex, enemy_) ? Answer::Yes : Answer::No;
+  }
+  return cells_->get(hex).manned == Answer::Yes;
 }
 
 void UpdateHexZoc(Hex hex) {

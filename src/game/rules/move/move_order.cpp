@@ -137,15 +137,13 @@ void MoveToTarget(Order& order, UnitId id, int slot) {
 
 // Ground that changed hands may have opened or cut lines anywhere; otherwise a flood from the start hex will do.
 void UpdateSupplyAfterMarch(const Order& order) {
-  RefreshStaleZoc(order.side);
-  const int trace = gSupplyTrace.get(order.start);
-  if (trace <= 0) return;
-  if (gHexControlChanged) {
-    TraceSupplyNetwork();
+  if (gHexControlChanged && IsHexTraced(order.start)) {
+    TraceSupplyNetwork();  // which refreshes the zones of control first
     gHexControlChanged = false;
-  } else {
-    QueueFloodJob({order.start, order.side, trace});
+    return;
   }
+  RefreshStaleZoc(order.side);
+  if (IsHexTraced(order.start)) QueueFloodJob({order.start, order.side, gSupplyTrace[order.start]});
 }
 
 void EndOrder(const Order& order) {

@@ -39,9 +39,6 @@
 namespace qv {
 namespace {
 
-// The `inSupply` of a unit that lives on what it brought ashore.
-constexpr int kBeachheadSupplyState = 151;
-
 Hex TargetOf(const unit_s& unit) { return {unit.tx, unit.ty}; }
 bool IsSeaMode() { return gGame.mapMode == MapMode::Amphibious || gGame.mapMode == MapMode::NavalTransport; }
 bool HasEnemyZocBit(Hex hex, Side side) { return (gHexControl[hex].zocBits & ZocBit(OtherSide(side))) != 0; }
@@ -208,7 +205,7 @@ void GoAshore(UnitId id, Hex hex) {
   unit_s& unit = gUnits[id];
   const bool small = unit.subTo > 0 || UnitNameContains(id, "Brigade") || UnitNameContains(id, "Regiment");
   OccupyHex(hex, unit.player, small);
-  unit.inSupply = kBeachheadSupplyState;
+  unit.inSupply = kSuppliedOffNetwork;
 }
 
 bool StepBySea(UnitId id, Hex hex) {
@@ -273,8 +270,7 @@ bool StepOverland(UnitId id, Hex hex) {
   if (unit.hq == kHqNavalTaskForce && !EmbarkUnitBySea(id, TargetOf(unit))) return false;
   // This burns the fuel and tires the men, so it comes after every other test. It also takes the unit off its train,
   // which may leave it short of points after all.
-  ReserveActivationCheck(id, cost, true);
-  if (unit.loaded != kLoadedNone || cost > unit.cur) return false;
+  if (!ReserveActivationCheck(id, cost, true)) return false;
 
   ForfeitAirSupply(unit);
   Relocate(id, hex);

@@ -5,6 +5,7 @@
 #include "game/data/game_record.h"
 #include "game/data/sides.h"
 #include "game/data/weather.h"
+#include "game/rules/hex/enemy_zones.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/map_areas.h"
@@ -52,6 +53,11 @@ class Step {
         source_(gHexes.get(from)),
         target_(gHexes.get(to)),
         control_(gHexControl.get(to)) {}
+
+  void LearnZones(EnemyZones& zones) {
+    leavesZoc_ = zones.Cover(from_);
+    entersZoc_ = zones.Cover(to_);
+  }
 
   bool Is(Hex from, Hex to, Side side) const { return from == from_ && to == to_ && side == side_; }
 
@@ -213,6 +219,12 @@ int UnitMoveCostFrom(UnitId unit, Hex to, bool adjacentOnly, std::optional<Hex> 
 }
 
 int UnitMoveCostToHex(UnitId unit, Hex to, bool adjacentOnly) { return UnitMoveCostFrom(unit, to, adjacentOnly); }
+
+int SupplyMoveCost(Hex from, Hex to, EnemyZones& zones) {
+  Step step(from, to, gUnits[kSupplyPseudoUnit].player);
+  step.LearnZones(zones);
+  return step.Cost(kSupplyPseudoUnit, false, Pricing::Unit);
+}
 
 int UnitMoveCostInto(UnitId unit, Hex from, bool adjacentOnly, std::optional<Hex> to) {
   return Step(from, to.value_or(gUnits[unit].hex()), gUnits[unit].player).Cost(unit, adjacentOnly, Pricing::Backward);

@@ -8,10 +8,10 @@
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/linked_crossings.h"
 #include "game/rules/move/move_costs.h"
-#include "game/rules/move/open_list.h"
 #include "game/rules/move/search_grid.h"
 #include "game/rules/naval/sea_transport.h"
 #include "game/rules/naval/task_forces.h"
+#include "game/rules/supply/flood_list.h"
 #include "game/rules/supply/flood_queue.h"
 #include "game/rules/supply/flood_rules.h"
 #include "game/rules/supply/supply_trace.h"
@@ -47,7 +47,7 @@ class SourceFlood {
         const int budget = from.budget - cost;
         if (cost == kFloodClosed || !IsWorthEntering(step.to, budget) || IsBarred(step)) continue;
         Enter(step, budget);
-        if (open_.Size() >= kFloodListCapacity) return;
+        if (open_.Full()) return;
         open_.Push(step.to, budget);
       }
     }
@@ -107,7 +107,7 @@ class SourceFlood {
   int startValue_;
   CityId source_;
   bool ships_;  // Only a national source sends supply to sea.
-  OpenList open_;
+  FloodList& open_ = FloodList::Begin();
 };
 
 // The rail search follows the lines of the side to move, and the waiting side is traced too.

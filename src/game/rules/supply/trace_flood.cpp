@@ -1,6 +1,8 @@
 // The flood behind the supply trace of a running turn, which prices land as a motorized unit would pay for it.
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <bitset>
 #include <vector>
 
@@ -8,12 +10,13 @@
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/rules/city/city_capacity.h"
+#include "game/rules/hex/enemy_zones.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/linked_crossings.h"
 #include "game/rules/move/move_costs.h"
-#include "game/rules/move/open_list.h"
 #include "game/rules/move/path_search.h"
 #include "game/rules/naval/sea_transport.h"
+#include "game/rules/supply/flood_list.h"
 #include "game/rules/supply/flood_queue.h"
 #include "game/rules/supply/flood_rules.h"
 #include "game/rules/supply/supply_trace.h"
@@ -42,9 +45,11 @@ class TraceFlood {
     open_.Push(start_, kFloodBudget);
     while (!open_.Empty()) {
       const OpenHex from = open_.Pop();
-      for (const Hexside& step : Hexsides(FollowCrossing(from))) {
+      const std::array<Hexside, kDirectionCount> sides = Hexsides(FollowCrossing(from));
+      for (unsigned exits = PromisingExits(sides, from.budget); exits != 0; exits &= exits - 1) {
+        const Hexside& step = sides[std::countr_zero(exits)];
         if (!Improve(step, from.budget)) continue;
-        if (open_.Size() >= kFloodListCapacity) return;
+        if (open_.Full()) return;
         open_.Push(step.to, kFloodBudget + 1 - gSupplyTrace[step.to]);
       }
     }
@@ -55,7 +60,20 @@ class TraceFlood {
 
   static bool WouldImprove(Hex hex, int budget) {
     const int known = gSupplyTrace[hex];
-    return budget >= 0 && (known < 1 || known > TraceOfBudget(budget));
+    return (budget >= 0) & ((known < 1) | (known > TraceOfBudget(budget)));
+  }
+
+  // A bit for each direction in which the cheapest step conceivable would lower the trace. They are gathered without
+  // branching, which here could not be predicted.
+  static unsigned PromisingExits(const std::array<Hexside, kDirectionCount>& sides, int budget) {
+    // Rail and sea lanes cost less than a move point only near the source.
+    const int cheapest = gSupplyTrace[sides.front().from] < kTracePerMovePoint ? 1 : kTracePerMovePoint;
+    unsigned exits = 0;
+#pragma GCC unroll 6
+    for (const Hexside& step : sides) {
+      if (IsPlayableCell(step.to)) exits |= unsigned{WouldImprove(step.to, budget - cheapest)} << step.direction;
+    }
+    return exits;
   }
 
   void MarkBlockadedHexes() {
@@ -82,7 +100,6 @@ class TraceFlood {
 
   // Lowers the trace of the step's hex, if the step is the best way there so far.
   bool Improve(const Hexside& step, int budget) {
-    if (!IsPlayableCell(step.to) || !WouldImprove(step.to, budget - 1)) return false;
     if (HexController(step.to) != side_ && !HexIsWater(step.to)) return false;
     int cost = StepCost(step);
     if (cost == kOverland) cost = WouldImprove(step.to, budget - kTracePerMovePoint) ? LandCost(step) : kFloodClosed;
@@ -139,8 +156,8 @@ class TraceFlood {
     return cost;
   }
 
-  int LandCost(const Hexside& step) const {
-    const int movePoints = UnitMoveCostFrom(kSupplyPseudoUnit, step.to, false, step.from);
+  int LandCost(const Hexside& step) {
+    const int movePoints = SupplyMoveCost(step.from, step.to, zones_);
     if (movePoints >= kImpassableCost) return kFloodClosed;
     return kTracePerMovePoint * movePoints + (step.from == start_ && startValue_ > 1 ? startValue_ : 0);
   }
@@ -149,7 +166,8 @@ class TraceFlood {
   Side side_;
   Side enemy_;
   int startValue_;
-  OpenList open_;
+  EnemyZones zones_{side_};
+  FloodList& open_ = FloodList::Begin();
   std::bitset<MapGrid<int>::size()> blockaded_;  // At and around the enemy's task forces.
   std::vector<Hex> crossedTo_;
 };

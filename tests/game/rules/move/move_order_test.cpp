@@ -6,6 +6,7 @@
 #include "game/data/scripts.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
+#include "game/rules/move/placement.h"
 #include "game/rules/move/recorded_moves.h"
 #include "game/rules/move/stack_paths.h"
 #include "game/rules/move/undo.h"
@@ -172,6 +173,26 @@ TEST_F(MoveOrderTest, RailMovePaysForLoadingOnceAndStopsWhenThePointsRunOut) {
   EXPECT_TRUE(OrderStraight(At(105), At(108)));
   EXPECT_EQ(gUnits[division].hex(), At(106)) << "the busy hex costs 2";
   EXPECT_EQ(gUnits[division].curStrat, 1);
+}
+
+TEST_F(MoveOrderTest, UnitOnATrainPaysForUnloadingBeforeItMarches) {
+  struct Case {
+    int strategicPoints;
+    Hex reached;
+    int loaded;
+  };
+  // Unloading in open country costs 100, and the march is paid from what is left.
+  for (const Case& c :
+       {Case{99, At(102), kLoadedRail}, Case{100, At(102), kLoadedNone}, Case{200, At(104), kLoadedNone}}) {
+    const UnitId division = AddDivision(kSideAxis, At(102));
+    unit_s& unit = gUnits[division];
+    unit.loaded = kLoadedRail;
+    unit.curStrat = static_cast<std::uint8_t>(c.strategicPoints);
+    OrderStraight(At(102), At(104));
+    EXPECT_EQ(unit.hex(), c.reached) << c.strategicPoints;
+    EXPECT_EQ(unit.loaded, c.loaded) << c.strategicPoints;
+    MoveUnitToHex(division, {});
+  }
 }
 
 TEST_F(MoveOrderTest, MovementFogOfWarRefusesADistantTarget) {

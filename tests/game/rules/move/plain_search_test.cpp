@@ -11,11 +11,13 @@
 
 #include "game/data/game_record.h"
 #include "game/rules/hex/enemy_contact.h"
+#include "game/rules/hex/enemy_zones.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/move/best_first_search.h"
 #include "game/rules/move/move_costs.h"
 #include "game/rules/move/stack_paths.h"
+#include "game/rules/supply/flood_list.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/unit_lists.h"
 #include "support/game_fixture.h"
@@ -141,6 +143,41 @@ TEST_P(PlainSearchTest, OpenListActsAsASortedList) {
     sorted.Push({i, 0}, budget);
     if (Draw(3) > 0) {
       ASSERT_EQ(heap.Pop().hex, sorted.Pop().hex);
+    }
+  }
+}
+
+TEST_P(PlainSearchTest, FloodListActsAsASortedList) {
+  constexpr int kBudgets[] = {0, 63, 64, 5000, kFloodBudget - 1, kFloodBudget};
+  FloodList::Begin().Push(kStart, kFloodBudget);  // as left by a flood that gave up
+  FloodList& stacks = FloodList::Begin();
+  SortedList sorted;
+  for (int i = 0; i < 600 || !sorted.entries.empty(); ++i) {
+    if (i < 600) {
+      const int budget = kBudgets[Draw(6)];
+      stacks.Push({i % 300, i / 300}, budget);
+      sorted.Push({i % 300, i / 300}, budget);
+    }
+    if (Draw(3) == 0) continue;
+    const OpenHex taken = stacks.Pop();
+    ASSERT_EQ(taken.budget, sorted.entries.back().budget);
+    ASSERT_EQ(taken.hex, sorted.Pop().hex);
+  }
+  EXPECT_TRUE(stacks.Empty());
+}
+
+TEST_P(PlainSearchTest, RememberedZonesAreThoseAskedHexByHex) {
+  for (int i = 0; i < 40; ++i) {
+    const Hex hex = AnyHex();
+    const Side side = kPlayingSides[Draw(2)];
+    if (Draw(4) > 0) gHexControl[hex].controller = static_cast<std::uint8_t>(side);
+    const UnitId unit = AddDivision(side, hex);
+    gUnits[unit].routed = Draw(4) == 0;
+  }
+  for (Side side : kPlayingSides) {
+    EnemyZones zones(side);
+    for (int pass = 0; pass < 2; ++pass) {
+      for (Hex hex : AllHexes()) ASSERT_EQ(zones.Cover(hex), HexInEnemyZoc(hex, side)) << hex.x << "," << hex.y;
     }
   }
 }

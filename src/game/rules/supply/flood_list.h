@@ -1,0 +1,80 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "game/rules/move/open_list.h"
+#include "game/rules/supply/flood_rules.h"
+
+namespace qv {
+
+// The open list of a flood over the whole map. It gives its hexes in the same order as OpenList, but in constant time:
+// there is a stack for each budget from 0 to kFloodBudget.
+class FloodList {
+ public:
+  // Empties and hands out the one list, which is too large to make for each flood. Floods never run side by side.
+  static FloodList& Begin();
+
+  bool Empty() const { return size_ == 0; }
+  int Size() const { return size_; }
+  bool Full() const { return size_ >= kFloodListCapacity; }
+
+  // The list must not be full.
+  void Push(Hex hex, int budget) {
+    const int word = budget / kWordBits;
+    const std::uint64_t bit = std::uint64_t{1} << budget % kWordBits;
+    const Place place = places_[size_++];
+    entries_[place] = {static_cast<std::int16_t>(hex.x), static_cast<std::int16_t>(hex.y),
+                       (inUse_[word] & bit) != 0 ? tops_[budget] : kNoPlace};
+    tops_[budget] = place;
+    inUse_[word] |= bit;
+    if (word > highestWord_) highestWord_ = word;
+  }
+
+  // The list must not be empty.
+  OpenHex Pop() {
+    const int budget = HighestBudget();
+    const Place place = tops_[budget];
+    const Entry& entry = entries_[place];
+    tops_[budget] = entry.below;
+    inUse_[highestWord_] ^= std::uint64_t{entry.below == kNoPlace} << budget % kWordBits;
+    places_[--size_] = place;
+    if (!Empty()) PrefetchAround(entries_[tops_[HighestBudget()]].hex());
+    return {entry.hex(), budget};
+  }
+
+ private:
+  using Place = std::int16_t;
+
+  static constexpr int kWordBits = 64;
+  static constexpr Place kNoPlace = -1;
+
+  struct Entry {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    Place below = kNoPlace;  // in its stack
+
+    Hex hex() const { return {x, y}; }
+  };
+
+  FloodList();
+
+  // A flood jumps about along its whole front, and would spend most of its time waiting for the map's records. So
+  // those of the next hex are fetched while one is expanded.
+  static void PrefetchAround(Hex hex);
+
+  int HighestBudget() {
+    while (inUse_[highestWord_] == 0) --highestWord_;
+    return (highestWord_ + 1) * kWordBits - 1 - std::countl_zero(inUse_[highestWord_]);
+  }
+
+  std::vector<Entry> entries_;
+  std::vector<Place> places_;         // From size_ on, the entries that are free.
+  std::vector<Place> tops_;           // By budget; they count only where the stack is in use.
+  std::vector<std::uint64_t> inUse_;  // A bit for each budget.
+  int highestWord_ = 0;               // No stack above it is in use.
+  int size_ = 0;
+};
+
+}  // namespace qv
