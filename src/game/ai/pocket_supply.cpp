@@ -1,5 +1,6 @@
 // What isolated units can still get: supply by sea through their ports, or the freight stored inside their pocket.
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "game/ai/grids.h"
@@ -7,6 +8,7 @@
 #include "game/ai/placement.h"
 #include "game/data/city.h"
 #include "game/data/dates.h"
+#include "game/data/game_record.h"
 #include "game/data/supply_records.h"
 #include "game/data/unit.h"
 #include "game/rules/hex/hex_queries.h"
@@ -32,14 +34,16 @@ constexpr int kFuelShare = 200;
 
 bool IsInPocket(Hex hex) { return gAINetworkGrid.get(hex) > 0; }
 
+// What a unit reaches from its hex.
 struct Pocket {
-  int store = 0;
+  int store = 0;               // the loads that the cities nearby have received
+  std::vector<UnitId> nearby;  // the units that an ample store supplies
+  // Those that share the freight, however far apart. Empty without a store.
+  std::vector<CityId> cities;
   std::vector<UnitId> units;
 };
 
-Pocket SurveyPocket(Hex centre, Side side) {
-  FloodNetworkFrom(centre, side, kTracePerMovePoint, kMotorizedNone, /*stopAtEnemyZone=*/false, kPocketFloodWidth);
-  Pocket pocket;
+void SurveySurroundings(Hex centre, Side side, Pocket& pocket) {
   for (int x = centre.x - kPocketRadius; x <= centre.x + kPocketRadius; ++x) {
     for (int y = centre.y - kPocketRadius; y <= centre.y + kPocketRadius; ++y) {
       const Hex hex{x, y};
@@ -48,9 +52,23 @@ Pocket SurveyPocket(Hex centre, Side side) {
       const CityId city = HexCityId(hex);
       if (city > 0 && gCities[city].player == side) pocket.store += gCitySupply[city].ledger[kLedgerReceived];
       for (UnitId id : HexChain(hex)) {
-        if (gUnits[id].player == side) pocket.units.push_back(id);
+        if (gUnits[id].player == side) pocket.nearby.push_back(id);
       }
     }
+  }
+}
+
+Pocket SurveyPocket(Hex centre, Side side) {
+  FloodNetworkFrom(centre, side, kTracePerMovePoint, kMotorizedNone, /*stopAtEnemyZone=*/false, kPocketFloodWidth);
+  Pocket pocket;
+  SurveySurroundings(centre, side, pocket);
+  if (pocket.store < 1) return pocket;
+  for (UnitId id : CountedUnitIds()) {
+    if (gUnits[id].player == side && IsUnitOnMap(id) && IsInPocket(GetUnitHex(id))) pocket.units.push_back(id);
+  }
+  for (CityId id : CityIds()) {
+    const city_s& city = gCities[id];
+    if (city.player == side && IsInPocket(city.hex()) && !IsHexTraced(city.hex())) pocket.cities.push_back(id);
   }
   return pocket;
 }
@@ -84,27 +102,45 @@ void ShareFreight(city_s& city, const std::vector<UnitId>& units) {
   }
 }
 
-void ShareCityFreightInPockets(Side side) {
-  std::vector<UnitId> units;
-  for (UnitId id : CountedUnitIds()) {
-    if (gUnits[id].player == side && IsUnitOnMap(id) && IsInPocket(GetUnitHex(id))) units.push_back(id);
-  }
-  for (CityId id : CityIds()) {
-    city_s& city = gCities[id];
-    if (city.player == side && city.freight > 0 && IsInPocket(city.hex()) && !IsHexTraced(city.hex())) {
-      ShareFreight(city, units);
+// The floods are the cost of this step. Nothing moves meanwhile, so one serves all the units of a hex, and none is
+// needed where no city has anything to give.
+class PocketSupply {
+ public:
+  explicit PocketSupply(Side side) : side_(side) {
+    for (CityId id : CityIds()) {
+      if (gCities[id].player == side && gCitySupply[id].ledger[kLedgerReceived] > 0)
+        stores_.push_back(gCities[id].hex());
     }
   }
-}
 
-void SupplyFromPocket(Hex hex, Side side) {
-  if (hex.x < 1 || hex.y < 1 || (side == kSideSoviet && DateIsBefore(kFirstSovietPocketSupply))) return;
-  const Pocket pocket = SurveyPocket(hex, side);
-  if (pocket.store >= kAmpleStore) {
-    for (UnitId id : pocket.units) gUnits[id].inSupply = kSuppliedOffNetwork;
+  void SupplyFrom(Hex hex) {
+    if (hex.x < 1 || hex.y < 1 || (side_ == kSideSoviet && DateIsBefore(kFirstSovietPocketSupply))) return;
+    const Pocket& pocket = PocketAround(hex);
+    if (pocket.store >= kAmpleStore) {
+      for (UnitId id : pocket.nearby) gUnits[id].inSupply = kSuppliedOffNetwork;
+    }
+    for (CityId id : pocket.cities) {
+      if (gCities[id].freight > 0) ShareFreight(gCities[id], pocket.units);
+    }
   }
-  if (pocket.store > 0) ShareCityFreightInPockets(side);
-}
+
+ private:
+  // The flood of the side to move also links the cities that it passes.
+  bool IsWorthFlooding(Hex hex) const {
+    return side_ == gGame.side ||
+           std::ranges::any_of(stores_, [hex](Hex store) { return MapHexSteps(hex, store) <= kPocketRadius; });
+  }
+
+  const Pocket& PocketAround(Hex hex) {
+    const auto [entry, isNew] = pockets_.try_emplace(hex.x * kMapRows + hex.y);
+    if (isNew && IsWorthFlooding(hex)) entry->second = SurveyPocket(hex, side_);
+    return entry->second;
+  }
+
+  Side side_;
+  std::vector<Hex> stores_;  // the side's cities that have received freight
+  std::unordered_map<int, Pocket> pockets_;
+};
 
 void ClaimPortWaters(Side side) {
   for (CityId id : CityIds()) {
@@ -122,6 +158,7 @@ void ClaimPortWaters(Side side) {
 void MarkPortWaterControl(Side side) {
   ClaimPortWaters(side);
   TraceSupplyNetwork();
+  PocketSupply pockets(side);
   for (UnitId id : CountedUnitIds()) {
     unit_s& unit = gUnits[id];
     if (unit.player != side || unit.inSupply != 0) continue;
@@ -129,7 +166,7 @@ void MarkPortWaterControl(Side side) {
     if (IsHexTraced(hex)) {
       unit.inSupply = 1;
     } else {
-      SupplyFromPocket(hex, side);
+      pockets.SupplyFrom(hex);
     }
   }
 }

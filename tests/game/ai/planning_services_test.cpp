@@ -125,6 +125,23 @@ TEST_F(PlanningServicesTest, APocketLivesOffItsOwnFreight) {
   EXPECT_EQ(std::tuple(unit.sup, unit.fuel, unit.ammo), std::tuple(300, 600, 540));
 }
 
+TEST_F(PlanningServicesTest, OnlyTheEnemyPocketThatHasReceivedFreightIsFed) {
+  gGame.side = kSideSoviet;
+  AddLand({130, 120}, {133, 121}, kSideAxis);
+  AddLand({136, 120}, {137, 121}, kSideAxis);
+  AddLand({134, 120}, {135, 121}, kSideSoviet);
+  const CityId depot = AddCity("Pocket", {130, 120}, kSideAxis);
+  gCities[depot].freight = 2;
+  gCitySupply[depot].ledger[kLedgerReceived] = 2;
+  const UnitId ids[] = {AddDivision(kSideAxis, {132, 120}), AddDivision(kSideAxis, {132, 120}),
+                        AddDivision(kSideAxis, {137, 120})};
+  for (UnitId id : ids) gUnits[id].inSupply = gUnits[id].sup = 0;
+  MarkPortWaterControl(kSideAxis);
+
+  EXPECT_EQ(std::tuple(gUnits[ids[0]].sup, gUnits[ids[1]].sup, gUnits[ids[2]].sup), std::tuple(100, 100, 0));
+  EXPECT_EQ(gUnits[ids[0]].inSupply, 0);
+}
+
 TEST_F(PlanningServicesTest, StrengthFollowsQualityLeadersAndGround) {
   const UnitId corps = AddHq("Corps", kSideAxis, {105, 120});
   AddLeader("General", kNationGermany, corps, 8);

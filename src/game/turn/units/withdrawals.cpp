@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/saturate.h"
+#include "engine/scoped_value.h"
 #include "game/air/aog/air_div.h"
 #include "game/air/aog/membership.h"
 #include "game/air/directive.h"
@@ -98,7 +99,11 @@ bool IsTooWeakToWithdraw(UnitId id) { return UnitToePercent(id) < kToePercentToW
 
 void SendToRefit(UnitId id) {
   unit_s& unit = gUnits[id];
-  if (unit.frozen < kLongFreeze) ProcessUnitArrival(id, ArrivalMode::AfterElimination);
+  if (unit.frozen < kLongFreeze) {
+    // Unmarked, it would be taken for destroyed, and be dissolved or raised anew in another slot.
+    const ScopedValue withdrawing(unit.withdraw, std::max<std::uint8_t>(unit.withdraw, 1));
+    ProcessUnitArrival(id, ArrivalMode::AfterElimination);
+  }
   gGame.unitStatus[id] = UnitStatus::Refit;
   unit.maxTOE = 100;
   unit.frozen = kFrozenForRefit;

@@ -140,6 +140,18 @@ TEST_F(Arrivals, RenamesApplyOnTheirTurnUnlessExpired) {
   EXPECT_EQ(gUnits[later].delay, 51);
 }
 
+TEST_F(Arrivals, ACorpsRenamedAnArmyLeavesItsOldArmy) {
+  const UnitId army = AddHq("6th Army", kSideAxis, {207, 110}, kHqArmy);
+  const UnitId corps = AddHq("XL Corps", kSideAxis, {208, 110}, kHqCorps);
+  SetUnitHq(army, okh);
+  SetUnitHq(corps, army);
+  gUnits[AddRename(corps, "4th Army", gGame.turn)].hq = kHqArmy;
+  ProcessArrivalsAndFrozenUnits(kSideAxis);
+  EXPECT_EQ(gUnits[corps].hq, kHqArmy);
+  EXPECT_EQ(gUnits[corps].hhq, okh);
+  EXPECT_TRUE(Logged(u"redesignated as 4th Army"));
+}
+
 TEST_F(Arrivals, AReequippedGroupReturnsItsOldPlanes) {
   const AircraftId oldModel = AddAircraft("Old");
   const AirGroupId group = AddAirGroup("I./JG 1", oldModel, AddAirBase(berlin), 20);
@@ -179,6 +191,21 @@ TEST_F(Withdrawals, CutOffUnitsWaitAndWeakOnesRefitInACampaign) {
   EXPECT_EQ(gUnits[weak].frozen, 250);
   EXPECT_EQ(gGame.unitStatus[weak], UnitStatus::Refit);
   EXPECT_FALSE(Logged(u"WITHDRAWS"));
+}
+
+TEST_F(Withdrawals, AWeakUnitThatIsDueTodayRefitsAndStaysInPlay) {
+  for (const UnitId id : {AddDivision(kSideAxis, {208, 110}, okh), AddDivision(kSideSoviet, {272, 110}, stavka)}) {
+    unit_s& unit = gUnits[id];
+    const Side side = unit.player;
+    if (side == kSideAxis) unit.nat = kNationHungary;  // Germans are not refitted once a key city is lost
+    unit.withdrawTurn = gGame.turn;
+    unit.sqd[0].num = 100;
+    SetUnitWithdrawals(side);
+    EXPECT_GT(unit.type, 0);
+    EXPECT_EQ(unit.theaterBox, ReserveBoxOf(side));
+    EXPECT_EQ(gGame.unitStatus[id], UnitStatus::Refit);
+  }
+  EXPECT_TRUE(Logged(u"WITHDRAWS"));
 }
 
 TEST_F(Withdrawals, AScheduleSendsAUnitAwayBringsItBackAndEndsIt) {
