@@ -26,6 +26,7 @@
 #include "ui/map/terrain/terrain_batch.h"
 #include "ui/map/terrain/tile_art.h"
 #include "ui/map/zoom.h"
+#include "ui/report/report_screen.h"
 #include "ui/screens/close_windows.h"
 #include "ui/screens/files/after_load.h"
 #include "ui/screens/files/progress_window.h"
@@ -155,6 +156,7 @@ class Screens final : public Frontend {
   void GameCleared() override { ForgetMapState(); }
   void ResetTurnUiState() override { qv::ResetTurnUiState(); }
   void TurnEndRequested() override {
+    ResetCRCurrentIndex();
     gMultiHexSelection = false;
     gHoverHex = {-1, -1};
     gBattleCycleIndex = 0;

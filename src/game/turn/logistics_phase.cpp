@@ -422,7 +422,6 @@ void RunLogisticsPhase(Side side) {
   // The map now shows what the new side knows, but the old side's player is still watching.
   const ScopedValue hideUnits(gShowNoUnits, true);
   ClearTurnStatistics();
-  ClearLastActionLosses();
   gFrontend->CloseAllSoundChannels();
   const std::uint32_t start = gFrontend->Milliseconds();
 

@@ -5,6 +5,7 @@
 #include "game/air/detection.h"
 #include "game/air/directive.h"
 #include "game/air/missions.h"
+#include "game/combat/record/losses.h"
 #include "game/data/game_record.h"
 #include "game/data/stat_counters.h"
 #include "game/data/unit.h"
@@ -50,6 +51,7 @@ void RunAirPhase() {
 
 void RunAirExecution(Side /*side*/) {
   const ScopedValue phase(gGame.mapMode, MapMode::AirExecution);
+  ClearTurnLossTables();
   CapAllMileage();
   for (int day = 0; day < kAirDaysPerTurn; ++day) RepairAirBases();
   EndMetricsPhase();

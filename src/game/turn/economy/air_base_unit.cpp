@@ -8,6 +8,7 @@
 #include "game/data/unit_codes.h"
 #include "game/rules/command/hq_search.h"
 #include "game/rules/lifecycle/toe_lookup.h"
+#include "game/rules/move/move_costs.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_position.h"
@@ -17,8 +18,6 @@
 namespace qv {
 namespace {
 
-// The path searches use the last slots.
-constexpr UnitId kFirstScratchUnit = 16'380;
 constexpr int kStartingMorale = 50;
 constexpr int kStartingPriority = 3;
 constexpr int kLeastExperience = 40;

@@ -71,6 +71,24 @@ TEST_F(AviationTest, AnAutomaticBaseShedsHalfItsSurplusAndAnEmptyOneAll) {
   EXPECT_EQ(gElementReturns[kNationGermany][kElementManpower], 770);
 }
 
+TEST_F(AviationTest, ScarceMenGoToTheBaseOfHigherPriority) {
+  const UnitId favoured = AddAirfield({9, 10});
+  for (UnitId id : {baseId, favoured}) {
+    gUnits[id].sqd[0].num = 70;
+    gUnits[id].maxTOE = 100;
+    gUnits[id].supplyDumpCity = depot;
+    gUnits[id].priority = id == favoured ? 4 : 1;
+  }
+  ManpowerOf(kNationGermany) = 400;
+  RunAirBaseReplacement(kSideAxis);
+  EXPECT_EQ(gUnits[favoured].sqd[0].num, 100);
+  EXPECT_EQ(base.sqd[0].num, 70 + 1 + 2 + 4) << "the next step wants 40 men";
+  EXPECT_EQ(ManpowerOf(kNationGermany), 30);
+  EXPECT_EQ(ArmamentsOf(kNationGermany), 0);
+  EXPECT_TRUE(LogHas(u"Air Support: 370 men"));
+  EXPECT_TRUE(LogHas(u"Field Air Base: 300 men"));
+}
+
 TEST_F(AviationTest, PlanesGoToPriorityGroupsFirstAndOnlyInTheSecondPass) {
   const AirGroupId normal = AddAirGroup("I", fighter, baseId, 5);
   const AirGroupId closed = AddAirGroup("II", fighter, baseId, 5);
