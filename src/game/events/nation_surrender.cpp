@@ -2,6 +2,8 @@
 
 #include "engine/scoped_value.h"
 #include "game/air/air_group_changes.h"
+#include "game/air/aog/air_div.h"
+#include "game/air/aog/membership.h"
 #include "game/data/air_group.h"
 #include "game/data/game_record.h"
 #include "game/data/sides.h"
@@ -64,6 +66,7 @@ void MakeGermanAirBaseCadre(UnitId id) {
 }
 
 void TakeUnitOffMap(UnitId id) {
+  if (gUnits[id].hq == kHqAirBase) gAirDivs.RemoveBaseFromPlans(id);
   if (gUnits[id].hq == kHqAirBase && gUnits[id].player != kSideSoviet) {
     MakeGermanAirBaseCadre(id);
   } else {
@@ -82,6 +85,16 @@ void StandDown(Force& force) {
   force.theaterBox = kBoxMap;
 }
 
+// The groups of its former allies that could not fly from a ceded or closed base would otherwise be nowhere.
+void RecallStrandedGroups(Side side) {
+  for (const AirGroupId id : AirGroupIds()) {
+    const airGroup_s& group = gAirGroups[id];
+    if (group.player != side || group.base < 1 || group.delay > 0 || group.theaterBox > 0) continue;
+    if (group.renameGroup > 0 || (IsUnitOnMap(group.base) && gUnits[group.base].player == side)) continue;
+    SendAirGroupToReserve(id);
+  }
+}
+
 }  // namespace
 
 void SurrenderNation(NationId nation) {
@@ -96,12 +109,15 @@ void SurrenderNation(NationId nation) {
     StandDown(gUnits[id]);
   }
   for (const AirGroupId id : AirGroupIds()) {
-    if (Serves(gAirGroups[id], nation, side)) StandDown(gAirGroups[id]);
+    if (!Serves(gAirGroups[id], nation, side)) continue;
+    RemoveAirGroupFromAirDiv(id);  // or one on an ally's base would go on taking up command points
+    StandDown(gAirGroups[id]);
   }
   gGame.nationSurrendered[nation] = true;
 
   // The trace reads the stacks, which clearing an air base has broken.
   RebuildHexStacks();
+  RecallStrandedGroups(side);
   TraceSupplyNetwork();
   RemoveInvalidAirHqRecords();
 }

@@ -16,12 +16,14 @@
 #include "game/events/attribute_codes.h"
 #include "game/events/conditions.h"
 #include "game/events/event_attributes.h"
+#include "game/events/event_csv.h"
 #include "game/events/tags.h"
 #include "game/factory/factory.h"
 #include "game/rules/hex/hex_areas.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/save/save_commands.h"
 #include "game/turn/turn_machine.h"
 #include "game/turn/victory/victory_conditions.h"
 #include "support/built_scenarios.h"
@@ -315,6 +317,9 @@ TEST_F(Events, ASurrenderedNationLosesItsForcesAndItsEmptyLand) {
   const UnitId base = AddAirBase(AddCity("Foggia", {10, 10}, kSideAxis));
   const AirGroupId group = AddAirGroupToBox(kBoxAfrika, AddAircraft("MC.202"));
   gUnits[onMap].nat = gUnits[inBox].nat = gUnits[base].nat = gAirGroups[group].nat = kNationItaly;
+  const AirGroupId guest = AddAirGroupToBox(kBoxAfrika, AddAircraft("Bf 109"));
+  gAirGroups[guest].theaterBox = kBoxMap;
+  gAirGroups[guest].base = static_cast<std::int16_t>(base);
 
   constexpr int kItaly = PackHexCode(kNationItaly, kObjectNation);
   ApplyEventAttribute(kNationSurrendered, kItaly, kSet, 0);
@@ -325,6 +330,7 @@ TEST_F(Events, ASurrenderedNationLosesItsForcesAndItsEmptyLand) {
   EXPECT_EQ(gUnits[inBox].theaterBox, kBoxMap);
   EXPECT_EQ(gUnits[base].nat, kNationGermany);
   EXPECT_EQ(gAirGroups[group].delay, 999);
+  EXPECT_EQ(gAirGroups[guest].theaterBox, kBoxAxisReserve);
 }
 
 TEST_F(Events, BombersHitEnemyFactoriesInRangeUntilTheyAreHalfRuined) {
@@ -376,6 +382,50 @@ TEST(BuiltEvents, EveryEventOfTheCampaignCanHappen) {
       EXPECT_FALSE(IsUnitOnMap(unit)) << unit;
     }
   }
+  for (const airGroup_s& group : gAirGroups) {
+    if (gGame.nationSurrendered[group.nat]) {
+      EXPECT_EQ(group.airDivIndex, 0) << group.name.view();
+    } else if (group.base > 0 && group.delay < 1 && group.theaterBox < 1) {
+      EXPECT_TRUE(IsUnitOnMap(group.base)) << group.name.view();
+    }
+  }
+}
+
+TEST(BuiltEvents, AnEventFromTheCsvFileFiresOnceInItsPhaseAndStaysSpentInASave) {
+  StartedScenario game(kSmolenskScenario);
+  gameEvent_s& event = gGameEvents.emplace_back();
+  event.title = u"A \"gift\"";
+  event.evYear = event.evYearExpire = 1941;
+  event.evMonth = event.evDay = event.evDayExpire = 1;
+  event.evMonthExpire = 12;
+  event.checkPhase = EventCheckPhase::kAxisLogisticsStart;
+  event.evActive = true;
+  event.conditions = {{.objectCode = PackHexCode(0, kObjectScenario),
+                       .attribute = kScenarioTurn,
+                       .op = ConditionOperator::kAtLeast,
+                       .value = 2}};
+  event.actionSets[0].actions = {
+      {.objectCode = PackHexCode(0, kObjectScenario), .attribute = kScenarioAxisVp, .op = kAdd, .value = 70}};
+  const auto written = gGameEvents;
+  game.frontend.answers = {true, true};
+  WriteGameEventsCsv();
+  gGameEvents.clear();
+  ReadGameEventsCsv();
+  ASSERT_TRUE(gGameEvents == written);
+
+  const auto points = [] { return SideVpTotals(kSideAxis)->events; };
+  EndTurnAtOnce();
+  EXPECT_EQ(points(), 0);
+  EndTurnAtOnce();
+  EXPECT_EQ(points(), 70);
+
+  const std::string path = game.folder.path() + "/dat/save/events.sav";
+  ASSERT_TRUE(SaveGameCommand(/*quick=*/false, path));
+  ASSERT_TRUE(DispatchLoadGame(path, /*openMap=*/false));
+  AdvanceGameDate();
+  RunGameEvents(EventCheckPhase::kAxisLogisticsStart);
+  EXPECT_EQ(gGameEvents.back().evTurnHappend, 2);
+  EXPECT_EQ(points(), 70);
 }
 
 }  // namespace
