@@ -27,8 +27,12 @@ void PrepareComputerSidePlan() {}
 void ApplyAIBattleAftermath() {}
 void PlayRecordedScriptOnce() {}
 
-// Silent, since an option runs it before every air phase.
-void RunAirAIAssist(Side /*side*/) {}
+// Silent under the option that runs it before every air phase; only the player's own request gets an answer.
+void RunAirAIAssist(Side /*side*/) {
+  if (gGame.SharedOptions().autoAirAssist != 0) return;
+  ShowTimedMessage(u"The AI air assist is not available in this version.");
+}
+
 void RunDepotAIAssist(Side /*side*/) { ShowTimedMessage(u"AI depot management is not available in this version."); }
 
 }  // namespace qv

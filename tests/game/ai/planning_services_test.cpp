@@ -159,6 +159,17 @@ TEST_F(PlanningServicesTest, StrengthFollowsQualityLeadersAndGround) {
   EXPECT_EQ(AIUnitStrengthLevel(id), 1);
 }
 
+TEST_F(PlanningServicesTest, TrimmingTakesTheSurplusButAtMostHalfASlotAndNeverOne) {
+  AddResourceElements();
+  const ToeId toe = AddToe("Infantry Division", kNationGermany, {{AddElement("Rifles"), 20}});
+  for (const auto& [before, after] : {std::pair{21, 21}, {26, 20}, {60, 30}}) {
+    const UnitId id = AddUnit("1st", toe, {110, 120});
+    gUnits[id].sqd[0].num = before;
+    TrimUnitToTOE(id);
+    EXPECT_EQ(gUnits[id].sqd[0].num, after) << before;
+  }
+}
+
 TEST_F(PlanningServicesTest, TheArmyOfAUnitIsFoundUpItsChain) {
   const UnitId army = AddHq("Army", kSideAxis, {102, 120}, kHqArmy);
   const UnitId corps = AddHq("Corps", kSideAxis, {105, 120}, kHqCorps, army);

@@ -7,6 +7,7 @@
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
 #include "game/data/game_record.h"
+#include "game/data/nation.h"
 #include "game/data/pilot.h"
 #include "game/data/pools.h"
 #include "game/log/game_log.h"
@@ -49,6 +50,21 @@ TEST_F(AirUpkeepTest, VacanciesGoToFreePilotsThenToThePoolThenToNovices) {
   EXPECT_GT(AddPilotToAirGroup(id), 3);
   EXPECT_EQ(AddPilotToAirGroup(id), 0) << "a flight has four";
   EXPECT_EQ(gAirGroups[id].pilotNum, 4);
+}
+
+TEST_F(AirUpkeepTest, ExperienceRisesToTheNationsSkillAndAcesKeepTheirs) {
+  const AirGroupId id = AddAirGroup("JG", fighter, base, 2);
+  const int skill = 70;
+  gNations[kNationGermany].airMorale[gGame.year].fill(skill);
+  gAirGroups[id].exp = gPilots[1].exp = skill - 10;
+  gPilots[2].exp = skill + 1;
+  GainAirGroupExperience(id, 10);
+  EXPECT_GE(gAirGroups[id].exp, skill - 9);
+  EXPECT_LE(gAirGroups[id].exp, skill - 8);
+  GainAirGroupExperience(id, 200);
+  EXPECT_EQ(gAirGroups[id].exp, skill);
+  EXPECT_EQ(gPilots[1].exp, skill);
+  EXPECT_EQ(gPilots[2].exp, skill + 1);
 }
 
 TEST_F(AirUpkeepTest, AGroupUpgradesOnceThePoolCanFillIt) {

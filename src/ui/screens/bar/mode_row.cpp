@@ -66,7 +66,7 @@ void AddAirDetailChooser(ButtonRow& row) {
 
 void AddAssistantButtons(ButtonRow& row) {
   row.Add({DepotAssist, u"AI depot management {ctrl-c}", Ctrl('C'), RunDepotAssist});
-  if (gGame.options[gGame.side].autoAirAssist != 0) {
+  if (gGame.SharedOptions().autoAirAssist != 0) {
     row.Add({AirAssist, u"Using Automated AI Air System", 0, ActivateAirAssist}, ToolbarState::Greyed);
   } else {
     row.Add({AirAssist, u"Activate AI Air Assist {shift-a}", Shift('A'), ActivateAirAssist});
