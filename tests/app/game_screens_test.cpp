@@ -5,6 +5,7 @@
 #include "game/combat/record/battle_record.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
+#include "game/data/scripts.h"
 #include "game/data/supply_records.h"
 #include "game/log/game_log.h"
 #include "game/state/preferences.h"
@@ -90,6 +91,24 @@ TEST_F(GameScreens, FindGoesToACityByPartOfItsName) {
   ASSERT_TRUE(ClickText(kWindowFind, u"Go to Smolensk"));
   EXPECT_EQ(gHexes[gSelectedHex].city, gSelectedCity);
   EXPECT_TRUE(IsWindowOpen(kWindowMap));
+}
+
+TEST_F(GameScreens, AScriptRowTakesOnlyUnitsThatExist) {
+  gAiScripts.clear();
+  OpenScreenOverMap(kWindowScriptList);
+  const auto orderTransfer = [](std::u16string_view unit, std::u16string_view hq) {
+    for (const std::u16string_view answer : {std::u16string_view(u"8"), unit, hq}) {
+      platform::ScriptText(answer);
+      platform::ScriptKey(platform::Key::kReturn);
+    }
+    EXPECT_TRUE(ClickText(kWindowScriptList, u"0,0"));
+  };
+  orderTransfer(u"20000", u"2");
+  orderTransfer(u"1", u"16000");
+  EXPECT_EQ(gAiScripts[0].type, 0);
+  orderTransfer(u"1", u"2");
+  EXPECT_EQ(gAiScripts[0].toY, 1);
+  EXPECT_EQ(gAiScripts[0].unit, 2);
 }
 
 TEST_F(GameScreens, HiddenLogCategoryKeepsItsCountAndHeldBackLinesAreLeftOut) {

@@ -9,8 +9,10 @@
 #include "engine/text/unicode.h"
 #include "game/air/directive.h"
 #include "game/combat/record/battle_record.h"
+#include "game/rules/move/search_grid.h"
 #include "game/rules/move/undo.h"
 #include "game/rules/unit/hex_stacks.h"
+#include "game/state/map_layers.h"
 #include "game/state/preferences.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
@@ -405,6 +407,33 @@ TEST_F(MapWindow, ARightClickOnAnEnemyAttacksHastilyOrWithShiftDeliberately) {
     EXPECT_EQ(gSelectedHex, from);
     EXPECT_THAT(MarkedUnits(), ElementsAre(attacker));
   }
+}
+
+TEST_F(MapWindow, TheShadedRangeIsThatOfTheSelectionWithoutAPointerMove) {
+  constexpr Hex kFront{kEnemy.x - 1, kEnemy.y};
+  const auto range = [] {
+    std::vector<int> budgets;
+    for (const int x : IdRange(kHome.x, kEnemy.x)) budgets.push_back(gSearchGrid.Budget({x, kHome.y}));
+    return budgets;
+  };
+  const auto expectRangeUpToDate = [&] {
+    EXPECT_EQ(gOverlayKind, OverlayKind::PlannedPath);
+    EXPECT_EQ(gGame.movePathCount, 0);
+    const std::vector<int> shown = range();
+    EXPECT_GT(shown.back(), 0);
+    ScriptPointerMove(At({kHome.x, kHome.y + 1}));
+    app.RunScript();
+    EXPECT_EQ(shown, range());
+  };
+  AddInfantryDivision(kSideSoviet, kEnemy);
+  AddStack(1);
+  AddStack(1, kFront);
+  ClickHex(kHome);
+  ClickHex(kFront);
+  expectRangeUpToDate();
+  RightClickHex(kEnemy);
+  ASSERT_GT(gBattleCount, 2);
+  expectRangeUpToDate();
 }
 
 }  // namespace

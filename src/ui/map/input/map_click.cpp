@@ -219,6 +219,7 @@ bool IsBeyondLimits(Hex hex) { return hex.x >= gGame.mapLimits.east || hex.y >= 
 void FinishSelection() {
   ConsumeMapPress();
   gMultiHexSelection = gHexPopupDue = false;
+  RefreshMoveRange();
   RebuildMapAndBar();
 }
 

@@ -29,5 +29,8 @@ bool IsReturnRoutePoint(Hex hex);
 bool EditorMapClick(const MapPress& press);
 // An attack, a move, or more units for the selection; without a press it plans the path.
 bool PlanMoveOrder(const MapPress& press);
+// The shading of the move range is read from the last search's grid. Searches anew after a battle, whose retreats
+// overwrite that grid, or a change of the selection.
+void RefreshMoveRange();
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "game/orders/stack_orders.h"
 #include "game/orders/stack_selection.h"
 #include "game/rules/move/stack_paths.h"
+#include "game/state/map_layers.h"
 #include "game/state/run_flags.h"
 #include "game/state/selection.h"
 #include "ui/map/input/map_press.h"
@@ -37,6 +38,7 @@ bool AttackClick(Hex target, bool deliberate) {
   if (gGame.gameOver) {
     ShowFinalResultScreen();
   } else {
+    RefreshMoveRange();
     RebuildMapAndBar();
   }
   return true;
@@ -62,6 +64,15 @@ void MoveSelection(Hex target) {
 }
 
 }  // namespace
+
+void RefreshMoveRange() {
+  if (gOverlayKind != OverlayKind::PlannedPath) return;
+  // Planning turns the shading on again, unless the selection has no range to show.
+  gOverlayKind = OverlayKind::None;
+  if (IsMoveOrderMode(gGame.mapMode) && !gMultiHexSelection && HasUnitToMove()) {
+    PlanStackMovePath(gGame.selectedStack.Position());
+  }
+}
 
 bool PlanMoveOrder(const MapPress& press) {
   if (IsSpecialMapModeActive()) return false;

@@ -82,12 +82,19 @@ void PromptScriptOrderType(scriptRow_s& row) {
   row.type = std::clamp(AskInteger(u"Type: 1=Ch  2=Mv-D  3=Mv-D-St  4=Mv-H  5=Mv-H-St"), 1, kLastPromptedMove);
 }
 
+bool IsExistingUnit(UnitId id) { return UnitIds().contains(id) && gUnits[id].type > 0; }
+
 void PromptScriptOrderUnits(scriptRow_s& row) {
-  row.type = std::clamp(AskInteger(u"Type: 7=Move Toward  8=Transfer"), kMoveToward, kTransfer);
-  const bool transfer = row.type == kTransfer;
+  const int type = std::clamp(AskInteger(u"Type: 7=Move Toward  8=Transfer"), kMoveToward, kTransfer);
+  const bool transfer = type == kTransfer;
+  const UnitId ordered = AskInteger(transfer ? u"Transfer unit id#" : u"Move unit id#");
+  const UnitId goal = AskInteger(transfer ? u"Transfer to HQ unit id#" : u"Move toward unit id#");
+  // The row is saved, and its ids index the units when it is played.
+  if (!IsExistingUnit(ordered) || !IsExistingUnit(goal)) return;
+  row.type = type;
   row.toX = transfer ? -2 : -1;
-  row.toY = AskInteger(transfer ? u"Transfer unit id#" : u"Move unit id#");
-  row.unit = AskInteger(transfer ? u"Transfer to HQ unit id#" : u"Move toward unit id#");
+  row.toY = ordered;
+  row.unit = goal;
 }
 
 void DeleteRow(scriptRow_s&) { DeleteScriptEntry(gScriptRow); }
