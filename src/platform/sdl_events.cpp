@@ -43,6 +43,10 @@ Key TranslateKey(const SDL_Keysym& symbol) {
 }
 
 void TranslateKeyboard(const SDL_KeyboardEvent& source, std::deque<Event>& events) {
+  // Control and the slash make a command, for which the system sends no text.
+  if (source.type == SDL_KEYDOWN && source.keysym.sym == SDLK_SLASH && (source.keysym.mod & KMOD_CTRL) != 0) {
+    events.push_back({.kind = Kind::kCharacter, .character = u'/'});
+  }
   const Key key = TranslateKey(source.keysym);
   if (key == Key::kNone) return;
   if (source.type == SDL_KEYUP) {

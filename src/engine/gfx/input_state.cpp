@@ -55,7 +55,8 @@ void RecordKeyDown(Key key) {
 }
 
 void RecordCharacter(char16_t character) {
-  if (!platform::IsControlHeld()) gInput.pendingKey = SkipsVideo(kKeySkipsVideo) ? 0 : character;
+  if (platform::IsControlHeld() && character != u'/') return;  // letters and digits have come as keys
+  gInput.pendingKey = SkipsVideo(kKeySkipsVideo) ? 0 : character;
 }
 
 void RecordLeftPress() {

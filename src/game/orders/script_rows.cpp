@@ -54,10 +54,9 @@ int FindFreeScriptRow(int first, int except) {
 }
 
 void InsertScriptRow(int row) {
-  if (row >= kScriptSlots - 1) return;
   std::shift_right(gAiScripts.begin() + row, gAiScripts.end(), 1);
   gAiScripts[row] = {};
-  gAiScripts[row].turn = gAiScripts[row + 1].turn;
+  gAiScripts[row].turn = gAiScripts.get(row + 1).turn;
 }
 
 void DeleteScriptEntry(int row) { *std::shift_left(gAiScripts.begin() + row, gAiScripts.end(), 1) = {}; }

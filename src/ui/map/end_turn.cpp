@@ -44,7 +44,7 @@ void OfferAirPhase() {
 
 bool ConfirmEndOfTurn() {
   const bool depotsNeglected = gGame.adminPoints[gGame.side] >= kAdminPointsForDepotWarning && !gDepotAssistUsed &&
-                               gPreferences.showDepotWarning != 0;
+                               gGame.depotAssistRuns == 0 && gPreferences.showDepotWarning != 0;
   return ShowMessage(depotsNeglected ? u"End Turn Without AI Depot Management ?" : u"End Your Turn ?");
 }
 

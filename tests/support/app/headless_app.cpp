@@ -15,6 +15,7 @@
 #include "game/state/screen.h"
 #include "support/built_scenarios.h"
 #include "ui/shell/app_state.h"
+#include "ui/state/top_bar.h"
 
 namespace qv {
 namespace {
@@ -41,6 +42,7 @@ void ForgetTheRun() {
   gCurrentScreen = gReturnScreen = kNoWindow;
   gDebugMusic = gDeveloperMode = gPreLogisticsSave = gCombatMessageDump = gNoRandomLoad = false;
   gTooltipDue = gHexPopupDue = gRedrawPending = gMapActive = gMapCovered = false;
+  gTopBarGroup = TopBarGroup::MapInfo;
   gAppRunning = true;
 }
 

@@ -1,7 +1,6 @@
 #include "game/save/setup/scenario_start.h"
 
 #include "engine/random.h"
-#include "engine/scoped_value.h"
 #include "game/ai/computer_turn.h"
 #include "game/ai/unit_values.h"
 #include "game/air/air_group_changes.h"
@@ -136,8 +135,6 @@ void ApplyOptions() {
   for (unit_s& unit : gUnits) {
     if (unit.type > 0 && unit.maxTOE == 0) unit.maxTOE = kFullToePercent;
   }
-  // The mask is stored among the options.
-  const ScopedValue mask(gGame.ModifiedDataMask());
   ApplyNewGameOptions();
 }
 
@@ -240,7 +237,6 @@ void SetUpScenarioStart(int fileVersion) {
   SetProgressValue(100);
   gShowCombatDelays = true;
   if (gGame.victoryConditionType == VictoryConditionType::ShortScenario) ResizeNationalSourceRailyards();
-  gJustLoaded = true;
   ScaleBuiltCountersAfterLoad();
   ForgetHqChanges();
   CaptureAllSideUiStates();

@@ -50,6 +50,8 @@ void BeginSetUp(const LoadedFile& file) {
   UpdatePlaneCount();
   UpdatePilotCount();
   gScenarioLoaded = true;
+  gJustLoaded = file.startsScenario;
+  gDepotAssistUsed = false;
   gGenericDataLoaded = false;
   for (unit_s& unit : gUnits) unit.stackTop = 0;
   RebuildUnitIndexLists();

@@ -129,6 +129,7 @@ void DeleteSelectedSave() {
   if (path.empty() || !ShowMessage(u"Delete save file?")) return;
   ShowTimedMessage(u"Deleting %s", FromUtf8(path));
   platform::RemoveFile(path);
+  if (platform::FileExists(path)) ShowTimedMessage(u"Can't delete '%s'", gChosenSaveName);
   ResetLoadScreen();
   RefreshScreen(kWindowSaveGame);
 }
