@@ -1,0 +1,269 @@
+// Random clicks and keys over all screens of a started scenario, which must neither crash nor hang.
+// QUORVANE_RANDOM_INPUT="COUNT SEED" sets the run, and prints each input before it is given.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/gfx/window.h"
+#include "engine/gui/drop_down.h"
+#include "engine/gui/panels.h"
+#include "engine/random.h"
+#include "engine/text/unicode.h"
+#include "game/data/unit.h"
+#include "game/rules/unit/hex_stacks.h"
+#include "game/state/screen.h"
+#include "support/built_scenarios.h"
+#include "support/gui_driver.h"
+#include "support/headless_app.h"
+#include "ui/map/hex_screen_position.h"
+#include "ui/shell/app_state.h"
+#include "ui/state/detail_modes.h"
+
+namespace qv {
+namespace {
+
+using namespace platform;  // NOLINT(google-build-using-namespace): the script's verbs
+
+// A modal loop that this many inputs do not end is taken for a hang.
+constexpr int kMostInputsInOneTick = 5000;
+
+struct RunSettings {
+  int inputs = 200;
+  std::uint32_t seed = 1;
+  bool traced = false;
+};
+
+RunSettings ReadSettings() {
+  RunSettings settings;
+  if (const char* text = std::getenv("QUORVANE_RANDOM_INPUT")) {  // NOLINT(concurrency-mt-unsafe): one thread
+    std::istringstream(text) >> settings.inputs >> settings.seed;
+    settings.traced = true;
+  }
+  return settings;
+}
+
+struct Target {
+  Point point;
+  std::string label;
+};
+
+// The elements of the list that a click can reach.
+void AddTargets(const EngGui& list, std::vector<Target>& targets) {
+  const Rect window = GetWindowClipRect(list.window);
+  for (const EngGuiElement& element : list.Elements()) {
+    if (!element.visible || element.id == 0 || !(element.callback || element.dropDown)) continue;
+    const Rect at = list.ScreenBounds(element);
+    const Point centre{(at.left + at.right) / 2, (at.top + at.bottom) / 2};
+    if (window.Contains(centre) && (element.IsFixed() || list.ScrollArea().Contains(centre))) {
+      targets.push_back({centre, ToUtf8(element.Text())});
+    }
+  }
+}
+
+std::vector<Target> TargetsOfWindow(int window) {
+  std::vector<Target> targets;
+  for (const EngGui* list = gEngGuiList; list != nullptr; list = list->Next()) {
+    if (list->window == window && list->visible) AddTargets(*list, targets);
+  }
+  return targets;
+}
+
+// Chooses each input from inside the input pump, so that it also works the modal loops.
+class RandomPlayer {
+ public:
+  explicit RandomPlayer(const RunSettings& settings) : settings_(settings) { MtSeed(random_, settings.seed * 2); }
+
+  void Play(HeadlessApp& app) {
+    ScriptNextInput();
+    while (inputs_ < settings_.inputs) {
+      inputsAtTick_ = inputs_;
+      app.Tick();
+      gAppRunning = true;  // The main menu's exit button asks no question.
+    }
+    playing_ = false;
+  }
+
+ private:
+  int Below(int count) { return MtScaled(random_, count); }
+  bool Chance(int percent) { return Below(100) < percent; }
+  template <typename Choices>
+  auto OneOf(const Choices& choices) {
+    return choices[Below(static_cast<int>(std::size(choices)))];
+  }
+  Point Anywhere() { return {Below(ScreenWidth()), Below(ScreenHeight())}; }
+
+  void Trace(std::string_view input, Point point = {}) const {
+    if (!settings_.traced) return;
+    std::cerr << inputs_ << " [" << gCurrentScreen << (gNoDetailShown ? "] " : "]+ ") << input << ' ' << point.x << ','
+              << point.y << '\n';
+  }
+
+  void ScriptNextInput() {
+    ScriptAction([this] {
+      if (!playing_) return;
+      if (++inputs_ - inputsAtTick_ > kMostInputsInOneTick) throw std::runtime_error("a modal loop does not end");
+      ChooseInput();
+      ScriptNextInput();
+    });
+  }
+
+  void ChooseInput() {
+    if (IsWindowOpen(kWindowMessage)) return AnswerQuestion();
+    if ((IsWindowOpen(kWindowPrompt) || IsWindowOpen(kWindowTextEntry)) && Chance(80)) return AnswerPrompt();
+    if (OpenDropDown() != nullptr && Chance(80)) return ClickInside(OpenDropDown()->ListRect());
+
+    const int roll = Below(100);
+    const bool onMap = IsWindowOpen(kWindowMap) && !gMapCovered;
+    if (onMap && !gNoDetailShown && Chance(75)) return ClickElementOfDisplay();
+    if (onMap && roll < 12) return ClickUnitBox();
+    if (roll < 45) return ClickElement();
+    if (roll < 70) return onMap ? ClickHex() : ClickElement();
+    if (roll < 88) return PressKey();
+    if (roll < 93) return Press(Key::kEscape);
+    UsePointerAnywhere();
+  }
+
+  void AnswerQuestion() {
+    const bool quits = PanelShows(kWindowMessage, u"xit") || PanelShows(kWindowMessage, u"uit");
+    // Ending a turn takes as long as hundreds of inputs.
+    const bool yes = !quits && Chance(PanelShows(kWindowMessage, u"End Turn") ? 15 : 70);
+    Trace((yes ? "yes to " : "no to ") + testing::PrintToString(PanelTexts(kWindowMessage)));
+    ScriptText(yes ? u"y" : u"n");
+  }
+
+  void AnswerPrompt() {
+    static constexpr std::u16string_view kAnswers[] = {u"", u"0", u"1", u"7", u"50", u"-1", u"99999999999", u"a%s/"};
+    const std::u16string_view answer = OneOf(kAnswers);
+    Trace("answer " + ToUtf8(answer));
+    for (int erased = Below(4); erased > 0; --erased) ScriptKey(Key::kBackspace);
+    ScriptText(answer);
+    ScriptKey(Chance(85) ? Key::kReturn : Key::kEscape);
+  }
+
+  void Click(const Target& target, int rightPercent) {
+    const bool right = Chance(rightPercent);
+    Trace((right ? "right click " : "click ") + target.label, target.point);
+    ScriptClick(target.point, right ? Button::kRight : Button::kLeft);
+  }
+
+  void ClickInside(const Rect& area) {
+    Click({{area.left + Below(std::max(area.Width(), 1)), area.top + Below(std::max(area.Height(), 1))}, "row"}, 0);
+  }
+
+  // Mostly in the front window that has any.
+  void ClickElement() {
+    const std::vector<int>& windows = StackingOrder();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+      const std::vector<Target> targets = TargetsOfWindow(*window);
+      if (!targets.empty() && Chance(70)) return Click(OneOf(targets), 8);
+    }
+    Click({Anywhere(), "anywhere"}, 30);
+  }
+
+  void ClickElementOfDisplay() {
+    const std::vector<Target> targets = TargetsOfWindow(FindWindowIndex(kWindowMap));
+    targets.empty() ? Press(Key::kEscape) : Click(OneOf(targets), 3);
+  }
+
+  // The side panel shows the units of the hex, and leads to their detail displays.
+  void ClickUnitBox() {
+    constexpr Size kBoxes{190, 200};
+    ClickHex();
+    const Rect map = MapClipRect();
+    Click({{map.right - 1 - Below(kBoxes.width), map.top + Below(kBoxes.height)}, "unit box"}, 80);
+  }
+
+  // A counter in view, or a hex near the one clicked last, which makes for moves and attacks.
+  void ClickHex() {
+    const auto onScreen = [](Hex hex) {
+      return Point{MapOrigin().x + HexCentre(hex).x, MapOrigin().y + HexCentre(hex).y};
+    };
+    std::vector<Hex> stacks;
+    for (const UnitId unit : CounterDrawList()) {
+      const Hex hex = gUnits[unit].hex();
+      if (MapClipRect().Contains(onScreen(hex))) stacks.push_back(hex);
+    }
+    const Hex near{lastHex_.x + Below(5) - 2, lastHex_.y + Below(5) - 2};
+    if (Chance(55) && MapClipRect().Contains(onScreen(near))) return Click({onScreen(near), "near hex"}, 80);
+    lastHex_ = stacks.empty() ? ScreenToHex(Anywhere()) : OneOf(stacks);
+    Click({onScreen(lastHex_), "hex"}, 15);
+  }
+
+  void Press(Key key) {
+    Trace("key " + std::to_string(static_cast<int>(key)));
+    ScriptKey(key);
+  }
+
+  void PressKey() {
+    static constexpr std::u16string_view kSigns = u"0123456789,.+-;/` ";
+    static constexpr Key kSpecialKeys[] = {Key::kF1,     Key::kF1,       Key::kF2,   Key::kF3,  Key::kF4,    Key::kF5,
+                                           Key::kF6,     Key::kF7,       Key::kF9,   Key::kF11, Key::kF12,   Key::kUp,
+                                           Key::kPageUp, Key::kPageDown, Key::kHome, Key::kEnd, Key::kDown,  Key::kLeft,
+                                           Key::kRight,  Key::kReturn,   Key::kTab,  Key::kF10, Key::kDelete};
+    const int letter = Below(26);
+    switch (Below(5)) {
+      case 0: return Press(OneOf(kSpecialKeys));
+      case 1: return Type(OneOf(kSigns));
+      case 2: return Holding(Key::kShift, [&] { Type(static_cast<char16_t>(u'A' + letter)); });
+      case 3: return Holding(Key::kControl, [&] { Press(static_cast<Key>('A' + letter)); });
+      default: return Type(static_cast<char16_t>(u'a' + letter));
+    }
+  }
+
+  void Type(char16_t character) {
+    Trace("type " + ToUtf8({&character, 1}));
+    ScriptText({&character, 1});
+  }
+
+  template <typename Input>
+  void Holding(Key modifier, Input input) {
+    Trace(modifier == Key::kShift ? "with Shift" : "with Control");
+    ScriptKeyDown(modifier);
+    input();
+    ScriptKeyUp(modifier);
+  }
+
+  void UsePointerAnywhere() {
+    const Point point = Anywhere();
+    switch (Below(5)) {
+      case 0: Trace("wheel", point); return ScriptWheel(point, Below(7) - 3);
+      case 1: Trace("double click", point); return ScriptDoubleClick(point);
+      case 2:
+        Trace("drag", point);
+        ScriptButtonDown(point);
+        return ScriptButtonUp(Anywhere());
+      case 3:
+        Trace("rest", point);
+        ScriptPointerMove(point);
+        return ScriptWait(1500);
+      default: return Holding(Key::kShift, [&] { IsWindowOpen(kWindowMap) ? ClickHex() : ClickElement(); });
+    }
+  }
+
+  RunSettings settings_;
+  mtState_s random_;
+  Hex lastHex_{};
+  int inputs_ = 0;
+  int inputsAtTick_ = 0;
+  bool playing_ = true;
+};
+
+TEST(RandomInput, NeitherCrashesNorHangs) {
+  RandomPlayer player(ReadSettings());
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+  EXPECT_NO_THROW(player.Play(app));
+}
+
+}  // namespace
+}  // namespace qv
