@@ -42,21 +42,27 @@ bool SkipsVideo(int inputFlag) {
 
 void NotePressTime() { gInput.pressTime = gInput.activationTime = platform::NowMs(); }
 
+void SetPendingKey(int key) {
+  gInput.pendingKey = key;
+  gInput.keyShift = platform::IsShiftHeld();
+  gInput.keyControl = platform::IsControlHeld();
+}
+
 void RecordKeyDown(Key key) {
   gInput.keyDown = key;
   NoteModifier(key, true);
   if (key == Key::kAlt) {
     gInput.pendingKey = 0;
   } else if (IsSpecialKey(key)) {
-    gInput.pendingKey = SpecialKeyCode(key);
+    SetPendingKey(SpecialKeyCode(key));
   } else if (IsDigitOrLetter(key) && platform::IsControlHeld()) {
-    gInput.pendingKey = static_cast<int>(key);
+    SetPendingKey(static_cast<int>(key));
   }
 }
 
 void RecordCharacter(char16_t character) {
   if (platform::IsControlHeld() && character != u'/') return;  // letters and digits have come as keys
-  gInput.pendingKey = SkipsVideo(kKeySkipsVideo) ? 0 : character;
+  SetPendingKey(SkipsVideo(kKeySkipsVideo) ? 0 : character);
 }
 
 void RecordLeftPress() {

@@ -60,6 +60,9 @@ struct InputState {
 
   int pendingKey = 0;   // A key code; 0 for none.
   bool typing = false;  // While set, keys wait their turn in place of overwriting the pending one.
+  // As they were when the pending key was pressed: a quick hand has let go of them before the key is dispatched.
+  bool keyShift = false;
+  bool keyControl = false;
   platform::Key keyDown = platform::Key::kNone;
   bool shiftReported = false;  // As gEngine.onModifierChange last heard.
   bool controlReported = false;

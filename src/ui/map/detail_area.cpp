@@ -60,7 +60,9 @@ void DrawFrames(std::initializer_list<Rect> frames) {
 }
 
 void DrawOuterFrame(DetailDisplay display) {
-  if (display == DetailDisplay::UnitBuild) return;
+  // These have a size of their own.
+  if (display == DetailDisplay::UnitBuild || display == DetailDisplay::Leader) return;
+  if (display == DetailDisplay::PickHq && gSelectedUnit > 0) return;
   int right = kRight;
   if (display == DetailDisplay::PickLeader) right = 760;
   if (display == DetailDisplay::City && gSelectedCity > 0) right = 740;

@@ -1,4 +1,5 @@
 #include "engine/gfx/input_state.h"
+#include "engine/gui/tooltips.h"
 #include "engine/input_pump.h"
 #include "engine/scoped_value.h"
 #include "game/air/aog/selection.h"
@@ -32,6 +33,7 @@ bool AttackClick(Hex target, bool deliberate) {
   if (!CanOrderAttack(target)) return false;
   {
     const auto busy = MarkMapBusy();
+    gHoverText.clear();
     OrderAttack(target, gGame.attackKind);
   }
   PumpMessages();

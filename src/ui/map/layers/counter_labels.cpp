@@ -36,7 +36,7 @@ std::u16string NameLabel(UnitId top) {
   const unit_s& unit = gUnits[top];
   if (unit.player != gGame.side && IsPoorlyDetected(top, kDetectionForName)) return {};
   const int width = MapZoom() == kZoomNearest ? 6 : 5;
-  return StripOrdinalSuffixes(ExpandUnitAbbreviations(width, {unit.name, ToeOf(unit).suffix})).substr(0, width);
+  return StripOrdinalSuffixes(ExpandUnitAbbreviations(width, {unit.name, " ", ToeOf(unit).suffix})).substr(0, width);
 }
 
 Point LabelCentre(const MapPainter& map, const DrawnStack& stack) {

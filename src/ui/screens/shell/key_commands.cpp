@@ -193,8 +193,10 @@ KeySet AllowedKeys() {
 // Signs and digits may need Shift to be typed at all.
 KeyModifier ModifierFor(const KeyBinding& binding) {
   const bool isLetter = binding.key >= 'a' && binding.key <= 'z';
-  if (IsCtrlOrLatched() && (isLetter || binding.ctrl.run != nullptr)) return KeyModifier::Ctrl;
-  return IsShiftOrLatched() && isLetter ? KeyModifier::Shift : KeyModifier::None;
+  const bool ctrl = gInput.keyControl || IsCtrlOrLatched();
+  const bool shift = gInput.keyShift || IsShiftOrLatched();
+  if (ctrl && (isLetter || binding.ctrl.run != nullptr)) return KeyModifier::Ctrl;
+  return shift && isLetter ? KeyModifier::Shift : KeyModifier::None;
 }
 
 void Run(const Command& command) {
