@@ -13,10 +13,17 @@ namespace {
 
 constexpr int kMostUnitsAndHqs = 254;
 
+const ClosedBattle* gClosedBattle = nullptr;
+
 }  // namespace
 
 std::vector<UnitId> FightingUnits() {
   std::vector<UnitId> units;
+  if (gClosedBattle != nullptr) {
+    units = gClosedBattle->Units();
+    std::erase_if(units, [](UnitId id) { return !CountedUnitIds().contains(id) || !gUnits[id].fighting; });
+    return units;
+  }
   for (UnitId id : CountedUnitIds()) {
     if (gUnits[id].fighting) units.push_back(id);
   }
@@ -34,6 +41,10 @@ void ClearFightingMarks() {
     if (unit.fighting) unit.fighting = 0;
   }
 }
+
+ClosedBattle::ClosedBattle() : units_(FightingUnits()), outer_(gClosedBattle) { gClosedBattle = this; }
+
+ClosedBattle::~ClosedBattle() { gClosedBattle = outer_; }
 
 int CountFightingHqs(Side side) {
   std::vector<int> hqs;

@@ -22,6 +22,22 @@ std::vector<UnitId> FightingUnits(Side side);
 // Takes the mark off every unit.
 void ClearFightingMarks();
 
+// Spans a stage of the battle that no unit joins. While it lives, FightingUnits looks only at those that fought when
+// it was made, rather than at every unit of the game.
+class ClosedBattle {
+ public:
+  ClosedBattle();
+  ~ClosedBattle();
+  ClosedBattle(const ClosedBattle&) = delete;
+  ClosedBattle& operator=(const ClosedBattle&) = delete;
+
+  const std::vector<UnitId>& Units() const { return units_; }
+
+ private:
+  std::vector<UnitId> units_;
+  const ClosedBattle* outer_;
+};
+
 // Whether the side's list can take another unit. A place is kept for each of its HQs.
 bool BattleListHasRoom(Side side);
 // Marks the unit as fighting and adds it to its side's list.

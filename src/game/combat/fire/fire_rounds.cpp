@@ -148,7 +148,8 @@ void RunFireRounds(Side attackSide, Side defendSide) {
   const bool mayBreakOff = !IsPlayingOpeningScript();
   const bool mayHalt = mayBreakOff && CanAttackBeHalted();
   const int haltChance = HaltChance(attackSide);
-  const std::vector<UnitId> fighting = FightingUnits();
+  const ClosedBattle battle;
+  const std::vector<UnitId>& fighting = battle.Units();
   UpdateGroundElementRanges();
   gAirCreditPilot = gAirCreditGroup = 0;
 

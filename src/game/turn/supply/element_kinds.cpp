@@ -82,8 +82,10 @@ int UnitToePercent(UnitId id, bool withDamaged) {
   int authorised = 0;
   for (int line : IdRange(0, kElementSlots)) {
     const elementSlot_s& slot = unit.sqd[line];
-    if (counts(slot.u)) present += slot.num + (withDamaged ? slot.dam : 0);
-    if (counts(toe.sqd[line])) authorised += toe.sqdNum[line];
+    // Most lines are empty, and not worth looking up.
+    const int held = slot.num + (withDamaged ? slot.dam : 0);
+    if (held != 0 && counts(slot.u)) present += held;
+    if (toe.sqdNum[line] != 0 && counts(toe.sqd[line])) authorised += toe.sqdNum[line];
   }
   if (authorised <= 0) return 100;
   return present * 100 / authorised * (unit.subTo > 0 ? kSubUnitsPerUnit : 1);
