@@ -52,7 +52,7 @@ Frontend* gFrontendBeforeStart = nullptr;
 void ReadSwitches(std::string_view commandLine) {
   const auto has = [commandLine](std::string_view name) { return commandLine.find(name) != std::string_view::npos; };
   gDebugMusic |= has("-debugmusic");
-  gDeveloperMode |= has("-debugMode") && platform::FileExists(MakePath(Folder::kData, kDeveloperFile));
+  gDeveloperMode |= has("-debugMode") && platform::FileExists(MakePath(Folder::Data, kDeveloperFile));
   gPreLogisticsSave |= has("-preLogSave");
   gCombatMessageDump |= has("-bDump");
   gNoRandomLoad |= has("-noRandomLoad");
@@ -95,7 +95,7 @@ void CreateShellWindows() {
 
 // Opening the splash panel loads the fonts and the art.
 void LoadBehindSplash() {
-  SetCursorShape(Cursor::kWait);
+  SetCursorShape(Cursor::Wait);
   BeginSplash();
   DrawProgressBar();
   DrawProgressBar();
@@ -125,7 +125,7 @@ void OpenMainMenu() {
 
 template <class Record>
 bool SaveSettingsFile(std::u16string_view name, const Record& record) {
-  const std::string path = MakePath(Folder::kSave, name);
+  const std::string path = MakePath(Folder::Save, name);
   if (path.empty()) return false;
   if (WriteRecordFile(path, record)) return true;
   std::fprintf(stderr, "Can't write %s\n", path.c_str());
@@ -151,7 +151,7 @@ std::optional<std::u16string> StartUp(std::string_view commandLine) {
   if (!InitWindowTable(kWindowSlots)) return u"Can't init eng win system";
   CreateShellWindows();
   RegisterGameWindows();
-  SetCursorShape(Cursor::kArrow);
+  SetCursorShape(Cursor::Arrow);
 
   PlayIntroVideos();
   LoadBehindSplash();

@@ -63,7 +63,7 @@ void MainLoop::RestTimer::Update(Point pointer, int delayMs, std::uint32_t nextT
 }
 
 MainLoop::MainLoop() : nextTick_(platform::NowMs()), lastBlink_(nextTick_) {
-  SetCursorShape(Cursor::kArrow, true);
+  SetCursorShape(Cursor::Arrow, true);
   RedrawAllWindows(1);
 }
 

@@ -11,11 +11,11 @@ constexpr int kSquareDirections = 8;
 int CellIndex(int pixels, int cellSize) { return pixels / cellSize - (pixels < 0 ? 1 : 0); }
 
 int RowShift(const HexGrid_c& grid, int row) {
-  return grid.layout == GridLayout::kHexRows && (row & 1) != 0 ? grid.halfCellWidth : 0;
+  return grid.layout == GridLayout::HexRows && (row & 1) != 0 ? grid.halfCellWidth : 0;
 }
 
 int ColumnShift(const HexGrid_c& grid, int column) {
-  return grid.layout == GridLayout::kHexColumns && (column & 1) != 0 ? grid.halfCellHeight : 0;
+  return grid.layout == GridLayout::HexColumns && (column & 1) != 0 ? grid.halfCellHeight : 0;
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ void HexGridInit(HexGrid_c& grid, int columns, int rows, int cellWidth, int cell
           .cellHeight = cellHeight,
           .halfCellWidth = cellWidth / 2,
           .halfCellHeight = cellHeight / 2,
-          .directionCount = layout == GridLayout::kSquares ? kSquareDirections : kHexDirections};
+          .directionCount = layout == GridLayout::Squares ? kSquareDirections : kHexDirections};
   HexGridUpdate(grid);
 }
 
@@ -53,18 +53,18 @@ void HexGridSetZoom(HexGrid_c& grid, int zoom) {
 }
 
 Hex HexNeighbor(const HexGrid_c& grid, Hex cell, int direction) {
-  if (grid.layout == GridLayout::kHexRows) return HexNeighbor(cell, direction);
+  if (grid.layout == GridLayout::HexRows) return HexNeighbor(cell, direction);
   if (direction < 0 || direction >= grid.directionCount) return cell;
 
   const int odd = cell.x & 1;
   const Hex columnSteps[] = {{0, -1}, {1, odd - 1}, {1, odd}, {0, 1}, {-1, odd}, {-1, odd - 1}};
   constexpr Hex kSquareSteps[] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
-  const Hex step = grid.layout == GridLayout::kHexColumns ? columnSteps[direction] : kSquareSteps[direction];
+  const Hex step = grid.layout == GridLayout::HexColumns ? columnSteps[direction] : kSquareSteps[direction];
   return {cell.x + step.x, cell.y + step.y};
 }
 
 int HexDirectionTo(Hex from, Hex to) {
-  const GridDelta delta = HexGridDelta(GridLayout::kHexRows, from, to);
+  const GridDelta delta = HexGridDelta(GridLayout::HexRows, from, to);
   const bool eastward = delta.x >= 0;
   const int level = eastward ? kEast : kWest;
   const int diagonal = delta.y >= 0 ? (eastward ? kSouthEast : kSouthWest) : (eastward ? kNorthEast : kNorthWest);
@@ -74,7 +74,7 @@ int HexDirectionTo(Hex from, Hex to) {
 }
 
 int HexDirectionTo(const HexGrid_c& grid, Hex from, Hex to) {
-  return grid.layout == GridLayout::kHexRows ? HexDirectionTo(from, to) : 0;
+  return grid.layout == GridLayout::HexRows ? HexDirectionTo(from, to) : 0;
 }
 
 Point HexGridCellToScreen(const HexGrid_c& grid, Hex cell, Point offset) {

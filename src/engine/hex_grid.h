@@ -8,9 +8,9 @@
 namespace qv {
 
 enum class GridLayout : std::int32_t {
-  kSquares = 1,
-  kHexRows = 2,     // odd rows lie half a cell to the right
-  kHexColumns = 3,  // odd columns lie half a cell lower
+  Squares = 1,
+  HexRows = 2,     // odd rows lie half a cell to the right
+  HexColumns = 3,  // odd columns lie half a cell lower
 };
 
 // The directions of the map's layout, clockwise.
@@ -20,7 +20,7 @@ inline constexpr int kHexDirections = 6;
 // How a grid's cells lie next to each other and on the screen. The defaults are the map's. After changing the cell
 // size, scroll or zoom directly, call HexGridUpdate.
 struct HexGrid_c {
-  GridLayout layout = GridLayout::kHexRows;
+  GridLayout layout = GridLayout::HexRows;
   int columns = 379;
   int rows = 355;
   int cellWidth = 50;  // pixels at zoom 1.0, like the half sizes and the scroll point
@@ -78,28 +78,28 @@ struct GridDelta {
 };
 
 constexpr GridDelta HexGridDelta(GridLayout layout, Hex from, Hex to) {
-  const int scale = layout == GridLayout::kSquares ? 1 : 2;
-  const int x = scale * (to.x - from.x) + (layout == GridLayout::kHexRows ? (to.y & 1) - (from.y & 1) : 0);
-  const int y = scale * (to.y - from.y) + (layout == GridLayout::kHexColumns ? (to.x & 1) - (from.x & 1) : 0);
+  const int scale = layout == GridLayout::Squares ? 1 : 2;
+  const int x = scale * (to.x - from.x) + (layout == GridLayout::HexRows ? (to.y & 1) - (from.y & 1) : 0);
+  const int y = scale * (to.y - from.y) + (layout == GridLayout::HexColumns ? (to.x & 1) - (from.x & 1) : 0);
   return {x < 0 ? -x : x, y < 0 ? -y : y, x, y};
 }
 
 // Steps between two hexes; 0 for squares.
 constexpr int HexGridDistance(GridLayout layout, Hex from, Hex to) {
-  if (layout == GridLayout::kSquares) return 0;
+  if (layout == GridLayout::Squares) return 0;
   const GridDelta delta = HexGridDelta(layout, from, to);
-  const bool inRows = layout == GridLayout::kHexRows;
+  const bool inRows = layout == GridLayout::HexRows;
   const int linesCrossed = (inRows ? delta.absY : delta.absX) / 2;
   const int halfCellsAlong = inRows ? delta.absX : delta.absY;
   return halfCellsAlong < linesCrossed ? linesCrossed : linesCrossed + (halfCellsAlong - linesCrossed) / 2;
 }
 
 // Steps between two hexes of the map.
-constexpr int HexGridDistance(Hex from, Hex to) { return HexGridDistance(GridLayout::kHexRows, from, to); }
+constexpr int HexGridDistance(Hex from, Hex to) { return HexGridDistance(GridLayout::HexRows, from, to); }
 
 // Steps counted as if the hexes lay in columns. The map's lie in rows, so this is not HexGridDistance: the rules that
 // use it depend on its values.
-constexpr int HexStepDistance(Hex from, Hex to) { return HexGridDistance(GridLayout::kHexColumns, from, to); }
+constexpr int HexStepDistance(Hex from, Hex to) { return HexGridDistance(GridLayout::HexColumns, from, to); }
 
 // The direction in which one hex of the map lies from another; the lower number on a boundary, east for the same hex.
 int HexDirectionTo(Hex from, Hex to);

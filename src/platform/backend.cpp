@@ -28,10 +28,10 @@ void SleepMs(int milliseconds) {
 
 std::optional<Event> PollEvent() {
   const std::optional<Event> event = Active().Poll();
-  if (event && (event->kind == Event::Kind::kKeyDown || event->kind == Event::Kind::kKeyUp)) {
-    const bool down = event->kind == Event::Kind::kKeyDown;
-    if (event->key == Key::kShift) gShiftHeld = down;
-    if (event->key == Key::kControl) gControlHeld = down;
+  if (event && (event->kind == Event::Kind::KeyDown || event->kind == Event::Kind::KeyUp)) {
+    const bool down = event->kind == Event::Kind::KeyDown;
+    if (event->key == Key::Shift) gShiftHeld = down;
+    if (event->key == Key::Control) gControlHeld = down;
   }
   return event;
 }

@@ -111,7 +111,7 @@ Canvas Canvas::Clipped(const Rect& clip) const {
 Color* Canvas::PixelAt(int x, int y) const { return target_->MutableRow(y - origin_.y) + (x - origin_.x); }
 
 void Canvas::Blend(Color* destination, const Color* source, int count, Color tint) const {
-  (surface_ == Surface::kOpaque ? BlendOverOpaque : BlendOverTranslucent)(destination, source, count, tint);
+  (surface_ == Surface::Opaque ? BlendOverOpaque : BlendOverTranslucent)(destination, source, count, tint);
 }
 
 // Where the part of `source` that the texture holds shows, when the source's corner is put at `position`.

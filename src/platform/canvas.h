@@ -23,8 +23,8 @@ struct SpritePlacement {
 class Canvas {
  public:
   enum class Surface : bool {
-    kOpaque,       // The screen: its alpha means nothing.
-    kTranslucent,  // A layer that is itself drawn later: alpha accumulates.
+    Opaque,       // The screen: its alpha means nothing.
+    Translucent,  // A layer that is itself drawn later: alpha accumulates.
   };
 
   // Coordinates are those of a plane in which the target's top-left corner lies at `origin`.

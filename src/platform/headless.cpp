@@ -54,7 +54,7 @@ class ScriptedBackend final : public Backend {
   std::optional<std::string> Open(const WindowSettings& settings) override {
     settings_ = settings;
     if (settings.coversDesktop) settings_->size = {kDesktop.Width(), kDesktop.Height()};
-    caused_.push_back({.kind = Kind::kFocusGained});
+    caused_.push_back({.kind = Kind::FocusGained});
     return std::nullopt;
   }
   void Close() override { settings_.reset(); }
@@ -66,7 +66,7 @@ class ScriptedBackend final : public Backend {
   Point GlobalPointer() override { return pointer_; }
   void WarpPointer(Point position) override {
     pointer_ = position;
-    caused_.push_back({.kind = Kind::kPointerMoved, .position = position});
+    caused_.push_back({.kind = Kind::PointerMoved, .position = position});
   }
   std::string Clipboard() override { return clipboard_; }
   void SetClipboard(const std::string& text) override { clipboard_ = text; }
@@ -80,8 +80,8 @@ class ScriptedBackend final : public Backend {
   int64_t SinceLastStep() const { return now_ - lastStepTime_; }
 
   Event Deliver(Event event) {
-    if (event.kind == Kind::kPointerMoved) pointer_ = event.position;
-    if (event.kind == Kind::kResized && settings_) {
+    if (event.kind == Kind::PointerMoved) pointer_ = event.position;
+    if (event.kind == Kind::Resized && settings_) {
       event.size = {std::max(event.size.width, settings_->minimumSize.width),
                     std::max(event.size.height, settings_->minimumSize.height)};
       settings_->size = event.size;
@@ -119,16 +119,16 @@ bool IsHeadless() { return gScripted != nullptr; }
 
 void ScriptEvent(const Event& event, int pauseMs) { Scripted().Append(event, pauseMs); }
 
-void ScriptPointerMove(Point position) { ScriptEvent({.kind = Kind::kPointerMoved, .position = position}); }
+void ScriptPointerMove(Point position) { ScriptEvent({.kind = Kind::PointerMoved, .position = position}); }
 
 void ScriptButtonDown(Point position, Button button) {
   ScriptPointerMove(position);
-  ScriptEvent({.kind = Kind::kButtonDown, .position = position, .button = button}, kHoldMs);
+  ScriptEvent({.kind = Kind::ButtonDown, .position = position, .button = button}, kHoldMs);
 }
 
 void ScriptButtonUp(Point position, Button button) {
-  ScriptEvent({.kind = Kind::kPointerMoved, .position = position}, kHoldMs);
-  ScriptEvent({.kind = Kind::kButtonUp, .position = position, .button = button}, 0);
+  ScriptEvent({.kind = Kind::PointerMoved, .position = position}, kHoldMs);
+  ScriptEvent({.kind = Kind::ButtonUp, .position = position, .button = button}, 0);
 }
 
 void ScriptClick(Point position, Button button) {
@@ -138,29 +138,29 @@ void ScriptClick(Point position, Button button) {
 
 void ScriptDoubleClick(Point position, Button button) {
   ScriptClick(position, button);
-  ScriptEvent({.kind = Kind::kDoubleClick, .position = position, .button = button}, kHoldMs);
+  ScriptEvent({.kind = Kind::DoubleClick, .position = position, .button = button}, kHoldMs);
   ScriptButtonUp(position, button);
 }
 
 void ScriptWheel(Point position, int notches) {
   ScriptPointerMove(position);
-  ScriptEvent({.kind = Kind::kWheel, .position = position, .wheelDelta = notches * kWheelNotch}, kHoldMs);
+  ScriptEvent({.kind = Kind::Wheel, .position = position, .wheelDelta = notches * kWheelNotch}, kHoldMs);
 }
 
-void ScriptKeyDown(Key key) { ScriptEvent({.kind = Kind::kKeyDown, .key = key}); }
-void ScriptKeyUp(Key key) { ScriptEvent({.kind = Kind::kKeyUp, .key = key}, kHoldMs); }
+void ScriptKeyDown(Key key) { ScriptEvent({.kind = Kind::KeyDown, .key = key}); }
+void ScriptKeyUp(Key key) { ScriptEvent({.kind = Kind::KeyUp, .key = key}, kHoldMs); }
 
 void ScriptKey(Key key) {
   ScriptKeyDown(key);
-  if (IsControlCharacter(key)) ScriptEvent({.kind = Kind::kCharacter, .character = char16_t(key)}, 0);
+  if (IsControlCharacter(key)) ScriptEvent({.kind = Kind::Character, .character = char16_t(key)}, 0);
   ScriptKeyUp(key);
 }
 
 void ScriptText(std::u16string_view text) {
-  for (const char16_t character : text) ScriptEvent({.kind = Kind::kCharacter, .character = character});
+  for (const char16_t character : text) ScriptEvent({.kind = Kind::Character, .character = character});
 }
 
-void ScriptResize(Size size) { ScriptEvent({.kind = Kind::kResized, .size = size}); }
+void ScriptResize(Size size) { ScriptEvent({.kind = Kind::Resized, .size = size}); }
 void ScriptWait(int milliseconds) {
   Scripted().Append([] {}, milliseconds);
 }

@@ -22,10 +22,10 @@ inline constexpr int kScriptPauseMs = 250;
 // Each of these appends one step, which is due a pause after the step before it was delivered.
 void ScriptEvent(const Event& event, int pauseMs = kScriptPauseMs);
 void ScriptPointerMove(Point position);
-void ScriptButtonDown(Point position, Button button = Button::kLeft);
-void ScriptButtonUp(Point position, Button button = Button::kLeft);
-void ScriptClick(Point position, Button button = Button::kLeft);
-void ScriptDoubleClick(Point position, Button button = Button::kLeft);
+void ScriptButtonDown(Point position, Button button = Button::Left);
+void ScriptButtonUp(Point position, Button button = Button::Left);
+void ScriptClick(Point position, Button button = Button::Left);
+void ScriptDoubleClick(Point position, Button button = Button::Left);
 void ScriptWheel(Point position, int notches);  // Positive is away from the user.
 void ScriptKeyDown(Key key);                    // With ScriptKeyUp: to hold Shift or Control.
 void ScriptKeyUp(Key key);

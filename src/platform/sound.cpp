@@ -136,7 +136,7 @@ bool StartAudioDriver() {
 
 std::unique_ptr<Sound> Sound::Open(const std::string& path, Kind kind) {
   if (!OpenMixer()) return nullptr;
-  if (kind == Kind::kMusic && !IsHeadless()) {
+  if (kind == Kind::Music && !IsHeadless()) {
     MusicPtr music(Mix_LoadMUS(path.c_str()));
     return music ? std::make_unique<Music>(std::move(music)) : nullptr;
   }

@@ -14,8 +14,8 @@ inline constexpr int kSilence = -10000;
 class Sound {
  public:
   enum class Kind : uint8_t {
-    kEffect,  // Decoded whole; any number play together.
-    kMusic,   // Streamed; starting one stops the other.
+    Effect,  // Decoded whole; any number play together.
+    Music,   // Streamed; starting one stops the other.
   };
 
   // Null when the file is missing or cannot be decoded.

@@ -45,7 +45,7 @@ Point GlobalPointerPosition();
 // Moves the pointer to a position in window pixels.
 void WarpPointer(Point position);
 
-enum class Cursor : uint8_t { kArrow, kIBeam, kWait, kHand, kSizeAll, kSizeNorthSouth, kSizeWestEast };
+enum class Cursor : uint8_t { Arrow, IBeam, Wait, Hand, SizeAll, SizeNorthSouth, SizeWestEast };
 void SetCursor(Cursor cursor);
 
 }  // namespace qv::platform

@@ -86,7 +86,7 @@ class Screens final : public Frontend {
   }
   bool IsShiftHeld() override { return IsShiftOrLatched(); }
   void SetCursor(MouseCursor cursor) override {
-    SetCursorShape(cursor == MouseCursor::Wait ? Cursor::kWait : Cursor::kArrow, true);
+    SetCursorShape(cursor == MouseCursor::Wait ? Cursor::Wait : Cursor::Arrow, true);
   }
 
   void ShowPhaseProgress(std::u16string_view text, int percent) override { AnnouncePhaseStep(text, percent); }

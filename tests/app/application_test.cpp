@@ -28,7 +28,7 @@ using testing::HasSubstr;
 
 constexpr WindowKey kTestPanel = 'L';
 
-void ScriptCloseBox() { ScriptEvent({.kind = Event::Kind::kCloseRequested}); }
+void ScriptCloseBox() { ScriptEvent({.kind = Event::Kind::CloseRequested}); }
 
 // Shows a button in place of the main menu.
 void OpenTestPanel(const ClickHandler& onClick = nullptr) {
@@ -53,8 +53,8 @@ TEST(ApplicationTest, CloseBoxAsksAndQuittingSavesTheSettings) {
   app.RunScript();
   EXPECT_FALSE(gAppRunning);
   app.Stop();
-  EXPECT_EQ(FileSize(MakePath(Folder::kSave, u"qelpref.dat")), 800);
-  EXPECT_EQ(FileSize(MakePath(Folder::kSave, u"qelgame.dat")), 800);
+  EXPECT_EQ(FileSize(MakePath(Folder::Save, u"qelpref.dat")), 800);
+  EXPECT_EQ(FileSize(MakePath(Folder::Save, u"qelgame.dat")), 800);
 }
 
 TEST(ApplicationTest, ExitQuestionDoesNotAnswerTheQuestionUnderIt) {
@@ -77,7 +77,7 @@ TEST(ApplicationTest, ExitQuestionCanBeAnsweredOverAPrompt) {
   ScriptText(u"4");
   ScriptCloseBox();
   ScriptText(u"n2");
-  ScriptKey(Key::kReturn);
+  ScriptKey(Key::Return);
   EXPECT_EQ(PromptInteger(u"Number"), 42);
 }
 
@@ -109,7 +109,7 @@ TEST(ApplicationTest, SplashBarGrowsByTheStepsOfThePreviousStart) {
   HeadlessApp app;
   app.folder().Write("dat/splashTime.dat", "damaged");
   app.Start();
-  EXPECT_EQ(FileSize(MakePath(Folder::kData, u"splashTime.dat")), 32'812);
+  EXPECT_EQ(FileSize(MakePath(Folder::Data, u"splashTime.dat")), 32'812);
 
   const auto barWidths = [] {
     std::vector<int> widths;
@@ -122,7 +122,7 @@ TEST(ApplicationTest, SplashBarGrowsByTheStepsOfThePreviousStart) {
     EndSplash();
     return widths;
   };
-  RemoveFile(MakePath(Folder::kData, u"splashTime.dat"));
+  RemoveFile(MakePath(Folder::Data, u"splashTime.dat"));
   EXPECT_THAT(barWidths(), testing::ElementsAre(0, 410, 410, 410));
   EXPECT_THAT(barWidths(), testing::ElementsAre(0, 102, 205, 307));
 }

@@ -48,7 +48,7 @@ TEST(ForcesScreens, OpenFromTheMapAndReturnToIt) {
 
   OpenBattleSiteFilter();
   EXPECT_TRUE(PanelShows(kWindowMultiPurpose, u"Hold (0)"));
-  platform::ScriptClick({700, 300}, platform::Button::kRight);
+  platform::ScriptClick({700, 300}, platform::Button::Right);
   app.RunScript();
   EXPECT_FALSE(IsWindowOpen(kWindowMultiPurpose));
   EXPECT_TRUE(IsWindowOpen(kWindowMap));

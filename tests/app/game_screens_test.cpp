@@ -29,7 +29,7 @@ class GameScreens : public testing::Test {
   GameScreens() { app.StartScenario(kSmolenskScenario); }
 
   void PressEscape() {
-    platform::ScriptKey(platform::Key::kEscape);
+    platform::ScriptKey(platform::Key::Escape);
     app.RunScript();
   }
 
@@ -85,7 +85,7 @@ TEST_F(GameScreens, FindGoesToACityByPartOfItsName) {
   OpenScreenOverMap(kWindowFind);
   ClickText(kWindowFind, u"City");
   platform::ScriptText(u"molensk");
-  platform::ScriptKey(platform::Key::kReturn);
+  platform::ScriptKey(platform::Key::Return);
   ClickText(kWindowFind, u"Click to enter search string");
   ClickText(kWindowFind, u"Find Next");
   ASSERT_TRUE(ClickText(kWindowFind, u"Go to Smolensk"));
@@ -99,7 +99,7 @@ TEST_F(GameScreens, AScriptRowTakesOnlyUnitsThatExist) {
   const auto orderTransfer = [](std::u16string_view unit, std::u16string_view hq) {
     for (const std::u16string_view answer : {std::u16string_view(u"8"), unit, hq}) {
       platform::ScriptText(answer);
-      platform::ScriptKey(platform::Key::kReturn);
+      platform::ScriptKey(platform::Key::Return);
     }
     EXPECT_TRUE(ClickText(kWindowScriptList, u"0,0"));
   };

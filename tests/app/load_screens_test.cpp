@@ -72,7 +72,7 @@ class LoadScreens : public GameTest {
     ScriptAction([answers]() mutable {
       if (IsWindowOpen(kWindowPrompt)) {
         ScriptText(answers.front());
-        ScriptKey(Key::kReturn);
+        ScriptKey(Key::Return);
         answers.erase(answers.begin());
       }
       if (!answers.empty()) ScriptAnswers(answers);
@@ -171,7 +171,7 @@ TEST_F(LoadScreens, FailedLoadStaysOnTheListWhichStillLeadsToTheMenu) {
     ASSERT_TRUE(ClickTooltip(screen, u"Load the selected"));
     EXPECT_TRUE(IsWindowOpen(screen));
     EXPECT_FALSE(IsWindowOpen(kWindowMainMenu) || IsWindowOpen(kWindowSaveGame) || IsWindowOpen(kWindowProgress));
-    ScriptKey(Key::kEscape);
+    ScriptKey(Key::Escape);
     app.RunScript();
     EXPECT_TRUE(IsWindowOpen(kWindowMainMenu));
     EXPECT_FALSE(IsWindowOpen(screen));
@@ -191,7 +191,7 @@ TEST_F(LoadScreens, SaveScreenWritesOnlyPlainNamesAndAsksBeforeItDestroys) {
   for (const char16_t* answer : {u"n", u"y"}) {
     EXPECT_EQ(FileSize(old), 3);
     ScriptText(u"Old");
-    ScriptKey(Key::kReturn);
+    ScriptKey(Key::Return);
     ScriptAction([] { EXPECT_TRUE(PanelShows(kWindowMessage, u"Overwrite save?")); });
     ScriptText(answer);
     ASSERT_TRUE(ClickTooltip(kWindowSaveGame, u"Save a new game."));

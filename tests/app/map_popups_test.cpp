@@ -44,7 +44,7 @@ class MapPopups : public testing::Test {
     CenterMapOnHex(hex);
     const Point corner = HexCounterPos(hex);
     const Point origin = MapOrigin();
-    ScriptClick({origin.x + corner.x + HexPixels() / 3, origin.y + corner.y + HexPixels() / 3}, Button::kRight);
+    ScriptClick({origin.x + corner.x + HexPixels() / 3, origin.y + corner.y + HexPixels() / 3}, Button::Right);
     app.RunScript();
   }
 

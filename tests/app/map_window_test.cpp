@@ -82,12 +82,12 @@ class MapWindow : public ForcesTest {
     return units;
   }
 
-  void Click(Point point, Button button = Button::kLeft) {
+  void Click(Point point, Button button = Button::Left) {
     ScriptClick(point, button);
     app.RunScript();
   }
   void ClickHex(Hex hex) { Click(At(hex)); }
-  void RightClickHex(Hex hex) { Click(At(hex), Button::kRight); }
+  void RightClickHex(Hex hex) { Click(At(hex), Button::Right); }
   void Drag(Hex from, Hex to) {
     ScriptButtonDown(At(from));
     ScriptPointerMove(At(to));
@@ -185,9 +185,9 @@ TEST_F(MapWindow, ARightClickMovesTheMarkedUnitWhichStaysSelected) {
   const std::vector<UnitId> waiting = AddStack(2, kGoal);
   const std::vector<UnitId> stack = AddStack(2);
   ClickHex(kHome);
-  ScriptKeyDown(Key::kShift);
+  ScriptKeyDown(Key::Shift);
   RightClickHex({148, 148});
-  ScriptKeyUp(Key::kShift);
+  ScriptKeyUp(Key::Shift);
   EXPECT_EQ(gUnits[stack[0]].hex(), kHome) << "no move with Shift";
 
   RightClickHex(kGoal);
@@ -206,9 +206,9 @@ TEST_F(MapWindow, ShiftAddsAnotherHexAndSuchASelectionDoesNotMove) {
   const UnitId first = AddStack(1)[0];
   const UnitId second = AddStack(1, {151, 150})[0];
   ClickHex(kHome);
-  ScriptKeyDown(Key::kShift);
+  ScriptKeyDown(Key::Shift);
   ScriptPointerMove(At({151, 150}));
-  ScriptKeyUp(Key::kShift);
+  ScriptKeyUp(Key::Shift);
   app.RunScript();
   EXPECT_THAT(MarkedUnits(), ElementsAre(first, second));
 
@@ -223,11 +223,11 @@ TEST_F(MapWindow, TheSidePanelOpensAUnitAndARightClickBacksOut) {
   const ScopedValue noStrip(gPreferences.showElementIcons, 0);
   const std::vector<UnitId> stack = AddStack(2);
   ClickHex(kHome);
-  Click({ScreenWidth() - 12, 345}, Button::kRight);
+  Click({ScreenWidth() - 12, 345}, Button::Right);
   EXPECT_EQ(gSelectedUnit, stack[1]);
   EXPECT_FALSE(IsWindowOpen(kWindowTopBar));
 
-  Click({30, 400}, Button::kRight);
+  Click({30, 400}, Button::Right);
   EXPECT_EQ(CurrentDetailDisplay(), DetailDisplay::None);
   EXPECT_TRUE(IsWindowOpen(kWindowTopBar));
   EXPECT_EQ(gGame.selectedStack.count, 2);
@@ -396,9 +396,9 @@ TEST_F(MapWindow, ARightClickOnAnEnemyAttacksHastilyOrWithShiftDeliberately) {
     AddInfantryDivision(kSideSoviet, {kEnemy.x, row});
     RebuildHexStacks();
     ClickHex(from);
-    if (kind == AttackKind::Deliberate) ScriptKeyDown(Key::kShift);
+    if (kind == AttackKind::Deliberate) ScriptKeyDown(Key::Shift);
     RightClickHex({kEnemy.x, row});
-    if (kind == AttackKind::Deliberate) ScriptKeyUp(Key::kShift);
+    if (kind == AttackKind::Deliberate) ScriptKeyUp(Key::Shift);
     app.RunScript();
     // The last record is the free one that waits for the next battle.
     ASSERT_GT(gBattleCount, 2);

@@ -53,7 +53,7 @@ class Menus : public GameTest {
   static void Answer(std::u16string_view text) {
     ScriptWait(1000);
     ScriptText(text);
-    ScriptKey(Key::kReturn);
+    ScriptKey(Key::Return);
   }
 
   static bool ClickOption(OptionId option, Side side) {
@@ -99,7 +99,7 @@ TEST_F(Menus, OptionsLinkFogOfWarAndTurnCustom) {
   EXPECT_TRUE(ClickText(kWindowGameOptions, u"CUSTOM"));
   EXPECT_TRUE(PanelShows(kWindowGameOptions, u"NORMAL"));
 
-  Press(Key::kEscape);
+  Press(Key::Escape);
   EXPECT_TRUE(IsWindowOpen(kWindowMainMenu));
 }
 
@@ -126,7 +126,7 @@ TEST_F(Menus, PreferencesClampAndCycle) {
   EXPECT_EQ(gPreferences.scrollSpeed, 1000);
 
   ScriptWait(1000);
-  ScriptKey(Key::kEscape);
+  ScriptKey(Key::Escape);
   ClickText(kWindowPreferences, u"10");
   EXPECT_EQ(gPreferences.musicVolume, 10);
 
@@ -142,7 +142,7 @@ TEST_F(Menus, HotKeyListLeavesGameKeysOutInTheEditor) {
   InvalidateWindow(kWindowHotKeyList);
   EXPECT_THAT(PanelTexts(kWindowHotKeyList), testing::Not(Contains("shift-O")));
   EXPECT_THAT(PanelTexts(kWindowHotKeyList), Contains("SCENARIO EDIT HOT KEYS"));
-  Press(Key::kEscape);
+  Press(Key::Escape);
   EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar));
 }
 
@@ -171,10 +171,10 @@ TEST_F(Menus, EscapeLeavesTheOrderThatIsBeingCarriedOutAlone) {
   ShowMap();
   gGame.selectedStack.Add(1, true);
   gMapActionBusy = 1;
-  Press(Key::kEscape);
+  Press(Key::Escape);
   EXPECT_EQ(gGame.selectedStack.count, 1);
   gMapActionBusy = 0;
-  Press(Key::kEscape);
+  Press(Key::Escape);
   EXPECT_EQ(gGame.selectedStack.count, 0);
   EXPECT_EQ(gGame.mapMode, MapMode::AirPlanning);
 }
@@ -197,7 +197,7 @@ TEST_F(Menus, WaitingMessageEndsOnAKeyOrOnQuitting) {
   ShowMessageAndWait(u"Read this");
   EXPECT_TRUE(IsScriptFinished());
 
-  ScriptEvent({.kind = Event::Kind::kCloseRequested});
+  ScriptEvent({.kind = Event::Kind::CloseRequested});
   ScriptText(u"y");
   ShowMessageAndWait(u"Read this");
   EXPECT_FALSE(gAppRunning);

@@ -58,7 +58,7 @@ class MissingFeatures : public testing::Test {
   }
 
   void PressF12AndAgree() {
-    ScriptKey(Key::kF12);
+    ScriptKey(Key::F12);
     ScriptText(u"y");
     app.RunScript();
   }
@@ -89,7 +89,7 @@ TEST_F(MissingFeatures, TheirButtonsSaySoAndLeadBackToTheMap) {
     ScriptAction(
         [&shown] { shown = IsWindowOpen(kWindowTimedMessage) || AnyPanelShows(u"not available in this version"); });
     ScriptWait(kLongerThanANoticeMs);
-    ScriptKey(Key::kEscape);
+    ScriptKey(Key::Escape);
     app.RunScript();
     EXPECT_TRUE(shown);
     EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar));

@@ -129,7 +129,7 @@ class RandomPlayer {
     if (roll < 45) return ClickElement();
     if (roll < 70) return onMap ? ClickHex() : ClickElement();
     if (roll < 88) return PressKey();
-    if (roll < 93) return Press(Key::kEscape);
+    if (roll < 93) return Press(Key::Escape);
     UsePointerAnywhere();
   }
 
@@ -145,15 +145,15 @@ class RandomPlayer {
     static constexpr std::u16string_view kAnswers[] = {u"", u"0", u"1", u"7", u"50", u"-1", u"99999999999", u"a%s/"};
     const std::u16string_view answer = OneOf(kAnswers);
     Trace("answer " + ToUtf8(answer));
-    for (int erased = Below(4); erased > 0; --erased) ScriptKey(Key::kBackspace);
+    for (int erased = Below(4); erased > 0; --erased) ScriptKey(Key::Backspace);
     ScriptText(answer);
-    ScriptKey(Chance(85) ? Key::kReturn : Key::kEscape);
+    ScriptKey(Chance(85) ? Key::Return : Key::Escape);
   }
 
   void Click(const Target& target, int rightPercent) {
     const bool right = Chance(rightPercent);
     Trace((right ? "right click " : "click ") + target.label, target.point);
-    ScriptClick(target.point, right ? Button::kRight : Button::kLeft);
+    ScriptClick(target.point, right ? Button::Right : Button::Left);
   }
 
   void ClickInside(const Rect& area) {
@@ -172,7 +172,7 @@ class RandomPlayer {
 
   void ClickElementOfDisplay() {
     const std::vector<Target> targets = TargetsOfWindow(FindWindowIndex(kWindowMap));
-    targets.empty() ? Press(Key::kEscape) : Click(OneOf(targets), 3);
+    targets.empty() ? Press(Key::Escape) : Click(OneOf(targets), 3);
   }
 
   // The side panel shows the units of the hex, and leads to their detail displays.
@@ -206,16 +206,16 @@ class RandomPlayer {
 
   void PressKey() {
     static constexpr std::u16string_view kSigns = u"0123456789,.+-;/` ";
-    static constexpr Key kSpecialKeys[] = {Key::kF1,     Key::kF1,       Key::kF2,   Key::kF3,  Key::kF4,    Key::kF5,
-                                           Key::kF6,     Key::kF7,       Key::kF9,   Key::kF11, Key::kF12,   Key::kUp,
-                                           Key::kPageUp, Key::kPageDown, Key::kHome, Key::kEnd, Key::kDown,  Key::kLeft,
-                                           Key::kRight,  Key::kReturn,   Key::kTab,  Key::kF10, Key::kDelete};
+    static constexpr Key kSpecialKeys[] = {Key::F1,     Key::F1,       Key::F2,   Key::F3,  Key::F4,    Key::F5,
+                                           Key::F6,     Key::F7,       Key::F9,   Key::F11, Key::F12,   Key::Up,
+                                           Key::PageUp, Key::PageDown, Key::Home, Key::End, Key::Down,  Key::Left,
+                                           Key::Right,  Key::Return,   Key::Tab,  Key::F10, Key::Delete};
     const int letter = Below(26);
     switch (Below(5)) {
       case 0: return Press(OneOf(kSpecialKeys));
       case 1: return Type(OneOf(kSigns));
-      case 2: return Holding(Key::kShift, [&] { Type(static_cast<char16_t>(u'A' + letter)); });
-      case 3: return Holding(Key::kControl, [&] { Press(static_cast<Key>('A' + letter)); });
+      case 2: return Holding(Key::Shift, [&] { Type(static_cast<char16_t>(u'A' + letter)); });
+      case 3: return Holding(Key::Control, [&] { Press(static_cast<Key>('A' + letter)); });
       default: return Type(static_cast<char16_t>(u'a' + letter));
     }
   }
@@ -227,7 +227,7 @@ class RandomPlayer {
 
   template <typename Input>
   void Holding(Key modifier, Input input) {
-    Trace(modifier == Key::kShift ? "with Shift" : "with Control");
+    Trace(modifier == Key::Shift ? "with Shift" : "with Control");
     ScriptKeyDown(modifier);
     input();
     ScriptKeyUp(modifier);
@@ -246,7 +246,7 @@ class RandomPlayer {
         Trace("rest", point);
         ScriptPointerMove(point);
         return ScriptWait(1500);
-      default: return Holding(Key::kShift, [&] { IsWindowOpen(kWindowMap) ? ClickHex() : ClickElement(); });
+      default: return Holding(Key::Shift, [&] { IsWindowOpen(kWindowMap) ? ClickHex() : ClickElement(); });
     }
   }
 

@@ -38,7 +38,7 @@ class SavingAndResuming : public testing::Test {
     ScriptAction([answers]() mutable {
       if (IsWindowOpen(kWindowPrompt)) {
         ScriptText(answers.front());
-        ScriptKey(Key::kReturn);
+        ScriptKey(Key::Return);
         answers.erase(answers.begin());
       }
       if (!answers.empty()) ScriptAnswers(answers);
@@ -68,10 +68,10 @@ class SavingAndResuming : public testing::Test {
 
   // `answer` is for the question that the key asks.
   void TypeShifted(std::u16string_view key, std::u16string_view answer = {}) {
-    ScriptKeyDown(Key::kShift);
+    ScriptKeyDown(Key::Shift);
     ScriptText(key);
     Type(answer);
-    ScriptKeyUp(Key::kShift);
+    ScriptKeyUp(Key::Shift);
     app.RunScript();
     app.Tick(3);
   }

@@ -34,11 +34,11 @@ TEST(TheaterBoxOverlay, ButtonShowsTheBoxWhoseCountersOpenTheTransferMenu) {
 
   const Point corner{status->rect.left, status->rect.top};
   const int size = HexPixels();
-  click({corner.x + 6 * size, corner.y - size * 2 / 3}, platform::Button::kLeft);  // the ground tab
+  click({corner.x + 6 * size, corner.y - size * 2 / 3}, platform::Button::Left);  // the ground tab
   EXPECT_EQ(FindTheaterBoxUnderMouse(), kBoxWesternEurope);
   EXPECT_NE(FindTheaterBoxList(kBoxWesternEurope), status);
 
-  click({corner.x + size, corner.y + size}, platform::Button::kRight);
+  click({corner.x + size, corner.y + size}, platform::Button::Right);
   const TheaterBoxItem* counter = TheaterBoxItemUnderMouse(kBoxWesternEurope);
   ASSERT_NE(counter, nullptr);
   EXPECT_EQ(HexCodeHigh(counter->objectCode), kObjectUnit);

@@ -9,7 +9,7 @@ TEST(HexGridTest, NeighborsAreOneStepAwayInTheirDirection) {
   const Hex even[] = {{11, 10}, {10, 11}, {9, 11}, {9, 10}, {9, 9}, {10, 9}};
   const Hex odd[] = {{11, 11}, {11, 12}, {10, 12}, {9, 11}, {10, 10}, {11, 10}};
   HexGrid_c columns;
-  HexGridInit(columns, 20, 20, 50, 50, GridLayout::kHexColumns);
+  HexGridInit(columns, 20, 20, 50, 50, GridLayout::HexColumns);
   for (int direction = 0; direction < kHexDirections; ++direction) {
     EXPECT_EQ(HexNeighbor({10, 10}, direction), even[direction]);
     EXPECT_EQ(HexNeighbor({10, 11}, direction), odd[direction]);

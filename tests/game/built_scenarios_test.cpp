@@ -52,12 +52,12 @@ Census TakeCensus() {
 
 void ExpectListedWithPreview(std::string_view name) {
   const std::u16string file = FromUtf8(name);
-  const auto preview = ReadSaveGameStateBlock(MakePath(Folder::kScenario, u"%s.scn", file));
+  const auto preview = ReadSaveGameStateBlock(MakePath(Folder::Scenario, u"%s.scn", file));
   ASSERT_TRUE(preview);
   EXPECT_EQ(preview->game->scenarioName, name);
   EXPECT_EQ(preview->game->expansion, Expansion::ThisGame);
-  EXPECT_TRUE(std::filesystem::exists(MakePath(Folder::kScenario, u"%s.txt", file)));
-  const auto picture = platform::DecodeImageFile(MakePath(Folder::kScenario, u"%s.jpg", file)).texture;
+  EXPECT_TRUE(std::filesystem::exists(MakePath(Folder::Scenario, u"%s.txt", file)));
+  const auto picture = platform::DecodeImageFile(MakePath(Folder::Scenario, u"%s.jpg", file)).texture;
   ASSERT_TRUE(picture);
   EXPECT_EQ(std::pair(picture->Width(), picture->Height()), std::pair(400, 150));
 }

@@ -39,7 +39,7 @@ void DrawScreenOfTiles(benchmark::State& state) {
     const ScopedDrawTarget target(tiles.emplace_back(CreateBlankTexture(kTileSide, kTileSide)));
     DrawCircle(kTileSide / 2, kTileSide / 2, 20 + i % 16, Rgb(i, 120, 60), nullptr, true);
   }
-  BoxCache hexes(BoxKind::kCallout);
+  BoxCache hexes(BoxKind::Callout);
   const ImageTransform zoomed{.zoom = kNaturalZoom * hexWidth / 56};
   for ([[maybe_unused]] auto frame : state) {
     size_t next = 0;

@@ -131,7 +131,7 @@ int TextFieldHover(int window, int x, int y) {
     const bool hovered = Touches(field.editing ? field.editRect : field.idleRect, x, y);
     field.color = hovered ? field.hoverColor : field.normalColor;
     if (!hovered) continue;
-    SetCursorShape(Cursor::kIBeam, true);
+    SetCursorShape(Cursor::IBeam, true);
     result = kInputHandled;
   }
   return result;

@@ -8,7 +8,7 @@
 namespace qv {
 
 std::string ReadConfigText(std::string_view key) {
-  const std::string text = platform::ReadTextFile(MakePath(Folder::kData, u"config.json")).value_or("");
+  const std::string text = platform::ReadTextFile(MakePath(Folder::Data, u"config.json")).value_or("");
   std::error_code error;
   const web::json::value settings = web::json::value::parse(text, error);
   const std::string name(key);

@@ -23,7 +23,7 @@ std::string SubFolderPath(const std::string& gameFolder, Folder folder) {
 
 bool FindGameFolder(std::string_view marker) {
   std::string current = platform::CurrentFolder();
-  if (platform::FileSize(platform::ResolveInside(SubFolderPath(current, Folder::kData), marker)) <= 0) return false;
+  if (platform::FileSize(platform::ResolveInside(SubFolderPath(current, Folder::Data), marker)) <= 0) return false;
   SetGameFolder(std::move(current));
   return true;
 }

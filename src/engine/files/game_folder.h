@@ -11,14 +11,14 @@
 namespace qv {
 
 enum class Folder : std::uint8_t {
-  kData = 0,      // dat
-  kArt = 1,       // dat/art
-  kVideo = 2,     // dat/video
-  kSound = 3,     // dat/sound
-  kModels = 4,    // dat/3d
-  kSave = 5,      // dat/save
-  kScenario = 6,  // dat/scen
-  kInfo = 7,      // dat/info
+  Data = 0,      // dat
+  Art = 1,       // dat/art
+  Video = 2,     // dat/video
+  Sound = 3,     // dat/sound
+  Models = 4,    // dat/3d
+  Save = 5,      // dat/save
+  Scenario = 6,  // dat/scen
+  Info = 7,      // dat/info
 };
 
 inline constexpr std::string_view kGameFolderMarker = "qrfind.txt";
@@ -35,7 +35,7 @@ std::string MakePath(Folder folder, std::u16string_view name = {});
 
 std::string MakePathV(Folder folder, std::u16string_view format, FormatArgs args);
 
-// The same for a formatted name: MakePath(Folder::kScenario, u"%s.scn", name).
+// The same for a formatted name: MakePath(Folder::Scenario, u"%s.scn", name).
 template <class First, class... Rest>
 std::string MakePath(Folder folder, std::u16string_view format, const First& first, const Rest&... rest) {
   return MakePathV(folder, format, {first, rest...});

@@ -66,7 +66,7 @@ bool BoxCache::GenerateBox(int width, int height, Color color, bool inset) {
   const Size size{width - 2 * margin, height - 2 * margin};
   if (size.width < 1 || size.height < 1) return false;
 
-  const bool plain = kind_ == BoxKind::kPlain;
+  const bool plain = kind_ == BoxKind::Plain;
   const int textureHeight = plain ? size.height : int(size.height * kCalloutTextureHeight);
   auto shape = std::make_shared<Shape>(Size{size.width, textureHeight}, color);
   shape->offset = {margin, plain ? margin : margin - (textureHeight - size.width) / 2};

@@ -9,8 +9,8 @@
 namespace qv {
 
 enum class BoxKind : uint8_t {
-  kPlain,    // A rectangle.
-  kCallout,  // Pointed above and below its middle: a square one covers exactly one hex of the map.
+  Plain,    // A rectangle.
+  Callout,  // Pointed above and below its middle: a square one covers exactly one hex of the map.
 };
 
 // Shapes that the map draws by the thousand. Each width is rendered once, in white, and tinted as it is drawn; a

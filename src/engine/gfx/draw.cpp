@@ -28,14 +28,14 @@ EngDrawCallback_c* gFirstOverlay = nullptr;
 
 Canvas TargetCanvas() {
   if (gTargetSlot == kOnScreen) {
-    if (platform::Texture* screen = BackBuffer()) return {*screen, Canvas::Surface::kOpaque};
+    if (platform::Texture* screen = BackBuffer()) return {*screen, Canvas::Surface::Opaque};
   } else if (const imageSlot_s* image = FindImage(gTargetSlot)) {
     const Point textureOrigin{gTargetOrigin.x - image->source.left, gTargetOrigin.y - image->source.top};
-    return Canvas(*image->texture, Canvas::Surface::kTranslucent, textureOrigin)
+    return Canvas(*image->texture, Canvas::Surface::Translucent, textureOrigin)
         .Clipped(Rect::FromSize(gTargetOrigin.x, gTargetOrigin.y, image->width, image->height));
   }
   static platform::Texture nowhere(0, 0);
-  return {nowhere, Canvas::Surface::kOpaque};
+  return {nowhere, Canvas::Surface::Opaque};
 }
 
 // A line as the run of pixels that it steps through.

@@ -227,7 +227,7 @@ bool CopyImagePixels(int sourceSlot, int targetSlot, const Rect* sourceRect, con
   const Rect from = inTexture(*source, sourceRect);
   const Rect to = inTexture(*target, targetRect);
   const Rect held = from.Intersection(source->source);
-  platform::Canvas(*target->texture, platform::Canvas::Surface::kTranslucent)
+  platform::Canvas(*target->texture, platform::Canvas::Surface::Translucent)
       .Clipped(to.Intersection(target->source))
       .Copy(*source->texture, held, {to.left + held.left - from.left, to.top + held.top - from.top});
   return true;

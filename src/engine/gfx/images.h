@@ -56,7 +56,7 @@ Size ImageSize(int image);
 // Loads a picture from the game folder, or by its whole path; returns its slot, or 0. With `reuse`, an image
 // that already has the id is returned in its place.
 int LoadImageFile(std::u16string_view fileName, int id, Color colorKey, bool reuse = false,
-                  Folder folder = Folder::kArt);
+                  Folder folder = Folder::Art);
 int LoadTextureFile(std::string_view path, Color colorKey, int id, bool reuse = false);
 
 // Transparent images to write or draw into (see ScopedDrawTarget); 0 for an impossible size. A target image's

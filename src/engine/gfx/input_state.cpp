@@ -18,16 +18,16 @@ using platform::Key;
 bool IsBetween(Key key, Key first, Key last) { return key >= first && key <= last; }
 
 bool IsSpecialKey(Key key) {
-  return IsBetween(key, Key::kPageUp, Key::kDown) || key == Key::kInsert || key == Key::kDelete ||
-         IsBetween(key, Key::kF1, Key::kF12);
+  return IsBetween(key, Key::PageUp, Key::Down) || key == Key::Insert || key == Key::Delete ||
+         IsBetween(key, Key::F1, Key::F12);
 }
 
 bool IsDigitOrLetter(Key key) { return IsBetween(key, Key{'0'}, Key{'9'}) || IsBetween(key, Key{'A'}, Key{'Z'}); }
 
 // A held key repeats its press, but the hook hears only of changes.
 void NoteModifier(Key key, bool down) {
-  if (key != Key::kShift && key != Key::kControl) return;
-  bool& reported = key == Key::kShift ? gInput.shiftReported : gInput.controlReported;
+  if (key != Key::Shift && key != Key::Control) return;
+  bool& reported = key == Key::Shift ? gInput.shiftReported : gInput.controlReported;
   if (reported == down) return;
   reported = down;
   if (gEngine.onModifierChange) gEngine.onModifierChange();
@@ -51,7 +51,7 @@ void SetPendingKey(int key) {
 void RecordKeyDown(Key key) {
   gInput.keyDown = key;
   NoteModifier(key, true);
-  if (key == Key::kAlt) {
+  if (key == Key::Alt) {
     gInput.pendingKey = 0;
   } else if (IsSpecialKey(key)) {
     SetPendingKey(SpecialKeyCode(key));
@@ -95,26 +95,26 @@ void RecordWheel(const Event& event) {
 }  // namespace
 
 void RecordInputEvent(const Event& event) {
-  const bool left = event.button == Button::kLeft;
+  const bool left = event.button == Button::Left;
   switch (event.kind) {
-    case Event::Kind::kFocusGained:
+    case Event::Kind::FocusGained:
       gInput.activated = true;
       gInput.leftHeld = false;
       NotePressTime();
       break;
-    case Event::Kind::kKeyDown: RecordKeyDown(event.key); break;
-    case Event::Kind::kKeyUp:
-      gInput.keyDown = Key::kNone;
+    case Event::Kind::KeyDown: RecordKeyDown(event.key); break;
+    case Event::Kind::KeyUp:
+      gInput.keyDown = Key::None;
       NoteModifier(event.key, false);
       break;
-    case Event::Kind::kCharacter: RecordCharacter(event.character); break;
-    case Event::Kind::kPointerMoved: gInput.pointer = gInput.lastMove = event.position; break;
-    case Event::Kind::kButtonDown: left ? RecordLeftPress() : RecordRightPress(); break;
-    case Event::Kind::kButtonUp:
+    case Event::Kind::Character: RecordCharacter(event.character); break;
+    case Event::Kind::PointerMoved: gInput.pointer = gInput.lastMove = event.position; break;
+    case Event::Kind::ButtonDown: left ? RecordLeftPress() : RecordRightPress(); break;
+    case Event::Kind::ButtonUp:
       if (left) RecordLeftRelease();
       break;
-    case Event::Kind::kDoubleClick: (left ? gInput.leftDoubleClick : gInput.rightDoubleClick) = true; break;
-    case Event::Kind::kWheel: RecordWheel(event); break;
+    case Event::Kind::DoubleClick: (left ? gInput.leftDoubleClick : gInput.rightDoubleClick) = true; break;
+    case Event::Kind::Wheel: RecordWheel(event); break;
     default: break;
   }
 }

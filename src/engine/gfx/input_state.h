@@ -14,28 +14,28 @@ inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyTab = 9;
 inline constexpr int kKeyReturn = 13;
 inline constexpr int kKeyEscape = 27;
-inline constexpr int kKeyPageUp = SpecialKeyCode(platform::Key::kPageUp);
-inline constexpr int kKeyPageDown = SpecialKeyCode(platform::Key::kPageDown);
-inline constexpr int kKeyEnd = SpecialKeyCode(platform::Key::kEnd);
-inline constexpr int kKeyHome = SpecialKeyCode(platform::Key::kHome);
-inline constexpr int kKeyLeft = SpecialKeyCode(platform::Key::kLeft);
-inline constexpr int kKeyUp = SpecialKeyCode(platform::Key::kUp);
-inline constexpr int kKeyRight = SpecialKeyCode(platform::Key::kRight);
-inline constexpr int kKeyDown = SpecialKeyCode(platform::Key::kDown);
-inline constexpr int kKeyInsert = SpecialKeyCode(platform::Key::kInsert);
-inline constexpr int kKeyDelete = SpecialKeyCode(platform::Key::kDelete);
-inline constexpr int kKeyF1 = SpecialKeyCode(platform::Key::kF1);
-inline constexpr int kKeyF2 = SpecialKeyCode(platform::Key::kF2);
-inline constexpr int kKeyF3 = SpecialKeyCode(platform::Key::kF3);
-inline constexpr int kKeyF4 = SpecialKeyCode(platform::Key::kF4);
-inline constexpr int kKeyF5 = SpecialKeyCode(platform::Key::kF5);
-inline constexpr int kKeyF6 = SpecialKeyCode(platform::Key::kF6);
-inline constexpr int kKeyF7 = SpecialKeyCode(platform::Key::kF7);
-inline constexpr int kKeyF8 = SpecialKeyCode(platform::Key::kF8);
-inline constexpr int kKeyF9 = SpecialKeyCode(platform::Key::kF9);
-inline constexpr int kKeyF10 = SpecialKeyCode(platform::Key::kF10);
-inline constexpr int kKeyF11 = SpecialKeyCode(platform::Key::kF11);
-inline constexpr int kKeyF12 = SpecialKeyCode(platform::Key::kF12);
+inline constexpr int kKeyPageUp = SpecialKeyCode(platform::Key::PageUp);
+inline constexpr int kKeyPageDown = SpecialKeyCode(platform::Key::PageDown);
+inline constexpr int kKeyEnd = SpecialKeyCode(platform::Key::End);
+inline constexpr int kKeyHome = SpecialKeyCode(platform::Key::Home);
+inline constexpr int kKeyLeft = SpecialKeyCode(platform::Key::Left);
+inline constexpr int kKeyUp = SpecialKeyCode(platform::Key::Up);
+inline constexpr int kKeyRight = SpecialKeyCode(platform::Key::Right);
+inline constexpr int kKeyDown = SpecialKeyCode(platform::Key::Down);
+inline constexpr int kKeyInsert = SpecialKeyCode(platform::Key::Insert);
+inline constexpr int kKeyDelete = SpecialKeyCode(platform::Key::Delete);
+inline constexpr int kKeyF1 = SpecialKeyCode(platform::Key::F1);
+inline constexpr int kKeyF2 = SpecialKeyCode(platform::Key::F2);
+inline constexpr int kKeyF3 = SpecialKeyCode(platform::Key::F3);
+inline constexpr int kKeyF4 = SpecialKeyCode(platform::Key::F4);
+inline constexpr int kKeyF5 = SpecialKeyCode(platform::Key::F5);
+inline constexpr int kKeyF6 = SpecialKeyCode(platform::Key::F6);
+inline constexpr int kKeyF7 = SpecialKeyCode(platform::Key::F7);
+inline constexpr int kKeyF8 = SpecialKeyCode(platform::Key::F8);
+inline constexpr int kKeyF9 = SpecialKeyCode(platform::Key::F9);
+inline constexpr int kKeyF10 = SpecialKeyCode(platform::Key::F10);
+inline constexpr int kKeyF11 = SpecialKeyCode(platform::Key::F11);
+inline constexpr int kKeyF12 = SpecialKeyCode(platform::Key::F12);
 
 // What the user has done, as DrainWindowEvents records it. The dispatchers read it and clear what they consume.
 struct InputState {
@@ -63,7 +63,7 @@ struct InputState {
   // As they were when the pending key was pressed: a quick hand has let go of them before the key is dispatched.
   bool keyShift = false;
   bool keyControl = false;
-  platform::Key keyDown = platform::Key::kNone;
+  platform::Key keyDown = platform::Key::None;
   bool shiftReported = false;  // As gEngine.onModifierChange last heard.
   bool controlReported = false;
 

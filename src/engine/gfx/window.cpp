@@ -25,7 +25,7 @@ using platform::Texture;
 std::unique_ptr<Texture> gBackBuffer;
 bool gAskingToClose = false;
 
-Canvas CanvasOn(Texture& screen) { return {screen, Canvas::Surface::kOpaque}; }
+Canvas CanvasOn(Texture& screen) { return {screen, Canvas::Surface::Opaque}; }
 
 // Keeps the old pixels, which stay in view until the windows are laid out again.
 void ResizeBackBuffer(Size size) {
@@ -58,11 +58,11 @@ struct WindowRequests {
 
 void HandleEvent(const Event& event, WindowRequests& requests) {
   switch (event.kind) {
-    case Event::Kind::kCloseRequested: requests.close = true; break;
-    case Event::Kind::kExposed: requests.present = true; break;
-    case Event::Kind::kMinimized: gEngine.minimized = true; break;
-    case Event::Kind::kRestored: gEngine.minimized = false; [[fallthrough]];
-    case Event::Kind::kResized: requests.followSize = true; break;
+    case Event::Kind::CloseRequested: requests.close = true; break;
+    case Event::Kind::Exposed: requests.present = true; break;
+    case Event::Kind::Minimized: gEngine.minimized = true; break;
+    case Event::Kind::Restored: gEngine.minimized = false; [[fallthrough]];
+    case Event::Kind::Resized: requests.followSize = true; break;
     default: RecordInputEvent(event);
   }
 }

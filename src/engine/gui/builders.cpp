@@ -13,7 +13,7 @@ namespace {
 EngGui* gTargetList = nullptr;
 std::optional<Point> gTargetOrigin;
 
-bool IsText(const EngGuiPart& part) { return part.type == EngGuiPart::Type::kText; }
+bool IsText(const EngGuiPart& part) { return part.type == EngGuiPart::Type::Text; }
 
 template <typename Change>
 ElementRef ChangeElement(ElementRef ref, Change change) {
@@ -144,7 +144,7 @@ ElementRef AppendCaption(std::u16string text) {
   const ElementRef ref = CurrentElement();
   return ChangeElement(ref, [&](EngGuiElement& element) {
     ref.List()->AddTextPart(std::move(text));
-    const auto image = std::ranges::find(element.parts, EngGuiPart::Type::kImage, &EngGuiPart::type);
+    const auto image = std::ranges::find(element.parts, EngGuiPart::Type::Image, &EngGuiPart::type);
     if (image == element.parts.end()) return;
     const Rect area = PartBounds(*image);
     CenterTexts(element, {area.left + area.Width() / 2, area.top + area.Height() / 2});

@@ -3,13 +3,13 @@
 namespace qv {
 namespace {
 
-Cursor gCursor = Cursor::kArrow;
+Cursor gCursor = Cursor::Arrow;
 
 }  // namespace
 
 Cursor SetCursorShape(Cursor cursor, bool force) {
   const Cursor previous = gCursor;
-  if (cursor != previous && (force || previous != Cursor::kWait)) {
+  if (cursor != previous && (force || previous != Cursor::Wait)) {
     gCursor = cursor;
     ReapplyCursor();
   }

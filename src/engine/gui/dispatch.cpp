@@ -40,7 +40,7 @@ bool ScrollListsUnder(Point pointer) {
 // Whether that changed anything on the screen.
 bool HoverElements(Point pointer) {
   const ElementHit hit = ElementHitTest(pointer.x, pointer.y, true);
-  SetCursorShape(hit ? Cursor::kHand : Cursor::kArrow);
+  SetCursorShape(hit ? Cursor::Hand : Cursor::Arrow);
   return hit.changed;
 }
 

@@ -119,7 +119,7 @@ ElementRef Attach(ElementRef ref, std::shared_ptr<DropDownMenu> menu, int flags)
 }
 
 void Retitle(ElementRef ref, std::u16string title) {
-  std::erase_if(ref.Get()->parts, [](const EngGuiPart& part) { return part.type == EngGuiPart::Type::kText; });
+  std::erase_if(ref.Get()->parts, [](const EngGuiPart& part) { return part.type == EngGuiPart::Type::Text; });
   ref.List()->SetCurrentIndex(ref.Index());
   ref.List()->AddTextPart(std::move(title));
   ref.Color(ref.List()->buttonTextColor);

@@ -37,8 +37,8 @@ bool ChangeStateBit(int& state, ElementState bit, bool on) {
 }
 
 Rect PartBounds(const EngGuiPart& part) {
-  if (part.type == EngGuiPart::Type::kText) return TextBounds(part);
-  return part.type == EngGuiPart::Type::kImage ? ImageBounds(part) : LineBounds(part);
+  if (part.type == EngGuiPart::Type::Text) return TextBounds(part);
+  return part.type == EngGuiPart::Type::Image ? ImageBounds(part) : LineBounds(part);
 }
 
 std::u16string_view EngGuiElement::Text() const {

@@ -48,9 +48,9 @@ inline constexpr int kAutoId = -1;
 
 // A text, image or line of an element.
 struct EngGuiPart {
-  enum class Type : std::uint8_t { kText, kImage, kLine };
+  enum class Type : std::uint8_t { Text, Image, Line };
 
-  Type type = Type::kText;
+  Type type = Type::Text;
   Point offset{};            // from the element's position
   Color color = 0x00c0c0c0;  // of a text only in the normal state, and only with a state mask
   Color background = 0;      // the bar behind the element, used with a state mask

@@ -20,12 +20,12 @@ void DrawPart(const EngGui& list, const EngGuiPart& part, Point origin, int stat
   const int x = origin.x + part.offset.x;
   const int y = origin.y + part.offset.y;
   switch (part.type) {
-    case EngGuiPart::Type::kLine:
+    case EngGuiPart::Type::Line:
       DrawLineInClip(x - 1, y - 1, origin.x + part.lineEnd.x - 1, origin.y + part.lineEnd.y - 1, part.color, &clip,
                      part.lineWidth);
       break;
-    case EngGuiPart::Type::kImage: DrawImage(part.image, x, y, &clip, part.color, {.zoom = part.scale}); break;
-    case EngGuiPart::Type::kText:
+    case EngGuiPart::Type::Image: DrawImage(part.image, x, y, &clip, part.color, {.zoom = part.scale}); break;
+    case EngGuiPart::Type::Text:
       if (part.font != CurrentFontIndex()) SelectFontIndex(part.font);
       DrawGlyphText(x, y, part.stateMask != 0 && state == kStateNormal ? part.color : list.classColors.at(state),
                     part.text, &clip);

@@ -27,10 +27,10 @@ std::int64_t PackedTextKey(std::u16string_view text) {
 }
 
 std::int64_t SortKey(const EngGuiElement& element, SortMode mode) {
-  if (mode == SortMode::kValue) return element.sortValue;
+  if (mode == SortMode::Value) return element.sortValue;
   const std::u16string_view text = element.Text();
   if (text.empty()) return -1;
-  return mode == SortMode::kNumber ? ParseInteger(text) : PackedTextKey(text);
+  return mode == SortMode::Number ? ParseInteger(text) : PackedTextKey(text);
 }
 
 }  // namespace
@@ -134,13 +134,13 @@ EngGuiPart* EngGui::AddTextPart(std::u16string text) {
 
 EngGuiPart* EngGui::AddImagePart(int slot, Color color) {
   if (!FindImage(slot)) return nullptr;
-  return AddPart({.type = EngGuiPart::Type::kImage, .color = color, .image = ResolveImage(slot)}, kKindImage);
+  return AddPart({.type = EngGuiPart::Type::Image, .color = color, .image = ResolveImage(slot)}, kKindImage);
 }
 
 EngGuiPart* EngGui::AddLinePart(Point screenFrom, Point screenTo, Color color, int width) {
   if (!Current()) return nullptr;
   const Point origin{view_.left + Current()->position.x, view_.top + Current()->position.y};
-  return AddPart({.type = EngGuiPart::Type::kLine,
+  return AddPart({.type = EngGuiPart::Type::Line,
                   .offset = {screenFrom.x - origin.x, screenFrom.y - origin.y},
                   .color = color,
                   .lineEnd = {screenTo.x - origin.x, screenTo.y - origin.y},
@@ -170,7 +170,7 @@ Rect EngGui::ScreenBounds(const EngGuiElement& element) const {
 }
 
 void EngGui::ComputeSortKeys() {
-  if (sortMode == SortMode::kNone) return;
+  if (sortMode == SortMode::None) return;
   for (EngGuiElement& element : elements_) {
     if (element.sortColumn == sortColumn) element.sortKey = SortKey(element, sortMode);
   }

@@ -51,7 +51,7 @@ struct ScrollAxis {
   std::optional<std::uint32_t> nearTime;  // when the pointer was last near the bar
 };
 
-enum class SortMode { kNone, kNumber, kText, kValue };
+enum class SortMode { None, Number, Text, Value };
 
 // What a window shows and what can be clicked on it. Every panel has one; a screen may keep more for the same
 // window, fill them through ScopedElementList and draw them from its draw callback. All live lists form one chain,
@@ -159,7 +159,7 @@ class EngGui {
   };
   std::vector<EnableRule> enableFilter;
 
-  SortMode sortMode = SortMode::kNone;
+  SortMode sortMode = SortMode::None;
   int sortDirection = 0;
   int sortColumn = 0;
   bool keepsSort = true;  // a panel build applies the window's remembered sort

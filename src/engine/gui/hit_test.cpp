@@ -13,7 +13,7 @@ namespace {
 
 bool IsOpaqueAt(const EngGuiPart& part, Point point) {
   const Rect area = PartBounds(part);
-  if (part.type != EngGuiPart::Type::kImage || !area.Contains(point)) return false;
+  if (part.type != EngGuiPart::Type::Image || !area.Contains(point)) return false;
   const std::optional<Color> pixel = ReadImagePixel(part.image, UnscaleByZoom(point.x - area.left, part.scale),
                                                     UnscaleByZoom(point.y - area.top, part.scale));
   return pixel && AlphaOf(*pixel) != 0;

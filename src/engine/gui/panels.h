@@ -71,7 +71,7 @@ struct EngGuiInfo_s {
 struct AutoSort_s {
   int window = 0;
   int column = 0;
-  SortMode mode = SortMode::kNone;
+  SortMode mode = SortMode::None;
   int direction = 0;
 };
 

@@ -85,7 +85,7 @@ void ShutdownGui() {
   ResetDispatch();
   SetBeforeRelayoutCallback(nullptr);
   SetAfterRelayoutCallback(nullptr);
-  SetCursorShape(Cursor::kArrow, true);
+  SetCursorShape(Cursor::Arrow, true);
 }
 
 int CreateGuiWindow(int key, WindowDrawCallback draw, WindowPointerCallback pointer, WindowPointerCallback click,

@@ -7,7 +7,7 @@
 
 namespace qv {
 
-SoundChannelTable gMusicChannels{.kind = platform::Sound::Kind::kMusic};
+SoundChannelTable gMusicChannels{.kind = platform::Sound::Kind::Music};
 SoundChannelTable gEffectChannels;
 
 namespace {
@@ -75,14 +75,14 @@ int PlaySoundFile(SoundChannelTable& table, std::u16string_view file, const Soun
 }
 
 int PlaySoundInSlot(SoundChannelTable& table, int slot, std::u16string_view file, const SoundOptions& options) {
-  return std::max(OpenSoundChannel(table, slot, MakePath(Folder::kSound, file), options), kChannelRefused);
+  return std::max(OpenSoundChannel(table, slot, MakePath(Folder::Sound, file), options), kChannelRefused);
 }
 
 ChannelState ChannelStatus(SoundChannelTable& table, int slot, int tagLow, int tagHigh) {
   if (slot < 0 || slot >= table.capacity) slot = table.foundChannel = FindTag(table, tagLow, tagHigh);
   const SoundChannel* channel = OpenChannelAt(table, slot);
-  if (channel == nullptr) return ChannelState::kNone;
-  return channel->sound->IsPlaying() ? ChannelState::kPlaying : ChannelState::kFinished;
+  if (channel == nullptr) return ChannelState::None;
+  return channel->sound->IsPlaying() ? ChannelState::Playing : ChannelState::Finished;
 }
 
 void CloseChannel(SoundChannelTable& table, int slot) {

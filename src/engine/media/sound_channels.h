@@ -36,7 +36,7 @@ struct SoundChannel {
 };
 
 struct SoundChannelTable {
-  platform::Sound::Kind kind = platform::Sound::Kind::kEffect;
+  platform::Sound::Kind kind = platform::Sound::Kind::Effect;
   int capacity = 8;
   int volume = 0;
   int firstSearchSlot = 0;
@@ -47,7 +47,7 @@ struct SoundChannelTable {
 extern SoundChannelTable gMusicChannels;
 extern SoundChannelTable gEffectChannels;
 
-enum class ChannelState : uint8_t { kNone, kPlaying, kFinished };
+enum class ChannelState : uint8_t { None, Playing, Finished };
 
 // Closes the table's channels and puts its settings back.
 void InitSoundChannelTable(SoundChannelTable& table);

@@ -59,7 +59,7 @@ int SoundCuePlayer::Play(CueId id, int volume, int repeats) {
   const bool isMusic = id.group == kMusicGroup;
   const int tag = choice.onlyMatch ? -id.Code() : id.Code();
   SoundChannelTable& table = isMusic ? gMusicChannels : gEffectChannels;
-  if (choice.onlyMatch && ChannelStatus(table, kAnyChannel, tag) == ChannelState::kPlaying) return kChannelRefused;
+  if (choice.onlyMatch && ChannelStatus(table, kAnyChannel, tag) == ChannelState::Playing) return kChannelRefused;
 
   // Effects loop so that their channels stay open, ready to be restarted.
   const SoundOptions options{.volume = volume,
@@ -82,12 +82,12 @@ int SoundCuePlayer::PlayEffect(const std::u16string& file, const SoundOptions& o
   if (effect.lastStart && now - *effect.lastStart < kRestartGapMs) return kChannelRefused;
 
   const auto stopped = std::ranges::find_if(
-      effect.slots, [](int slot) { return ChannelStatus(gEffectChannels, slot) != ChannelState::kPlaying; });
+      effect.slots, [](int slot) { return ChannelStatus(gEffectChannels, slot) != ChannelState::Playing; });
   if (stopped == effect.slots.end() && effect.slots.size() >= kChannelsPerFile) return kChannelRefused;
   effect.lastStart = now;
 
   if (stopped != effect.slots.end()) {
-    const bool isOpen = ChannelStatus(gEffectChannels, *stopped) != ChannelState::kNone;
+    const bool isOpen = ChannelStatus(gEffectChannels, *stopped) != ChannelState::None;
     if (isOpen && gEffectChannels.slots[*stopped].tag == options.tag) {
       return PlaySoundInSlot(gEffectChannels, *stopped, file, options);
     }

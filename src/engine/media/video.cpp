@@ -34,7 +34,7 @@ Rect PlaceVideo(Size size, int x, int y) {
 // The back buffer itself stays as it is, for when the video ends.
 void PresentOver(const Texture& background, const Playback& playback) {
   Texture frame(background.Width(), background.Height());
-  Canvas canvas(frame, Canvas::Surface::kOpaque);
+  Canvas canvas(frame, Canvas::Surface::Opaque);
   canvas.Copy(background, background.Bounds(), {0, 0});
   canvas.Copy(playback.picture, playback.picture.Bounds(), playback.position);
   platform::Present(frame);
@@ -44,7 +44,7 @@ void PresentOver(const Texture& background, const Playback& playback) {
 
 bool PlayVideo(std::u16string_view file, int x, int y, const Rect* area) {
   StopVideo();
-  auto video = platform::Video::Open(MakePath(Folder::kVideo, file));
+  auto video = platform::Video::Open(MakePath(Folder::Video, file));
   if (!video) return false;
   const Rect place = area != nullptr ? *area : PlaceVideo(video->NativeSize(), x, y);
   if (place.IsEmpty()) return false;

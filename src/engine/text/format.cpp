@@ -40,7 +40,7 @@ std::string RealText(double value) {
 }
 
 std::int64_t AsInteger(const FormatArg& arg) {
-  if (arg.kind == Kind::kInteger) return arg.integer;
+  if (arg.kind == Kind::Integer) return arg.integer;
   constexpr double kLargestConvertible = 9e18;
   return std::abs(arg.real) < kLargestConvertible ? static_cast<std::int64_t>(arg.real) : 0;
 }
@@ -48,26 +48,26 @@ std::int64_t AsInteger(const FormatArg& arg) {
 std::u16string NumberPiece(const FormatSpec& spec, const FormatArg& arg) {
   const std::int64_t integer = AsInteger(arg);
   switch (spec.type) {
-    case Type::kCharacter:
+    case Type::Character:
       // A plain char may be signed; it still stands for its Latin-1 character.
       return {static_cast<char16_t>(integer < 0 && integer >= INT8_MIN ? integer & 0xFF : integer)};
-    case Type::kReal: return ToWide(RealText(arg.kind == Kind::kReal ? arg.real : static_cast<double>(integer)));
-    case Type::kLowerHex: return ToWide("0x" + Digits(static_cast<std::uint32_t>(integer), 16));
-    case Type::kUpperHex: return ToWide("0x" + ToUpper(Digits(static_cast<std::uint32_t>(integer), 16)));
+    case Type::Real: return ToWide(RealText(arg.kind == Kind::Real ? arg.real : static_cast<double>(integer)));
+    case Type::LowerHex: return ToWide("0x" + Digits(static_cast<std::uint32_t>(integer), 16));
+    case Type::UpperHex: return ToWide("0x" + ToUpper(Digits(static_cast<std::uint32_t>(integer), 16)));
     default: return ToWide((spec.flag == u'+' && integer >= 0 ? "+" : "") + Digits(integer));
   }
 }
 
 std::u16string ArgumentPiece(const FormatSpec& spec, const FormatArg& arg) {
-  if (arg.kind == Kind::kWide) return std::u16string(Translated({arg.wide, arg.length}));
-  if (arg.kind == Kind::kNarrow) return std::u16string(Translated(ToWide({arg.narrow, arg.length})));
+  if (arg.kind == Kind::Wide) return std::u16string(Translated({arg.wide, arg.length}));
+  if (arg.kind == Kind::Narrow) return std::u16string(Translated(ToWide({arg.narrow, arg.length})));
   return NumberPiece(spec, arg);
 }
 
 void PadToWidth(std::u16string& piece, const FormatSpec& spec) {
   const auto width = static_cast<std::size_t>(spec.width);
   if (piece.size() >= width) return;
-  const bool isText = spec.type == Type::kText;
+  const bool isText = spec.type == Type::Text;
   const std::size_t position = isText && spec.flag == u'-' ? piece.size() : 0;
   piece.insert(position, width - piece.size(), !isText && spec.precision > 0 ? u'0' : u' ');
 }
@@ -75,7 +75,7 @@ void PadToWidth(std::u16string& piece, const FormatSpec& spec) {
 void CutToPrecision(std::u16string& piece, const FormatSpec& spec) {
   const auto precision = static_cast<std::size_t>(spec.precision);
   if (precision == 0) return;
-  if (spec.type != Type::kReal) {
+  if (spec.type != Type::Real) {
     piece.resize(std::min(piece.size(), precision));
     return;
   }
@@ -84,7 +84,7 @@ void CutToPrecision(std::u16string& piece, const FormatSpec& spec) {
 }
 
 void Shape(std::u16string& piece, const FormatSpec& spec) {
-  if (spec.type == Type::kText) CutToPrecision(piece, spec);
+  if (spec.type == Type::Text) CutToPrecision(piece, spec);
   PadToWidth(piece, spec);
   CutToPrecision(piece, spec);
 }
@@ -103,10 +103,10 @@ std::u16string FormatWideV(int limit, std::u16string_view format, FormatArgs arg
   for (const FormatSpec& spec : ParseFormatSpecs(format)) {
     append(format.substr(literalStart, spec.start - literalStart));
     literalStart = spec.end;
-    if (spec.type == Type::kMarker) continue;
+    if (spec.type == Type::Marker) continue;
 
     std::u16string piece;
-    if (spec.type == Type::kPercent) {
+    if (spec.type == Type::Percent) {
       piece = u"%";
     } else if (next != args.end()) {
       piece = ArgumentPiece(spec, *next++);

@@ -26,12 +26,12 @@ inline constexpr int kFormatLimit = 1536;
 
 // One argument, reduced to a few kinds so that the formatter itself is no template. It borrows texts.
 struct FormatArg {
-  enum class Kind : std::uint8_t { kInteger, kReal, kWide, kNarrow };
+  enum class Kind : std::uint8_t { Integer, Real, Wide, Narrow };
 
   template <class T>
   FormatArg(const T& value) {  // NOLINT(google-explicit-constructor)
     if constexpr (std::is_floating_point_v<T>) {
-      kind = Kind::kReal;
+      kind = Kind::Real;
       real = static_cast<double>(value);
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
       integer = sizeof(T) <= 4 ? static_cast<std::int32_t>(value) : static_cast<std::int64_t>(value);
@@ -48,7 +48,7 @@ struct FormatArg {
     }
   }
 
-  Kind kind = Kind::kInteger;
+  Kind kind = Kind::Integer;
   union {
     std::int64_t integer = 0;
     double real;
@@ -59,12 +59,12 @@ struct FormatArg {
 
  private:
   void Borrow(std::u16string_view text) {
-    kind = Kind::kWide;
+    kind = Kind::Wide;
     wide = text.data();
     length = text.size();
   }
   void Borrow(std::string_view text) {
-    kind = Kind::kNarrow;
+    kind = Kind::Narrow;
     narrow = text.data();
     length = text.size();
   }

@@ -16,14 +16,14 @@ std::optional<FormatSpec::Type> ConversionType(char16_t c) {
   using enum FormatSpec::Type;
   // clang-format off
   switch (c) {
-    case u'%': return kPercent;
-    case u'd': case u'i': case u'u': return kInteger;
-    case u's': case u'S': return kText;
-    case u'c': case u'C': return kCharacter;
-    case u'e': case u'E': case u'f': case u'g': case u'G': return kReal;
-    case u'x': return kLowerHex;
-    case u'X': return kUpperHex;
-    case u'@': return kMarker;
+    case u'%': return Percent;
+    case u'd': case u'i': case u'u': return Integer;
+    case u's': case u'S': return Text;
+    case u'c': case u'C': return Character;
+    case u'e': case u'E': case u'f': case u'g': case u'G': return Real;
+    case u'x': return LowerHex;
+    case u'X': return UpperHex;
+    case u'@': return Marker;
     default: return std::nullopt;
   }
   // clang-format on

@@ -9,7 +9,7 @@ namespace qv {
 
 // One conversion specification of a format, such as "%-6.3s".
 struct FormatSpec {
-  enum class Type : std::uint8_t { kPercent, kInteger, kText, kCharacter, kMarker, kReal, kLowerHex, kUpperHex };
+  enum class Type : std::uint8_t { Percent, Integer, Text, Character, Marker, Real, LowerHex, UpperHex };
 
   Type type;
   char16_t flag;  // the last of ' ', '+', '-' and '0'; 0 for none

@@ -31,7 +31,7 @@ int ParseLabelValue(std::u16string_view text) {
 }  // namespace
 
 int EngText_c::ReadLanguageText(std::u16string_view file, bool raw) {
-  return ReadFile({std::u16string(file), raw ? platform::ResolvePath(ToUtf8(file)) : MakePath(Folder::kData, file)});
+  return ReadFile({std::u16string(file), raw ? platform::ResolvePath(ToUtf8(file)) : MakePath(Folder::Data, file)});
 }
 
 int EngText_c::ReadFile(OpenFile file) {
@@ -84,7 +84,7 @@ void EngText_c::DefineLabel() {
 void EngText_c::Include() {
   const std::u16string name = GetParam(1);
   if (failed_) return;
-  const std::string path = MakePath(Folder::kData, name);
+  const std::string path = MakePath(Folder::Data, name);
   const bool isOpen = std::ranges::find(openFiles_, path, &OpenFile::path) != openFiles_.end();
   if (path.empty() || isOpen || openFiles_.size() >= kDeepestInclude) {
     ReportError(name, 1);

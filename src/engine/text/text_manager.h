@@ -9,7 +9,7 @@
 
 namespace qv {
 
-enum class Language : std::uint8_t { kEnglish, kGerman, kFrench, kItalian, kSpanish, kTest };
+enum class Language : std::uint8_t { English, German, French, Italian, Spanish, Test };
 
 // Texts keyed by their English wording, with a rendering for each language. The game ships in English and gives it no
 // entries, so every lookup there returns its input.
@@ -41,7 +41,7 @@ class TextManager_c {
 
   std::map<std::u16string, std::map<Language, std::u16string>, std::less<>> entries_;
   std::set<std::u16string, std::less<>> missing_;
-  Language language_ = Language::kEnglish;
+  Language language_ = Language::English;
   int suppressions_ = 0;
   bool enabled_ = false;
 };

@@ -76,7 +76,7 @@ std::optional<GuiFont> ToGuiFont(const ThemeEntry& entry) {
 }
 
 bool RegisterFile(const std::string& file) {
-  return platform::AddPrivateFontFile(platform::ResolveInside(MakePath(Folder::kData, u"Fonts"), file));
+  return platform::AddPrivateFontFile(platform::ResolveInside(MakePath(Folder::Data, u"Fonts"), file));
 }
 
 }  // namespace

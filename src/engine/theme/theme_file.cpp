@@ -25,7 +25,7 @@ web::json::value ParseInOrder(std::string_view json) {
 }  // namespace
 
 std::string ReadThemeFile(std::u16string_view name) {
-  return platform::ReadTextFile(MakePath(Folder::kData, name)).value_or("");
+  return platform::ReadTextFile(MakePath(Folder::Data, name)).value_or("");
 }
 
 std::vector<ThemeEntry> ParseThemeEntries(std::string_view json, std::initializer_list<std::string_view> required) {

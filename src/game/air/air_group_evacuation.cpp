@@ -82,7 +82,7 @@ PlaneToll AbandonAllBut(AirGroupId id, int readyPlanes) {
     if (plane.state == kPlaneReady && toll.flown < readyPlanes) {
       ++toll.flown;
     } else {
-      CountAircraftLoss(gAirGroups[id].airType, gAirGroups[id].player, AircraftLossCause::kOnGround);
+      CountAircraftLoss(gAirGroups[id].airType, gAirGroups[id].player, AircraftLossCause::OnGround);
       FreePlaneRecord(planeId);
       ++toll.lost;
     }

@@ -28,7 +28,7 @@ bool CarriesBombs(AirGroupId group) {
 
 bool SuitsRole(AirDirectiveType type, AirGroupId group, DirectiveRole role) {
   if (gAirGroups[group].navalOnly != 0 && type != kDirectiveNavalPatrol) return false;
-  if (role == DirectiveRole::kEscort) return IsFighterGroup(group) && !IsFighterMission(type);
+  if (role == DirectiveRole::Escort) return IsFighterGroup(group) && !IsFighterMission(type);
   if (IsFighterMission(type)) return IsFighterGroup(group);
   switch (type) {
     case kDirectiveNone: return false;

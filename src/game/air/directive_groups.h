@@ -4,7 +4,7 @@
 
 namespace qv {
 
-enum class DirectiveRole { kMission, kEscort };
+enum class DirectiveRole { Mission, Escort };
 
 // Puts an air group into a free slot of a directive and links it; `refresh` recomputes the directive.
 void AssignGroupToAirDirective(DirectiveId directive, AirGroupId group, bool refresh);

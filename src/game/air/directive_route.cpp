@@ -24,8 +24,8 @@ using Route = std::array<Hex, kDirectiveWaypoints>;
 
 // Twice the area between the line and the hex, which grows with the hex's distance from the line.
 int Deviation(Hex from, Hex to, Hex hex) {
-  const GridDelta line = HexGridDelta(GridLayout::kHexRows, from, to);
-  const GridDelta point = HexGridDelta(GridLayout::kHexRows, from, hex);
+  const GridDelta line = HexGridDelta(GridLayout::HexRows, from, to);
+  const GridDelta point = HexGridDelta(GridLayout::HexRows, from, hex);
   return std::abs(line.x * point.y - line.y * point.x);
 }
 
@@ -123,8 +123,8 @@ void ListTargetHexes(airTask_s& directive) {
 // A group flies by way of the staging base.
 void CountAircraftInReach(airTask_s& directive, AirGroupId group) {
   const DirectiveId id = directive.index;
-  const bool onMission = AirGroupPassesAdFilter(id, group, DirectiveRole::kMission);
-  if (!onMission && !AirGroupPassesAdFilter(id, group, DirectiveRole::kEscort)) return;
+  const bool onMission = AirGroupPassesAdFilter(id, group, DirectiveRole::Mission);
+  if (!onMission && !AirGroupPassesAdFilter(id, group, DirectiveRole::Escort)) return;
   const int aircraft = gAirGroups[group].ready * AirGroupParticipation(id, group) / 100;
   const int reach = AirGroupCombatRadius(group) - DistanceGroupToDirectiveBase(id, group);
   for (const auto points : {std::span(directive.path.data(), directive.pathLength),

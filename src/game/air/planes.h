@@ -9,7 +9,7 @@ namespace qv {
 struct plane_s;
 
 // The columns in which lost aircraft are booked.
-enum class AircraftLossCause { kOperational, kAirCombat, kFlak, kOnGround };
+enum class AircraftLossCause { Operational, AirCombat, Flak, OnGround };
 
 // No plane in use lies at or beyond this id. Whoever fills gPlanes directly calls UpdatePlaneCount.
 extern int gPlaneCount;
@@ -57,7 +57,7 @@ void ApplyPlaneFlightWear(AirGroupId group, int hexes);
 // A model's reliability figure (higher is worse), raised for models that are new, superseded or out of production.
 int AircraftAttritionFactor(AircraftId model);
 // Counts one aircraft lost by a side in the loss tables and in the turn's statistics.
-void CountAircraftLoss(AircraftId model, Side side, AircraftLossCause cause = AircraftLossCause::kOperational);
+void CountAircraftLoss(AircraftId model, Side side, AircraftLossCause cause = AircraftLossCause::Operational);
 
 // The logistics step that moves a side's groups on to their models' successors, and logs it.
 void UpgradeAirGroupPlanes(Side side);

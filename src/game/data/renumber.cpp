@@ -243,17 +243,17 @@ EditableTable Describe(const Table<Record, Slots>& table, void (*renumber)(const
 
 EditableTable TableOf(RecordKind kind, bool insert) {
   switch (kind) {
-    case RecordKind::kDevice: return Describe(gDevices, RenumberDevices);
-    case RecordKind::kAircraft: return Describe(gAircraft, RenumberAircraft);
-    case RecordKind::kGroundElement: return Describe(gGroundElements, RenumberGroundElements);
-    case RecordKind::kUnit: return Describe(gUnits, RenumberUnits);
-    case RecordKind::kObList:
+    case RecordKind::Device: return Describe(gDevices, RenumberDevices);
+    case RecordKind::Aircraft: return Describe(gAircraft, RenumberAircraft);
+    case RecordKind::GroundElement: return Describe(gGroundElements, RenumberGroundElements);
+    case RecordKind::Unit: return Describe(gUnits, RenumberUnits);
+    case RecordKind::ObList:
       // The list grows, for as long as a file can hold all that are in use.
       return {gObList.size() + (insert ? 1 : 0), IsInUse(gObList.get(kStoredToeSlots - 1)), RenumberTemplates};
-    case RecordKind::kAirGroup: return Describe(gAirGroups, RenumberAirGroups);
-    case RecordKind::kLeader: return Describe(gLeaders, RenumberLeaders);
-    case RecordKind::kShipClass: return Describe(gShipClasses, RenumberShipClasses);
-    case RecordKind::kShip: break;
+    case RecordKind::AirGroup: return Describe(gAirGroups, RenumberAirGroups);
+    case RecordKind::Leader: return Describe(gLeaders, RenumberLeaders);
+    case RecordKind::ShipClass: return Describe(gShipClasses, RenumberShipClasses);
+    case RecordKind::Ship: break;
   }
   return {};
 }

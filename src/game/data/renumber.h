@@ -6,15 +6,15 @@
 namespace qv {
 
 enum class RecordKind {
-  kDevice = 2,
-  kAircraft = 3,
-  kGroundElement = 4,
-  kUnit = 5,
-  kObList = 6,
-  kAirGroup = 8,
-  kLeader = 10,
-  kShipClass = 11,
-  kShip = 12,  // has no table
+  Device = 2,
+  Aircraft = 3,
+  GroundElement = 4,
+  Unit = 5,
+  ObList = 6,
+  AirGroup = 8,
+  Leader = 10,
+  ShipClass = 11,
+  Ship = 12,  // has no table
 };
 
 // Opens a blank slot at `id`, moving that record and the later ones up. False, with nothing changed, for an id below

@@ -102,7 +102,7 @@ struct Array {
     for (T& item : items) item = value;
   }
 
-  friend constexpr bool operator==(const Array&, const Array&) = default;
+  friend bool operator==(const Array&, const Array&) = default;
 };
 
 // A fixed table of records addressed by id.

@@ -44,14 +44,14 @@ constexpr ActionOperator OperatorAfter(ActionOperator op, int steps) {
   return static_cast<ActionOperator>(static_cast<int>(op) + steps);
 }
 
-constexpr ActionOperator WithoutDie(ActionOperator op) { return OperatorAfter(op, -static_cast<int>(kSetDie)); }
+constexpr ActionOperator WithoutDie(ActionOperator op) { return OperatorAfter(op, -static_cast<int>(SetDie)); }
 
 // Any operator but these three leaves the old value.
 std::int64_t Changed(std::int64_t old, ActionOperator op, int value) {
   switch (op) {
-    case kSet: return value;
-    case kAdd: return old + value;
-    case kSubtract: return old - value;
+    case Set: return value;
+    case Add: return old + value;
+    case Subtract: return old - value;
     default: return old;
   }
 }
@@ -66,7 +66,7 @@ void ChangeEventVictoryPoints(Side side, ActionOperator op, int value) {
 
 void ChangeAdminPoints(Side side, ActionOperator op, int value) {
   const int points = Saturate<int>(Changed(gGame.adminPoints[side], op, value));
-  gGame.adminPoints[side] = op == kAdd ? std::min(points, kMostAdminPoints) : points;
+  gGame.adminPoints[side] = op == Add ? std::min(points, kMostAdminPoints) : points;
 }
 
 void ApplyScenarioAttribute(int attribute, ActionOperator op, int value) {
@@ -106,21 +106,21 @@ void ApplyLocationAttribute(int attribute, CityId city, ActionOperator op, int v
 }
 
 void ChangeManpowerPool(NationId nation, ActionOperator op, int value) {
-  if (op >= kSetDie && op <= kSubtractDie) {
+  if (op >= SetDie && op <= SubtractDie) {
     value = RandomFromOne(value);
     op = WithoutDie(op);
   }
   std::int32_t& pool = gGroundPools[nation][FindGroundElementKindOfType(kClassManpower)];
-  if (op == kSubtract && value >= pool) {
+  if (op == Subtract && value >= pool) {
     pool = 0;
   } else {
-    pool = op == kAdd || op == kSubtract ? Saturate<int>(Changed(pool, op, value)) : value;
+    pool = op == Add || op == Subtract ? Saturate<int>(Changed(pool, op, value)) : value;
   }
 }
 
 // A modifier is replaced, never added to: the operator only gives its sign.
 void SetNationModifier(int attribute, nation_s& nation, ActionOperator op, int value) {
-  const auto modifier = Saturate<std::int16_t>(op == kSubtract ? -std::int64_t{value} : value);
+  const auto modifier = Saturate<std::int16_t>(op == Subtract ? -std::int64_t{value} : value);
   const auto morale =
       static_cast<std::int8_t>(std::clamp<int>(modifier, -kLargestMoraleModifier, kLargestMoraleModifier));
   if (attribute == kNationGroundMorale) nation.groundMoraleMod = morale;
@@ -198,7 +198,7 @@ void ApplyGameEventAttribute(int attribute, gameEvent_s& event, ActionOperator o
   switch (attribute) {
     case kEventIsActive: event.evActive = static_cast<std::uint8_t>(value); return;
     case kEventProbability:
-      if (op != kSubtract) event.evProbabilty = Saturate<int>(Changed(event.evProbabilty, op, value));
+      if (op != Subtract) event.evProbabilty = Saturate<int>(Changed(event.evProbabilty, op, value));
       return;
     case kEventShiftDate: return ShiftEventDate(event, value, op);
     case kEventDateFromToday:
@@ -227,7 +227,7 @@ void SetHexesInPlay(const std::set<int>& members, bool inPlay) {
 
 // One draw serves all the members.
 void ApplyToTag(const eventAction_s& action, const std::set<int>& members) {
-  const bool rolled = action.op >= kSetDie;
+  const bool rolled = action.op >= SetDie;
   const int value = rolled ? RandomFromOne(action.value) : action.value;
   const ActionOperator op = rolled ? WithoutDie(action.op) : action.op;
   const int type = HexCodeHigh(action.objectCode);
@@ -268,7 +268,7 @@ void Dispatch(int attribute, int type, int id, ActionOperator op, int value) {
 
 void ShiftEventDate(gameEvent_s& event, int days, ActionOperator op) {
   if (!event.HasStartDate()) return;
-  const auto step = op == kSubtract || op == kSubtractDie ? DayBefore : DayAfter;
+  const auto step = op == Subtract || op == SubtractDie ? DayBefore : DayAfter;
   Date date{event.evYear, event.evMonth, event.evDay};
   for (; days > 0; --days) date = step(date);
   SetStartDate(event, date);

@@ -31,14 +31,14 @@ constexpr int kFrontZoneDepth = 3;  // hexes, in which partisans lie low
 constexpr int kHighestPartisanInterdiction = 100;
 constexpr int kRailUsagePerPartisanPoint = 1000;
 
-bool SetsOrAdds(ActionOperator op) { return op == kSet || op == kAdd || op == kSetDie || op == kAddDie; }
+bool SetsOrAdds(ActionOperator op) { return op == Set || op == Add || op == SetDie || op == AddDie; }
 
 template <class Level>
 void ChangeLevel(Level& level, ActionOperator op, int value, int ceiling) {
   if (!SetsOrAdds(op)) return;
-  const bool adds = op == kAdd || op == kAddDie;
+  const bool adds = op == Add || op == AddDie;
   if (!adds) value = std::max(value, 0);
-  const std::int64_t amount = op >= kSetDie ? RandomFromOne(value) : value;
+  const std::int64_t amount = op >= SetDie ? RandomFromOne(value) : value;
   level = static_cast<Level>(std::clamp<std::int64_t>(adds ? level + amount : amount, 0, ceiling));
 }
 
@@ -106,7 +106,7 @@ void RaidHex(Hex hex, std::int64_t strength) {
   interdiction = static_cast<std::uint8_t>(interdiction + added);
   byPartisans = Saturate<std::uint8_t>(byPartisans + added);
   if (HexHasRail(hex)) {
-    ChangeLevel(gRailUsage[hex], kAdd, Saturate<int>(strength * kRailUsagePerPartisanPoint), RailCapacity(hex));
+    ChangeLevel(gRailUsage[hex], Add, Saturate<int>(strength * kRailUsagePerPartisanPoint), RailCapacity(hex));
   }
 }
 
@@ -155,7 +155,7 @@ void ApplyPartisanAttack(RegionId region, NationId nation, ActionOperator op, in
     if (!gGame.mapLimits.Contains(hex.x, hex.y) || HexController(hex) != kSideAxis) continue;
     if (RandomBelow(100) >= effort.chance) continue;
     if (DistanceToNearestEnemy(hex, kSideAxis, kFrontZoneDepth + 1) <= kFrontZoneDepth) continue;
-    RaidHex(hex, op == kAddDie ? RandomFromOne(effort.strength) : effort.strength);
+    RaidHex(hex, op == AddDie ? RandomFromOne(effort.strength) : effort.strength);
   }
 }
 

@@ -104,12 +104,12 @@ bool NumberHolds(const eventCondition_s& condition, int object) {
   const int wanted = condition.randomValue ? RandomFromOne(condition.value) : condition.value;
   if (condition.randomAttribute) actual = RandomFromOne(actual);
   switch (condition.op) {
-    case ConditionOperator::kEqual: return actual == wanted;
-    case ConditionOperator::kNotEqual: return actual != wanted;
-    case ConditionOperator::kGreater: return actual > wanted;
-    case ConditionOperator::kLess: return actual < wanted;
-    case ConditionOperator::kAtLeast: return actual >= wanted;
-    case ConditionOperator::kAtMost: return actual <= wanted;
+    case ConditionOperator::Equal: return actual == wanted;
+    case ConditionOperator::NotEqual: return actual != wanted;
+    case ConditionOperator::Greater: return actual > wanted;
+    case ConditionOperator::Less: return actual < wanted;
+    case ConditionOperator::AtLeast: return actual >= wanted;
+    case ConditionOperator::AtMost: return actual <= wanted;
     default: return false;
   }
 }
@@ -118,17 +118,17 @@ bool TextHolds(const eventCondition_s& condition, int object) {
   if (HexCodeHigh(object) != kObjectScenario || condition.attribute != kScenarioName) return false;
   const std::u16string name = ToWide(FieldText(gGame.scenarioName));
   switch (condition.op) {
-    case ConditionOperator::kEqual: return name == condition.valueText;
-    case ConditionOperator::kNotEqual: return name != condition.valueText;
+    case ConditionOperator::Equal: return name == condition.valueText;
+    case ConditionOperator::NotEqual: return name != condition.valueText;
     // This way round, one condition can list several scenarios.
-    case ConditionOperator::kContains: return condition.valueText.find(name) != std::u16string::npos;
+    case ConditionOperator::Contains: return condition.valueText.find(name) != std::u16string::npos;
     default: return false;
   }
 }
 
 bool FlagHolds(const eventCondition_s& condition, int object) {
   const bool flag = GetObjectAttributeFlag(object, condition.attribute);
-  return condition.op == (flag ? ConditionOperator::kTrue : ConditionOperator::kFalse);
+  return condition.op == (flag ? ConditionOperator::True : ConditionOperator::False);
 }
 
 }  // namespace
@@ -167,9 +167,9 @@ bool GetObjectAttributeFlag(int objectCode, int attribute) {
 bool EvaluateCondition(const eventCondition_s& condition) {
   const int object = ResolveEventObject(condition.objectCode, condition.objectName);
   switch (condition.valueKind) {
-    case EventValueKind::kNumber: return NumberHolds(condition, object);
-    case EventValueKind::kText: return TextHolds(condition, object);
-    case EventValueKind::kFlag: return FlagHolds(condition, object);
+    case EventValueKind::Number: return NumberHolds(condition, object);
+    case EventValueKind::Text: return TextHolds(condition, object);
+    case EventValueKind::Flag: return FlagHolds(condition, object);
     default: return false;
   }
 }

@@ -17,9 +17,9 @@ struct ValueForm {
   EventValueKind kind;
   int picker;
 };
-constexpr ValueForm kNumber{EventValueKind::kNumber, 0};
-constexpr ValueForm kFlag{EventValueKind::kFlag, 0};
-constexpr ValueForm kBox{EventValueKind::kNumber, kObjectTheaterBox};
+constexpr ValueForm kNumber{EventValueKind::Number, 0};
+constexpr ValueForm kFlag{EventValueKind::Flag, 0};
+constexpr ValueForm kBox{EventValueKind::Number, kObjectTheaterBox};
 
 struct Row {
   int code;

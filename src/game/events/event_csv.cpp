@@ -122,7 +122,7 @@ void ReplaceEvents(std::string_view csv) {
 
 void WriteGameEventsCsv() {
   if (!gFrontend->ShowMessage(u"Save Game Events to CSV file?")) return;
-  if (!platform::WriteTextFile(MakePath(Folder::kData, kFileName), EventsAsCsv())) {
+  if (!platform::WriteTextFile(MakePath(Folder::Data, kFileName), EventsAsCsv())) {
     gFrontend->ShowMessageAndWait(Format(u"Could not write %s", kFileName));
   }
   gFrontend->InvalidateWindow(kWindowEditorMain);
@@ -130,7 +130,7 @@ void WriteGameEventsCsv() {
 
 void ReadGameEventsCsv() {
   if (!gFrontend->ShowMessage(u"Load Game Events from CSV file?")) return;
-  const std::string csv = platform::ReadTextFile(MakePath(Folder::kData, kFileName)).value_or("");
+  const std::string csv = platform::ReadTextFile(MakePath(Folder::Data, kFileName)).value_or("");
   if (!csv.empty()) ReplaceEvents(csv);
   gFrontend->InvalidateWindow(kWindowEditorMain);
 }

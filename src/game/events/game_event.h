@@ -14,47 +14,47 @@ class ByteWriter;
 
 // When an event is tested. Only the three logistics phases and the scenario load are ever run.
 enum class EventCheckPhase : std::int32_t {
-  kInstant,
-  kTurnStart,
-  kAxisTurnStart,
-  kSovietTurnStart,
-  kLogisticsStart,
-  kAxisLogisticsStart,
-  kSovietLogisticsStart,
-  kScenarioLoad,
-  kCityCapture,
-  kAirPlanning,
-  kAirExecution,
+  Instant,
+  TurnStart,
+  AxisTurnStart,
+  SovietTurnStart,
+  LogisticsStart,
+  AxisLogisticsStart,
+  SovietLogisticsStart,
+  ScenarioLoad,
+  CityCapture,
+  AirPlanning,
+  AirExecution,
 };
 
-enum class EventValueKind : std::uint8_t { kNumber, kText, kFlag };
+enum class EventValueKind : std::uint8_t { Number, Text, Flag };
 
 enum class ConditionOperator : std::uint8_t {
-  kEqual,
-  kNotEqual,
-  kGreater,
-  kLess,
-  kAtLeast,
-  kAtMost,
-  kContains,
-  kTrue,
-  kFalse,
+  Equal,
+  NotEqual,
+  Greater,
+  Less,
+  AtLeast,
+  AtMost,
+  Contains,
+  True,
+  False,
 };
 
 // The die forms use a draw from 1 to the value in its place.
 enum class ActionOperator : std::uint8_t {
-  kSet,
-  kAdd,
-  kSubtract,
-  kMultiply,
-  kDivide,
-  kPercent,
-  kSetDie,
-  kAddDie,
-  kSubtractDie,
-  kMultiplyDie,
-  kDivideDie,
-  kPercentDie,
+  Set,
+  Add,
+  Subtract,
+  Multiply,
+  Divide,
+  Percent,
+  SetDie,
+  AddDie,
+  SubtractDie,
+  MultiplyDie,
+  DivideDie,
+  PercentDie,
 };
 
 // The bits of gameEvent_s::evVisible.
@@ -67,8 +67,8 @@ struct eventCondition_s {
   std::int32_t objectCode = 0;
   std::u16string objectName;  // when not empty, names the object in place of the code's id
   std::int32_t attribute = 0;
-  EventValueKind valueKind = EventValueKind::kNumber;
-  ConditionOperator op = ConditionOperator::kEqual;
+  EventValueKind valueKind = EventValueKind::Number;
+  ConditionOperator op = ConditionOperator::Equal;
   std::int32_t value = 0;
   std::u16string valueText;
   std::uint8_t joinOr = 0;           // 1 starts a new OR group; anything else joins with AND
@@ -82,8 +82,8 @@ struct eventAction_s {
   std::int32_t objectCode = 0;
   std::u16string objectName;  // a tag or an object
   std::int32_t attribute = 0;
-  EventValueKind valueKind = EventValueKind::kNumber;
-  ActionOperator op = ActionOperator::kSet;
+  EventValueKind valueKind = EventValueKind::Number;
+  ActionOperator op = ActionOperator::Set;
   std::int32_t value = 0;
   std::u16string valueText;
 
@@ -113,7 +113,7 @@ struct gameEvent_s {
   std::u16string evImage;
   std::vector<eventCondition_s> conditions;
   std::vector<eventActionSet_s> actionSets = std::vector<eventActionSet_s>(1);  // only the first is carried out
-  EventCheckPhase checkPhase = EventCheckPhase::kInstant;
+  EventCheckPhase checkPhase = EventCheckPhase::Instant;
   std::uint8_t evActive = 0;
   std::int32_t evProbabilty = 0;  // percent; 0: no roll
   std::int32_t evVisible = 0;

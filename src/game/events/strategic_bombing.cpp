@@ -92,9 +92,9 @@ int RollDamage(int most) { return RandomFromOne(most) > kFullDamage ? kFullDamag
 
 int DamageAfterRaid(const BombingOrder& order, int before) {
   switch (order.op) {
-    case ActionOperator::kSet: return order.damage;
-    case ActionOperator::kAdd: return before + order.damage;
-    case ActionOperator::kSetDie: return RollDamage(order.damage);
+    case ActionOperator::Set: return order.damage;
+    case ActionOperator::Add: return before + order.damage;
+    case ActionOperator::SetDie: return RollDamage(order.damage);
     default: return before + RollDamage(order.damage);
   }
 }

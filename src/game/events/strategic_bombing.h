@@ -11,7 +11,7 @@ struct BombingOrder {
   int raids = 0;
   int target = 0;  // a FactoryKind
   int damage = 0;  // percent
-  ActionOperator op = ActionOperator::kSet;
+  ActionOperator op = ActionOperator::Set;
 
   // An action's value holds radius, raids, target and damage as its bytes, from the highest down.
   static constexpr BombingOrder Unpack(CityId source, ActionOperator op, int value) {

@@ -38,7 +38,7 @@ enum FactoryKind : std::int32_t {
 };
 inline constexpr int kFactoryKindCount = 19;
 
-enum class FactoryChangeKind : std::uint8_t { kMove, kType, kSize };
+enum class FactoryChangeKind : std::uint8_t { Move, Type, Size };
 
 // A scheduled evacuation, conversion or resizing.
 struct factoryChange_s {
@@ -52,7 +52,7 @@ struct factoryChange_s {
   std::int32_t newProduct = 0;
   CityId targetCity = 0;
   std::int32_t sizeWhenOrdered = 0;
-  FactoryChangeKind kind = FactoryChangeKind::kMove;
+  FactoryChangeKind kind = FactoryChangeKind::Move;
   bool done = false;  // carried out or dropped
   std::array<std::uint8_t, 16> reserved{};
 

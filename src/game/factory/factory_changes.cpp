@@ -166,9 +166,9 @@ void ApplyFactoryChange(int factoryIndex, int changeIndex, bool force) {
   if (change.done || (!force && DateIsBefore(DateOf(change)))) return;
 
   switch (change.kind) {
-    case FactoryChangeKind::kMove: Move(factory, change, force); break;
-    case FactoryChangeKind::kType: Convert(factory, change); break;
-    case FactoryChangeKind::kSize: Resize(factory, change); break;
+    case FactoryChangeKind::Move: Move(factory, change, force); break;
+    case FactoryChangeKind::Type: Convert(factory, change); break;
+    case FactoryChangeKind::Size: Resize(factory, change); break;
   }
   change.done = true;
   factory.RebuildImportList();
@@ -180,13 +180,13 @@ void ExecuteCityFactoryMoves(CityId city) {
     if (index < 0) continue;
     const std::vector<factoryChange_s>& changes = gFactories[index].changes;
     for (int i = 0; i < std::ssize(changes); ++i) {
-      if (changes[i].kind == FactoryChangeKind::kMove) ApplyFactoryChange(index, i, true);
+      if (changes[i].kind == FactoryChangeKind::Move) ApplyFactoryChange(index, i, true);
     }
   }
 }
 
 bool ConfirmFactoryReallocation(int factoryIndex) {
-  const int index = gFactories.get(factoryIndex).FindEarliestChange(FactoryChangeKind::kMove);
+  const int index = gFactories.get(factoryIndex).FindEarliestChange(FactoryChangeKind::Move);
   if (index < 0) return false;
   factory_s& factory = gFactories[factoryIndex];
   factoryChange_s& move = factory.changes[index];

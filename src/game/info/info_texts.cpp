@@ -43,7 +43,7 @@ void ParseInfoCsv(const std::string& path, InfoTextKind kind) {
 template <class Records>
 void LoadPages(Records& records, InfoTextKind kind, std::u16string_view file) {
   for (auto& record : records) record.infoLink = 0;
-  ParseInfoCsv(MakePath(Folder::kInfo, file), kind);
+  ParseInfoCsv(MakePath(Folder::Info, file), kind);
 }
 
 bool MatchesPattern(std::u16string_view name, std::u16string_view pattern) {
@@ -109,12 +109,12 @@ std::u16string EncyclopediaName(UnitId id) {
 
 void LoadInfoTexts() {
   gInfoTexts = Vector<infoText_s>(1);
-  LoadPages(gUnits, InfoTextKind::kUnit, u"unitInfo.csv");
-  LoadPages(gGroundElements, InfoTextKind::kGroundElement, u"groundInfo.csv");
-  LoadPages(gDevices, InfoTextKind::kDevice, u"deviceInfo.csv");
-  LoadPages(gAirGroups, InfoTextKind::kAirGroup, u"airGroupInfo.csv");
-  LoadPages(gAircraft, InfoTextKind::kAircraft, u"aircraftInfo.csv");
-  LoadPages(gLeaders, InfoTextKind::kLeader, u"leaderInfo.csv");
+  LoadPages(gUnits, InfoTextKind::Unit, u"unitInfo.csv");
+  LoadPages(gGroundElements, InfoTextKind::GroundElement, u"groundInfo.csv");
+  LoadPages(gDevices, InfoTextKind::Device, u"deviceInfo.csv");
+  LoadPages(gAirGroups, InfoTextKind::AirGroup, u"airGroupInfo.csv");
+  LoadPages(gAircraft, InfoTextKind::Aircraft, u"aircraftInfo.csv");
+  LoadPages(gLeaders, InfoTextKind::Leader, u"leaderInfo.csv");
 }
 
 void BuildInfoLists(int index) {
@@ -125,16 +125,16 @@ void BuildInfoLists(int index) {
   const auto inUse = [](const auto& record) { return record.type > 0; };
   const auto national = [&](const auto& record) { return record.nat == page.nation; };
   switch (page.kind) {
-    case InfoTextKind::kUnit: return LinkUnits(index, page.nation);
-    case InfoTextKind::kGroundElement:
+    case InfoTextKind::Unit: return LinkUnits(index, page.nation);
+    case InfoTextKind::GroundElement:
       return LinkUnclaimed(index, gGroundElements,
                            [&](const ground_s& element) { return inUse(element) && national(element); });
-    case InfoTextKind::kDevice: return LinkUnclaimed(index, gDevices, inUse);
-    case InfoTextKind::kAirGroup:
+    case InfoTextKind::Device: return LinkUnclaimed(index, gDevices, inUse);
+    case InfoTextKind::AirGroup:
       return LinkUnclaimed(index, gAirGroups,
                            [&](const airGroup_s& group) { return group.nat > 0 && national(group); });
-    case InfoTextKind::kAircraft: return LinkUnclaimed(index, gAircraft, inUse);
-    case InfoTextKind::kLeader: return LinkUnclaimed(index, gLeaders, national);
+    case InfoTextKind::Aircraft: return LinkUnclaimed(index, gAircraft, inUse);
+    case InfoTextKind::Leader: return LinkUnclaimed(index, gLeaders, national);
     default: return;
   }
 }

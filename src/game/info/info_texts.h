@@ -10,12 +10,12 @@
 
 namespace qv {
 
-enum class InfoTextKind : std::int32_t { kNone, kUnit, kGroundElement, kDevice, kAirGroup, kAircraft, kLeader, kPilot };
+enum class InfoTextKind : std::int32_t { None, Unit, GroundElement, Device, AirGroup, Aircraft, Leader, Pilot };
 
 // A page of the encyclopedia.
 struct infoText_s {
   int id = 0;
-  InfoTextKind kind = InfoTextKind::kNone;
+  InfoTextKind kind = InfoTextKind::None;
   std::u16string names;  // of the objects it describes, separated by ";"; one ending in "*" matches anywhere
   std::u16string title;
   NationId nation = 0;

@@ -57,10 +57,10 @@ chartSeries_s BoxSeries(const BasicMetric& line, BoxId id) {
 
 std::vector<chartSeries_s> BasicMetric::BuildSeries(int option) const {
   switch (shape) {
-    case MetricShape::kSimple: return {{ValuesToDate(*this, 0, 0), name, gGame.side}};
-    case MetricShape::kBySide: return {SideSeries(*this, kSideAxis), SideSeries(*this, kSideSoviet)};
-    case MetricShape::kPhased: return PhasedSeries(*this, option);
-    case MetricShape::kTheaterBox: return {BoxSeries(*this, option)};
+    case MetricShape::Simple: return {{ValuesToDate(*this, 0, 0), name, gGame.side}};
+    case MetricShape::BySide: return {SideSeries(*this, kSideAxis), SideSeries(*this, kSideSoviet)};
+    case MetricShape::Phased: return PhasedSeries(*this, option);
+    case MetricShape::TheaterBox: return {BoxSeries(*this, option)};
   }
   return {};
 }

@@ -13,14 +13,14 @@ bool IsSideIndex(int index) { return index == 0 || index == 1; }
 // The place among a turn's values; -1 when there is none. An index that the shape lacks is ignored.
 int PlaceOf(MetricShape shape, MetricIndex index) {
   switch (shape) {
-    case MetricShape::kSimple: return IsSideIndex(index.recorder) ? index.recorder : -1;
-    case MetricShape::kBySide:
+    case MetricShape::Simple: return IsSideIndex(index.recorder) ? index.recorder : -1;
+    case MetricShape::BySide:
       return IsSideIndex(index.recorder) && IsSideIndex(index.subject) ? index.recorder * kSubjects + index.subject
                                                                        : -1;
-    case MetricShape::kPhased:
+    case MetricShape::Phased:
       if (index.phase < 0 || index.phase >= kStatSlots || !IsSideIndex(index.subject)) return -1;
       return index.phase * kSubjects + index.subject;
-    case MetricShape::kTheaterBox: break;
+    case MetricShape::TheaterBox: break;
   }
   return -1;
 }
@@ -29,10 +29,10 @@ int PlaceOf(MetricShape shape, MetricIndex index) {
 
 int BasicMetric::ValuesPerTurn() const {
   switch (shape) {
-    case MetricShape::kSimple: return kSubjects;
-    case MetricShape::kBySide: return kSubjects * kSubjects;
-    case MetricShape::kPhased: return kStatSlots * kSubjects;
-    case MetricShape::kTheaterBox: break;
+    case MetricShape::Simple: return kSubjects;
+    case MetricShape::BySide: return kSubjects * kSubjects;
+    case MetricShape::Phased: return kStatSlots * kSubjects;
+    case MetricShape::TheaterBox: break;
   }
   return 0;
 }
@@ -49,7 +49,7 @@ int BasicMetric::DeltaAt(int turn, MetricIndex index) const {
 }
 
 int BasicMetric::LastTurnSum(int turn, int subject) const {
-  if (shape != MetricShape::kPhased) return 0;
+  if (shape != MetricShape::Phased) return 0;
   const int ownLogistics = subject == 0 ? 1 : 4;
   std::int64_t sum = 0;
   for (int phase = 1; phase < kStatSlots; ++phase) {
@@ -60,8 +60,8 @@ int BasicMetric::LastTurnSum(int turn, int subject) const {
 }
 
 void BasicMetric::SetAt(int turn, int value, MetricIndex index) {
-  if (shape != MetricShape::kPhased && index.phase > 0) return;
-  if (shape == MetricShape::kSimple && index.subject > 0) return;
+  if (shape != MetricShape::Phased && index.phase > 0) return;
+  if (shape == MetricShape::Simple && index.subject > 0) return;
   if (const int place = PlaceOf(shape, index); place >= 0) values[turn][place] = value;
 }
 

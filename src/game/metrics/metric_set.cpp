@@ -101,14 +101,14 @@ MetricSet MakeSet(MetricSetId id, std::u16string_view name, MetricShape shape, s
 }
 
 MetricSet OrderOfBattleSet() {
-  MetricSet set = MakeSet(kMetricsOrderOfBattle, u"Order of Battle", MetricShape::kBySide, kOrderOfBattleLines);
+  MetricSet set = MakeSet(kMetricsOrderOfBattle, u"Order of Battle", MetricShape::BySide, kOrderOfBattleLines);
   set.sinceVersion = 1;
   set.groups = {{u"Map", {0, 1, 2, 3}}, {u"Theater Box", {4, 5, 6, 7}}, {u"In Transfer", {8, 9, 10, 11}}};
   return set;
 }
 
 MetricSet LossSet() {
-  MetricSet set = MakeSet(kMetricsLosses, u"Losses", MetricShape::kPhased, kLossLines);
+  MetricSet set = MakeSet(kMetricsLosses, u"Losses", MetricShape::Phased, kLossLines);
   set.groups = {{u"Total", {}, true}, {u"Logistics Phase", {}}, {u"Air Phase", {}}, {u"Action Phase", {}}};
   return set;
 }
@@ -116,7 +116,7 @@ MetricSet LossSet() {
 MetricSet TheaterBoxSet() {
   std::vector<LineName> lines;
   for (const BoxFigure& figure : BoxFigures()) lines.push_back({figure.line, figure.name});
-  MetricSet set = MakeSet(kMetricsTheaterBoxes, u"Theater Boxes", MetricShape::kTheaterBox, lines);
+  MetricSet set = MakeSet(kMetricsTheaterBoxes, u"Theater Boxes", MetricShape::TheaterBox, lines);
   set.groups.resize(kBoxSlots);
   return set;
 }
@@ -125,12 +125,12 @@ MetricSet TheaterBoxSet() {
 
 std::vector<MetricSet> BuildMetricSets() {
   return {
-      MakeSet(kMetricsVictoryPoints, u"Victory Points", MetricShape::kSimple, kCampaignVictoryLines),
-      MakeSet(kMetricsShortVictoryPoints, u"Victory Points", MetricShape::kBySide, kShortVictoryLines),
+      MakeSet(kMetricsVictoryPoints, u"Victory Points", MetricShape::Simple, kCampaignVictoryLines),
+      MakeSet(kMetricsShortVictoryPoints, u"Victory Points", MetricShape::BySide, kShortVictoryLines),
       OrderOfBattleSet(),
       LossSet(),
-      MakeSet(kMetricsAirExecution, u"Air Execution", MetricShape::kBySide, kAirExecutionLines),
-      MakeSet(kMetricsProduction, u"Production", MetricShape::kBySide, kProductionLines),
+      MakeSet(kMetricsAirExecution, u"Air Execution", MetricShape::BySide, kAirExecutionLines),
+      MakeSet(kMetricsProduction, u"Production", MetricShape::BySide, kProductionLines),
       TheaterBoxSet(),
   };
 }

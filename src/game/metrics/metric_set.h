@@ -14,10 +14,10 @@ namespace qv {
 
 // Which indexes tell a line's values of one turn apart.
 enum class MetricShape {
-  kSimple,      // the recording side: 2 values
-  kBySide,      // the recording and the subject side: 4
-  kPhased,      // the phase and the subject side: 14
-  kTheaterBox,  // none: the line reads a box's own history
+  Simple,      // the recording side: 2 values
+  BySide,      // the recording and the subject side: 4
+  Phased,      // the phase and the subject side: 14
+  TheaterBox,  // none: the line reads a box's own history
 };
 
 // One curve of a chart.
@@ -34,7 +34,7 @@ struct BasicMetric {
 
   std::u16string name;
   int id = 0;  // unique in its set
-  MetricShape shape = MetricShape::kBySide;
+  MetricShape shape = MetricShape::BySide;
   int sinceVersion = 0;  // of the save block
   std::map<int, TurnValues> values;
 

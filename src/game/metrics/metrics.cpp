@@ -19,7 +19,7 @@ BasicMetric* FindLine(MetricSetId setId, int line) {
 
 // The boxes keep their own history.
 bool IsStoredIn(int version, const MetricSet& set, const BasicMetric& line) {
-  return line.shape != MetricShape::kTheaterBox && version >= set.sinceVersion && version >= line.sinceVersion;
+  return line.shape != MetricShape::TheaterBox && version >= set.sinceVersion && version >= line.sinceVersion;
 }
 
 std::size_t BytesPerTurn(const BasicMetric& line) { return line.ValuesPerTurn() * sizeof(std::int32_t); }

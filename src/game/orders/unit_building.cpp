@@ -138,7 +138,7 @@ std::vector<ToeId> ListBuildTemplates(Side side) {
 
 int CountUnitsTowardBuildLimit(ToeId toe) {
   const ToeId governing = GetObUpgradeTarget(toe);
-  return CountUnitsOfOB(governing, ToeCountMode::kInTheaterBoxes) + CountUnitsOfOB(governing, ToeCountMode::kOnMap);
+  return CountUnitsOfOB(governing, ToeCountMode::InTheaterBoxes) + CountUnitsOfOB(governing, ToeCountMode::OnMap);
 }
 
 int UnitBuildCost(ToeId toe, std::span<const BuildSources> sources) {

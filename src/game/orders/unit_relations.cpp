@@ -43,9 +43,9 @@ bool IsLargeEnoughForAttachments(UnitId id) {
 }
 
 SelectionRelation RelationInBox(UnitId selected, UnitId id) {
-  if (id == selected) return SelectionRelation::kSelected;
-  if (gUnits[id].hhq == selected) return SelectionRelation::kSubordinate;
-  return gUnits[id].hhq == gUnits[selected].hhq ? SelectionRelation::kSameHq : SelectionRelation::kNone;
+  if (id == selected) return SelectionRelation::Selected;
+  if (gUnits[id].hhq == selected) return SelectionRelation::Subordinate;
+  return gUnits[id].hhq == gUnits[selected].hhq ? SelectionRelation::SameHq : SelectionRelation::None;
 }
 
 bool ArePartsOfOneFormation(UnitId firstId, UnitId secondId) {
@@ -63,11 +63,11 @@ bool IsOutOfCommandRange(UnitId id, UnitId hq) {
 
 SelectionRelation RelationOnMap(UnitId selected, UnitId id) {
   if (gUnits[id].hhq == selected) {
-    return IsOutOfCommandRange(id, selected) ? SelectionRelation::kOutOfCommandRange : SelectionRelation::kSubordinate;
+    return IsOutOfCommandRange(id, selected) ? SelectionRelation::OutOfCommandRange : SelectionRelation::Subordinate;
   }
-  if (ArePartsOfOneFormation(selected, id)) return SelectionRelation::kSubordinate;
-  if (gUnits[selected].hhq == id) return SelectionRelation::kCommander;
-  return gUnits[selected].hhq == gUnits[id].hhq ? SelectionRelation::kSameHq : SelectionRelation::kNone;
+  if (ArePartsOfOneFormation(selected, id)) return SelectionRelation::Subordinate;
+  if (gUnits[selected].hhq == id) return SelectionRelation::Commander;
+  return gUnits[selected].hhq == gUnits[id].hhq ? SelectionRelation::SameHq : SelectionRelation::None;
 }
 
 // The units that wait at the supreme HQ or in the reserve.
@@ -91,19 +91,19 @@ bool CanHaveAttachedUnits(UnitId id) {
 }
 
 SelectionRelation SelectionRelationCode(const hexUnitList_s& selection, UnitId id, Hex hex) {
-  if (FocusedAirDiv() != 0) return SelectionRelation::kNone;
+  if (FocusedAirDiv() != 0) return SelectionRelation::None;
   const UnitId first = gGame.selectedStack.ids[0];
   const BoxId box = first > 0 ? gUnits.get(first).theaterBox : kBoxMap;
   if (box > kBoxMap && gUnits[id].theaterBox == box) return RelationInBox(first, id);
-  if (ListUnitsInHex(hex, SideFilter::Current) < 1) return SelectionRelation::kNone;
+  if (ListUnitsInHex(hex, SideFilter::Current) < 1) return SelectionRelation::None;
 
-  SelectionRelation result = SelectionRelation::kNone;
+  SelectionRelation result = SelectionRelation::None;
   for (int place : IdRange(0, selection.Size())) {
     const UnitId selected = selection.ids[place];
     if (selection.flags[place] == 0 || !gUnits.contains(selected)) continue;
-    if (selected == id) return SelectionRelation::kSelected;
+    if (selected == id) return SelectionRelation::Selected;
     const SelectionRelation relation = RelationOnMap(selected, id);
-    if (relation != SelectionRelation::kNone) result = relation;
+    if (relation != SelectionRelation::None) result = relation;
   }
   return result;
 }

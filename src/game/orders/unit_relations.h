@@ -11,7 +11,7 @@ namespace qv {
 struct hexUnitList_s;
 
 // How a unit relates to the selected ones; decides the frame around its counter.
-enum class SelectionRelation { kNone = -1, kOutOfCommandRange, kCommander, kSubordinate, kSameHq, kSelected };
+enum class SelectionRelation { None = -1, OutOfCommandRange, Commander, Subordinate, SameHq, Selected };
 
 // Whether a combat unit can hold attached support units.
 bool CanHaveAttachedUnits(UnitId unit);

@@ -14,7 +14,7 @@
 
 namespace qv {
 
-std::string DataFilePath(const DataFile_s& entry) { return MakePath(Folder::kData, u"GenData\\%s", entry.file); }
+std::string DataFilePath(const DataFile_s& entry) { return MakePath(Folder::Data, u"GenData\\%s", entry.file); }
 
 void DataFileEntry_c::Load(bool honourCategory) {
   if (honourCategory && category == DataFileCategory::Situation) {
@@ -72,7 +72,7 @@ std::u16string DescribeModifiedDataFlags(int mask) {
 }
 
 std::u16string DescribeDataFileDate(DataFile_s& entry) {
-  const auto files = platform::ListFolder(MakePath(Folder::kData, u"GenData"), ToUtf8(entry.file));
+  const auto files = platform::ListFolder(MakePath(Folder::Data, u"GenData"), ToUtf8(entry.file));
   if (files.empty()) {
     entry.status = DataFileStatus::Missing;
     return {};

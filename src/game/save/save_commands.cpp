@@ -28,7 +28,7 @@ namespace {
 constexpr int kLastRecordedTurn = 2;
 constexpr int kScriptBlocks[] = {kBlockRecordedScript};
 
-std::string ScriptRecordPath() { return MakePath(Folder::kData, u"scriptRec.dat"); }
+std::string ScriptRecordPath() { return MakePath(Folder::Data, u"scriptRec.dat"); }
 
 std::string SavePath(std::u16string_view name, bool byEmail) {
   return BuildSavePath(name, byEmail ? kPbemSaveExtension : kSaveExtension);

@@ -21,7 +21,7 @@ constexpr std::string_view kTempExtension = ".tmp";
 
 bool IsTaken(std::u16string_view name) {
   if (!IsPlainFileName(name)) return false;
-  const std::string path = MakePath(Folder::kSave, name);
+  const std::string path = MakePath(Folder::Save, name);
   return platform::FolderExists(path) || platform::FileExists(path);
 }
 
@@ -50,12 +50,12 @@ void DeleteTempFilesIn(const std::string& folder) {
 
 std::string BuildSavePath(std::u16string_view name, std::u16string_view extension) {
   if (!IsPlainFileName(name)) return {};
-  if (gCurrentGameFolder.empty()) return MakePath(Folder::kSave, u"%s%s", name, extension);
-  return MakePath(Folder::kSave, u"%s/%s%s", gCurrentGameFolder, name, extension);
+  if (gCurrentGameFolder.empty()) return MakePath(Folder::Save, u"%s%s", name, extension);
+  return MakePath(Folder::Save, u"%s/%s%s", gCurrentGameFolder, name, extension);
 }
 
 std::string ScenarioFilePath(std::u16string_view name, std::u16string_view extension) {
-  return IsPlainFileName(name) ? MakePath(Folder::kScenario, u"%s%s", name, extension) : std::string();
+  return IsPlainFileName(name) ? MakePath(Folder::Scenario, u"%s%s", name, extension) : std::string();
 }
 
 bool IsPlainFileName(std::u16string_view name) {
@@ -69,7 +69,7 @@ void MakeGameFolder() {
       ProposeGameFolder(), kLongestFolderName);
   TrimSpacesWide(name);
   if (name.empty()) return;
-  if (IsPlainFileName(name) && platform::MakeFolders(MakePath(Folder::kSave, name))) {
+  if (IsPlainFileName(name) && platform::MakeFolders(MakePath(Folder::Save, name))) {
     gCurrentGameFolder = name;
   } else {
     ShowTimedMessage(u"Can't create folder '%s'", name);
@@ -83,9 +83,9 @@ std::string TempSavePathFor(std::string_view path) {
 void DeleteTempSaveFiles() {
   const bool amongScenarios = gCurrentScreen == kWindowScenarioList ||
                               (gCurrentScreen == kWindowSaveGame && gReturnScreen == kWindowEditorMain);
-  if (amongScenarios) return DeleteTempFilesIn(MakePath(Folder::kScenario));
-  DeleteTempFilesIn(MakePath(Folder::kSave));
-  if (!gCurrentGameFolder.empty()) DeleteTempFilesIn(MakePath(Folder::kSave, gCurrentGameFolder));
+  if (amongScenarios) return DeleteTempFilesIn(MakePath(Folder::Scenario));
+  DeleteTempFilesIn(MakePath(Folder::Save));
+  if (!gCurrentGameFolder.empty()) DeleteTempFilesIn(MakePath(Folder::Save, gCurrentGameFolder));
 }
 
 }  // namespace qv

@@ -98,7 +98,7 @@ void MendOutOfRange(auto& record, const auto& settings) {
 }
 
 bool ReadPreferences() {
-  if (!ReadRecordFile(MakePath(Folder::kSave, kPreferencesFile), gPreferences)) return false;
+  if (!ReadRecordFile(MakePath(Folder::Save, kPreferencesFile), gPreferences)) return false;
   // The garrison value is no longer offered on counters.
   if (gPreferences.unitCounterInfo > 1) gPreferences.unitCounterInfo = 0;
   MendOutOfRange(gPreferences, kUserPreferences);
@@ -108,7 +108,7 @@ bool ReadPreferences() {
 }
 
 bool ReadGameOptions() {
-  if (!ReadRecordFile(MakePath(Folder::kSave, kGameOptionsFile), gDefaultGameOptions)) return false;
+  if (!ReadRecordFile(MakePath(Folder::Save, kGameOptionsFile), gDefaultGameOptions)) return false;
   MendOutOfRange(gDefaultGameOptions[kSharedOptions], kCommonOptions);
   for (const Side side : kPlayingSides) MendOutOfRange(gDefaultGameOptions[side], kSideOptions);
   return true;

@@ -29,8 +29,8 @@ Date DateOfTurn(int turn) {
 
 std::u16string FormatGameDate(int turn, DateForm form) {
   const Date date = DateOfTurn(turn);
-  const bool shortYear = form == DateForm::kMonthShortYear || form == DateForm::kShort;
-  const bool withDay = form == DateForm::kShort || form == DateForm::kFull;
+  const bool shortYear = form == DateForm::MonthShortYear || form == DateForm::Short;
+  const bool withDay = form == DateForm::Short || form == DateForm::Full;
   const int year = shortYear ? date.year - 1900 : date.year;
   const std::u16string_view month = gMonthNames[date.month];
   return withDay ? Format(u"%d-%s-%d", date.day, month, year) : Format(u"%s-%d", month, year);

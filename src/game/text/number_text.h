@@ -5,10 +5,10 @@
 namespace qv {
 
 enum class DateForm {
-  kMonthYear,       // Jan-1942
-  kMonthShortYear,  // Jan-42
-  kShort,           // 5-Jan-42
-  kFull,            // 5-Jan-1942
+  MonthYear,       // Jan-1942
+  MonthShortYear,  // Jan-42
+  Short,           // 5-Jan-42
+  Full,            // 5-Jan-1942
 };
 
 // The date of a turn.

@@ -100,7 +100,7 @@ void LoseTrucks(unit_s& unit, int level) {
     const bool brokenDown = mishap();
     if (!brokenDown && (level < 1 || !mishap())) continue;
     --unit.truck;
-    CountBoxElementLoss(unit.theaterBox, truck, brokenDown ? BoxLossKind::kDamaged : BoxLossKind::kLost, false);
+    CountBoxElementLoss(unit.theaterBox, truck, brokenDown ? BoxLossKind::Damaged : BoxLossKind::Lost, false);
   }
 }
 
@@ -126,18 +126,18 @@ void HitElement(UnitId id, elementSlot_s& slot, int level) {
   --slot.num;
   if (StreamRandom1(id, OddsAtLevel(level)) < level + 1) {
     if (RandomBelow(100) < kCapturedPercent) {
-      BookBoxElementLoss(box, slot.u, BoxLossKind::kCaptured);
+      BookBoxElementLoss(box, slot.u, BoxLossKind::Captured);
     } else {
-      CountBoxElementLoss(box, slot.u, BoxLossKind::kLost, true);
+      CountBoxElementLoss(box, slot.u, BoxLossKind::Lost, true);
     }
   } else if (StreamRandom1(id, 100) < level + 20) {
-    CountBoxElementLoss(box, slot.u, BoxLossKind::kLost, true);
+    CountBoxElementLoss(box, slot.u, BoxLossKind::Lost, true);
   } else if (StreamRandom1(id, 100) < 40) {
     ++slot.dam;
     CountBoxElementDamage(box, slot.u);
     if (slot.u == FindElementType108()) AdjustType96Pool(unit.player, 1, MainNationOf(unit.player));
   } else {
-    BookBoxElementLoss(box, slot.u, BoxLossKind::kDamaged);
+    BookBoxElementLoss(box, slot.u, BoxLossKind::Damaged);
   }
   if (RollsBelow(unit.morale, 100) && slot.fat < 60 + RandomBelow(40)) ++slot.fat;
 }

@@ -59,10 +59,10 @@ void EvacuateOrDestroyBoxForces(BoxId boxId, BoxForcesAction action, int percent
     }
   };
   switch (action) {
-    case BoxForcesAction::kEvacuateUnits: forThoseHit(gUnits, EvacuateUnit); break;
-    case BoxForcesAction::kEvacuateAirGroups: forThoseHit(gAirGroups, EvacuateAirGroup); break;
-    case BoxForcesAction::kDestroyAirGroups: forThoseHit(gAirGroups, DestroyAirGroup); break;
-    case BoxForcesAction::kDestroyUnits:
+    case BoxForcesAction::EvacuateUnits: forThoseHit(gUnits, EvacuateUnit); break;
+    case BoxForcesAction::EvacuateAirGroups: forThoseHit(gAirGroups, EvacuateAirGroup); break;
+    case BoxForcesAction::DestroyAirGroups: forThoseHit(gAirGroups, DestroyAirGroup); break;
+    case BoxForcesAction::DestroyUnits:
       forThoseHit(gUnits, [=](UnitId id, const thBox_s& in) { DestroyUnit(id, in, percent >= 100); });
       break;
   }

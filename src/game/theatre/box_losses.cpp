@@ -28,8 +28,8 @@ bool EnterElement(thBox_s& box, ElementId element) {
 }
 
 std::int32_t& MenCounter(thBox_s& box, BoxLossKind kind) {
-  if (kind == BoxLossKind::kCaptured) return box.menCaptured;
-  return kind == BoxLossKind::kDamaged ? box.menDamaged : box.menLost;
+  if (kind == BoxLossKind::Captured) return box.menCaptured;
+  return kind == BoxLossKind::Damaged ? box.menDamaged : box.menLost;
 }
 
 template <class... Args>
@@ -83,8 +83,8 @@ void CountBoxElementLoss(BoxId id, ElementId element, BoxLossKind kind, bool cou
 
   const ground_s& lost = gGroundElements[element];
   if (countMen) {
-    const bool wounded = kind == BoxLossKind::kLost && RandomBelow(100) < kWoundedPercentOfLost;
-    MenCounter(*box, wounded ? BoxLossKind::kDamaged : kind) += lost.men;
+    const bool wounded = kind == BoxLossKind::Lost && RandomBelow(100) < kWoundedPercentOfLost;
+    MenCounter(*box, wounded ? BoxLossKind::Damaged : kind) += lost.men;
   } else if (const ElementId manpower = FindGroundElementKindOfType(kClassManpower); manpower > 0) {
     gGroundPools[lost.nat][manpower] += lost.men;
   }

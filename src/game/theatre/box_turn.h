@@ -5,9 +5,9 @@
 namespace qv {
 
 // Where the men of an element lost in a box are counted.
-enum class BoxLossKind { kLost, kCaptured, kDamaged };
+enum class BoxLossKind { Lost, Captured, Damaged };
 
-enum class BoxForcesAction { kEvacuateUnits, kEvacuateAirGroups, kDestroyUnits, kDestroyAirGroups };
+enum class BoxForcesAction { EvacuateUnits, EvacuateAirGroups, DestroyUnits, DestroyAirGroups };
 
 // A side's week in its boxes: attrition and its report, recovery, then the upkeep of the air groups.
 void RunTheaterBoxTurn(Side side);

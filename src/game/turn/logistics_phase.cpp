@@ -117,8 +117,8 @@ void OpenTheBooks(Side side) {
   RecordUnitNeedsAtPhaseStart(side);
   ThawUnitsNearEnemy(side);
   PurgeGameLog(LogCategory::Free);
-  RunGameEvents(EventCheckPhase::kLogisticsStart);
-  RunGameEvents(side == kSideAxis ? EventCheckPhase::kAxisLogisticsStart : EventCheckPhase::kSovietLogisticsStart);
+  RunGameEvents(EventCheckPhase::LogisticsStart);
+  RunGameEvents(side == kSideAxis ? EventCheckPhase::AxisLogisticsStart : EventCheckPhase::SovietLogisticsStart);
 }
 
 void RunOpeningSteps(Side side) {

@@ -36,7 +36,7 @@ void ShowAirDivDetail() { AddUnavailablePanel(u"The air operational group panel"
 void DrawAirDivDetail() {}
 
 void ShowReserveAirTransferPanel() { AddUnavailableDisplay(u"The transfer from the reserve"); }
-void DrawReserveAirTransferPanel() { DrawPopupFrameOffset({90, 149, 710, 189}, 0, FrameShade::kNormal); }
+void DrawReserveAirTransferPanel() { DrawPopupFrameOffset({90, 149, 710, 189}, 0, FrameShade::Normal); }
 
 void StartAirTransportPlanning() { AddUnavailablePanel(u"Air transport planning"); }
 void DrawAirTransportPanel() {}

@@ -35,7 +35,7 @@ void BuildUnavailableScreen(int window, std::u16string_view what) {
 
 void DrawUnavailableScreen(int window) {
   const Rect box = GetWindowGeometry(window);
-  DrawPopupFrame({box.left, box.top, box.right, box.top + kNoticeSize.height}, 0, FrameGrowth::kNone);
+  DrawPopupFrame({box.left, box.top, box.right, box.top + kNoticeSize.height}, 0, FrameGrowth::None);
 }
 
 void AddUnavailablePanel(std::u16string_view what) {

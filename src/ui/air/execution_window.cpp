@@ -80,7 +80,7 @@ void BuildAirExecutionWindow(int window) {
   if (gGame.computerTurnActive) AddPhaseView();
 }
 
-void DrawAirExecutionWindow(int window) { DrawPopupFrame(GetWindowGeometry(window), gGame.side, FrameGrowth::kNone); }
+void DrawAirExecutionWindow(int window) { DrawPopupFrame(GetWindowGeometry(window), gGame.side, FrameGrowth::None); }
 
 void AnnouncePhaseStep(std::u16string_view text, int percent) {
   std::shift_right(gPhaseProgressLines.begin(), gPhaseProgressLines.end(), 1);

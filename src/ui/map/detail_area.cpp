@@ -56,7 +56,7 @@ void BuildDisplay(DetailDisplay display) {
 }
 
 void DrawFrames(std::initializer_list<Rect> frames) {
-  for (const Rect& frame : frames) DrawPopupFrameOffset(frame, 0, FrameShade::kNormal);
+  for (const Rect& frame : frames) DrawPopupFrameOffset(frame, 0, FrameShade::Normal);
 }
 
 void DrawOuterFrame(DetailDisplay display) {

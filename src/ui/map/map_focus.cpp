@@ -75,7 +75,7 @@ void DrawFocusHexMarker() {
   // While tiles are being edited they must show through.
   const Color border = IsEditorHexEditMode() ? 0x66325A5A : 0xFF325A5A;
   const Color inside = IsEditorHexEditMode() ? 0x330650AA : 0x700650AA;
-  static BoxCache hexShapes(BoxKind::kCallout);
+  static BoxCache hexShapes(BoxKind::Callout);
   const Point origin = MapOrigin();
   const Point place = HexMarkerPos(gSelectedHex);
   const Rect clip = MapClipRect();

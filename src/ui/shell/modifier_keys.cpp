@@ -12,7 +12,7 @@ bool IsCtrlOrLatched() { return IsCtrlDown() || gStickyCtrl; }
 
 bool IsShiftOrLatched() { return IsShiftDown() || gStickyShift; }
 
-bool IsTabHeld() { return gInput.keyDown == platform::Key::kTab; }
+bool IsTabHeld() { return gInput.keyDown == platform::Key::Tab; }
 
 void OnModifierKeyChange() {
   if (IsShiftDown()) gStickyCtrl = false;

@@ -41,7 +41,7 @@ static_assert(offsetof(splashTiming_s, widestFill) == 16'420);
 
 std::unique_ptr<splashTiming_s> gSplash;
 
-std::string TimingPath() { return MakePath(Folder::kData, u"splashTime.dat"); }
+std::string TimingPath() { return MakePath(Folder::Data, u"splashTime.dat"); }
 
 // Stretches the picture over the screen, and returns where its bar then lies.
 Rect DrawPicture(const Rect& bar) {

@@ -37,7 +37,7 @@ struct Music {
 
 Music gMusic;
 
-bool IsMusicPlaying() { return ChannelStatus(gMusicChannels, kMusicSlot) == ChannelState::kPlaying; }
+bool IsMusicPlaying() { return ChannelStatus(gMusicChannels, kMusicSlot) == ChannelState::Playing; }
 
 void FadeIfUnfocused() {
   if (platform::WindowHasFocus() || !IsMusicPlaying()) {

@@ -19,7 +19,7 @@ const PanelFrames& PanelFrames::Part(int left, int top, int right, int bottom) c
                   bottom == kEdge ? whole.bottom : window_.top + bottom};
   // A screen's picture runs on under its parts.
   if (style_ == kFrameTile0 || part == whole) {
-    DrawPopupFrameStyled(part, 0, FrameShade::kNormal, style_);
+    DrawPopupFrameStyled(part, 0, FrameShade::Normal, style_);
   } else {
     DrawPopupBackground(part);
   }

@@ -63,13 +63,13 @@ bool IsSoviet(Side side) { return (side == kSideNone ? gGame.side : side) == kSi
 
 Color Tint(Side side, FrameShade shade) {
   const bool soviet = IsSoviet(side);
-  if (shade == FrameShade::kNormal) return GuiSideColor(soviet ? kSovietBackColor : kAxisBackColor);
-  if (shade == FrameShade::kLight) return GuiSideColor(soviet ? kSovietBackLightColor : kAxisBackLightColor);
+  if (shade == FrameShade::Normal) return GuiSideColor(soviet ? kSovietBackColor : kAxisBackColor);
+  if (shade == FrameShade::Light) return GuiSideColor(soviet ? kSovietBackLightColor : kAxisBackLightColor);
   return GuiSideColor(soviet ? kSovietBackDarkColor : kAxisBackDarkColor);
 }
 
 Rect Outer(const Rect& rect, FrameGrowth growth) {
-  return growth == FrameGrowth::kOutward ? rect.Grown(kGrowth, kGrowth) : rect;
+  return growth == FrameGrowth::Outward ? rect.Grown(kGrowth, kGrowth) : rect;
 }
 
 void Tile(int image, const Rect& area, const Rect& clip, Color tint = kWhite) {
@@ -134,7 +134,7 @@ void DrawPopupFrame(const Rect& rect, Side side, FrameGrowth growth) {
   if (rect.Width() < kNarrowestFrame) return;
   const Rect frame = Outer(rect, growth);
   const bool keyed = IsSoviet(side);
-  FillWithTile(PieceImage(kBackground, keyed), frame, Tint(side, FrameShade::kNormal));
+  FillWithTile(PieceImage(kBackground, keyed), frame, Tint(side, FrameShade::Normal));
   DrawBorder(frame, frame, keyed);
 }
 
@@ -144,7 +144,7 @@ void DrawPopupFrameMargin(const Rect& rect, int dx, int dy, Side side) {
 
 void DrawPopupBackground(const Rect& rect, const Rect* clip) {
   if (rect.Width() < kNarrowestFrame) return;
-  const Rect frame = Outer(rect, FrameGrowth::kOutward);
+  const Rect frame = Outer(rect, FrameGrowth::Outward);
   DrawBorder(frame, clip != nullptr ? *clip : frame, true);
 }
 

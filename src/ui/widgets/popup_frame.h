@@ -9,17 +9,17 @@
 // 10 pixels outside the rectangle it is given, and none is drawn for a rectangle under 20 pixels wide.
 namespace qv {
 
-enum class FrameGrowth : bool { kOutward, kNone };
+enum class FrameGrowth : bool { Outward, None };
 
 void LoadPopupFrameArt();
 
-void DrawPopupFrame(const Rect& rect, Side side = 0, FrameGrowth growth = FrameGrowth::kOutward);
+void DrawPopupFrame(const Rect& rect, Side side = 0, FrameGrowth growth = FrameGrowth::Outward);
 // Around the rectangle grown by the margins and cut to the screen.
 void DrawPopupFrameMargin(const Rect& rect, int dx, int dy, Side side = 0);
 // Only the border.
 void DrawPopupBackground(const Rect& rect, const Rect* clip = nullptr);
 
-enum class FrameShade : std::uint8_t { kDark = 0, kNormal = 1, kLight = 2 };
+enum class FrameShade : std::uint8_t { Dark = 0, Normal = 1, Light = 2 };
 
 // What fills a styled frame: one of three tinted tiles, or a screen's picture. A picture's Soviet version has the next
 // number.
@@ -46,10 +46,10 @@ enum FrameStyle : int {
 int FramePicture(FrameStyle picture, Side side = 0);
 
 void DrawPopupFrameStyled(const Rect& rect, Side side, FrameShade shade, int style = kFrameTile0,
-                          FrameGrowth growth = FrameGrowth::kOutward);
+                          FrameGrowth growth = FrameGrowth::Outward);
 // The same for the map's detail displays, moved right by their offset.
 void DrawPopupFrameOffset(const Rect& rect, Side side, FrameShade shade, int style = kFrameTile0,
-                          FrameGrowth growth = FrameGrowth::kOutward);
+                          FrameGrowth growth = FrameGrowth::Outward);
 
 // A shaded bar in the colour.
 void DrawBarBox(const Rect& rect, Color color);

@@ -13,8 +13,8 @@ namespace qv {
 
 // The two figures written on a counter.
 struct CounterValues {
-  CounterValueKind first = CounterValueKind::kAttack;
-  CounterValueKind second = CounterValueKind::kMovement;
+  CounterValueKind first = CounterValueKind::Attack;
+  CounterValueKind second = CounterValueKind::Movement;
   char16_t separator = u'-';
 };
 

@@ -32,7 +32,7 @@ class DialogsTest : public testing::Test {
 
   static void Enter(std::u16string_view text) {
     ScriptText(text);
-    ScriptKey(Key::kReturn);
+    ScriptKey(Key::Return);
   }
 
   HeadlessGui gui_;
@@ -40,8 +40,8 @@ class DialogsTest : public testing::Test {
 
 TEST_F(DialogsTest, NumberIsEditedAtTheCursorAndCancelGivesZero) {
   ScriptText(u"100");
-  ScriptKey(Key::kLeft);
-  ScriptKey(Key::kBackspace);
+  ScriptKey(Key::Left);
+  ScriptKey(Key::Backspace);
   ScriptClick(kOk);
   EXPECT_EQ(PromptInteger(u"Range (%d-%d)", 0, 5), 10);
 
@@ -52,16 +52,16 @@ TEST_F(DialogsTest, NumberIsEditedAtTheCursorAndCancelGivesZero) {
 }
 
 TEST_F(DialogsTest, KeysThatArriveTogetherAreAllTyped) {
-  for (const char16_t c : std::u16string(u"1007\r")) ScriptEvent({.kind = Event::Kind::kCharacter, .character = c}, 0);
+  for (const char16_t c : std::u16string(u"1007\r")) ScriptEvent({.kind = Event::Kind::Character, .character = c}, 0);
   EXPECT_EQ(PromptInteger(u"?"), 1007);
 }
 
 TEST_F(DialogsTest, PasteGoesWhereTheClickPutTheCursor) {
   SetClipboardText("é\nb");
   ScriptClick({101 + CharWidth(u'a'), 130});
-  ScriptKeyDown(Key::kControl);
+  ScriptKeyDown(Key::Control);
   ScriptKey(Key{'V'});
-  ScriptKeyUp(Key::kControl);
+  ScriptKeyUp(Key::Control);
   Enter(u"V");
   char name[5] = "az";
   EXPECT_EQ(PromptNarrowText(name, sizeof name, u"Name"), 5);
@@ -70,7 +70,7 @@ TEST_F(DialogsTest, PasteGoesWhereTheClickPutTheCursor) {
 
 TEST_F(DialogsTest, OptionalNumberTellsCancelFromZero) {
   ScriptText(u"0");
-  ScriptKey(Key::kReturn);
+  ScriptKey(Key::Return);
   EXPECT_EQ(AskOptionalInteger(u"Number"), 0);
   ScriptClick(kCancel);
   EXPECT_EQ(AskOptionalInteger(u"Number"), std::nullopt);
@@ -113,7 +113,7 @@ TEST_F(DialogsTest, ClickOnASecondFieldStoresTheFirstAndEditsTheSecond) {
   ScriptClick({20, 310});
   ScriptText(u"cde");
   ScriptClick({20, 410});
-  ScriptKey(Key::kBackspace);
+  ScriptKey(Key::Backspace);
   Enter(u"k");
   RunInputScript();
   EXPECT_EQ(values[0], u"abcd");

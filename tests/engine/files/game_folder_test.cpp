@@ -12,32 +12,32 @@ namespace {
 TEST(GameFolderTest, PathsIgnoreCaseAndSeparators) {
   const TempGameFolder folder;
   const std::string art = folder.Write("dat/Art/Gui/Tile.BMP", "x");
-  EXPECT_EQ(MakePath(Folder::kArt, u"//gui\\tile.bmp"), art);
-  EXPECT_EQ(MakePath(Folder::kScenario, u"%s.scn", "100%d"), folder.path() + "/dat/scen/100%d.scn");
+  EXPECT_EQ(MakePath(Folder::Art, u"//gui\\tile.bmp"), art);
+  EXPECT_EQ(MakePath(Folder::Scenario, u"%s.scn", "100%d"), folder.path() + "/dat/scen/100%d.scn");
 
   const std::string later = folder.Write("dat/Art/Gui/Later.bmp", "x");
-  EXPECT_EQ(MakePath(Folder::kArt, u"GUI/later.bmp"), later);
+  EXPECT_EQ(MakePath(Folder::Art, u"GUI/later.bmp"), later);
 }
 
 TEST(GameFolderTest, NamesThatLeaveTheFolderOrAreTooLongGiveNoPath) {
   const TempGameFolder folder;
-  EXPECT_EQ(MakePath(Folder::kSave, u"a/.\\../../qrfind.txt"), "");
-  EXPECT_EQ(MakePath(Folder::kSave, u"%s.sav", std::u16string(2000, u'a')), "");
-  EXPECT_EQ(MakePath(Folder::kSave, std::u16string_view(u"a\0b", 3)), "");
+  EXPECT_EQ(MakePath(Folder::Save, u"a/.\\../../qrfind.txt"), "");
+  EXPECT_EQ(MakePath(Folder::Save, u"%s.sav", std::u16string(2000, u'a')), "");
+  EXPECT_EQ(MakePath(Folder::Save, std::u16string_view(u"a\0b", 3)), "");
   EXPECT_EQ(WriteWholeFile("", "x", 1), -1);
 }
 
 TEST(GameFolderTest, WriteReplacesTheFileWhateverItsCaseAndLeavesNothingElse) {
   const TempGameFolder folder;
-  ASSERT_TRUE(platform::WriteTextFile(MakePath(Folder::kSave, u"B.sav"), "old"));
-  ASSERT_TRUE(platform::WriteTextFile(MakePath(Folder::kSave, u"b.SAV"), "newer"));
-  ASSERT_TRUE(platform::WriteTextFile(MakePath(Folder::kSave, u"a.psv"), ""));
+  ASSERT_TRUE(platform::WriteTextFile(MakePath(Folder::Save, u"B.sav"), "old"));
+  ASSERT_TRUE(platform::WriteTextFile(MakePath(Folder::Save, u"b.SAV"), "newer"));
+  ASSERT_TRUE(platform::WriteTextFile(MakePath(Folder::Save, u"a.psv"), ""));
 
-  const auto all = platform::ListFolder(MakePath(Folder::kSave));
+  const auto all = platform::ListFolder(MakePath(Folder::Save));
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[1].name, "B.sav");
   EXPECT_EQ(all[1].size, 5);
-  EXPECT_EQ(platform::ListFolder(MakePath(Folder::kSave), "*.PSV").size(), 1u);
+  EXPECT_EQ(platform::ListFolder(MakePath(Folder::Save), "*.PSV").size(), 1u);
 }
 
 TEST(GameFolderTest, WholeFileOfTheWrongSizeLeavesTheBufferAlone) {

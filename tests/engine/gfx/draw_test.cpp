@@ -108,7 +108,7 @@ TEST_F(Drawing, OverlayDrawsOnceAndOnlyWhileItLives) {
 TEST_F(Drawing, CalloutsTileLikeTheHexesOfTheMap) {
   for (const int width : {10, 20, 40, 50, 60}) {
     ClearBackBuffer(kBlack);
-    BoxCache hexes(BoxKind::kCallout);
+    BoxCache hexes(BoxKind::Callout);
     for (int row = -1; row * width < 200; ++row) {
       for (int column = -1; column * width < 200; ++column) {
         hexes.AddOverlayBatchItem(column * width + (row & 1) * width / 2, row * width, width, width, 0x80FF0000,
@@ -120,7 +120,7 @@ TEST_F(Drawing, CalloutsTileLikeTheHexesOfTheMap) {
 }
 
 TEST_F(Drawing, BoxKeepsTheHeightAndTintItWasFirstGiven) {
-  BoxCache boxes(BoxKind::kPlain);
+  BoxCache boxes(BoxKind::Plain);
   ASSERT_TRUE(boxes.GenerateBox(20, 10, kRed, true));
   boxes.AddOverlayBatchItem(0, 0, 20, 50, 0, nullptr);
   EXPECT_EQ(Painted(), (Rect{1, 1, 19, 9}));
@@ -128,7 +128,7 @@ TEST_F(Drawing, BoxKeepsTheHeightAndTintItWasFirstGiven) {
 }
 
 TEST_F(Drawing, CalloutLayersAreItsBorderAndTheRest) {
-  BoxCache hexes(BoxKind::kCallout);
+  BoxCache hexes(BoxKind::Callout);
   hexes.SetBoxBorder(40, 2);
   hexes.DrawBoxLayers(50, 50, 40, 40, kRed, kWhite, nullptr);
   EXPECT_EQ(CountScreenPixels({0, 70, 200, 71}, kRed), 4);

@@ -25,13 +25,13 @@ TEST_F(EngineWindow, CloseBoxNeedsTheConfirmationAndAsksOnceAtATime) {
   bool answer = false;
   gEngine.onCloseRequest = [&] {
     ++asked;
-    platform::ScriptEvent({.kind = platform::Event::Kind::kCloseRequested});
+    platform::ScriptEvent({.kind = platform::Event::Kind::CloseRequested});
     RunScript();
     return answer;
   };
   for (const bool confirmed : {false, true}) {
     answer = confirmed;
-    platform::ScriptEvent({.kind = platform::Event::Kind::kCloseRequested});
+    platform::ScriptEvent({.kind = platform::Event::Kind::CloseRequested});
     RunScript();
     EXPECT_EQ(platform::IsWindowOpen(), !confirmed);
     EXPECT_EQ(gEngine.active, !confirmed);
@@ -64,7 +64,7 @@ TEST_F(EngineWindow, LeftButtonLeavesItsMarkers) {
 
 TEST_F(EngineWindow, KeysBecomeKeyCodes) {
   for (const auto& [key, code] :
-       {std::pair{Key::kLeft, 0x2500}, {Key{'V'}, 0x2500}, {Key::kF10, 0x7900}, {Key::kReturn, 13}, {Key::kAlt, 0}}) {
+       {std::pair{Key::Left, 0x2500}, {Key{'V'}, 0x2500}, {Key::F10, 0x7900}, {Key::Return, 13}, {Key::Alt, 0}}) {
     platform::ScriptKey(key);
     RunScript();
     EXPECT_EQ(gInput.pendingKey, code);
@@ -74,11 +74,11 @@ TEST_F(EngineWindow, KeysBecomeKeyCodes) {
 TEST_F(EngineWindow, ControlTurnsLettersIntoCommandsAndIsReportedOncePerChange) {
   int changes = 0;
   gEngine.onModifierChange = [&] { ++changes; };
-  platform::ScriptKeyDown(Key::kControl);
-  platform::ScriptKeyDown(Key::kControl);
+  platform::ScriptKeyDown(Key::Control);
+  platform::ScriptKeyDown(Key::Control);
   platform::ScriptKey(Key{'V'});
   platform::ScriptText(u"v");
-  platform::ScriptKeyUp(Key::kControl);
+  platform::ScriptKeyUp(Key::Control);
   RunScript();
   EXPECT_EQ(gInput.pendingKey, 'V');
   EXPECT_EQ(changes, 2);

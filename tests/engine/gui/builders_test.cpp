@@ -97,7 +97,7 @@ TEST_F(Builders, FillAListOfTheScreensOwnInsideAScope) {
 }
 
 TEST_F(Builders, NumberRowsByColumnAndApplyTheRememberedSort) {
-  gEngGuiData.sortRows.push_back({.window = 1, .column = 3, .mode = SortMode::kNumber});
+  gEngGuiData.sortRows.push_back({.window = 1, .column = 3, .mode = SortMode::Number});
   const EngGui& list = Build([] {
     for (const auto& [column, text] : {std::pair{3, u"-12 men"}, {3, u""}, {4, u"7"}}) {
       AddText(0, 0, text);

@@ -58,14 +58,14 @@ TEST_F(Dispatch, ButtonLightsUpShowsItsTooltipAndMayRebuildItsPanel) {
   platform::ScriptPointerMove({15, 15});
   RunInputScript();
   EXPECT_EQ(FindPanel('a')->elements->Elements()[0].state, kStateHovered);
-  EXPECT_EQ(CurrentCursor(), Cursor::kHand);
+  EXPECT_EQ(CurrentCursor(), Cursor::Hand);
   EXPECT_EQ(gHoverText, u"Turn 5");
 
-  SetCursorShape(Cursor::kWait);
+  SetCursorShape(Cursor::Wait);
   platform::ScriptClick({16, 15});
   RunInputScript();
   EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(CurrentCursor(), Cursor::kWait);
+  EXPECT_EQ(CurrentCursor(), Cursor::Wait);
 }
 
 TEST_F(Dispatch, PressFlashLasts125MsUnlessSwitchedOff) {

@@ -49,7 +49,7 @@ TEST_F(Scrolling, BarJumpsDragsAndSteps) {
   RunInputScript();
   EXPECT_EQ(Offset(), 700);
 
-  platform::ScriptKey(platform::Key::kUp);
+  platform::ScriptKey(platform::Key::Up);
   platform::ScriptWait(1000);
   RunInputScript();
   EXPECT_EQ(Offset(), 500);

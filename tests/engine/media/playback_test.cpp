@@ -40,15 +40,15 @@ TEST_F(Playback, PlainSoundHoldsItsSlotUntilItEnds) {
   const int slot = Beep({.volume = -1000, .level = 0.5F});
   EXPECT_EQ(ChannelVolume(gEffectChannels, slot), -2500);
   EXPECT_EQ(PlaySoundInSlot(gEffectChannels, slot, u"beep.wav", {}), kChannelRefused);
-  EXPECT_EQ(StateAfterOneBeep(slot), ChannelState::kNone);
+  EXPECT_EQ(StateAfterOneBeep(slot), ChannelState::None);
 }
 
 TEST_F(Playback, LoopingSoundRepeatsThenStaysOpenForARestart) {
   const int slot = Beep({.loop = true, .loops = 3});
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(StateAfterOneBeep(slot), ChannelState::kPlaying);
-  EXPECT_EQ(StateAfterOneBeep(slot), ChannelState::kFinished);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(StateAfterOneBeep(slot), ChannelState::Playing);
+  EXPECT_EQ(StateAfterOneBeep(slot), ChannelState::Finished);
   EXPECT_EQ(PlaySoundInSlot(gEffectChannels, slot, u"beep.wav", {}), slot);
-  EXPECT_EQ(ChannelStatus(gEffectChannels, slot), ChannelState::kPlaying);
+  EXPECT_EQ(ChannelStatus(gEffectChannels, slot), ChannelState::Playing);
 }
 
 TEST_F(Playback, SlotsGoByTagAndCapacity) {
@@ -59,9 +59,9 @@ TEST_F(Playback, SlotsGoByTagAndCapacity) {
   EXPECT_EQ(Beep({.tag = 7}), 2);
   EXPECT_EQ(Beep({.tag = 8}), kChannelRefused);
   EXPECT_EQ(Beep({.tag = -5}), 0);
-  EXPECT_EQ(ChannelStatus(gEffectChannels, kAnyChannel, 6, 9), ChannelState::kPlaying);
+  EXPECT_EQ(ChannelStatus(gEffectChannels, kAnyChannel, 6, 9), ChannelState::Playing);
   EXPECT_EQ(gEffectChannels.foundChannel, 1);
-  EXPECT_EQ(ChannelStatus(gEffectChannels, kAnyChannel, 6), ChannelState::kNone);
+  EXPECT_EQ(ChannelStatus(gEffectChannels, kAnyChannel, 6), ChannelState::None);
 }
 
 TEST_F(Playback, VideoShowsItsFramesByTheClock) {

@@ -94,9 +94,9 @@ TEST(TextManagerTest, RendersNamesWordByWord) {
   TextManager_c texts;
   EXPECT_EQ(texts.LookupName(u" 2th   Army ", true), u"2th Army");
 
-  texts.AddText(u"Army", Language::kGerman, u"Armee");
-  texts.AddText(u"th", Language::kGerman, u".");
-  texts.SetLanguage(Language::kGerman);
+  texts.AddText(u"Army", Language::German, u"Armee");
+  texts.AddText(u"th", Language::German, u".");
+  texts.SetLanguage(Language::German);
   EXPECT_EQ(texts.LookupName(u"2th 111th 101th 13th Army", true), u"2nd 111th 101st 13th Armee");
 }
 

@@ -63,7 +63,7 @@ class RenumberTest : public GameTest {
 TEST_F(RenumberTest, InsertingThenDeletingRestoresEverything) {
   using enum RecordKind;
   const std::string before = Snapshot();
-  for (RecordKind kind : {kDevice, kAircraft, kGroundElement, kUnit, kObList, kAirGroup, kLeader, kShipClass}) {
+  for (RecordKind kind : {Device, Aircraft, GroundElement, Unit, ObList, AirGroup, Leader, ShipClass}) {
     SCOPED_TRACE(static_cast<int>(kind));
     ASSERT_TRUE(InsertRecordRenumber(kind, 1));
     ASSERT_TRUE(DeleteRecordRenumber(kind, 1));
@@ -73,7 +73,7 @@ TEST_F(RenumberTest, InsertingThenDeletingRestoresEverything) {
 
 TEST_F(RenumberTest, ReferencesFollowTheirEquipment) {
   using enum RecordKind;
-  for (RecordKind kind : {kDevice, kAircraft, kGroundElement, kObList, kLeader, kAirGroup}) {
+  for (RecordKind kind : {Device, Aircraft, GroundElement, ObList, Leader, AirGroup}) {
     InsertRecordRenumber(kind, 1);
   }
   EXPECT_EQ(ToeOf(division).suffix, "Infantry Division");
@@ -103,7 +103,7 @@ TEST_F(RenumberTest, DeletedUnitIsForgottenAndLaterOnesMoveDown) {
   gAirDocs[1].owner = base;
   gUnits[kUnitSlots - 1].name = "Last";
 
-  ASSERT_TRUE(DeleteRecordRenumber(RecordKind::kUnit, army));
+  ASSERT_TRUE(DeleteRecordRenumber(RecordKind::Unit, army));
 
   EXPECT_EQ(gUnits[corps - 1].hhq, 0);
   EXPECT_EQ(*UnitsUnder(corps - 1).begin(), division - 1);
@@ -121,17 +121,17 @@ TEST_F(RenumberTest, DeletedUnitIsForgottenAndLaterOnesMoveDown) {
 
 TEST_F(RenumberTest, AirGroupKeepsItsOperationalGroup) {
   gAirGroups[group].airDivIndex = 3;
-  InsertRecordRenumber(RecordKind::kAirGroup, 1);
+  InsertRecordRenumber(RecordKind::AirGroup, 1);
   EXPECT_EQ(gAirGroups[group + 1].airDivIndex, 3);
 }
 
 TEST_F(RenumberTest, RefusalsChangeNothing) {
   gLeaders[kLeaderSlots - 1].name = "Last";
   const std::string before = Snapshot();
-  EXPECT_FALSE(InsertRecordRenumber(RecordKind::kLeader, 1));
-  EXPECT_FALSE(InsertRecordRenumber(RecordKind::kUnit, 0));
-  EXPECT_FALSE(DeleteRecordRenumber(RecordKind::kObList, gObList.size()));
-  EXPECT_FALSE(DeleteRecordRenumber(RecordKind::kShip, 1));
+  EXPECT_FALSE(InsertRecordRenumber(RecordKind::Leader, 1));
+  EXPECT_FALSE(InsertRecordRenumber(RecordKind::Unit, 0));
+  EXPECT_FALSE(DeleteRecordRenumber(RecordKind::ObList, gObList.size()));
+  EXPECT_FALSE(DeleteRecordRenumber(RecordKind::Ship, 1));
   EXPECT_TRUE(Snapshot() == before);
 }
 

@@ -19,8 +19,8 @@ using testing::IsEmpty;
 
 gameEvent_s EventWithEveryField() {
   const eventCondition_s condition{
-      200'007, u"6th Army", 2007, EventValueKind::kFlag, ConditionOperator::kFalse, -3, u"a,b", 1, 2, 3};
-  const eventAction_s action{1'900'000, u"\"Late\"", 19008, EventValueKind::kText, ActionOperator::kAddDie, 14, u"c"};
+      200'007, u"6th Army", 2007, EventValueKind::Flag, ConditionOperator::False, -3, u"a,b", 1, 2, 3};
+  const eventAction_s action{1'900'000, u"\"Late\"", 19008, EventValueKind::Text, ActionOperator::AddDie, 14, u"c"};
   return {u"\"Уран\", begun",
           u"<b>Snow</b>",
           7,
@@ -35,7 +35,7 @@ gameEvent_s EventWithEveryField() {
           u"snow.png",
           {condition, {}},
           {{{action, {}}, 1}, {}},
-          EventCheckPhase::kScenarioLoad,
+          EventCheckPhase::ScenarioLoad,
           1,
           30,
           11,

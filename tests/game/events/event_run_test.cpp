@@ -40,7 +40,7 @@ constexpr int kScenario = PackHexCode(0, kObjectScenario);
 constexpr int kGermany = PackHexCode(kNationGermany, kObjectNation);
 constexpr RegionId kRegionId = 1;
 constexpr int kRegion = PackHexCode(kRegionId, kObjectMapRegion);
-constexpr EventCheckPhase kPhase = EventCheckPhase::kAxisLogisticsStart;
+constexpr EventCheckPhase kPhase = EventCheckPhase::AxisLogisticsStart;
 
 eventCondition_s Equals(int object, int attribute, int value) {
   eventCondition_s condition;
@@ -51,7 +51,7 @@ eventCondition_s Equals(int object, int attribute, int value) {
 }
 
 eventAction_s Change(int object, int attribute, ActionOperator op, int value, std::u16string name = {}) {
-  return {object, std::move(name), attribute, EventValueKind::kNumber, op, value, {}};
+  return {object, std::move(name), attribute, EventValueKind::Number, op, value, {}};
 }
 
 class Events : public TheaterTest {
@@ -67,7 +67,7 @@ class Events : public TheaterTest {
     event.evDay = 1;
     event.checkPhase = kPhase;
     event.evActive = true;
-    event.actionSets[0].actions = {Change(kScenario, kScenarioAxisAdmin, kAdd, 1)};
+    event.actionSets[0].actions = {Change(kScenario, kScenarioAxisAdmin, Add, 1)};
     return event;
   }
   static int RunsSoFar() { return gGame.adminPoints[kSideAxis] - 100; }
@@ -98,7 +98,7 @@ TEST_F(Events, FiresOnceInItsPhaseWithinItsDatesWhenItsConditionHolds) {
     RunGameEvents(kPhase);
   }
   SetDate(1942, 6, 30);
-  RunGameEvents(EventCheckPhase::kSovietLogisticsStart);
+  RunGameEvents(EventCheckPhase::SovietLogisticsStart);
   gCities[kursk].player = kSideSoviet;
   RunGameEvents(kPhase);
   EXPECT_EQ(RunsSoFar(), 0);
@@ -153,8 +153,8 @@ TEST_F(Events, AndBindsMoreTightlyThanOr) {
 TEST_F(Events, ContainsLooksForTheScenarioInTheText) {
   SetField(gGame.scenarioName, "Case Blue");
   eventCondition_s condition = Equals(kScenario, kScenarioName, 0);
-  condition.valueKind = EventValueKind::kText;
-  condition.op = ConditionOperator::kContains;
+  condition.valueKind = EventValueKind::Text;
+  condition.op = ConditionOperator::Contains;
   condition.valueText = u"Typhoon, Case Blue";
   EXPECT_TRUE(EvaluateCondition(condition));
   condition.valueText = u"Blue";
@@ -170,17 +170,17 @@ TEST_F(Events, ValuesStayWithinTheirLimits) {
     eventAction_s action;
     int expected;
   } cases[] = {
-      {Change(kScenario, kScenarioAxisAdmin, kAdd, 20'000), 9999},
-      {Change(kScenario, kScenarioSovietAdmin, kSubtract, 130), -30},
-      {Change(kScenario, kScenarioAxisVp, kSet, 99'999), 32'767},
-      {Change(kBox, kBoxFirstRequirement + 1, kSet, 999'999), 32'767},
-      {Change(kBox, kBoxGroundCombat, kSet, 5), 5},
-      {Change(kBox, kBoxGroundCombat, kSet, 6), 5},
-      {Change(unit, kUnitBox, kSet, 99), kBoxItaly},
-      {Change(unit, kUnitDelay, kSet, 7), 7},
-      {Change(PackHexCode(1, kObjectGameEvent), kEventProbability, kAdd, 30), 30},
-      {Change(PackHexCode(0, kObjectGameEvent), kEventProbability, kAdd, 30), -1},
-      {Change(PackHexCode(99'999, kObjectUnit), kUnitDelay, kSet, 7), -1},
+      {Change(kScenario, kScenarioAxisAdmin, Add, 20'000), 9999},
+      {Change(kScenario, kScenarioSovietAdmin, Subtract, 130), -30},
+      {Change(kScenario, kScenarioAxisVp, Set, 99'999), 32'767},
+      {Change(kBox, kBoxFirstRequirement + 1, Set, 999'999), 32'767},
+      {Change(kBox, kBoxGroundCombat, Set, 5), 5},
+      {Change(kBox, kBoxGroundCombat, Set, 6), 5},
+      {Change(unit, kUnitBox, Set, 99), kBoxItaly},
+      {Change(unit, kUnitDelay, Set, 7), 7},
+      {Change(PackHexCode(1, kObjectGameEvent), kEventProbability, Add, 30), 30},
+      {Change(PackHexCode(0, kObjectGameEvent), kEventProbability, Add, 30), -1},
+      {Change(PackHexCode(99'999, kObjectUnit), kUnitDelay, Set, 7), -1},
   };
   for (const auto& [action, expected] : cases) {
     ApplyEventAttribute(action.attribute, action.objectCode, action.op, action.value);
@@ -192,15 +192,15 @@ TEST_F(Events, ModifiersAreReplacedAndPoolsStopAtZero) {
   AddResourceElements();
   nation_s& germany = gNations[kNationGermany];
   germany.groundMoraleMod = 10;
-  ApplyEventAttribute(kNationGroundMorale, kGermany, kAdd, 5);
-  ApplyEventAttribute(kNationAirMorale, kGermany, kSubtract, 100);
+  ApplyEventAttribute(kNationGroundMorale, kGermany, Add, 5);
+  ApplyEventAttribute(kNationAirMorale, kGermany, Subtract, 100);
   EXPECT_EQ(germany.groundMoraleMod, 5);
   EXPECT_EQ(germany.airMoraleMod, -99);
 
   std::int32_t& men = gGroundPools[kNationGermany][ResourceElement(kClassManpower)];
-  ApplyEventAttribute(kNationManpower, kGermany, kAdd, 500);
+  ApplyEventAttribute(kNationManpower, kGermany, Add, 500);
   EXPECT_EQ(men, 500);
-  ApplyEventAttribute(kNationManpower, kGermany, kSubtract, 501);
+  ApplyEventAttribute(kNationManpower, kGermany, Subtract, 501);
   EXPECT_EQ(men, 0);
 }
 
@@ -210,9 +210,9 @@ TEST_F(Events, DatesShiftAcrossMonthsAndYears) {
     ShiftEventDate(event, days, op);
     return event.evYear * 10'000 + event.evMonth * 100 + event.evDay;
   };
-  EXPECT_EQ(shifted(1, kSubtract), 1942'05'31);
-  EXPECT_EQ(shifted(151, kSubtractDie), 1941'12'31);
-  EXPECT_EQ(shifted(365 + 365 + 60, kAddDie), 1944'02'29);
+  EXPECT_EQ(shifted(1, Subtract), 1942'05'31);
+  EXPECT_EQ(shifted(151, SubtractDie), 1941'12'31);
+  EXPECT_EQ(shifted(365 + 365 + 60, AddDie), 1944'02'29);
 }
 
 TEST_F(Events, ATagSharesOneDrawAndAHexTagSkipsWhatIsNoHex) {
@@ -221,8 +221,8 @@ TEST_F(Events, ATagSharesOneDrawAndAHexTagSkipsWhatIsNoHex) {
   const UnitId second = AddDivisionToBox(kBoxItaly);
   for (const UnitId unit : {first, second}) AddTagMember(u"Late", kObjectUnit, unit, 0);
   for (const int hex : {300'010, 300'999, -5}) AddTagMember(u"Late", kObjectHex, hex, 0);
-  AddEvent().actionSets[0].actions = {Change(PackHexCode(0, kObjectUnit), kUnitDelay, kSetDie, 900, u"Late"),
-                                      Change(PackHexCode(0, kObjectHex), kHexOnMap, kSet, 0, u"Late")};
+  AddEvent().actionSets[0].actions = {Change(PackHexCode(0, kObjectUnit), kUnitDelay, SetDie, 900, u"Late"),
+                                      Change(PackHexCode(0, kObjectHex), kHexOnMap, Set, 0, u"Late")};
   AddEvent().actionSets.clear();
   RunGameEvents(kPhase);
   EXPECT_GT(gUnits[first].delay, 0);
@@ -237,8 +237,8 @@ TEST_F(Events, FactoryDamageSparesOtherKindsAndThoseNotYetWorking) {
   AddFactorySlot(essen, tank, 5);
   gCities[essen].delay[AddFactorySlot(essen, tank, 5)] = 2;
   AddFactorySlot(essen, -AddAircraft("Bf 109"), 5);
-  ApplyEventAttribute(kLocationFactoryDamage + kFactoryGround, PackHexCode(essen, kObjectLocation), kSet, 80);
-  ApplyEventAttribute(kNationFactoryDamage, kGermany, kAdd, 30);
+  ApplyEventAttribute(kLocationFactoryDamage + kFactoryGround, PackHexCode(essen, kObjectLocation), Set, 80);
+  ApplyEventAttribute(kNationFactoryDamage, kGermany, Add, 30);
   EXPECT_THAT(std::span(gCities[essen].damage.items, 4), ElementsAre(100, 0, 30, 0));
   EXPECT_EQ(gFactories[FindFactory(essen, 2)].damage, 30);
 }
@@ -250,12 +250,12 @@ TEST_F(Events, ARegionChangesHandsAndItsConditionsFollow) {
   gHexes(10, 10).rail[kSideAxis] = 9;
   EXPECT_TRUE(GetObjectAttributeFlag(kRegion, kRegionAxisControl));
 
-  ApplyEventAttribute(kRegionSovietControl, kRegion, kSet, 1);
+  ApplyEventAttribute(kRegionSovietControl, kRegion, Set, 1);
   EXPECT_TRUE(GetObjectAttributeFlag(kRegion, kRegionSovietControl));
   EXPECT_NE(gUnits[garrison].hex(), (Hex{11, 11}));
 
   gHexControl(10, 10).owner = kSideSoviet;
-  ApplyEventAttribute(kRegionAlliedControl, kRegion, kSet, 1);
+  ApplyEventAttribute(kRegionAlliedControl, kRegion, Set, 1);
   EXPECT_TRUE(GetObjectAttributeFlag(kRegion, kRegionAlliedControl));
   EXPECT_THAT(gHexes(10, 10).rail.items, ElementsAre(0, 9, 0));
 }
@@ -264,11 +264,11 @@ TEST_F(Events, ARegionLeavesTheMapOrJoinsABox) {
   AddRegion({10, 10}, {12, 12}, kSideAxis);
   const UnitId garrison = AddDivision(kSideAxis, {11, 11});
   EXPECT_FALSE(GetObjectAttributeFlag(kRegion, kRegionOffMap));
-  ApplyEventAttribute(kRegionOffMap, kRegion, kSet, 1);
+  ApplyEventAttribute(kRegionOffMap, kRegion, Set, 1);
   EXPECT_TRUE(GetObjectAttributeFlag(kRegion, kRegionOffMap));
   EXPECT_TRUE(gUnits[garrison].hex() != (Hex{11, 11}) || gUnits[garrison].delay > 0);
 
-  for (const BoxId box : {kBoxItaly, kBoxFarEast, kBoxFarEast, 77}) ApplyEventAttribute(kRegionBox, kRegion, kSet, box);
+  for (const BoxId box : {kBoxItaly, kBoxFarEast, kBoxFarEast, 77}) ApplyEventAttribute(kRegionBox, kRegion, Set, box);
   EXPECT_THAT(gTheaterBoxes[kBoxItaly].regions, IsEmpty());
   EXPECT_THAT(gTheaterBoxes[kBoxFarEast].regions, ElementsAre(kRegionId));
   EXPECT_EQ(HexController({10, 10}), kSideSoviet);
@@ -280,12 +280,12 @@ TEST_F(Events, RegionLevelsHaveCeilings) {
   AddRail({10, 10}, {11, 10}, kSideAxis);
   gHexes(10, 10).railUsable = 1;
   gHexes(11, 10).railUsable = 0;
-  ApplyEventAttribute(kRegionSovietRailUse, kRegion, kSet, 70'000);
+  ApplyEventAttribute(kRegionSovietRailUse, kRegion, Set, 70'000);
   EXPECT_THAT((std::array{gRailUsage(10, 10), gRailUsage(11, 10), gRailUsage(12, 10)}), ElementsAre(60'000, 24'000, 0));
   for (const int attribute :
        {kRegionAxisInterdiction, kRegionSovietInterdiction, kRegionAxisRecon, kRegionSovietRecon}) {
-    ApplyEventAttribute(attribute, kRegion, kSet, 95);
-    ApplyEventAttribute(attribute, kRegion, kAdd, 10);
+    ApplyEventAttribute(attribute, kRegion, Set, 95);
+    ApplyEventAttribute(attribute, kRegion, Add, 10);
   }
   EXPECT_THAT(gHexes(10, 10).interdiction.items, ElementsAre(0, 99));
   EXPECT_THAT(gHexes(10, 10).recon.items, ElementsAre(99, 0));
@@ -298,12 +298,12 @@ TEST_F(Events, PartisansThriveInForestsAwayFromTheFront) {
   AddLand({41, 10}, {41, 10}, kSideSoviet);
   AddDivision(kSideSoviet, {41, 10});
   for (int x = 10; x <= 41; ++x) gSupplyTrace(x, 10) = 1;
-  ApplyEventAttribute(kRegionPartisans, kRegion, kAdd, 4);
+  ApplyEventAttribute(kRegionPartisans, kRegion, Add, 4);
 
   std::set<int> loads;
   for (const Hex hex : HexesOfRegion(kRegionId)) loads.insert(gRailUsage[hex]);
   EXPECT_THAT(loads, ElementsAre(0, 6000));
-  for (int week = 0; week < 50; ++week) ApplyEventAttribute(kRegionPartisans, kRegion, kAdd, 100);
+  for (int week = 0; week < 50; ++week) ApplyEventAttribute(kRegionPartisans, kRegion, Add, 100);
   EXPECT_EQ(gHexes(37, 10).interdiction[kSideSoviet], 100);
   EXPECT_EQ(gHexes(38, 10).interdiction[kSideSoviet], 0);
 }
@@ -322,7 +322,7 @@ TEST_F(Events, ASurrenderedNationLosesItsForcesAndItsEmptyLand) {
   gAirGroups[guest].base = static_cast<std::int16_t>(base);
 
   constexpr int kItaly = PackHexCode(kNationItaly, kObjectNation);
-  ApplyEventAttribute(kNationSurrendered, kItaly, kSet, 0);
+  ApplyEventAttribute(kNationSurrendered, kItaly, Set, 0);
   EXPECT_TRUE(GetObjectAttributeFlag(kItaly, kNationSurrendered));
   EXPECT_EQ(HexController({10, 10}), kSideAxis);
   EXPECT_EQ(HexController({14, 10}), kSideSoviet);
@@ -342,7 +342,7 @@ TEST_F(Events, BombersHitEnemyFactoriesInRangeUntilTheyAreHalfRuined) {
   RebuildCityFactories(near);
 
   constexpr int kOrder = 5 << 24 | 3 << 16 | kFactoryGround << 8 | 30;
-  ApplyEventAttribute(kBombFactories, PackHexCode(source, kObjectStratBombFrom), kAdd, kOrder);
+  ApplyEventAttribute(kBombFactories, PackHexCode(source, kObjectStratBombFrom), Add, kOrder);
   EXPECT_THAT(Logged(LogCategory::Debug),
               ElementsAre(u"Strategic bombing event. Poltava factory GROUND - Air Defense Failure (#1)",
                           u"Strategic bombing event. Essen factory GROUND damage 0 -> 30",
@@ -355,11 +355,11 @@ TEST(BuiltEvents, TheSovietReservesAreCalledUpOnTheSecondTurn) {
   ASSERT_GE(gGameEvents.size(), 3);
   EXPECT_EQ(gGameEvents[1].title, u"The reserves are called up");
   EXPECT_TRUE(std::ranges::none_of(gGameEvents, IsEventUnreadForSide));
-  RunGameEvents(EventCheckPhase::kSovietLogisticsStart);
+  RunGameEvents(EventCheckPhase::SovietLogisticsStart);
   EXPECT_EQ(gGameEvents[1].evTurnHappend, 0);
 
   AdvanceGameDate();
-  RunGameEvents(EventCheckPhase::kAxisLogisticsStart);
+  RunGameEvents(EventCheckPhase::AxisLogisticsStart);
   EndTurnAtOnce();
   EXPECT_EQ(gGameEvents[1].evTurnHappend, 2);
   EXPECT_TRUE(IsEventUnreadForSide(gGameEvents[1]));
@@ -371,8 +371,8 @@ TEST(BuiltEvents, EveryEventOfTheCampaignCanHappen) {
   gGame.year = 1945;
   gGame.turn = 200;
   for (gameEvent_s& event : gGameEvents) event.conditions.clear();
-  RunGameEvents(EventCheckPhase::kAxisLogisticsStart);
-  RunGameEvents(EventCheckPhase::kSovietLogisticsStart);
+  RunGameEvents(EventCheckPhase::AxisLogisticsStart);
+  RunGameEvents(EventCheckPhase::SovietLogisticsStart);
 
   ASSERT_GT(gGameEvents.size(), 10);
   for (const int event : IdRange(1, gGameEvents.size())) EXPECT_EQ(gGameEvents[event].evTurnHappend, 200) << event;
@@ -398,14 +398,14 @@ TEST(BuiltEvents, AnEventFromTheCsvFileFiresOnceInItsPhaseAndStaysSpentInASave) 
   event.evYear = event.evYearExpire = 1941;
   event.evMonth = event.evDay = event.evDayExpire = 1;
   event.evMonthExpire = 12;
-  event.checkPhase = EventCheckPhase::kAxisLogisticsStart;
+  event.checkPhase = EventCheckPhase::AxisLogisticsStart;
   event.evActive = true;
   event.conditions = {{.objectCode = PackHexCode(0, kObjectScenario),
                        .attribute = kScenarioTurn,
-                       .op = ConditionOperator::kAtLeast,
+                       .op = ConditionOperator::AtLeast,
                        .value = 2}};
   event.actionSets[0].actions = {
-      {.objectCode = PackHexCode(0, kObjectScenario), .attribute = kScenarioAxisVp, .op = kAdd, .value = 70}};
+      {.objectCode = PackHexCode(0, kObjectScenario), .attribute = kScenarioAxisVp, .op = Add, .value = 70}};
   const auto written = gGameEvents;
   game.frontend.answers = {true, true};
   WriteGameEventsCsv();
@@ -423,7 +423,7 @@ TEST(BuiltEvents, AnEventFromTheCsvFileFiresOnceInItsPhaseAndStaysSpentInASave) 
   ASSERT_TRUE(SaveGameCommand(/*quick=*/false, path));
   ASSERT_TRUE(DispatchLoadGame(path, /*openMap=*/false));
   AdvanceGameDate();
-  RunGameEvents(EventCheckPhase::kAxisLogisticsStart);
+  RunGameEvents(EventCheckPhase::AxisLogisticsStart);
   EXPECT_EQ(gGameEvents.back().evTurnHappend, 2);
   EXPECT_EQ(points(), 70);
 }

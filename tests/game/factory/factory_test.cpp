@@ -38,7 +38,7 @@ class Factories : public TheaterTest {
   }
 
   void PlanMove(Date date) const {
-    Plan(FactoryChangeKind::kMove, date,
+    Plan(FactoryChangeKind::Move, date,
          {.text = {}, .newSize = 8, .addDamage = 30, .newDelay = 2, .targetCity = tagil});
   }
 
@@ -175,7 +175,7 @@ TEST_F(Factories, AMoveToAFullOrLostCityIsDroppedExceptDuringSetUp) {
   gCities[tagil].factory.clear();
   gCities[tagil].player = kSideAxis;
   ApplyFactoryChange(0, 1, false);
-  EXPECT_EQ(gFactories[0].FindEarliestChange(FactoryChangeKind::kMove), 2);
+  EXPECT_EQ(gFactories[0].FindEarliestChange(FactoryChangeKind::Move), 2);
   EXPECT_THAT(Logged(LogCategory::Production), IsEmpty());
 
   gSaveProgress.phase = 20;
@@ -187,7 +187,7 @@ TEST_F(Factories, ANewcomerTakesOverTheSlotOfAClosedFactory) {
   AddFactorySlot(tagil, tank, 1);
   RebuildCityFactories(tagil);
   std::swap(gFactories[0], gFactories[1]);
-  Plan(FactoryChangeKind::kSize, {}, {});
+  Plan(FactoryChangeKind::Size, {}, {});
   gFactories[1].changes.push_back({.text = {}, .newSize = 8, .targetCity = tagil});
   ApplyFactoryChange(0, 0, false);
   ApplyFactoryChange(1, 0, false);
@@ -199,7 +199,7 @@ TEST_F(Factories, AConversionNamesBothProducts) {
   gFactories[0].name = u"No. 183";
   gFactories[0].damage = 80;
   const ElementId successor = AddElement("T-34/85", kMediumTankClass, kNationSovietUnion);
-  Plan(FactoryChangeKind::kType, {}, {.text = {}, .newSize = 6, .addDamage = 50, .newProduct = successor});
+  Plan(FactoryChangeKind::Type, {}, {.text = {}, .newSize = 6, .addDamage = 50, .newProduct = successor});
   ApplyFactoryChange(0, 0, false);
   EXPECT_EQ(gCities[kharkov].factory[0], successor);
   EXPECT_THAT(

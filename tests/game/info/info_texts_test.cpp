@@ -43,7 +43,7 @@ TEST_F(InfoTexts, PagesAreReadInEitherEncodingUnitsFirst) {
   EXPECT_THAT((std::array{page.names, page.title, page.text, page.picture}),
               ElementsAre(u"a,b", u"Küchler", u"one<cr>two", u"k.png"));
   EXPECT_EQ(page.nation, kNationSovietUnion);
-  EXPECT_EQ(gInfoTexts[2].kind, InfoTextKind::kLeader);
+  EXPECT_EQ(gInfoTexts[2].kind, InfoTextKind::Leader);
   EXPECT_EQ(gInfoTexts[2].title, u"Küchler");
 }
 

@@ -104,10 +104,10 @@ TEST_F(UnitOrders, ASubordinateBeyondFiveHexesIsOutOfCommandRange) {
   hexUnitList_s selection;
   selection.Add(corps, true);
   const auto relation = [&](UnitId unit) { return SelectionRelationCode(selection, unit, gUnits[unit].hex()); };
-  EXPECT_EQ(relation(near), SelectionRelation::kSubordinate);
-  EXPECT_EQ(relation(far), SelectionRelation::kOutOfCommandRange);
-  EXPECT_EQ(relation(army), SelectionRelation::kCommander);
-  EXPECT_EQ(relation(corps), SelectionRelation::kSelected);
+  EXPECT_EQ(relation(near), SelectionRelation::Subordinate);
+  EXPECT_EQ(relation(far), SelectionRelation::OutOfCommandRange);
+  EXPECT_EQ(relation(army), SelectionRelation::Commander);
+  EXPECT_EQ(relation(corps), SelectionRelation::Selected);
 }
 
 TEST_F(UnitOrders, AssaultStatusCostsPointsThatAreNotReturnedAndIsLimited) {

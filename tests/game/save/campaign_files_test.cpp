@@ -37,7 +37,7 @@ TEST(CampaignFiles, InsertingThenDeletingRestoresEveryBlock) {
   std::ranges::fill(BytesOf(gUnits[kUnitSlots - 1]), 0);  // the free slot that an insert pushes out
   const auto before = SnapshotBlocks();
 
-  for (const RecordKind kind : {kDevice, kAircraft, kGroundElement, kUnit, kObList, kAirGroup, kLeader, kShipClass}) {
+  for (const RecordKind kind : {Device, Aircraft, GroundElement, Unit, ObList, AirGroup, Leader, ShipClass}) {
     ASSERT_TRUE(InsertRecordRenumber(kind, 2));
     ASSERT_TRUE(DeleteRecordRenumber(kind, 2));
   }

@@ -14,11 +14,11 @@ using FormattersTest = GameTest;
 
 TEST_F(FormattersTest, DateOfATurnCrossesMonthsAndYears) {
   SetDate(1944, 3, 3);
-  EXPECT_EQ(FormatGameDate(50, DateForm::kMonthYear), u"Mar-1944");
-  EXPECT_EQ(FormatGameDate(49, DateForm::kFull), u"25-Feb-1944");
-  EXPECT_EQ(FormatGameDate(41, DateForm::kShort), u"31-Dec-43");
-  EXPECT_EQ(FormatGameDate(94, DateForm::kShort), u"5-Jan-45");
-  EXPECT_EQ(FormatGameDate(54, DateForm::kMonthShortYear), u"Mar-44");
+  EXPECT_EQ(FormatGameDate(50, DateForm::MonthYear), u"Mar-1944");
+  EXPECT_EQ(FormatGameDate(49, DateForm::Full), u"25-Feb-1944");
+  EXPECT_EQ(FormatGameDate(41, DateForm::Short), u"31-Dec-43");
+  EXPECT_EQ(FormatGameDate(94, DateForm::Short), u"5-Jan-45");
+  EXPECT_EQ(FormatGameDate(54, DateForm::MonthShortYear), u"Mar-44");
 }
 
 TEST_F(FormattersTest, NumbersAndOrdinals) {

@@ -69,7 +69,7 @@ TEST_F(BoxTurn, TheReportOfAClosedBoxStillListsItsTotals) {
   const ElementId tank = AddElement("Pz III", kMediumTankClass);
   const AirGroupId group = AddAirGroupToBox(1, model);
   const auto loseOneOfEach = [&] {
-    CountBoxElementLoss(1, tank, BoxLossKind::kCaptured, true);
+    CountBoxElementLoss(1, tank, BoxLossKind::Captured, true);
     CountBoxAircraftLoss(group, model);
   };
   loseOneOfEach();
@@ -156,13 +156,13 @@ TEST_F(BoxTurn, OnlyTheReserveHandsInOutdatedTanks) {
 TEST_F(BoxTurn, ALockedHqOutlivesAnythingButTotalDestruction) {
   const UnitId hq = PutInBox(AddHq("DAK", kSideAxis, {}), kBoxAfrika);
   gUnits[hq].thBoxLock = 1;
-  EvacuateOrDestroyBoxForces(kBoxAfrika, BoxForcesAction::kEvacuateUnits, 100, kNationNone);
-  EvacuateOrDestroyBoxForces(kBoxAfrika, BoxForcesAction::kDestroyUnits, 99, kNationNone);
-  EvacuateOrDestroyBoxForces(kBoxAfrika, BoxForcesAction::kDestroyUnits, 100, kNationItaly);
+  EvacuateOrDestroyBoxForces(kBoxAfrika, BoxForcesAction::EvacuateUnits, 100, kNationNone);
+  EvacuateOrDestroyBoxForces(kBoxAfrika, BoxForcesAction::DestroyUnits, 99, kNationNone);
+  EvacuateOrDestroyBoxForces(kBoxAfrika, BoxForcesAction::DestroyUnits, 100, kNationItaly);
   EXPECT_EQ(gUnits[hq].theaterBox, kBoxAfrika);
   EXPECT_THAT(Logged(LogCategory::TheaterBox), IsEmpty());
 
-  EvacuateOrDestroyBoxForces(kBoxAfrika, BoxForcesAction::kDestroyUnits, 100, kNationGermany);
+  EvacuateOrDestroyBoxForces(kBoxAfrika, BoxForcesAction::DestroyUnits, 100, kNationGermany);
   EXPECT_EQ(gUnits[hq].theaterBox, kBoxMap);
   EXPECT_GE(gUnits[hq].delay, kDelayFirstEliminated);
   ASSERT_EQ(Logged(LogCategory::TheaterBox).size(), 1u);
@@ -173,7 +173,7 @@ TEST_F(BoxTurn, UnlockedAirGroupsAreEvacuatedToTheReserve) {
   const airGroup_s& leaving = gAirGroups[AddAirGroupToBox(kBoxAfrika, model)];
   airGroup_s& locked = gAirGroups[AddAirGroupToBox(kBoxAfrika, model)];
   locked.thBoxLock = 1;
-  EvacuateOrDestroyBoxForces(kBoxAfrika, BoxForcesAction::kEvacuateAirGroups, 100, kNationNone);
+  EvacuateOrDestroyBoxForces(kBoxAfrika, BoxForcesAction::EvacuateAirGroups, 100, kNationNone);
   EXPECT_EQ(leaving.theaterBox, kBoxAxisReserve);
   EXPECT_EQ(locked.theaterBox, kBoxAfrika);
   EXPECT_THAT(Logged(LogCategory::TheaterBox), ElementsAre(u"JG 5 air group in Box 3 (TB) evacuated to Box 7 (TB)"));

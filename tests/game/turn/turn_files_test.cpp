@@ -26,7 +26,7 @@ class TurnFilesTest : public ForcesTest {
   }
 
   static std::string SaveFolderFile(std::u16string_view name) {
-    return platform::ReadTextFile(MakePath(Folder::kSave, name)).value_or("");
+    return platform::ReadTextFile(MakePath(Folder::Save, name)).value_or("");
   }
 
   TempGameFolder folder;

@@ -50,7 +50,7 @@ void ForgetTheRun() {
 
 void ScriptAcceptedPrompt() {
   platform::ScriptAction(
-      [] { IsWindowOpen(kWindowPrompt) ? platform::ScriptKey(platform::Key::kReturn) : ScriptAcceptedPrompt(); });
+      [] { IsWindowOpen(kWindowPrompt) ? platform::ScriptKey(platform::Key::Return) : ScriptAcceptedPrompt(); });
 }
 
 HeadlessApp::HeadlessApp(const std::string& gameFolder) {

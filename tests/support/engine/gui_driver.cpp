@@ -20,7 +20,7 @@ struct Labelled {
   bool clickable;
 };
 
-enum class Label { kText, kTooltip };
+enum class Label { Text, Tooltip };
 
 std::vector<Labelled> ListLabels(int key, Label kind) {
   const int window = FindWindowIndex(key);
@@ -40,7 +40,7 @@ std::vector<Labelled> ListLabels(int key, Label kind) {
                           {element.id, window, (at.left + at.right) / 2, (at.top + at.bottom) / 2, index, list},
                           element.id != 0 && (element.callback || element.dropDown)});
       };
-      if (kind == Label::kText) {
+      if (kind == Label::Text) {
         for (const EngGuiPart& part : element.parts) add(part.text);
       } else if (const std::u16string* tooltip = FindTooltipText(window, element.id)) {
         add(*tooltip);
@@ -87,15 +87,15 @@ HeadlessGui::HeadlessGui(int width, int height) : window_(width, height) {
 
 HeadlessGui::~HeadlessGui() { ShutdownGui(); }
 
-std::vector<std::string> PanelTexts(int key) { return ListInUtf8(key, Label::kText); }
+std::vector<std::string> PanelTexts(int key) { return ListInUtf8(key, Label::Text); }
 
-std::vector<std::string> PanelTooltips(int key) { return ListInUtf8(key, Label::kTooltip); }
+std::vector<std::string> PanelTooltips(int key) { return ListInUtf8(key, Label::Tooltip); }
 
 bool PanelShows(int key, std::u16string_view text) { return FindByText(key, text).list != nullptr; }
 
-ElementHit FindByText(int key, std::u16string_view text) { return Find(key, Label::kText, text); }
+ElementHit FindByText(int key, std::u16string_view text) { return Find(key, Label::Text, text); }
 
-ElementHit FindByTooltip(int key, std::u16string_view tooltip) { return Find(key, Label::kTooltip, tooltip); }
+ElementHit FindByTooltip(int key, std::u16string_view tooltip) { return Find(key, Label::Tooltip, tooltip); }
 
 bool ClickText(int key, std::u16string_view text) { return Click(FindByText(key, text)); }
 

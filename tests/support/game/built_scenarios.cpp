@@ -54,7 +54,7 @@ void StartBuiltScenario(std::string_view name, bool openMap) {
   UseNormalLevels();
   gReturnScreen = openMap ? kWindowMainMenu : kNoWindow;
   gCurrentScreen = kWindowScenarioList;
-  if (!DispatchLoadGame(MakePath(Folder::kScenario, u"%s.scn", FromUtf8(name)), openMap)) {
+  if (!DispatchLoadGame(MakePath(Folder::Scenario, u"%s.scn", FromUtf8(name)), openMap)) {
     throw std::runtime_error("cannot start " + std::string(name));
   }
 }

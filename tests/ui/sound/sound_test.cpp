@@ -36,7 +36,7 @@ class SoundTest : public testing::Test {
   }
   ~SoundTest() override { SoundCues() = {}; }
 
-  static bool MusicPlays() { return ChannelStatus(gMusicChannels, kMusicSlot) == ChannelState::kPlaying; }
+  static bool MusicPlays() { return ChannelStatus(gMusicChannels, kMusicSlot) == ChannelState::Playing; }
 
   static int PlayAfter(int milliseconds, int group) {
     platform::SleepMs(milliseconds);

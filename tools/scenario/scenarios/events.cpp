@@ -54,9 +54,9 @@ Clause ParseClause(const Content& content, const std::string& text, const Source
 }
 
 eventCondition_s ConditionOf(const Clause& clause, const SourcePlace& place) {
-  static const NameIndex signs("comparison", {{"=", static_cast<int>(ConditionOperator::kEqual)},
-                                              {">", static_cast<int>(ConditionOperator::kGreater)},
-                                              {"<", static_cast<int>(ConditionOperator::kLess)}});
+  static const NameIndex signs("comparison", {{"=", static_cast<int>(ConditionOperator::Equal)},
+                                              {">", static_cast<int>(ConditionOperator::Greater)},
+                                              {"<", static_cast<int>(ConditionOperator::Less)}});
   if (!(clause.attribute->usage & kUsageCondition)) place.Fail("an event cannot test this");
   eventCondition_s condition;
   condition.objectCode = clause.objectCode;
@@ -64,16 +64,16 @@ eventCondition_s ConditionOf(const Clause& clause, const SourcePlace& place) {
   condition.valueKind = clause.attribute->valueKind;
   condition.op = static_cast<ConditionOperator>(signs.IdOf(clause.sign, place));
   condition.value = clause.value;
-  if (condition.valueKind == EventValueKind::kFlag) {
-    condition.op = clause.value != 0 ? ConditionOperator::kTrue : ConditionOperator::kFalse;
+  if (condition.valueKind == EventValueKind::Flag) {
+    condition.op = clause.value != 0 ? ConditionOperator::True : ConditionOperator::False;
   }
   return condition;
 }
 
 eventAction_s ActionOf(const Clause& clause, const SourcePlace& place) {
-  static const NameIndex signs("change", {{"=", static_cast<int>(ActionOperator::kSet)},
-                                          {"+=", static_cast<int>(ActionOperator::kAdd)},
-                                          {"-=", static_cast<int>(ActionOperator::kSubtract)}});
+  static const NameIndex signs("change", {{"=", static_cast<int>(ActionOperator::Set)},
+                                          {"+=", static_cast<int>(ActionOperator::Add)},
+                                          {"-=", static_cast<int>(ActionOperator::Subtract)}});
   const int change = signs.IdOf(clause.sign, place);
   if (!(clause.attribute->usage & kUsageSetTo << change)) place.Fail("an event cannot make this change");
   eventAction_s action;
@@ -95,8 +95,8 @@ gameEvent_s ReadEvent(const Content& content, const Row& row) {
   event.evMonth = from.month;
   event.evDay = from.day;
   row.Store("every", event.evReccur);
-  event.checkPhase = row.Id("side", content.sides) == kSideAxis ? EventCheckPhase::kAxisLogisticsStart
-                                                                : EventCheckPhase::kSovietLogisticsStart;
+  event.checkPhase = row.Id("side", content.sides) == kSideAxis ? EventCheckPhase::AxisLogisticsStart
+                                                                : EventCheckPhase::SovietLogisticsStart;
   event.evActive = true;
   // Marked read until it happens, or the map would announce it from the first turn on.
   event.evVisible = kEventVisibleToAxis | kEventVisibleToSoviets | kEventReadByAxis | kEventReadBySoviets;

@@ -67,13 +67,13 @@ void BuildScenario(const Scenario& scenario) {
 
 void WriteScenario(const Scenario& scenario) {
   const std::u16string name = FromUtf8(scenario.settings.Text("name"));
-  std::filesystem::create_directories(MakePath(Folder::kScenario));
-  const std::string game = MakePath(Folder::kScenario, u"%s.scn", name);
+  std::filesystem::create_directories(MakePath(Folder::Scenario));
+  const std::string game = MakePath(Folder::Scenario, u"%s.scn", name);
   const ScopedValue asEditor(gEditorActive, true);  // which leaves out the players' display settings
   if (!SaveGameFile(game)) SourcePlace{game}.Fail("cannot be written");
 
   const std::string text = ReadSourceText(scenario.content.Path(scenario.File("description.txt")));
-  const std::string description = MakePath(Folder::kScenario, u"%s.txt", name);
+  const std::string description = MakePath(Folder::Scenario, u"%s.txt", name);
   if (WriteWholeFile(description, text.data(), text.size()) < 0) SourcePlace{description}.Fail("cannot be written");
 }
 

@@ -27,7 +27,7 @@ inline constexpr int kAirDivCorpsLevel = 2;
 enum AirDivStance : std::uint8_t { kStanceFlexible, kStanceHold, kStanceRetreat, kStanceAdvance };
 
 // Whether a transfer checks only the range, or also the supplies of the destination.
-enum class AirTransferMode { kImmediate, kPlanned };
+enum class AirTransferMode { Immediate, Planned };
 
 struct airDivRename_s {
   std::u16string name;

@@ -133,7 +133,7 @@ bool CheckAirBaseResupply(AirGroupId id, bool recompute, AirTransferMode mode) {
   if (!UnitIds().contains(base)) return false;
   if (recompute) SetUnitSupplyRequirement(base, id);
   const int shortages = RestockBase(base, id);
-  int failures = mode == AirTransferMode::kPlanned ? shortages : 0;
+  int failures = mode == AirTransferMode::Planned ? shortages : 0;
   if (group.traveled != 0 && !AirGroupWithinMileage(id, AirTransferDistance(id))) failures |= kResupplyOutOfRange;
   gUnits[base].resupplyFailures = static_cast<std::uint8_t>(failures);
   return failures == 0;
@@ -175,7 +175,7 @@ void airDiv_c::ExecuteTransfers(AirTransferMode mode) {
 void ExecuteAirTransfer(AirDivId id, AirTransferMode mode) {
   if (!gAirDivs.IsValid(id)) return;
   const std::u16string name = gAirDivs.divs[id].name;
-  const bool planned = mode == AirTransferMode::kPlanned;
+  const bool planned = mode == AirTransferMode::Planned;
   if (!gFrontend->ShowMessage(
           Format(planned ? u"Execute planned air transfer of %s" : u"Execute air transfer of %s", name)))
     return;
@@ -195,7 +195,7 @@ bool AiTransferAirDiv(AirDivId id, Hex hex, int percent, bool countAll) {
   if (box.left <= 0 || div->transferPlan.CollectTargetBases(id, box) <= 0) return false;
   div->CancelTransfers();
   div->ApplyMovePlan();
-  div->ExecuteTransfers(AirTransferMode::kImmediate);
+  div->ExecuteTransfers(AirTransferMode::Immediate);
   return true;
 }
 

@@ -41,8 +41,8 @@ void CountInRunningBattle(Side side, ElementId element, HitOutcome outcome) {
 }
 
 BoxLossKind BoxLossOf(Casualty fate) {
-  if (fate == Casualty::Captured) return BoxLossKind::kCaptured;
-  return fate == Casualty::Disabled ? BoxLossKind::kDamaged : BoxLossKind::kLost;
+  if (fate == Casualty::Captured) return BoxLossKind::Captured;
+  return fate == Casualty::Disabled ? BoxLossKind::Damaged : BoxLossKind::Lost;
 }
 
 StatKind StatOf(Casualty fate) {

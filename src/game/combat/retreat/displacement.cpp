@@ -279,7 +279,7 @@ void AbandonGroundedAircraft(UnitId base) {
       if (saved->second-- > 0) continue;
       if (group.reserve > 0) --group.reserve;
     }
-    CountAircraftLoss(group.airType, gUnits[base].player, AircraftLossCause::kOnGround);
+    CountAircraftLoss(group.airType, gUnits[base].player, AircraftLossCause::OnGround);
     FreePlaneRecord(id);
   }
 }

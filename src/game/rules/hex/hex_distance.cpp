@@ -15,7 +15,7 @@ constexpr double kRowPitch = 8.660254037844387;
 }  // namespace
 
 double HexDistance(Hex from, Hex to) {
-  const GridDelta halfCells = HexGridDelta(GridLayout::kHexRows, from, to);
+  const GridDelta halfCells = HexGridDelta(GridLayout::HexRows, from, to);
   const double across = kHalfHexWidth * halfCells.absX;
   const double down = kRowPitch * (halfCells.absY / 2);
   return std::sqrt(across * across + down * down);

@@ -37,7 +37,7 @@ constexpr std::array<Hexside, kDirectionCount> Hexsides(Hex hex) {
 
 // None unless the two hexes are neighbours.
 constexpr std::optional<Hexside> HexsideBetween(Hex from, Hex to) {
-  const GridDelta delta = HexGridDelta(GridLayout::kHexRows, from, to);
+  const GridDelta delta = HexGridDelta(GridLayout::HexRows, from, to);
   if (delta.y == 0 && delta.absX == 2) return Hexside{from, to, delta.x > 0 ? kEast : kWest};
   if (delta.absY != 2 || delta.absX != 1) return std::nullopt;
   if (delta.y > 0) return Hexside{from, to, delta.x > 0 ? kSouthEast : kSouthWest};

@@ -57,7 +57,7 @@ BuildQuota BuildQuotaOf(ToeId toe) {
   BuildQuota quota{.limit = CurrentToeUpgrade(governing), .cost = OBDatedValue(governing)};
   if (quota.limit > 0) {
     quota.existing =
-        CountUnitsOfOB(governing, ToeCountMode::kInTheaterBoxes) + CountUnitsOfOB(governing, ToeCountMode::kOnMap);
+        CountUnitsOfOB(governing, ToeCountMode::InTheaterBoxes) + CountUnitsOfOB(governing, ToeCountMode::OnMap);
   }
   return quota;
 }

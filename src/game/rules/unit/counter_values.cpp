@@ -6,9 +6,9 @@ namespace qv {
 
 int UnitCounterValue(UnitId unit, CounterValueKind kind) {
   switch (kind) {
-    case CounterValueKind::kAttack: return UnitEffectiveCombatValue(unit, CombatRole::Attack) / 100;
-    case CounterValueKind::kDefence: return UnitEffectiveCombatValue(unit, CombatRole::Defence) / 100;
-    case CounterValueKind::kMovement: return gUnits[unit].cur;
+    case CounterValueKind::Attack: return UnitEffectiveCombatValue(unit, CombatRole::Attack) / 100;
+    case CounterValueKind::Defence: return UnitEffectiveCombatValue(unit, CombatRole::Defence) / 100;
+    case CounterValueKind::Movement: return gUnits[unit].cur;
   }
   return 0;
 }

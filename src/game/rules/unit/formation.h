@@ -13,7 +13,7 @@ struct FormationStrength {
   int utility = 0;
 };
 
-enum class CounterValueKind { kAttack, kDefence, kMovement };
+enum class CounterValueKind { Attack, Defence, Movement };
 
 // Writes the HQ into `hqChain` of itself and of every unit on the map below it, and 0 into all others.
 void MarkHqCommandChain(UnitId hq, bool skipAirBases = false);

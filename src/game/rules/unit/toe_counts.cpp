@@ -33,10 +33,10 @@ bool IsOnItsWayToTheMap(const unit_s& unit) {
 
 bool IsInScope(UnitId id, ToeCountMode mode) {
   switch (mode) {
-    case ToeCountMode::kAll: return true;
-    case ToeCountMode::kOnMap: return IsUnitOnMap(id) || IsOnItsWayToTheMap(gUnits[id]);
-    case ToeCountMode::kInTheaterBoxes: return IsUnitInTheaterBox(id, /*arriving=*/true);
-    case ToeCountMode::kDelayed: return IsUnitDelayed(id);
+    case ToeCountMode::All: return true;
+    case ToeCountMode::OnMap: return IsUnitOnMap(id) || IsOnItsWayToTheMap(gUnits[id]);
+    case ToeCountMode::InTheaterBoxes: return IsUnitInTheaterBox(id, /*arriving=*/true);
+    case ToeCountMode::Delayed: return IsUnitDelayed(id);
   }
   return false;
 }

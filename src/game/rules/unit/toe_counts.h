@@ -6,7 +6,7 @@
 
 namespace qv {
 
-enum class ToeCountMode { kAll, kOnMap, kInTheaterBoxes, kDelayed };
+enum class ToeCountMode { All, OnMap, InTheaterBoxes, Delayed };
 
 // The existing units built from a template; a divided unit or a corps counts once.
 int CountUnitsOfOB(ToeId toe, ToeCountMode mode);

@@ -12,7 +12,7 @@ int FindUnitInfoLink(UnitId id) {
   unit_s& unit = gUnits[id];
   const std::u16string name = EncyclopediaName(id);
   const auto page = std::ranges::find_if(gInfoTexts, [&](const infoText_s& text) {
-    return text.kind == InfoTextKind::kUnit && text.nation == unit.nat && text.CountMatches(name) > 0;
+    return text.kind == InfoTextKind::Unit && text.nation == unit.nat && text.CountMatches(name) > 0;
   });
   unit.infoLink = page == gInfoTexts.end() ? -1 : static_cast<int>(page - gInfoTexts.begin());
   return unit.infoLink;

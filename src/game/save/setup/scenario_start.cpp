@@ -227,7 +227,7 @@ void SetUpScenarioStart(int fileVersion) {
   SetProgressValue(80);
   EnterFirstTurn();
   PrepareAirPlanning();
-  if (!gEditorActive) RunGameEvents(EventCheckPhase::kScenarioLoad);
+  if (!gEditorActive) RunGameEvents(EventCheckPhase::ScenarioLoad);
   SetupEarlySovietUnits();
   RefreshUnitStrengthHistory();
   StartStatistics();

@@ -216,7 +216,7 @@ class PlaneAllocation {
 void ExecutePlannedTransfers(Side side) {
   for (AirDivId id = 1; id < gAirDivs.Count(); ++id) {
     airDiv_c& div = gAirDivs.divs[id];
-    if (div.player == side && div.CountTransferring() > 0) div.ExecuteTransfers(AirTransferMode::kPlanned);
+    if (div.player == side && div.CountTransferring() > 0) div.ExecuteTransfers(AirTransferMode::Planned);
   }
 }
 

@@ -240,7 +240,7 @@ void LoadAirOperationalGroupIcons() {
   ArtSheet(u"//Gui//AOG-icons-black.tga", 19560).Cut({19570, 6, {20, 20}});
 }
 
-void DrawDropDownFrame(const Rect& list) { DrawPopupFrameStyled(list.Grown(-5, -5), gGame.side, FrameShade::kNormal); }
+void DrawDropDownFrame(const Rect& list) { DrawPopupFrameStyled(list.Grown(-5, -5), gGame.side, FrameShade::Normal); }
 
 void SetDropDownColours(DropDownMenu& menu) {
   menu.hoverColor = 0x66AAAAAA;

@@ -47,7 +47,7 @@ Rect FitOnScreen(Rect rect, const Rect* anchor) {
   return rect.Moved(0, std::min(0, ScreenHeight() - kScreenMargin - rect.bottom));
 }
 
-void DrawFrame(const Rect& rect) { DrawPopupFrameStyled(rect, 0, FrameShade::kNormal); }
+void DrawFrame(const Rect& rect) { DrawPopupFrameStyled(rect, 0, FrameShade::Normal); }
 
 void DrawSymbolHeader(const Rect& frame, int symbol) {
   constexpr float kSymbolScale = 0.4F;

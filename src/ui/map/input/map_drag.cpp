@@ -174,7 +174,7 @@ class DirectiveDrag : public Drag {
 
 class TargetDrag final : public DirectiveDrag {
  public:
-  TargetDrag() : DirectiveDrag(Cursor::kSizeAll) {}
+  TargetDrag() : DirectiveDrag(Cursor::SizeAll) {}
 
  private:
   Hex NewTarget(const airTask_s& directive, Hex hex) const {
@@ -196,7 +196,7 @@ class TargetDrag final : public DirectiveDrag {
 
 class StagingBaseDrag final : public DirectiveDrag {
  public:
-  StagingBaseDrag() : DirectiveDrag(Cursor::kSizeAll) {}
+  StagingBaseDrag() : DirectiveDrag(Cursor::SizeAll) {}
 
  private:
   void DrawOver(const airTask_s& directive, Hex hex) const override {
@@ -215,7 +215,7 @@ class RadiusDrag final : public DirectiveDrag {
  public:
   // As RadiusHandleUnderMouse numbers them.
   explicit RadiusDrag(int handle)
-      : DirectiveDrag(kOutward[handle].x == 0 ? Cursor::kSizeNorthSouth : Cursor::kSizeWestEast),
+      : DirectiveDrag(kOutward[handle].x == 0 ? Cursor::SizeNorthSouth : Cursor::SizeWestEast),
         outward_(kOutward[handle]) {}
 
  private:
@@ -285,7 +285,7 @@ void StartMapDrag() {
 
 void EndMapDrag() {
   std::exchange(gDrag, nullptr)->Drop(GetHexUnderCursor());
-  SetCursorShape(Cursor::kArrow);
+  SetCursorShape(Cursor::Arrow);
   RebuildMap();
 }
 

@@ -46,8 +46,8 @@ void MapPainter::Dot(Point centre, int radius, Color color) const {
 void MapPainter::Tint(Hex hex, Color color, bool full) const {
   if (color == kTransparent) return;
   // A cache keeps one shape for each width.
-  static BoxCache insetShapes(BoxKind::kCallout);
-  static BoxCache fullShapes(BoxKind::kCallout);
+  static BoxCache insetShapes(BoxKind::Callout);
+  static BoxCache fullShapes(BoxKind::Callout);
   const Point at = Marker(hex);
   (full ? fullShapes : insetShapes).AddOverlayBatchItem(at.x, at.y, cell, cell, color, &clip, !full);
 }

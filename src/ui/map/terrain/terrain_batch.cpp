@@ -73,7 +73,7 @@ class TerrainSquare {
   }
 
   void Paint(const std::vector<TerrainTile>& tiles) {
-    Canvas canvas(picture_, Canvas::Surface::kOpaque, {area_.left, area_.top});
+    Canvas canvas(picture_, Canvas::Surface::Opaque, {area_.left, area_.top});
     canvas.Fill(area_, kBlack);
     const int side = (kTileSide * MapZoom() + kZoomNear / 2) / kZoomNear;
     for (const TerrainTile& tile : tiles) {

@@ -12,7 +12,7 @@ namespace qv {
 
 bool ReadTileDrawOrder() {
   const std::u16string text =
-      DecodeTextFile(platform::ReadTextFile(MakePath(Folder::kArt, u"//Tiles//tileDrawOrder.txt")).value_or(""));
+      DecodeTextFile(platform::ReadTextFile(MakePath(Folder::Art, u"//Tiles//tileDrawOrder.txt")).value_or(""));
   std::size_t position = 0;
   std::u16string line;
   ReadQuotedField(text, position, line);  // the headings

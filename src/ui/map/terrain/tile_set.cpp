@@ -46,7 +46,7 @@ void TileSet::LoadAll() {
   const std::u16string prefix = Prefix();
   const std::size_t nameStart = prefix.rfind(u'/') + 1;
   const std::u16string name = prefix.substr(nameStart);
-  const std::string folder = MakePath(Folder::kArt, prefix.substr(0, nameStart));
+  const std::string folder = MakePath(Folder::Art, prefix.substr(0, nameStart));
   for (const platform::FolderEntry& file : platform::ListFolder(folder, ToUtf8(name) + "*.tga")) {
     const int index = ParseInteger(FromUtf8(file.name).substr(name.size()));
     if (IsTile(0, index)) LoadSheet(index, kAllVariants);

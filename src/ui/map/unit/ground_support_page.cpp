@@ -58,10 +58,10 @@ class SupportTable {
   void AddRow(AirGroupId id, int range) {
     const airGroup_s& group = gAirGroups[id];
     char16_t role = u'*';
-    if (AirGroupPassesAdFilter(directive_, id, DirectiveRole::kMission)) {
+    if (AirGroupPassesAdFilter(directive_, id, DirectiveRole::Mission)) {
       role = u'b';
       bombers_ += group.ready;
-    } else if (AirGroupPassesAdFilter(directive_, id, DirectiveRole::kEscort)) {
+    } else if (AirGroupPassesAdFilter(directive_, id, DirectiveRole::Escort)) {
       role = u'e';
       escorts_ += group.ready;
     }

@@ -33,8 +33,8 @@ int MarkedUnitsValue(const hexUnitList_s& units, CounterValueKind kind) {
 // The figures are those on the counters, so they give away nothing that the fog of war hides.
 void DrawAttackPreviewCounter(Point topCentre, const hexUnitList_s& defenders) {
   SelectFont(FONT_UNIT);
-  const std::u16string text = Format(u"%d : %d", MarkedUnitsValue(gGame.selectedStack, CounterValueKind::kAttack),
-                                     MarkedUnitsValue(defenders, CounterValueKind::kDefence));
+  const std::u16string text = Format(u"%d : %d", MarkedUnitsValue(gGame.selectedStack, CounterValueKind::Attack),
+                                     MarkedUnitsValue(defenders, CounterValueKind::Defence));
   const Rect box = Rect::FromSize(topCentre.x - TextWidth(text) / 2, topCentre.y, TextWidth(text), TextHeight());
   ShadeRect(box.Grown(3, 1), 0xC0000000);
   DrawGuiText(box.left, box.top, text, nullptr, kWhite);

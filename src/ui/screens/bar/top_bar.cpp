@@ -108,8 +108,8 @@ void DrawTopBar(int) {
     DrawPopupFrame({10, 10, 230, 30});
     return;
   }
-  DrawPopupFrameStyled({10, 45, width - 10, 125}, gGame.side, FrameShade::kNormal);
-  DrawPopupFrameStyled({2, 85, width - 2, 132}, gGame.side, FrameShade::kLight, kFrameTile0, FrameGrowth::kNone);
+  DrawPopupFrameStyled({10, 45, width - 10, 125}, gGame.side, FrameShade::Normal);
+  DrawPopupFrameStyled({2, 85, width - 2, 132}, gGame.side, FrameShade::Light, kFrameTile0, FrameGrowth::None);
   DrawImage(CornerArt(), width - 465, 0);
 }
 

@@ -16,7 +16,7 @@ namespace qv {
 
 void ResetScreensForLoadedGame() {
   constexpr int kCellSize = 20;
-  HexGridInit(gMapGrid, kMapColumns, kMapRows, kCellSize, kCellSize, GridLayout::kHexRows);
+  HexGridInit(gMapGrid, kMapColumns, kMapRows, kCellSize, kCellSize, GridLayout::HexRows);
   ClearTerrainTiles();
   ResetFindWindow();
   ClearCsvFileTable();

@@ -55,9 +55,9 @@ void DropLoadedGame() {
 
 bool WriteChosenSave() {
   const ScopedValue returnScreen(gReturnScreen);  // the progress window makes it the save screen itself
-  SetCursorShape(Cursor::kWait, true);
+  SetCursorShape(Cursor::Wait, true);
   const bool saved = SaveScenarioCommand();
-  SetCursorShape(Cursor::kArrow, true);
+  SetCursorShape(Cursor::Arrow, true);
   return saved;
 }
 
@@ -136,7 +136,7 @@ void DeleteSelectedSave() {
 
 void CreateSaveFolder() {
   const std::u16string name = AskFileName(u"Enter Folder Name");
-  if (!name.empty() && !platform::MakeFolders(MakePath(Folder::kSave, name))) {
+  if (!name.empty() && !platform::MakeFolders(MakePath(Folder::Save, name))) {
     ShowTimedMessage(u"Can't create folder '%s'", name);
   }
   RefreshScreen(kWindowSaveGame);

@@ -79,13 +79,13 @@ const File_s* FileList::FindFile(std::u16string_view name) const {
 }
 
 FileList ListScenarios(FileOrder order) {
-  return BuildFileList(MakePath(Folder::kScenario), kScenarioExtension, false, order);
+  return BuildFileList(MakePath(Folder::Scenario), kScenarioExtension, false, order);
 }
 
 FileList ListSaves(std::u16string_view extension, FileOrder order) {
-  if (!platform::FolderExists(MakePath(Folder::kSave, gCurrentGameFolder))) gCurrentGameFolder.clear();
+  if (!platform::FolderExists(MakePath(Folder::Save, gCurrentGameFolder))) gCurrentGameFolder.clear();
   const bool atRoot = gCurrentGameFolder.empty();
-  FileList list = BuildFileList(MakePath(Folder::kSave, gCurrentGameFolder), extension, atRoot, order);
+  FileList list = BuildFileList(MakePath(Folder::Save, gCurrentGameFolder), extension, atRoot, order);
   if (!atRoot) list.entries.insert(list.entries.begin(), {Kind::ParentFolder, u".."});
   return list;
 }

@@ -195,7 +195,7 @@ void DrawEastFrontForcesWindow(int window) {
   PanelFrames(window).Below(53);
   const Rect bounds = GetWindowGeometry(window);
   DrawPopupFrameStyled({bounds.left + 680, bounds.top + 53, bounds.right - 11, bounds.bottom - 11}, 0,
-                       FrameShade::kNormal, FramePicture(kFrameTheaterBoxes));
+                       FrameShade::Normal, FramePicture(kFrameTheaterBoxes));
 }
 
 int TheaterBoxStatusLevel(BoxId id) {

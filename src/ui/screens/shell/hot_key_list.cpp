@@ -226,9 +226,9 @@ void DrawHotKeyListWindow(int window) {
   const Rect page = GetWindowGeometry(window).Grown(-11, -11);
   const int bodyTop = page.top + 70;
   const int pictureLeft = page.left + kListWidth + 9;
-  DrawPopupFrameStyled({page.left, page.top, page.right, page.top + 80}, gGame.side, FrameShade::kDark);
-  DrawPopupFrameStyled({page.left, bodyTop, page.right, page.bottom}, gGame.side, FrameShade::kNormal);
-  DrawPopupFrameStyled({pictureLeft, bodyTop, page.right, page.bottom}, gGame.side, FrameShade::kNormal,
+  DrawPopupFrameStyled({page.left, page.top, page.right, page.top + 80}, gGame.side, FrameShade::Dark);
+  DrawPopupFrameStyled({page.left, bodyTop, page.right, page.bottom}, gGame.side, FrameShade::Normal);
+  DrawPopupFrameStyled({pictureLeft, bodyTop, page.right, page.bottom}, gGame.side, FrameShade::Normal,
                        FramePicture(kFrameHotKeys));
 }
 

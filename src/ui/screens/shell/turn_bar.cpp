@@ -106,9 +106,9 @@ void BuildTurnBar(int window) {
 
 void DrawTurnBar(int window) {
   const Rect inner = GetWindowGeometry(window).Grown(-11, -11);
-  DrawPopupFrameStyled(inner, gGame.side, FrameShade::kDark);
-  DrawPopupFrameStyled({inner.left, inner.top, inner.left + 172, inner.bottom}, gGame.side, FrameShade::kNormal);
-  DrawPopupFrameStyled({inner.left, inner.top, inner.right, inner.top + 60}, gGame.side, FrameShade::kLight);
+  DrawPopupFrameStyled(inner, gGame.side, FrameShade::Dark);
+  DrawPopupFrameStyled({inner.left, inner.top, inner.left + 172, inner.bottom}, gGame.side, FrameShade::Normal);
+  DrawPopupFrameStyled({inner.left, inner.top, inner.right, inner.top + 60}, gGame.side, FrameShade::Light);
 }
 
 }  // namespace qv

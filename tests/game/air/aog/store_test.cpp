@@ -160,7 +160,7 @@ TEST_F(AogStore, InsertingAndResettingSlotsKeepsTheOtherReferences) {
   EXPECT_THAT(Div(corps + 1).children, IsEmpty());
   EXPECT_THAT(ListDirectiveAirGroups(directive), ElementsAre(corpsGroup));
 
-  ASSERT_TRUE(DeleteRecordRenumber(RecordKind::kAirGroup, corpsGroup));
+  ASSERT_TRUE(DeleteRecordRenumber(RecordKind::AirGroup, corpsGroup));
   EXPECT_THAT(Div(corps + 1).groups, IsEmpty());
   EXPECT_THAT(Div(otherFleet + 1).groups, ElementsAre(otherGroup - 1));
 }

@@ -38,10 +38,10 @@ TEST_F(AogTransfers, APendingTransferIsCarriedOutFightersFirst) {
   gAirGroups[bombers].ready = 3;
   gAirGroups[bombers].damaged = 1;
 
-  ExecuteAirTransfer(fleet, AirTransferMode::kImmediate);
+  ExecuteAirTransfer(fleet, AirTransferMode::Immediate);
   EXPECT_EQ(Div(fleet).CountTransferring(), 2);
   frontend.answers = {true};
-  ExecuteAirTransfer(fleet, AirTransferMode::kImmediate);
+  ExecuteAirTransfer(fleet, AirTransferMode::Immediate);
   gSupplyTrace(20, 20) = 0;
 
   EXPECT_TRUE(frontend.Saw(u"Luftflotte 1 : 2 out of 2 air groups have been transferred"));
@@ -62,13 +62,13 @@ TEST_F(AogTransfers, ABaseShortOfFuelRefusesOnlyPlannedTransfers) {
   gUnits[front].fuel = 0;
   gUnits[front].truck = 0;
 
-  Div(fleet).ExecuteTransfers(AirTransferMode::kPlanned);
+  Div(fleet).ExecuteTransfers(AirTransferMode::Planned);
   EXPECT_THAT(TakeLog(LogCategory::AirExecution),
               ElementsAre(u"Fighters air group failed to transfer to " + FormatUnitName(front)));
   EXPECT_TRUE(gUnits[front].resupplyFailures & kResupplyLowFuel);
   EXPECT_EQ(Div(fleet).CountTransferring(), 2);
 
-  Div(fleet).ExecuteTransfers(AirTransferMode::kImmediate);
+  Div(fleet).ExecuteTransfers(AirTransferMode::Immediate);
   EXPECT_EQ(Div(fleet).CountTransferring(), 0);
 }
 

@@ -65,9 +65,9 @@ TEST_F(RecordSumsTest, ACorpsAndABrokenDownUnitCountOnceTowardsABuildLimit) {
   gUnits[AddUnit("In time", corps, {})].delay = 49;
   gUnits[AddUnit("Too late", corps, {})].delay = 50;
 
-  EXPECT_EQ(CountUnitsOfOB(corps, ToeCountMode::kAll), 3);
-  EXPECT_EQ(CountUnitsOfOB(corps, ToeCountMode::kOnMap), 2);
-  EXPECT_EQ(CountUnitsOfOB(corps, ToeCountMode::kDelayed), 1);
+  EXPECT_EQ(CountUnitsOfOB(corps, ToeCountMode::All), 3);
+  EXPECT_EQ(CountUnitsOfOB(corps, ToeCountMode::OnMap), 2);
+  EXPECT_EQ(CountUnitsOfOB(corps, ToeCountMode::Delayed), 1);
 }
 
 TEST_F(RecordSumsTest, TemplatesAreFoundAndPricedByDate) {

@@ -86,7 +86,7 @@ TEST_F(UnitPresentationTest, EncyclopediaPageMatchesExactlyOrByPattern) {
   const ScopedValue restored(gInfoTexts);
   const auto page = [](NationId nation, std::u16string names) {
     infoText_s& text = gInfoTexts.emplace_back();
-    text.kind = InfoTextKind::kUnit;
+    text.kind = InfoTextKind::Unit;
     text.nation = nation;
     text.names = std::move(names);
     return gInfoTexts.size() - 1;

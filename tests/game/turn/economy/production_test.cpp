@@ -222,7 +222,7 @@ TEST_F(ProductionTest, AConvertedFactoryWorksAsItsNewKind) {
                                    .day = 1,
                                    .newSize = 2,
                                    .newProduct = ResourceElement(kClassOil),
-                                   .kind = FactoryChangeKind::kType});
+                                   .kind = FactoryChangeKind::Type});
   UpgradeProduction(kSideAxis);
   RunProduction(kSideAxis);
   EXPECT_EQ(city.oilStore, 8000);
