@@ -35,8 +35,8 @@ bool PackedDateIsBefore(int packed, int day) {
   return DateIsBefore(static_cast<int16_t>(packed), static_cast<int16_t>(packed >> 16), static_cast<int16_t>(day));
 }
 
-bool YearMonthReached(int month, int year) { return year <= 0 || CompareCurrentMonth(month, year) >= 0; }
+bool YearMonthReached(int month, int year) { return year <= 0 || std::is_gteq(CompareCurrentMonth(month, year)); }
 
-bool YearMonthNotPassed(int month, int year) { return year <= 0 || CompareCurrentMonth(month, year) <= 0; }
+bool YearMonthNotPassed(int month, int year) { return year <= 0 || std::is_lteq(CompareCurrentMonth(month, year)); }
 
 }  // namespace qv

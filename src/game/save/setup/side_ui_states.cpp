@@ -23,40 +23,50 @@ struct ButtonState {
   int sinceFormat = 0;  // older blocks do not hold it
 };
 
+// A setting is a variable of its own, or a field of the preferences.
+template <typename Value>
+Value& SettingAt(Value* variable) {
+  return *variable;
+}
+template <typename Value>
+Value& SettingAt(Value Preferences::*field) {
+  return gPreferences.*field;
+}
+
 // A stored value outside the setting's range switches it off.
-template <auto& kLive, auto kHighest = true, auto kLowest = 0>
+template <auto kSetting, auto kHighest = true, auto kLowest = 0>
 constexpr ButtonState StateOf() {
-  using Live = std::remove_reference_t<decltype(kLive)>;
-  return {.capture = [] { return static_cast<int>(kLive); },
+  using Live = std::remove_reference_t<decltype(SettingAt(kSetting))>;
+  return {.capture = [] { return static_cast<int>(SettingAt(kSetting)); },
           .restore =
               [](int value) {
                 const bool isValid = value >= static_cast<int>(kLowest) && value <= static_cast<int>(kHighest);
-                kLive = static_cast<Live>(isValid ? value : 0);
+                SettingAt(kSetting) = static_cast<Live>(isValid ? value : 0);
               },
           .isWide = sizeof(Live) > 1};
 }
 
 // In the order of the save block.
 constexpr ButtonState kButtonStates[] = {
-    StateOf<gShowNoUnits>(),
-    StateOf<gShowEnemyHexes>(),
-    StateOf<gShowFortLevels>(),
-    StateOf<gShowRailDamage>(),
-    StateOf<gShowCombatDelays>(),
-    StateOf<gHqDisplayMode, HqDisplayMode::CommandQuality>(),
-    StateOf<gShowUnitModes>(),
-    StateOf<gShowSupplyPriority>(),
-    StateOf<gShowLogisticsInfo>(),
-    StateOf<gShowFactoryLocations>(),
-    StateOf<gShowCaptureDates>(),
-    StateOf<gShowRoads>(),
-    StateOf<gWeatherDisplay, WeatherDisplay::None>(),
-    StateOf<gShowVictoryLocations>(),
-    StateOf<gAirInfoLayer, AirInfoLayer::Interdiction>(),
-    StateOf<gAdTargetDisplay, AdTargetDisplay::Active>(),
-    StateOf<gFlakDisplay, FlakDisplay::InUnits>(),
-    StateOf<gPreferences.airExecutionDetail, 3>(),
-    StateOf<gPreferences.softFactorMode, SoftFactor::Fatigue, SoftFactor::Unavailable>(),
+    StateOf<&gShowNoUnits>(),
+    StateOf<&gShowEnemyHexes>(),
+    StateOf<&gShowFortLevels>(),
+    StateOf<&gShowRailDamage>(),
+    StateOf<&gShowCombatDelays>(),
+    StateOf<&gHqDisplayMode, HqDisplayMode::CommandQuality>(),
+    StateOf<&gShowUnitModes>(),
+    StateOf<&gShowSupplyPriority>(),
+    StateOf<&gShowLogisticsInfo>(),
+    StateOf<&gShowFactoryLocations>(),
+    StateOf<&gShowCaptureDates>(),
+    StateOf<&gShowRoads>(),
+    StateOf<&gWeatherDisplay, WeatherDisplay::None>(),
+    StateOf<&gShowVictoryLocations>(),
+    StateOf<&gAirInfoLayer, AirInfoLayer::Interdiction>(),
+    StateOf<&gAdTargetDisplay, AdTargetDisplay::Active>(),
+    StateOf<&gFlakDisplay, FlakDisplay::InUnits>(),
+    StateOf<&Preferences::airExecutionDetail, 3>(),
+    StateOf<&Preferences::softFactorMode, SoftFactor::Fatigue, SoftFactor::Unavailable>(),
 };
 constexpr int kStateCount = std::size(kButtonStates);
 
