@@ -4,6 +4,7 @@
 #include "game/data/air_group.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
+#include "game/data/pilot.h"
 #include "game/data/pools.h"
 #include "game/data/unit.h"
 #include "game/orders/aircraft_change.h"
@@ -92,6 +93,20 @@ TEST_F(AircraftChange, CostsExperienceAndWorksOnceATurn) {
   EXPECT_EQ(gAirGroups[group].trainedAs, kTrainedAsFighter);
   EXPECT_FALSE(ChangeAirGroupAircraft(group, fighter));
   EXPECT_TRUE(frontend.Saw(u"has flown this turn"));
+}
+
+TEST_F(AircraftChange, WithNoPlaneSlotLeftThePoolKeepsItsAircraft) {
+  const AircraftId newer = AddAircraft("Fw 190 A-8");
+  gAircraftPools[kNationGermany][newer] = 25;
+  const AirGroupId group = AddAirGroup("I./JG 2", fighter, base, 10);
+  // Every plane record is taken, those of the group's own aircraft too.
+  for (plane_s& plane : gPlanes) plane = {.group = static_cast<int16_t>(group + 1), .state = kPlaneReady};
+  frontend.answers = {true};
+
+  ChangeAirGroupAircraft(group, newer);
+  EXPECT_TRUE(frontend.Saw(u"out of plane slots (10)"));
+  EXPECT_EQ(gAircraftPools[kNationGermany][newer], 25);
+  EXPECT_EQ(AirGroupAircraft(group), 0);
 }
 
 }  // namespace

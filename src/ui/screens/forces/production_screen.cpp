@@ -71,8 +71,8 @@ std::u16string_view PoolViewCaption() {
 void AddViewButtons() {
   const int bottom = gCurrentPanel->height;
   SelectFont(FONT_SMALL);
-  AddTextButton(kAutoId, ToggleProductionFilter, 720, bottom - 70, u"Production Filter %s",
-                gProductionFilter ? u"ON" : u"OFF")
+  AddTextButton(kAutoId, ToggleProductionFilter, 720, bottom - 70,
+                gProductionFilter ? u"Production Filter ON" : u"Production Filter OFF")
       .Tooltip(u"Toggle Production filter between all armaments and armaments currently in production");
   AddTextButton(kAutoId, ToggleProductionTypes, 720, bottom - 50, gShowProductionTypes ? u"Hide Types" : u"Show Types")
       .Tooltip(gShowProductionTypes ? u"Hide airacrft and ground element types info"

@@ -220,7 +220,7 @@ void ProductionRows::UnitsCell(int product, int units) const {
   if (units == 0) return;
   cell.OnClick(kAutoId,
                [product] { product > 0 ? ListUnitsWithElement(product) : ListAirGroupsWithAircraft(-product); })
-      .Tooltip(u"List %s with %s (Commander Report)", product > 0 ? u"units" : u"air groups",
+      .Tooltip(product > 0 ? u"List units with %s (Commander Report)" : u"List air groups with %s (Commander Report)",
                DescribeProduct(product).name);
 }
 
