@@ -2,14 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
+#include "game/ai/zones.h"
 #include "game/data/game_record.h"
+#include "game/data/hex_map.h"
 #include "game/data/unit.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/hex/sides.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_lists.h"
+#include "game/state/map_layers.h"
 #include "support/built_scenarios.h"
 #include "support/headless_app.h"
+#include "ui/map/hex_screen_position.h"
 #include "ui/map/layers/map_counters.h"
 #include "ui/map/map_focus.h"
 
@@ -43,6 +50,63 @@ TEST(MapCountersTest, PilesShowTheChosenUnitOnTopAndKeepHiddenEnemiesHidden) {
   gGame.options[gGame.side].fogOfWar = 1;
   for (const UnitId id : pile.Ids()) gUnits[id].hidden = 1;
   EXPECT_EQ(DrawnAt(hex).top, 0);
+}
+
+// The colour at the middle of a hex in view, after a full redraw.
+Color PixelAt(Hex hex) {
+  RedrawAllWindows();
+  const Point centre = HexCentre(hex);
+  const Point origin = MapOrigin();
+  return ScreenPixel(origin.x + centre.x, origin.y + centre.y);
+}
+
+class MapShadesTest : public testing::Test {
+ protected:
+  MapShadesTest() {
+    app.StartScenario(kSmolenskScenario);
+    for (const UnitId id : CounterDrawList()) {
+      const Hex beside{gUnits[id].x, gUnits[id].y + 2};
+      if (HexController(beside) == OtherSide(gGame.side) && !HexIsWater(beside) && HexFirstUnit(beside) == 0 &&
+          HexCityId(beside) == 0) {
+        enemy = beside;
+        break;
+      }
+    }
+    CenterMapOnHex(enemy);
+  }
+  ~MapShadesTest() override { gShowEnemyHexes = gShowWeatherZones = false; }
+
+  HeadlessApp app;
+  Hex enemy{};  // of the enemy's land, with nothing on it
+};
+
+TEST_F(MapShadesTest, WeatherZonesShowInTheirOwnColoursOverTheEnemysLand) {
+  ASSERT_GT(enemy.x, 0);
+  gShowEnemyHexes = true;
+  const Color asEnemy = PixelAt(enemy);
+  gShowWeatherZones = true;
+  std::vector<Color> byZone;
+  for (const int zone : {1, 5, 9}) {
+    gHexes[enemy].climate = static_cast<std::uint8_t>(zone);
+    byZone.push_back(PixelAt(enemy));
+  }
+  EXPECT_NE(byZone[0], byZone[1]);
+  EXPECT_NE(byZone[0], asEnemy);
+  EXPECT_NE(byZone[2], asEnemy) << "a hex outside the eight zones is left clear";
+}
+
+TEST_F(MapShadesTest, ComputerZonesAreShadedOnlyWhileTheComputerPlaysBothSides) {
+  ASSERT_GT(enemy.x, 0);
+  const Color plain = PixelAt(enemy);
+  gAIZoneGrid[enemy] = 1;
+  EXPECT_EQ(PixelAt(enemy), plain);
+  for (const Side side : {kSideAxis, kSideSoviet}) gGame.options[side].computerRun = 1;
+  const Color firstZone = PixelAt(enemy);
+  gAIZoneGrid[enemy] = 2;
+  EXPECT_NE(firstZone, plain);
+  EXPECT_NE(PixelAt(enemy), firstZone);
+  for (const Side side : {kSideAxis, kSideSoviet}) gGame.options[side].computerRun = 0;
+  gAIZoneGrid[enemy] = 0;
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ inline bool gShowCaptureDates = false;
 inline bool gShowRoads = false;
 inline bool gShowVictoryLocations = false;
 inline bool gShowMapRegions = false;
+inline bool gShowWeatherZones = false;  // no switch sets it
 inline bool gShowAirOperationalGroups = false;
 inline bool gTheaterBoxView = false;
 

@@ -6,6 +6,7 @@
 #include "ui/air/air_counters.h"
 #include "ui/air/air_menus.h"
 #include "ui/air/air_panels.h"
+#include "ui/air/air_task_views.h"
 #include "ui/air/directive_editor.h"
 #include "ui/map/input/selection.h"
 #include "ui/widgets/controls.h"
@@ -26,6 +27,9 @@ void AddUnavailableDisplay(std::u16string_view what) {
 
 void AnimateAirCounters() {}
 void DrawAirLayers() {}
+std::span<AirTaskMapView> AirTaskViews() { return {}; }
+void DrawAirTaskViewRoute(const AirTaskMapView&) {}
+void DrawAirTaskViewStatus(const AirTaskMapView&) {}
 bool HandleAirCounterClick() { return false; }
 bool AirCounterHoverText() { return false; }
 void ResetAirTransientState() {}

@@ -17,6 +17,7 @@
 #include "game/state/selection.h"
 #include "ui/air/air_counters.h"
 #include "ui/air/air_panels.h"
+#include "ui/air/air_task_views.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/image_ids.h"
 #include "ui/info/theater_box_overlay.h"
@@ -123,6 +124,8 @@ void DrawLayers() {
   DrawAirInformation();
   if (gTheaterBoxView) DrawTheaterBoxOverlay();
   if (gShowVictoryLocations && gGame.IsCampaign()) DrawVictoryCityLabels();
+  // Under the air counters.
+  DrawAirTaskViewFrames(AirTaskViews());
   DrawAirLayers();
 }
 

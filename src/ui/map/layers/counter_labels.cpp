@@ -42,7 +42,9 @@ std::u16string NameLabel(UnitId top) {
 Point LabelCentre(const MapPainter& map, const DrawnStack& stack) {
   const int half = ImageHeight(GetCounterBaseTexture(stack.top, map.size)) / 2;
   const Point corner = Shifted(map.Counter(gUnits[stack.top].hex()), kStackStep * (stack.counters - 1));
-  return Shifted(corner, half + 2, half + kBelowSymbol - (MapZoom() == kZoomNear ? 3 : 0));
+  // The smaller counters of the nearer of the two zooms have their label a little right and up.
+  const bool near = MapZoom() == kZoomNear;
+  return Shifted(corner, half + (near ? 2 : 0), half + kBelowSymbol - (near ? 3 : 0));
 }
 
 void DrawFigures(const MapPainter& map, const DrawnStack& stack) {

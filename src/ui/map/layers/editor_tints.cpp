@@ -52,12 +52,6 @@ Color SeaZoneShade(Hex hex) {
   return gMapEdit.seaZone < 1 || zone == gMapEdit.seaZone ? 0x55008800 : 0x55888800;
 }
 
-Color WeatherZoneShade(Hex hex) {
-  constexpr Array<Color, 8, kClimatePolar> kOfClimate = {
-      {0x8864FFFF, 0x88D02DD3, 0x88670567, 0x88350335, 0x88005000, 0x8807FB07, 0x88CEAE5A, 0x88FED118}};
-  return kOfClimate.get(gHexes[hex].climate);
-}
-
 }  // namespace
 
 bool TintOffMapSet(const MapPainter& map, Hex hex) {
@@ -90,6 +84,12 @@ void TintEditedProperty(const MapPainter& map, Hex hex) {
   if (gShowMapRegions) map.Tint(hex, RegionShade(hex));
   if (mode == MapEditMode::SeaZone) map.Tint(hex, SeaZoneShade(hex));
   if (mode == MapEditMode::WeatherZone) map.Tint(hex, WeatherZoneShade(hex));
+}
+
+Color WeatherZoneShade(Hex hex) {
+  constexpr Array<Color, 8, kClimatePolar> kOfClimate = {
+      {0x8864FFFF, 0x88D02DD3, 0x88670567, 0x88350335, 0x88005000, 0x8807FB07, 0x88CEAE5A, 0x88FED118}};
+  return kOfClimate.get(gHexes[hex].climate);
 }
 
 }  // namespace qv

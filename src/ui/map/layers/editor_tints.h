@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gfx/geometry.h"
 #include "engine/hex.h"
 
 // How the editor's map tools show what they paint.
@@ -14,5 +15,7 @@ bool TintOffMapSet(const MapPainter& map, Hex hex);
 void DrawCityNation(const MapPainter& map, Hex hex);
 // By the chosen tool: roads, control, nations, regions, sea zones or weather zones.
 void TintEditedProperty(const MapPainter& map, Hex hex);
+// Each of the eight weather zones in its own colour.
+Color WeatherZoneShade(Hex hex);
 
 }  // namespace qv

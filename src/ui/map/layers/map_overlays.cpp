@@ -7,6 +7,7 @@
 #include "engine/theme/gui_fonts.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
+#include "game/ai/zones.h"
 #include "game/air/aog/selection.h"
 #include "game/air/transport.h"
 #include "game/data/city.h"
@@ -80,6 +81,16 @@ Color RoadOrRegionShade(Hex hex) {
   return region.color == 0 ? kTransparent : WithAlpha(region.color, region.theaterBox > 0 ? 0x44 : 0x66);
 }
 
+// What the planning of a rail move or an airlift leaves at a hex, five 16-bit values. Only the second, the budget
+// left where the search of the order reached the hex, is filled so far; the others stay 0.
+struct ModeReach {
+  int m1 = 0;
+  int m2 = 0;
+  int m3 = 0;
+  int m4 = 0;
+  int m5 = 0;
+};
+
 Color AssaultShade(Hex hex) {
   const MapMode mode = gGame.mapMode;
   if (mode != MapMode::AirTransport && mode != MapMode::Amphibious && mode != MapMode::NavalTransport)
@@ -99,15 +110,20 @@ Color AirBaseShade(Hex hex) {
   return base < 1 ? kTransparent : gUnits[base].hhq == selected.hhq ? 0x44FFFF00 : 0x440000FF;
 }
 
-Color ComputerMarkShade(Hex hex) {
+Color ScriptMarkShade(Hex hex) {
+  if (!gEditorActive || gGame.mapMode != MapMode::ScriptMove) return kTransparent;
   const int mark = gAIMarkGrid.get(hex);
-  if (gEditorActive && gGame.mapMode == MapMode::ScriptMove) {
-    if (mark == kScriptTargetMark) return 0x88660000;
-    if (mark == kScriptOriginMark) return kDarkShade;
-  }
-  if (!BothSidesAreComputer()) return kTransparent;
-  if (mark == kAiObjectiveMark && !HexIsWater(hex)) return 0x66CC0000;
-  return IsAIRestrictedHexIfEnabled(hex) ? 0x33000033 : kTransparent;
+  return mark == kScriptTargetMark ? 0x88660000 : mark == kScriptOriginMark ? kDarkShade : kTransparent;
+}
+
+// How the computer opponent, playing both sides, has shared out the map: neighbouring zones in different colours,
+// the hexes it keeps out of, and its objectives.
+void TintComputerAreas(const MapPainter& map, Hex hex) {
+  if (!BothSidesAreComputer()) return;
+  constexpr Array<Color, 3> kOfZone = {{0x55660000, 0x44005500, 0x55000033}};
+  if (const int zone = gAIZoneGrid.get(hex); zone > 0) map.Tint(hex, kOfZone.get(zone % kOfZone.size()));
+  if (IsAIRestrictedHexIfEnabled(hex)) map.Tint(hex, 0x33000033);
+  if (gAIMarkGrid.get(hex) == kAiObjectiveMark && !HexIsWater(hex)) map.Tint(hex, 0x66CC0000);
 }
 
 Color ThirdPartyShade(Hex hex) {
@@ -205,20 +221,22 @@ class OverlayPass {
 
   bool HasGeneralShades(Hex hex) const {
     if (showsRange_ || placingFactory_ || gShowNoUnits || gAirInfoLayer == AirInfoLayer::Interdiction) return true;
+    if (gAIZoneGrid.get(hex) > 0) return true;
     return (gShowRailDamage && gSupplyTrace.get(hex) == 1) || HexShadedInMapMode(hex, kind_);
   }
 
   void TintGeneralShades(Hex hex) const {
     map_.Tint(hex, AssaultShade(hex));
     if (Tinted(hex, AirBaseShade(hex))) return;
-    map_.Tint(hex, ComputerMarkShade(hex));
+    map_.Tint(hex, ScriptMarkShade(hex));
+    TintComputerAreas(map_, hex);
     if (gEditorActive && !HexIsWater(hex) && HexOwner(hex) == kSideNone)
       return map_.Tint(hex, kFaultShade, /*full=*/true);
     if (Tinted(hex, ThirdPartyShade(hex))) return;
 
     if (gEditorActive && gShowEnemyHexes && !HexIsWater(hex)) map_.Tint(hex, FrontShade(hex, kLightShade));
     if (IsRailOrAirliftMode()) {
-      map_.Tint(hex, ReachShade(hex));
+      TintReach(hex);
       if (gEditorActive && HexAirBaseUnit(hex) > 0) map_.Tint(hex, kFaultShade);
     } else if (!gEditorActive) {
       map_.Tint(hex, DisplayShade(hex));
@@ -233,21 +251,40 @@ class OverlayPass {
   Color DisplayShade(Hex hex) const {
     if (movesStack_ && gUnits.get(gGame.selectedStack.ids[0]).hq != kHqAirBase) return MoveOrderShade(hex);
     if (kind_ == OverlayKind::Threat) return ThreatShade(hex);
-    if (HexIsWater(hex)) {
-      const bool shown = gAirInfoLayer == AirInfoLayer::Interdiction && gHexes[hex].seaZone > 0;
-      return shown ? SeaInterdictionShade(hex) : kTransparent;
-    }
+    const bool water = HexIsWater(hex);
+    if (water && gAirInfoLayer == AirInfoLayer::Interdiction && gHexes[hex].seaZone > 0)
+      return SeaInterdictionShade(hex);
+    if (gShowWeatherZones) return WeatherZoneShade(hex);
+    if (water) return kTransparent;
     if (gShowRailDamage) return SupplyShade(hex);
     if (gShowEnemyHexes) return FrontShade(hex, 0x66000000);
     return kind_ == OverlayKind::EnemyZoc ? kEnemyShade : kTransparent;
   }
 
-  // Where a rail move or an airlift can go.
-  Color ReachShade(Hex hex) const {
-    const bool reached = movesStack_ && gSearchGrid.Budget(hex) > 0;
-    if (gGame.mapMode == MapMode::Rail) return !movesStack_ ? kTransparent : reached ? kLightShade : kEnemyShade;
-    if (HexController(hex) == gGame.side) return reached ? 0x22000044 : 0x22330000;
-    return HexController(hex) == Enemy() ? 0x44660000 : kTransparent;
+  // Where a rail move or an airlift can go, as their planning left it.
+  void TintReach(Hex hex) const {
+    const ModeReach reach = ModeReachAt(hex);
+    const bool own = HexController(hex) == gGame.side;
+    if (gGame.mapMode == MapMode::Rail) {
+      if ((reach.m2 < 1 || reach.m1 > 0) && !(own && reach.m2 > 0)) map_.Tint(hex, kEnemyShade);
+      if (reach.m2 > 0 && reach.m1 < 1) map_.Tint(hex, kLightShade);
+      if (reach.m5 > 0) map_.Tint(hex, kFaultShade);
+      return;
+    }
+    if (own && reach.m2 + reach.m4 > 0 && reach.m1 < 1) {
+      map_.Tint(hex, 0x22000044);
+    } else if (HexController(hex) == Enemy() && !plansAirborneDrop_) {
+      map_.Tint(hex, 0x44660000);
+    } else if (own) {
+      map_.Tint(hex, 0x22330000);
+    }
+  }
+
+  // What the search of the selected stack's order reached; nothing without one.
+  ModeReach ModeReachAt(Hex hex) const {
+    ModeReach reach;
+    if (movesStack_) reach.m2 = std::min(gSearchGrid.Budget(hex), 0x7FFF);
+    return reach;
   }
 
   const MapPainter& map_;
@@ -256,6 +293,7 @@ class OverlayPass {
   const bool movesStack_ = kind_ == OverlayKind::PlannedPath && gGame.selectedStack.count > 0;
   const bool showsRange_ = movesStack_ && gPreferences.showAllowedMovement != 0 && FocusedAirDiv() == 0;
   const bool placingFactory_ = IsPlacingFactory();
+  const bool plansAirborneDrop_ = IsAirborneUnit(gGame.selectedStack.ids[0]);
   std::map<std::pair<int, int>, std::vector<int>> recordedOrders_;  // of the marked units, by their hex
 };
 
