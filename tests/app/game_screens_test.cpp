@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/gui/windows.h"
 #include "engine/scoped_value.h"
 #include "game/combat/record/battle_record.h"
@@ -7,6 +12,7 @@
 #include "game/data/hex_map.h"
 #include "game/data/scripts.h"
 #include "game/data/supply_records.h"
+#include "game/data/unit.h"
 #include "game/log/game_log.h"
 #include "game/state/preferences.h"
 #include "game/state/screen.h"
@@ -133,6 +139,23 @@ TEST_F(GameScreens, ForecastLeavesTheDateAndTheWeatherAlone) {
   EXPECT_EQ(gHexes[hex].weather, kWeatherBlizzard);
   EXPECT_EQ(gGame.day, day);
   ClickTooltip(kWindowWeather, u"Show current weather conditions");
+}
+
+TEST_F(GameScreens, SuppliesConsumedTurnFromPoundsToTonsOfTwoThousandPounds) {
+  UnitId unit = 1;
+  while (gUnits[unit].type < 1 || gUnits[unit].x < 1) ++unit;
+  gSelectedUnit = unit;
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {3'999, {"3999", "lbs"}}, {4'000, {"2", "tons"}}, {9'999, {"4", "tons"}}};
+  for (const auto& [pounds, shown] : cases) {
+    gUnitSupply[unit].suppliesConsumed = pounds;
+    OpenScreenOverMap(kWindowUnitSupplyDetail);
+    const std::vector<std::string> texts = PanelTexts(kWindowUnitSupplyDetail);
+    const auto row = std::ranges::find(texts, "supplies consumed");
+    ASSERT_GE(std::distance(row, texts.end()), 3) << pounds;
+    EXPECT_EQ(std::vector<std::string>(row + 1, row + 3), shown) << pounds;
+    PressEscape();
+  }
 }
 
 }  // namespace

@@ -73,7 +73,6 @@ void DeleteVictoryCity(Side side, int row) {
 }
 
 void SetLossPointsValue(Side side, int kind) {
-  if (!gEditorActive) return;
   const auto answer = AskOptionalInteger(Format(u"Enter number of %s loss for ONE VP", kLossNames[kind]));
   if (answer) gGame.lossVpDivisor[side][kind] = std::clamp(*answer, 0, INT16_MAX);
   RefreshScreen(kWindowVictoryPoints);
@@ -119,9 +118,10 @@ void AddEnemyLosses(Side side, const VpCalculator& score) {
     const int y = 380 + kRowHeight * kind;
     const int perPoint = gGame.lossVpDivisor[enemy][kind];
     const auto category = static_cast<VpLossCategory>(kind);
-    AddTextButton(
-        kAutoId, [=] { SetLossPointsValue(enemy, kind); }, x, y, u"%s (%d)", kLossNames[kind], perPoint)
-        .Tooltip(u"%d %s for ONE Victory Point", perPoint, kLossNames[kind]);
+    // Only the editor changes the value, so elsewhere it is no button.
+    const ElementRef value = AddText(x, y, u"%s (%d)", kLossNames[kind], perPoint);
+    if (gEditorActive) value.OnClick(kAutoId, [=] { SetLossPointsValue(enemy, kind); });
+    value.Tooltip(u"%d %s for ONE Victory Point", perPoint, kLossNames[kind]);
     AddText(x + kPerTurnColumn, y, u"%d", score.Losses(category, enemy));
     AddText(x + kPointsColumn, y, u"%d", score.VictoryPointsOfLocation(category, enemy));
   }
