@@ -178,6 +178,26 @@ TEST_F(UnitOrders, AUnitLeavesAFullFortHexForANeighbour) {
   EXPECT_THAT(UnitsInFort(division), ElementsAre());
 }
 
+// Such a base lists units, which its page shows as unit rows, and not the groups based there.
+TEST_F(UnitOrders, ACutOffAirBaseInAirTransportModeListsTheCutOffUnitsInItsRange) {
+  const CityId field = AddCity("Kolno", {149, 150}, kSideAxis);
+  const UnitId base = AddAirBase(field);
+  gUnits[base].x = 149;
+  gUnits[base].y = 150;
+  AddAirGroup("III./KG 2", AddAircraft("Do 17Z"), base);
+  const UnitId far = AddInfantryDivision(kSideAxis, {159, 150}, corps);
+  for (UnitId id : {base, division, far}) gUnits[id].inSupply = 0;
+  gUnits[base].airSupplyRg = 3;
+  RebuildHexStacks();
+  EXPECT_EQ(CollectAssignments(base).groups.size(), 1U);
+
+  gGame.mapMode = MapMode::AirTransport;
+  const Assignments assigned = CollectAssignments(base);
+  EXPECT_THAT(assigned.units, ElementsAre(division));
+  EXPECT_TRUE(assigned.groups.empty());
+  EXPECT_EQ(assigned.count, 1);
+}
+
 TEST_F(UnitOrders, RefittingUnitsAreValuedButLeftOutOfTheFrontTotal) {
   gUnits[division].delay = kDelayEastFront;
   ComputeFrontForceValues();

@@ -33,7 +33,7 @@ void AddGarrisonRow(UnitId id, UnitId fort, int x, int y) {
   AddScrollText(x + 295, y, unit.hq > kHqNone ? u"-" : Format(u"%d", UnitSizeValue(id)));
   AddDetailLink(id, x + 72, y - 19, ShortUnitName(id, 32));
   SelectFont(FONT_HEADER_SMALL);
-  if (unit.hhq > 0) AddDetailLink(unit.hhq, x + 77, y - 3, FormatUnitName(unit.hhq));
+  if (unit.hhq > 0 && !IsCityLocation(unit.hhq)) AddDetailLink(unit.hhq, x + 77, y - 3, FormatUnitName(unit.hhq));
   if (unit.moved > 0) return;
   AddScrollTextButton(kAutoId, OrderClick(DetachUnitFromFort, id), x + 345, y - 16, u"<detach>")
       .Tooltip(u"Detach \"%s\" unit form \"%s\".", FormatUnitName(id), FormatUnitName(fort));

@@ -46,8 +46,7 @@ class CommandColumn {
   CommandColumn(int x, int line) : x_(x), line_(line) {}
 
   Point Next() {
-    // In the editor the left column is taken by its tools.
-    if (used_ == kRowsPerColumn && x_ == kRightColumn && !gEditorActive) {
+    if (used_ == kRowsPerColumn && x_ == kRightColumn) {
       x_ = kLeftColumn;
       used_ = 0;
     }
@@ -58,6 +57,8 @@ class CommandColumn {
     const ElementRef button = AddTextButton(kAutoId, std::move(click), at.x, at.y, text);
     if (!tooltip.empty()) button.Tooltip(tooltip);
   }
+  // Leaves the row empty.
+  void Skip() { Next(); }
   void Text(std::u16string_view text) {
     const Point at = Next();
     AddText(at.x, at.y, text);
@@ -151,9 +152,12 @@ bool CanBeReorganized(UnitId id) {
 
 void AddReorganization(UnitId id, CommandColumn& column) {
   const unit_s& unit = gUnits[id];
+  // The bottom row is kept for disbanding, offered or not.
   if (!gEditorActive && CanDisbandUnit(id)) {
     column.Button(u"DISBAND UNIT", OrderClick(DisbandUnitCommand, id),
                   u"Disband this unit ~- return component elements to the replacement pool.");
+  } else {
+    column.Skip();
   }
   if (unit.hq > kHqNone && unit.hq != kHqAirBase && unit.theaterBox < 1) {
     column.Button(u"RELOCATE UNIT", OrderClick(RelocateUnitCommand, id),

@@ -80,7 +80,12 @@ void AddMaxToe(UnitId id, FigureColumn& column) {
 }
 
 void AddStrength(UnitId id, FigureColumn& column) {
-  if (gUnits[id].hq <= kHqNone) column.Add(u"Combat Value", CombatValueText(id), ShowUnitToe);
+  // The row of the combat value stays empty for the others.
+  if (gUnits[id].hq <= kHqNone) {
+    column.Add(u"Combat Value", CombatValueText(id), ShowUnitToe);
+  } else {
+    column.Skip();
+  }
   column.Add(u"TOE", Format(u"%d/%d", UnitToePercent(id, false), UnitToePercent(id, true)), ShowUnitToe)
       .Tooltip(u"Display unit TOE details");
   if (gUnits[id].hq == kHqAirBase) return;

@@ -294,7 +294,8 @@ void AddAirGroupTable(UnitId base, const Assignments& assigned) {
   int row = kFirstListRow;
   const auto addRows = [&](const std::vector<AirGroupId>& groups) {
     SelectFont(FONT_SMALL);
-    for (const AirGroupId group : groups) DrawAirUnitRow(group, base, row++, kRowHeight, 40);
+    // The row form of the theatre boxes: 16 x (row + 4) + 150 puts list row n at the same place as RowY(n).
+    for (const AirGroupId group : groups) DrawAirUnitRow(group, base, kRowHeight, row++, 40);
   };
   addRows(assigned.groups);
   if (assigned.arrivingGroups.empty()) return;
