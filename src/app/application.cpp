@@ -115,7 +115,7 @@ void LoadBehindSplash() {
 
 void OpenMainMenu() {
   SetMinimumLabelWidth(1);
-  gEngine.onModifierChange = OnModifierKeyChange;
+  gEngine.onModifierChange = OnModifierKeysChanged;
   // The tiles stay on the screen while the menu is built, and around it afterwards.
   OpenPanel(kWindowTileBackground);
   RedrawAllWindows();

@@ -23,6 +23,7 @@
 #include "ui/map/map_centering.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/map_modes.h"
+#include "ui/map/map_window.h"
 #include "ui/map/terrain/terrain_batch.h"
 #include "ui/map/terrain/tile_art.h"
 #include "ui/map/zoom.h"
@@ -105,7 +106,10 @@ class Screens final : public Frontend {
   void OpenPanelCentered(WindowKey key) override { qv::OpenPanelCentered(key); }
   void ClosePanel(WindowKey key) override { qv::ClosePanel(key); }
   bool IsWindowOpen(WindowKey key) override { return qv::IsWindowOpen(key); }
-  void InvalidateWindow(WindowKey key, bool rebuild) override { qv::InvalidateWindow(key, rebuild); }
+  void InvalidateWindow(WindowKey key, bool rebuild) override {
+    qv::InvalidateWindow(key, rebuild);
+    if (key == kWindowTopBar) RepaintTopBarBehindDisplay();
+  }
   void RedrawAllWindows() override { qv::RedrawAllWindows(); }
   void CloseGameWindows() override { qv::CloseGameWindows(); }
   void SetWindowTitleSuffix(std::u16string_view suffix) override {

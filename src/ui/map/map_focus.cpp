@@ -69,7 +69,8 @@ void EnsureAreaVisible(Hex northWest, Hex southEast) {
 
 void DrawFocusHexMarker() {
   if (gSelectedHex.x < 1 || gSelectedHex.y < 0) return;
-  if (ListVisibleUnitsInHex(gSelectedHex, SideFilter::All) > 0 && !IsSpecialMapModeActive() && !IsSelectedAirBase()) {
+  if (ListVisibleUnitsInHex(gSelectedHex, SideFilter::All) > 0 && !IsSpecialMapModeActive() &&
+      !IsSelectedCombatUnit()) {
     return;
   }
   // While tiles are being edited they must show through.

@@ -29,7 +29,7 @@ bool IsMapSelectionActive() {
          InAirTransportMode() || CurrentAirDiv() != 0 || gFactoryPanelShown || gTurnSummaryShown;
 }
 
-bool IsSelectedAirBase() {
+bool IsSelectedCombatUnit() {
   return gGame.selectedStack.count == 1 && gUnits.get(gGame.selectedStack.ids[0]).hq == kHqAirBase;
 }
 

@@ -9,7 +9,7 @@ bool IsSpecialMapModeActive();
 // A stack, an air directive, an air group or a plan is selected, so the side panel is up.
 bool IsMapSelectionActive();
 // The selection is one air base and nothing else.
-bool IsSelectedAirBase();
+bool IsSelectedCombatUnit();
 // Clears the selection and leaves air transport planning.
 void ResetMapSelection();
 

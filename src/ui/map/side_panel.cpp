@@ -64,7 +64,7 @@ void BuildAirBasePanel(UnitId base) {
 
 void AddSelectedStack() {
   const hexUnitList_s& stack = gGame.selectedStack;
-  if (IsSelectedAirBase()) {
+  if (IsSelectedCombatUnit()) {
     ShowUnitPanelRow(0);
     return BuildAirBasePanel(stack.ids[0]);
   }

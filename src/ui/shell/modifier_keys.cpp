@@ -14,7 +14,7 @@ bool IsShiftOrLatched() { return IsShiftDown() || gStickyShift; }
 
 bool IsTabHeld() { return gInput.keyDown == platform::Key::Tab; }
 
-void OnModifierKeyChange() {
+void OnModifierKeysChanged() {
   if (IsShiftDown()) gStickyCtrl = false;
   if (IsCtrlDown()) gStickyShift = false;
   if (!IsWindowOpen(kWindowMap)) return;

@@ -8,6 +8,6 @@ bool IsShiftOrLatched();
 bool IsTabHeld();
 
 // Shift or Control went down or up: the other's latch opens, and the map shows what a click would now do.
-void OnModifierKeyChange();
+void OnModifierKeysChanged();
 
 }  // namespace qv

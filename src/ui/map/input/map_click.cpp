@@ -227,7 +227,7 @@ bool SelectByDoubleClick(Hex hex) {
   if (!gInput.leftDoubleClick || IsSpecialMapModeActive()) return false;
   PumpMessages();
   if (!SelectWholeStack(hex)) return false;
-  if (IsSelectedAirBase()) gSelectedUnit = gGame.selectedStack.ids[0];
+  if (IsSelectedCombatUnit()) gSelectedUnit = gGame.selectedStack.ids[0];
   FinishSelection();
   return true;
 }
@@ -264,7 +264,7 @@ bool OrderClick(const MapPress& press) {
 
 bool RightClickOpensMenu() {
   const bool nothingSelected = gGame.selectedStack.count == 0 && gGame.transportStack.count == 0;
-  return nothingSelected || (CurrentAirDiv() != 0 && !IsCtrlOrLatched()) || IsSelectedAirBase();
+  return nothingSelected || (CurrentAirDiv() != 0 && !IsCtrlOrLatched()) || IsSelectedCombatUnit();
 }
 
 void SelectAndCentreHex(Hex hex) {

@@ -41,6 +41,16 @@ void TogglePortType(CityId id) {
   RefreshMapAndBar();
 }
 
+// The air base of the selected hex, when it is the side's own, becomes the unit on show.
+void ViewSelectedAirBase() {
+  if (gSelectedHex.x < 1 || !gHexes.contains(gSelectedHex)) return;
+  const CityId city = HexCityId(gSelectedHex);
+  const UnitId base = city > 0 ? gCities[city].abUnit : 0;
+  if (base < 1 || gUnits.get(base).player != gGame.side) return;
+  ShowStackUnitDetail(base);
+  RefreshMapAndBar();
+}
+
 void AddBuildAirBaseButton(CityId city) {
   const auto build = [city] { BuildOrExpandAirBase(city); };
   AddImageButton(kBuildAirBaseImage, kAutoId, build, AirBaseX(), kIconY).Tooltip(u"Build an air base here.");
@@ -62,8 +72,7 @@ void AddAirBase(CityId id) {
     AddImageById(image, AirBaseX(), kIconY);
     return;
   }
-  const auto view = [base] { ShowStackUnitDetail(base); };
-  AddImageButton(image, kAutoId, view, AirBaseX(), kIconY).Tooltip(u"View airbase details");
+  AddImageButton(image, kAutoId, ViewSelectedAirBase, AirBaseX(), kIconY).Tooltip(u"View airbase details");
 }
 
 void AddPort(CityId id) {
