@@ -67,7 +67,7 @@ void BuildMapInfoMenu(PopupMenu menu) {
   menu.AddSeparator();
   AddWeatherSwitch(menu, u"Weather Ground  {shift-w}", kGroundWeatherHidden);
   AddWeatherSwitch(menu, u"Weather Air  {shift-w}", kAirWeatherHidden);
-  menu.AddChecked(u"Road System  {ctrl-r}", gShowRoads, ToggleRoads);
+  menu.AddChecked(u"Road System  {ctrl-r}", gShowRoads, ToggleMapLayerFlag);
   menu.AddChecked(u"Map Regions", gShowMapRegions, ToggleMapRegions);
   menu.AddSeparator();
   menu.AddChecked(u"Theater Boxes  {ctrl-t}", gTheaterBoxView, ToggleTheaterBoxes);
