@@ -49,7 +49,7 @@ void AddAirRows(PopupMenu& menu) {
 }  // namespace
 
 void BuildMapInfoMenu(PopupMenu menu) {
-  menu.Add(u"Reset All", [] {
+  menu.AddItem(u"Reset All", [] {
     ResetMapInfoLayers();
     RefreshMapAndBar();
   });
@@ -77,7 +77,7 @@ void BuildMapInfoMenu(PopupMenu menu) {
 
 void BuildInfoScreensMenu(PopupMenu menu) {
   const auto add = [&menu](const char16_t* text, void (*show)()) {
-    menu.Add(text, [show] {
+    menu.AddItem(text, [show] {
       gMapPopupOpen = false;
       show();
     });
