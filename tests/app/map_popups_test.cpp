@@ -1,21 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/gfx/input_state.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/windows.h"
+#include "engine/scoped_value.h"
 #include "engine/text/format.h"
+#include "engine/text/unicode.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
+#include "game/data/hex_map.h"
+#include "game/data/map_region.h"
 #include "game/orders/map_queries.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/state/map_layers.h"
+#include "game/state/run_flags.h"
+#include "game/state/screen.h"
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
 #include "ui/map/commands/display_commands.h"
+#include "ui/map/commands/map_menus.h"
 #include "ui/map/commands/popup_list.h"
+#include "ui/map/commands/popup_menu.h"
 #include "ui/map/hex_screen_position.h"
+#include "ui/map/input/map_hover.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/zoom.h"
+#include "ui/screens/bar/toolbar_button.h"
 #include "ui/state/map_view.h"
 
 namespace qv {
@@ -28,7 +41,7 @@ class MapPopups : public testing::Test {
   MapPopups() { app.StartScenario(kSmolenskScenario); }
   ~MapPopups() override {
     ResetMapInfoLayers();
-    gMapPopupOpen = false;
+    gMapPopupOpen = gEditorActive = false;
   }
 
   static Hex FindEmptyRailHex() {
@@ -105,6 +118,58 @@ TEST_F(MapPopups, TheContextMenuEstablishesADepotAndSwitchesLayers) {
   EXPECT_EQ(gMapPopup.frame().bottom, ScreenHeight() - 21);
   Hover(u"Info Screens");
   EXPECT_EQ(Row(u"Losses")->hitRect.right, gMapPopup.frame().left);
+}
+
+// Its rows light up and its submenus open as it is drawn, so a move of the pointer must bring a draw.
+TEST_F(MapPopups, AnOpenPopupIsRedrawnWhenThePointerMoves) {
+  RightClick(FindEmptyRailHex());
+  ASSERT_TRUE(gMapPopupOpen);
+  app.Tick();
+  gRedrawPending = false;
+  HoverOverMap(gInput.pointer);
+  EXPECT_FALSE(gRedrawPending);
+  gInput.pointer.x += 5;
+  HoverOverMap(gInput.pointer);
+  EXPECT_TRUE(gRedrawPending);
+}
+
+// A region number that names no region gives an empty name and, in the editor, nothing to assign.
+TEST_F(MapPopups, TheRegionRowOffersItsBoxesOnlyForARealRegion) {
+  const Hex hex = FindEmptyRailHex();
+  hexData_s& data = gHexes[hex];
+  data.nation = kNationNone;
+  gEditorActive = true;
+  const auto submenus = [hex] {
+    std::vector<popupRow_s> rows;
+    PopupMenu menu(rows);
+    BuildMapContextMenu(menu, hex);
+    std::vector<std::u16string> texts;
+    for (const popupRow_s& row : rows) {
+      if (row.opensSubmenu) texts.push_back(row.text);
+    }
+    return texts;
+  };
+  ASSERT_GT(gMapRegions.size(), 1U);
+  data.region = 1;
+  const std::u16string name = ToWide(gMapRegions[1].name);
+  const std::vector<std::u16string> withRegion = submenus();
+  EXPECT_NE(std::ranges::find(withRegion, name), withRegion.end());
+
+  for (const int outside : {0, -1, static_cast<int>(gMapRegions.size()), 30000}) {
+    data.region = static_cast<std::int16_t>(outside);
+    const std::vector<std::u16string> texts = submenus();
+    EXPECT_EQ(texts, (std::vector<std::u16string>{u"Map Info    ", u"Info Screens"})) << outside;
+  }
+}
+
+// The Axis buttons once rested in a colour of no opacity at all.
+TEST_F(MapPopups, ToolbarButtonsRestInTheirSidesButtonColour) {
+  for (const auto& [side, color] : {std::pair{kSideAxis, kAxisButtonColor}, {kSideSoviet, kSovietButtonColor}}) {
+    const ScopedValue playing(gGame.side, side);
+    const Color rest = ToolbarButtonColors(/*functionKey=*/false)[0];
+    EXPECT_EQ(rest, GuiSideColor(color)) << side;
+    EXPECT_NE(rest >> 24, 0U) << side;
+  }
 }
 
 }  // namespace

@@ -22,12 +22,15 @@ TEST_F(AirOrders, ThePlanCountsItsMarkedGroupsByCategory) {
   const AirGroupId jabo = AddAirGroup("SKG", AddAircraft("Bf 110", kAircraftFighterBomber), 0, 7);
   gAirGroups[jabo].mission = kAirMissionBomber;
   gGame.transportStack.Add(jabo, true);
+  // An airframe has no category: it lies past the end of the table.
+  gGame.transportStack.Add(AddAirGroup("Frames", AddAircraft("Ju 52 frame", kAircraftAirframe), 0, 5), true);
 
   EXPECT_EQ(AirTransportPlanCapacity(3, false), 30);
   EXPECT_EQ(AirTransportPlanCapacity(3, true), 120);
   EXPECT_EQ(AirTransportPlanCapacity(0, false), 0);
   EXPECT_EQ(AirTransportPlanCapacity(1, false), 7);
   EXPECT_EQ(AirTransportPlanCapacity(1, true), 0);
+  for (const int category : {0, 2, 4}) EXPECT_EQ(AirTransportPlanCapacity(category, false), 0) << category;
 }
 
 TEST_F(AirOrders, ANewDropHexHalvesThePreparation) {

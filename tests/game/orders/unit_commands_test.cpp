@@ -77,6 +77,26 @@ TEST_F(PanelCommands, CityFortTakesInItsBuilderAndIsPaidForOnlyWhenBuilt) {
   EXPECT_EQ(FortAttachedCount(4000), 1);
 }
 
+TEST_F(PanelCommands, ACityFortTakesTenUnitsAndNoMore) {
+  const ToeId toe = AddToe("City Fort", kNationGermany, {{AddElement("Squad"), 10}}, kToeTypeFort, kToeClassCityFort);
+  const UnitId fort = AddDivision(kSideAxis, kTown);
+  gUnits[fort].type = toe;
+  for (int i = 0; i < kMostUnitsInFort - 1; ++i) gUnits[AddDivision(kSideAxis, kTown)].attachedToFort = fort;
+  ASSERT_EQ(FortAttachedCount(fort), kMostUnitsInFort - 1);
+  ASSERT_LE(FortStackingValue(fort), 100);
+
+  const UnitId tenth = AddDivision(kSideAxis, {101, 100});
+  AttachToCityFort(tenth, fort);
+  EXPECT_EQ(gUnits[tenth].attachedToFort, fort);
+  EXPECT_EQ(FortAttachedCount(fort), kMostUnitsInFort);
+
+  const UnitId eleventh = AddDivision(kSideAxis, {101, 100});
+  AttachToCityFort(eleventh, fort);
+  EXPECT_EQ(gUnits[eleventh].attachedToFort, 0);
+  EXPECT_EQ(gUnits[eleventh].hex(), Hex(101, 100));
+  EXPECT_TRUE(frontend.Saw(u"Can't attach more than 10 units to City Fort"));
+}
+
 TEST_F(PanelCommands, DivisionIsOfferedEngineersButNoArtilleryEvenInACircularChain) {
   const UnitId army = AddHq("Army", kSideAxis, {95, 95}, kHqArmy);
   const UnitId corps = AddHq("Corps", kSideAxis, {98, 98}, kHqCorps, army);

@@ -32,9 +32,9 @@ namespace {
 
 void AddArrivalHexRow(PopupMenu& menu, Hex hex) {
   if (IsReserveArrivalHex(hex)) {
-    menu.Add(u"Reserve TB Arrival Hex");
+    menu.AddItem(u"Reserve TB Arrival Hex");
   } else if (FindTheaterBox(ReserveBoxOf(gGame.side)) != nullptr && CheckArrivalHex(hex, /*report=*/false)) {
-    menu.Add(u"Set Reserve TB Arrival Hex", [hex] { SetReserveArrivalHex(hex); });
+    menu.AddItem(u"Set Reserve TB Arrival Hex", [hex] { SetReserveArrivalHex(hex); });
   }
 }
 
@@ -45,29 +45,29 @@ void AskEstablishAirfield(Hex hex) {
 
 void AddConstructionRows(PopupMenu& menu, Hex hex, CityId city) {
   if (city <= 0) {
-    if (CanEstablishAirfieldAt(hex)) menu.Add(u"Establish New Airfield", [hex] { AskEstablishAirfield(hex); });
-    if (CanEstablishDepotAt(hex)) menu.Add(u"Establish New Depot", [hex] { AskEstablishDepot(hex); });
+    if (CanEstablishAirfieldAt(hex)) menu.AddItem(u"Establish New Airfield", [hex] { AskEstablishAirfield(hex); });
+    if (CanEstablishDepotAt(hex)) menu.AddItem(u"Establish New Depot", [hex] { AskEstablishDepot(hex); });
   } else if (CanBuildDepotAtCity(city)) {
-    menu.Add(u"Build Depot", [city] { CreateDepotAtCity(city); });
+    menu.AddItem(u"Build Depot", [city] { CreateDepotAtCity(city); });
   }
   if (HexController(hex) != gGame.side) return;
 
   if (gGame.airPhaseDone && !IsMapBusy() && !gAirReviewMode) {
-    menu.Add(u"Build Fortified Unit", [hex] {
+    menu.AddItem(u"Build Fortified Unit", [hex] {
       gSelectedHex = hex;
       CreateFortifiedUnit();
     });
   }
   if (city <= 0 || !IsHexTraced(hex) || gCities[city].abUnit > 0) return;
   if (const int progress = gCities[city].abBuildPct; progress > 0) {
-    menu.Add(Format(u"Cancel Air Base Build (%d %%)", progress), [city] { AskCancelAirBaseBuild(city); });
+    menu.AddItem(Format(u"Cancel Air Base Build (%d %%)", progress), [city] { AskCancelAirBaseBuild(city); });
   } else {
-    menu.Add(u"Build Air Base", [city] { BuildOrExpandAirBase(city); });
+    menu.AddItem(u"Build Air Base", [city] { BuildOrExpandAirBase(city); });
   }
 }
 
 void BuildAssignToMenu(PopupMenu menu, RegionId region) {
-  menu.Add(u"Assign To");
+  menu.AddItem(u"Assign To");
   menu.AddSeparator();
   for (const BoxId id : IdRange(kBoxMap, gTheaterBoxes.size())) {
     const thBox_s& box = gTheaterBoxes[id];
@@ -84,7 +84,7 @@ void AddRegionRow(PopupMenu& menu, Hex hex) {
   if (gEditorActive && hasRegion) {
     BuildAssignToMenu(menu.AddSubmenu(text), data.region);
   } else {
-    menu.Add(text);
+    menu.AddItem(text);
   }
 }
 
@@ -103,7 +103,7 @@ void PromptShipPool(ShipKind kind, Side side, int zone) {
 void AddShipRows(PopupMenu& menu, Side side, int zone) {
   for (const ShipKind kind : kShipKinds) {
     const bool transports = kind == ShipKind::Transport;
-    popupRow_s& row = menu.Add(transports ? u"   Transport Ships" : u"   Cargo Ships");
+    popupRow_s& row = menu.AddItem(transports ? u"   Transport Ships" : u"   Cargo Ships");
     if (gEditorActive) row.action = [kind, side, zone] { PromptShipPool(kind, side, zone); };
     const int away = transports ? TroopShipsInUseForArea(zone, side) : CargoShipsUsedInSeaArea(zone, side);
     menu.AddNote(Format(u"%d", ShipsInPool(kind, side, zone) + away));
@@ -112,11 +112,11 @@ void AddShipRows(PopupMenu& menu, Side side, int zone) {
 
 void BuildSeaZoneEditorMenu(PopupMenu menu, int zone) {
   if (zone == kSeaZoneBaltic || zone == kSeaZoneBlackSea) {
-    menu.Add(std::u16string(ShippingSideName(kSideAxis)));
+    menu.AddItem(std::u16string(ShippingSideName(kSideAxis)));
     AddShipRows(menu, kSideAxis, zone);
     menu.AddSeparator();
   }
-  menu.Add(std::u16string(ShippingSideName(kSideSoviet)));
+  menu.AddItem(std::u16string(ShippingSideName(kSideSoviet)));
   AddShipRows(menu, kSideSoviet, zone);
 }
 
@@ -130,13 +130,13 @@ void AddSeaZoneRow(PopupMenu& menu, Hex hex) {
   const IceState ice = zone == kSeaZoneLadoga ? IceStateWaterKind1()
                        : zone == kSeaZoneAzov ? IceStateWaterKind4()
                                               : kOpenWater;
-  if (ice != kOpenWater) submenu.Add(ice == kThinIce ? u"   Thin Ice" : u"   Frozen Solid");
+  if (ice != kOpenWater) submenu.AddItem(ice == kThinIce ? u"   Thin Ice" : u"   Frozen Solid");
 }
 
 }  // namespace
 
 void BuildMapContextMenu(PopupMenu& menu, Hex hex) {
-  menu.Add(Format(u"%d, %d    %s", hex.x, hex.y, gTerrainTitles[HexTerrain(hex)]));
+  menu.AddItem(Format(u"%d, %d    %s", hex.x, hex.y, gTerrainTitles[HexTerrain(hex)]));
   menu.AddSeparator();
   AddArrivalHexRow(menu, hex);
   const CityId city = HexCityId(hex);
@@ -144,7 +144,7 @@ void BuildMapContextMenu(PopupMenu& menu, Hex hex) {
   if (city > 0) BuildLocationMenuRows(menu, city);
 
   menu.AddSeparator();
-  menu.Add(u"Center Map", [hex] {
+  menu.AddItem(u"Center Map", [hex] {
     gSelectedHex = hex;
     ShowHexOnMap(hex);
   });
@@ -153,7 +153,7 @@ void BuildMapContextMenu(PopupMenu& menu, Hex hex) {
   BuildInfoScreensMenu(menu.AddSubmenu(u"Info Screens"));
   AddRegionRow(menu, hex);
   AddSeaZoneRow(menu, hex);
-  if (gDeveloperMode) menu.Add(u"Run Test Code", [] {});
+  if (gDeveloperMode) menu.AddItem(u"Run Test Code", [] {});
 }
 
 }  // namespace qv

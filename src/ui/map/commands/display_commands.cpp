@@ -126,7 +126,7 @@ void ToggleVictoryLocations() {
   if (!IsMapBusy()) Flip(gShowVictoryLocations);
 }
 
-void ToggleRoads() {
+void ToggleMapLayerFlag() {
   InvalidateTerrainBatches();
   Flip(gShowRoads);
 }

@@ -16,7 +16,7 @@ void ToggleLogisticsInfo();
 void ToggleFactoryLocations();
 void ToggleCaptureDates();
 void ToggleVictoryLocations();
-void ToggleRoads();
+void ToggleMapLayerFlag();
 void ToggleMapRegions();
 void ToggleTheaterBoxes();
 

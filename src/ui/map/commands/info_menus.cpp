@@ -49,7 +49,7 @@ void AddAirRows(PopupMenu& menu) {
 }  // namespace
 
 void BuildMapInfoMenu(PopupMenu menu) {
-  menu.Add(u"Reset All", [] {
+  menu.AddItem(u"Reset All", [] {
     ResetMapInfoLayers();
     RefreshMapAndBar();
   });
@@ -67,7 +67,7 @@ void BuildMapInfoMenu(PopupMenu menu) {
   menu.AddSeparator();
   AddWeatherSwitch(menu, u"Weather Ground  {shift-w}", kGroundWeatherHidden);
   AddWeatherSwitch(menu, u"Weather Air  {shift-w}", kAirWeatherHidden);
-  menu.AddChecked(u"Road System  {ctrl-r}", gShowRoads, ToggleRoads);
+  menu.AddChecked(u"Road System  {ctrl-r}", gShowRoads, ToggleMapLayerFlag);
   menu.AddChecked(u"Map Regions", gShowMapRegions, ToggleMapRegions);
   menu.AddSeparator();
   menu.AddChecked(u"Theater Boxes  {ctrl-t}", gTheaterBoxView, ToggleTheaterBoxes);
@@ -77,7 +77,7 @@ void BuildMapInfoMenu(PopupMenu menu) {
 
 void BuildInfoScreensMenu(PopupMenu menu) {
   const auto add = [&menu](const char16_t* text, void (*show)()) {
-    menu.Add(text, [show] {
+    menu.AddItem(text, [show] {
       gMapPopupOpen = false;
       show();
     });

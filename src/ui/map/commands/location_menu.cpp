@@ -43,15 +43,15 @@ void AddCaptureDates(PopupMenu& menu, CityId id) {
   const cityOwner_s* history = FindCityOwners(id);
   if (history == nullptr && !gEditorActive) return;
   menu.AddSeparator();
-  menu.Add(u"Capture dates:");
+  menu.AddItem(u"Capture dates:");
   if (history != nullptr) {
     for (const cityOwnerEntry_s& change : history->entries) {
-      menu.Add(
+      menu.AddItem(
           Format(u"%s %d %d => %s", gMonthNames[change.month], change.day, change.year, gCityOwnerNames[change.owner]));
     }
   }
   if (gEditorActive && gGenericDataLoaded) {
-    menu.Add(u"<add own change>", [id] {
+    menu.AddItem(u"<add own change>", [id] {
       gSelectedCity = id;
       gSelectedHex = gCities[id].hex();
       PromptCityOwnerDate(id);
@@ -72,15 +72,15 @@ void AddPriorityRows(PopupMenu& menu, std::u16string_view format, std::int8_t& p
 void BuildAirBaseSubmenu(PopupMenu menu, CityId id) {
   const city_s& city = gCities[id];
   const UnitId base = city.abUnit;
-  menu.Add(u"Unit Detail", [base] {
+  menu.AddItem(u"Unit Detail", [base] {
     gMapPopupOpen = false;
     gSelectedHex = GetUnitHex(base);
     ShowStackUnitDetail(base);
   });
   if (city.abSize < kLargestAirBase && city.abBuildPct > 0) {
-    menu.Add(Format(u"Cancel Air Base Expansion (%d %%)", city.abBuildPct), [id] { AskCancelAirBaseBuild(id); });
+    menu.AddItem(Format(u"Cancel Air Base Expansion (%d %%)", city.abBuildPct), [id] { AskCancelAirBaseBuild(id); });
   } else if (city.abSize < kLargestAirBase) {
-    menu.Add(u"Expand Air Base", [id] { BuildOrExpandAirBase(id); });
+    menu.AddItem(u"Expand Air Base", [id] { BuildOrExpandAirBase(id); });
   }
   menu.AddSeparator();
   AddPriorityRows(menu, u"%d - Supply Priority", gUnits[base].priority);
@@ -91,7 +91,7 @@ void AddAirBaseRows(PopupMenu& menu, CityId id) {
   if (!UnitIds().contains(base) || !IsUnitOnMap(base)) return;
   const std::u16string title = Format(u"%s %s (%d)", gUnits[base].name, ToeOf(base).suffix, gCities[id].abSize);
   if (gUnits[base].player != gGame.side) {
-    menu.Add(title);
+    menu.AddItem(title);
     return;
   }
   BuildAirBaseSubmenu(menu.AddSubmenu(title), id);
@@ -103,14 +103,14 @@ void AddAirBaseRows(PopupMenu& menu, CityId id) {
     };
   };
   PopupMenu reserve = menu.AddSubmenu(u" Bring AOG from reserve");
-  for (const AirDivId div : gAirDivs.ListDetachedAirDivs()) reserve.Add(gAirDivs.divs[div].name, bring(div));
-  menu.Add(u" Bring air groups from reserve", bring(0));
+  for (const AirDivId div : gAirDivs.ListDetachedAirDivs()) reserve.AddItem(gAirDivs.divs[div].name, bring(div));
+  menu.AddItem(u" Bring air groups from reserve", bring(0));
 }
 
 void BuildDepotSubmenu(PopupMenu menu, CityId id) {
   city_s& city = gCities[id];
   if (const bool imports = city.depot == kDepotImportPort; imports || city.depot == kDepotExportPort) {
-    menu.Add(imports ? u"Switch to Export Port" : u"Switch to Import Port", [&city, imports] {
+    menu.AddItem(imports ? u"Switch to Export Port" : u"Switch to Import Port", [&city, imports] {
       gMapPopupOpen = false;
       city.depot = imports ? kDepotExportPort : kDepotImportPort;
       RefreshMapAndBar();
@@ -119,7 +119,7 @@ void BuildDepotSubmenu(PopupMenu menu, CityId id) {
   }
   AddPriorityRows(menu, u"Priority %d", city.priority);
   menu.AddSeparator();
-  menu.Add(u"Disband Depot", [id] {
+  menu.AddItem(u"Disband Depot", [id] {
     if (ShowMessage(u"Disband this Depot ?")) DisbandDepot(id);
     RefreshMapAndBar();
   });
@@ -134,7 +134,7 @@ void AddDepotRow(PopupMenu& menu, CityId id) {
   if (gEditorActive || (city.depot < kDepotNationalSource && city.player == gGame.side)) {
     BuildDepotSubmenu(menu.AddSubmenu(title), id);
   } else {
-    menu.Add(title);
+    menu.AddItem(title);
   }
 }
 
@@ -143,19 +143,25 @@ void AddDepotRow(PopupMenu& menu, CityId id) {
 std::u16string FormatLocationMenuLine(CityId id) {
   const city_s& city = gCities[id];
   const int flak = FogOfWarHides(LocationOfCity(id)) ? 0 : CountCityAntiAirElements(id);
+  const bool port = city.portValue > 0;
+  if (flak < 1) {
+    if (port) return Format(u"%s (%d) - %s (%d)     ", city.name, city.pop, PortKindName(city), CityPortSize(id));
+    if (city.pop < 0) return Format(u"AF %s     ", city.name);
+    return Format(u"%s (%d)     ", city.name, city.pop);
+  }
+  if (port) {
+    return Format(u"%s (%d) (AA:%d) - %s (%d)     ", city.name, city.pop, flak, PortKindName(city), CityPortSize(id));
+  }
+  // A town keeps its population even when it is only an air field.
   const int terrain = HexTerrain(city.hex());
-  const bool defendedTown = flak > 0 && terrain >= kTerrainCity && terrain <= kTerrainHeavyUrban;
-  const bool onlyAirfield = city.pop < 0 && city.portValue == 0 && !defendedTown;
-
-  std::u16string line = onlyAirfield ? Format(u"AF %s", city.name) : Format(u"%s (%d)", city.name, city.pop);
-  if (flak > 0) line += Format(u" (AA:%d)", flak);
-  if (city.portValue > 0) line += Format(u" - %s (%d)", PortKindName(city), CityPortSize(id));
-  return line + u"     ";
+  const bool town = terrain >= kTerrainCity && terrain <= kTerrainHeavyUrban;
+  if (!town && city.pop < 0) return Format(u"AF %s (AA:%d)     ", city.name, flak);
+  return Format(u"%s (%d) (AA:%d)     ", city.name, city.pop, flak);
 }
 
 void BuildLocationMenuRows(PopupMenu& menu, CityId id) {
   menu.AddSeparator();
-  menu.Add(FormatLocationMenuLine(id), [id] {
+  menu.AddItem(FormatLocationMenuLine(id), [id] {
     gSelectedHex = gCities[id].hex();
     ShowCityDetail(id);
   });

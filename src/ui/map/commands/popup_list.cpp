@@ -106,6 +106,7 @@ void popupList_c::OpenAtRect(const Rect& rect, PopupKind kind, int id) {
 
 void popupList_c::Draw() {
   const ScopedFont font;
+  drawnPointer_ = gInput.pointer;
   const int lines = BuildRows();
   const int padding = kind_ == PopupKind::MapHex ? kNarrowPadding : kWidePadding;
   frame_ = FitOnScreen(Rect::FromSize(frame_.left, frame_.top, RowsTextWidth(kPopupMainList) + padding,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gfx/geometry.h"
+#include "engine/gfx/input_state.h"
 #include "engine/hex.h"
 #include "ui/map/commands/popup_menu.h"
 
@@ -28,6 +29,8 @@ class popupList_c {
   void OpenAtRect(const Rect& rect, PopupKind kind, int id);
 
   void Draw();
+  // Whether the pointer has moved since the last draw: the rows light up, and submenus open, as they are drawn.
+  bool FollowsPointer() const { return gInput.pointer != drawnPointer_; }
   // Each says whether it took the left click, or the wheel.
   bool HandleClick();
   bool ScrollSubmenu();
@@ -56,6 +59,7 @@ class popupList_c {
   Rect submenuBox_;
   int scroll_ = 0;  // of the submenu, in pixels
   int maxScroll_ = 0;
+  Point drawnPointer_;
 };
 extern popupList_c gMapPopup;
 

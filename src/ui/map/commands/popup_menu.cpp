@@ -16,23 +16,23 @@ constexpr Color kSeparatorColor = 0x66AAAAAA;
 
 }  // namespace
 
-popupRow_s& PopupMenu::Add(std::u16string text, Action action) {
-  return Add({kEntryX, FONT_HEADER_SMALL}, std::move(text), std::move(action));
+popupRow_s& PopupMenu::AddItem(std::u16string text, Action action) {
+  return AddItem({kEntryX, FONT_HEADER_SMALL}, std::move(text), std::move(action));
 }
 
-popupRow_s& PopupMenu::Add(const Style& style, std::u16string text, Action action) {
+popupRow_s& PopupMenu::AddItem(const Style& style, std::u16string text, Action action) {
   popupRow_s& row = AddRow(popupRow_s::Kind::Entry, style, lines_++ * kPopupLineHeight + kTextY, std::move(text));
   row.action = std::move(action);
   return row;
 }
 
 void PopupMenu::AddChecked(std::u16string text, bool checked, Action action) {
-  Add(std::move(text), std::move(action));
+  AddItem(std::move(text), std::move(action));
   if (checked) AddNote(u"x");
 }
 
 PopupMenu PopupMenu::AddSubmenu(std::u16string text) {
-  Add(std::move(text)).opensSubmenu = true;
+  AddItem(std::move(text)).opensSubmenu = true;
   return PopupMenu(rows_, static_cast<int>(rows_.size()) - 1);
 }
 

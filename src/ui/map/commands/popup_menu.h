@@ -41,8 +41,8 @@ class PopupMenu {
   explicit PopupMenu(std::vector<popupRow_s>& rows, int parent = kPopupMainList) : rows_(rows), parent_(parent) {}
 
   // Each of these takes a line.
-  popupRow_s& Add(std::u16string text, Action action = {});
-  popupRow_s& Add(const Style& style, std::u16string text, Action action = {});
+  popupRow_s& AddItem(std::u16string text, Action action = {});
+  popupRow_s& AddItem(const Style& style, std::u16string text, Action action = {});
   void AddChecked(std::u16string text, bool checked, Action action);
   PopupMenu AddSubmenu(std::u16string text);
   void Skip(int lines = 1) { lines_ += lines; }

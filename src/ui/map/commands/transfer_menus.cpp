@@ -48,37 +48,54 @@ void AskAirGroupTransfer(AirGroupId id, BoxId to) {
 
 // What differs between the two menus.
 struct ForceKind {
-  std::u16string_view noun;
+  std::u16string_view restricted;
+  std::u16string_view locked;
+  std::u16string_view justArrived;
+  std::u16string_view heading;
   int delayHeadingX;
   int delayX;
   int (*turns)(BoxId from, BoxId to);
   void (*transfer)(int id, BoxId to);
 };
 
-constexpr ForceKind kUnits{u"unit", 200, 180, UnitBoxTransferTurns, AskUnitTransfer};
-constexpr ForceKind kAirGroups{u"air group", 180, 200, AirGroupBoxTransferTurns, AskAirGroupTransfer};
+constexpr ForceKind kUnits{u"  unit transfer is restricted by game options",
+                           u"  unit locked in the Theater Box",
+                           u"  can't transfer just arrived unit",
+                           u"transfer unit to",
+                           200,
+                           180,
+                           UnitBoxTransferTurns,
+                           AskUnitTransfer};
+constexpr ForceKind kAirGroups{u"  air group transfer is restricted by game options",
+                               u"  air group locked in the Theater Box",
+                               u"  can't transfer just arrived air group",
+                               u"transfer air group to",
+                               180,
+                               200,
+                               AirGroupBoxTransferTurns,
+                               AskAirGroupTransfer};
 
-std::u16string RefusalText(const TransferOptions& options, std::u16string_view noun) {
+std::u16string RefusalText(const TransferOptions& options, const ForceKind& kind) {
   switch (options.bar) {
-    case TransferBar::GameOptions: return Format(u"  %s transfer is restricted by game options", noun);
-    case TransferBar::Locked: return Format(u"  %s locked in the Theater Box", noun);
-    case TransferBar::JustArrived: return Format(u"  can't transfer just arrived %s", noun);
+    case TransferBar::GameOptions: return std::u16string(kind.restricted);
+    case TransferBar::Locked: return std::u16string(kind.locked);
+    case TransferBar::JustArrived: return std::u16string(kind.justArrived);
     default: break;
   }
   std::u16string kinds;
-  for (const int kind : options.lowDefenses) AppendFormatted(kinds, u", ", u"%s", DefenseKindName(kind));
+  for (const int defense : options.lowDefenses) AppendFormatted(kinds, u", ", u"%s", DefenseKindName(defense));
   return u"  low Theater Box defense values: " + kinds;
 }
 
 void AddTransferRows(PopupMenu& menu, const ForceKind& kind, int id, BoxId from, const TransferOptions& options) {
   if (options.bar != TransferBar::None) {
-    menu.Add(Grey(), RefusalText(options, kind.noun));
+    menu.AddItem(Grey(), RefusalText(options, kind));
     return;
   }
-  menu.Add(Grey(), Format(u"transfer %s to", kind.noun));
+  menu.AddItem(Grey(), std::u16string(kind.heading));
   menu.AddNote(Grey(kind.delayHeadingX), u"transfer delay");
   for (const BoxId to : options.destinations) {
-    menu.Add(Large(), Format(u"     %s", gTheaterBoxes[to].name), [transfer = kind.transfer, id, to] {
+    menu.AddItem(Large(), Format(u"     %s", gTheaterBoxes[to].name), [transfer = kind.transfer, id, to] {
       transfer(id, to);
       RefreshMapAndBar();
     });
@@ -88,15 +105,16 @@ void AddTransferRows(PopupMenu& menu, const ForceKind& kind, int id, BoxId from,
 
 void AddUnitHeader(PopupMenu& menu, UnitId id) {
   const unit_s& unit = gUnits[id];
-  menu.Add(Large(), Format(u"%s %s", unit.name, ToeOf(unit).suffix));
-  menu.Add(Small(), Format(u"   men %d   guns %d   afv %d", CountUnitMen(id, false, true),
-                           CountUnitGuns(id, false, true), CountUnitAfv(id, false, true)));
-  std::u16string figures = Format(u"   morale %d   toe %d", unit.morale, UnitToePercent(id));
+  menu.AddItem(Large(), Format(u"%s %s", unit.name, ToeOf(unit).suffix));
+  menu.AddItem(Small(), Format(u"   men %d   guns %d   afv %d", CountUnitMen(id, false, true),
+                               CountUnitGuns(id, false, true), CountUnitAfv(id, false, true)));
   if (IsCombatUnit(id)) {
-    const int tenths = UnitCombatValue(id) / 10;
-    figures = Format(u"   cv %d.%d", tenths / 10, tenths % 10) + figures;
+    const int tenths = UnitCombatValue(id) / 10;  // of a value in hundredths
+    menu.AddItem(Small(), Format(u"   cv %d.%d   morale %d   toe %d", tenths / 10, tenths % 10, unit.morale,
+                                 UnitToePercent(id)));
+  } else {
+    menu.AddItem(Small(), Format(u"   morale %d   toe %d", unit.morale, UnitToePercent(id)));
   }
-  menu.Add(Small(), figures);
   menu.Skip();
 }
 
@@ -109,8 +127,8 @@ void BuildUnitTransferMenu(PopupMenu& menu, UnitId id) {
   if (!IsUnitInActiveBox(id)) {
     const bool refitting = gGame.unitStatus[id] == UnitStatus::Refit;
     menu.AddSeparator();
-    menu.Add(Large(kRefitX), refitting ? u"REFIT ON" : u"REFIT OFF",
-             [id, refitting] { gGame.unitStatus[id] = refitting ? UnitStatus::None : UnitStatus::Refit; });
+    menu.AddItem(Large(kRefitX), refitting ? u"REFIT ON" : u"REFIT OFF",
+                 [id, refitting] { gGame.unitStatus[id] = refitting ? UnitStatus::None : UnitStatus::Refit; });
   }
   AddTransferRows(menu, kUnits, id, box, UnitTransferOptions(id));
 }
@@ -118,17 +136,17 @@ void BuildUnitTransferMenu(PopupMenu& menu, UnitId id) {
 void BuildAirGroupTransferMenu(PopupMenu& menu, AirGroupId id) {
   const airGroup_s& group = gAirGroups.get(id);
   if (!IsOffMapBox(group.theaterBox)) return;
-  menu.Add(Large(), ToWide(group.name));
-  menu.Add(Small(), Format(u"  %s", gAircraft.get(group.airType).name));
-  menu.Add(Small(), Format(u"  rdy %d    ( tot %d )    morale %d", group.ready,
-                           group.ready + group.reserve + group.damaged, group.morale));
+  menu.AddItem(Large(), ToWide(group.name));
+  menu.AddItem(Small(), Format(u"  %s", gAircraft.get(group.airType).name));
+  menu.AddItem(Small(), Format(u"  rdy %d    ( tot %d )    morale %d", group.ready,
+                               group.ready + group.reserve + group.damaged, group.morale));
   menu.Skip();
   AddTransferRows(menu, kAirGroups, id, group.theaterBox, AirGroupTransferOptions(id));
 }
 
 void BuildTheaterBoxMenu(PopupMenu& menu, BoxId box) {
   if (!gTheaterBoxes.contains(box)) return;
-  menu.Add(Large(), ToUpper(gTheaterBoxes[box].name));
+  menu.AddItem(Large(), ToUpper(gTheaterBoxes[box].name));
   menu.AddSeparator();
   menu.Skip(2);
 }

@@ -14,6 +14,7 @@
 #include "game/state/selection.h"
 #include "ui/air/air_counters.h"
 #include "ui/info/theater_box_overlay.h"
+#include "ui/map/commands/popup_list.h"
 #include "ui/map/hex_screen_position.h"
 #include "ui/map/hover/hex_info.h"
 #include "ui/map/hover/hover_pictures.h"
@@ -71,6 +72,7 @@ void DescribeHex(Hex hex, const hexUnitList_s& units) {
 }  // namespace
 
 void HoverOverMap(Point pointer) {
+  if (gMapPopupOpen && gMapPopup.FollowsPointer()) gRedrawPending = true;
   const Hex hex = ScreenToHex(pointer);
   // The description runs searches of its own, which must not cut into those of a move or a battle.
   if (!IsMapBareAt(pointer) || !gGame.mapLimits.Contains(hex.x, hex.y) || gMapActionBusy > 0) return gHoverText.clear();

@@ -53,7 +53,7 @@ void AddGroundLayerButtons(ButtonRow& row) {
   row.Add({FactoryLocations, u"Toggle factory location on/off {shift-l}", Shift('L'), ToggleFactoryLocations,
            gShowFactoryLocations});
   row.Add({CaptureDates, u"Toggle city capture dates on/off", 0, ToggleCaptureDates, gShowCaptureDates});
-  row.Add({Roads, u"Toggle Roads on/off {ctrl-r}", Ctrl('R'), ToggleRoads, gShowRoads});
+  row.Add({Roads, u"Toggle Roads on/off {ctrl-r}", Ctrl('R'), ToggleMapLayerFlag, gShowRoads});
   if (gEditorActive) {
     row.Skip();
   } else {
@@ -130,12 +130,7 @@ struct Group {
   std::u16string_view label;
   std::u16string_view tooltip;
   void (*addButtons)();
-};
-
-constexpr Group kGroups[] = {
-    {TopBarGroup::MapInfo, u"MAP INFO", u"Show map status buttons.", AddMapInfoButtons},
-    {TopBarGroup::InfoScreens, u"INFO SCREENS", u"Show info screen buttons.", AddInfoScreenButtons},
-    {TopBarGroup::Admin, u"ADMIN", u"Show admin buttons.", AddAdminButtons},
+  void (*show)();  // the tab's click
 };
 
 void SelectTopBarGroup(TopBarGroup group) {
@@ -143,12 +138,22 @@ void SelectTopBarGroup(TopBarGroup group) {
   RefreshMapAndBar();
 }
 
+void ShowMapInfoButtons() { SelectTopBarGroup(TopBarGroup::MapInfo); }
+void ShowInfoScreenButtons() { SelectTopBarGroup(TopBarGroup::InfoScreens); }
+void ShowAdminButtons() { SelectTopBarGroup(TopBarGroup::Admin); }
+
+constexpr Group kGroups[] = {
+    {TopBarGroup::MapInfo, u"MAP INFO", u"Show map status buttons.", AddMapInfoButtons, ShowMapInfoButtons},
+    {TopBarGroup::InfoScreens, u"INFO SCREENS", u"Show info screen buttons.", AddInfoScreenButtons,
+     ShowInfoScreenButtons},
+    {TopBarGroup::Admin, u"ADMIN", u"Show admin buttons.", AddAdminButtons, ShowAdminButtons},
+};
+
 void AddHeader(const Group& group) {
   constexpr int kWidth = 164;
   const int place = static_cast<int>(group.id);
   const bool chosen = group.id == gTopBarGroup;
-  const auto select = [id = group.id] { SelectTopBarGroup(id); };
-  AddImageButton(TopBarHeaderImage(gGame.side, place, chosen), kAutoId, select, kWidth * place, 0)
+  AddImageButton(TopBarHeaderImage(gGame.side, place, chosen), kAutoId, group.show, kWidth * place, 0)
       .Tooltip(group.tooltip);
   SelectFont(FONT_MAIN_TAB);
   AddText(kWidth * place + (kWidth - TextWidth(group.label)) / 2, 11, group.label).Color(chosen ? kWhite : 0xFFBBBBBB);

@@ -22,15 +22,6 @@ constexpr StateLook LookOf(ToolbarState state) {
   }
 }
 
-// At rest, under the pointer, pressed, and both.
-std::array<Color, 4> BaseColors(bool functionKey) {
-  const bool soviet = gGame.side == kSideSoviet;
-  const Color keyColor = soviet ? GC_SOV_BUTTON_F_KEY : GC_AX_BUTTON_F_KEY;
-  const Color rest = functionKey ? keyColor : GuiSideColor(soviet ? kSovietButtonColor : kAxisButtonColor);
-  const Color lit = GuiSideColor(soviet ? kSovietButtonOverColor : kAxisButtonOverColor);
-  return {rest, lit, lit, lit};
-}
-
 void AddFrame(int frame, int states, int x, int y) {
   if (const ElementRef button = AddImageToElementAt(kToolbarFrameImage + frame, x, y)) {
     button.Get()->parts.back().stateMask = states;
@@ -39,14 +30,23 @@ void AddFrame(int frame, int states, int x, int y) {
 
 }  // namespace
 
+std::array<Color, 4> ToolbarButtonColors(bool functionKey) {
+  const bool soviet = gGame.side == kSideSoviet;
+  const Color keyColor = soviet ? GC_SOV_BUTTON_F_KEY : GC_AX_BUTTON_F_KEY;
+  const Color rest = functionKey ? keyColor : GuiSideColor(soviet ? kSovietButtonColor : kAxisButtonColor);
+  const Color lit = GuiSideColor(soviet ? kSovietButtonOverColor : kAxisButtonOverColor);
+  return {rest, lit, lit, lit};
+}
+
 ElementRef AddToolbarButton(ToolbarIcon icon, int id, ClickHandler callback, int x, int y, const ToolbarLook& look) {
   constexpr int kStripeWidth = 48;
   constexpr int kStripeHeight = 4;
   constexpr int kStripeMiddle = 40;
   constexpr int kAtRest = 1 << kStateNormal;
   const StateLook state = LookOf(look.state);
-  const ElementRef button = AddImageButtonColors(ImageSlotById(kToolbarBaseImage + state.frame), id,
-                                                 std::move(callback), x, y, 0, 0, BaseColors(look.functionKey));
+  const ElementRef button =
+      AddImageButtonColors(ImageSlotById(kToolbarBaseImage + state.frame), id, std::move(callback), x, y, 0, 0,
+                           ToolbarButtonColors(look.functionKey));
   if (!button) return {};
   AddFrame(state.frame, kAtRest, x, y);
   AddFrame(state.litFrame, kAllStates & ~kAtRest, x, y);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/gui/builders.h"
@@ -17,6 +18,8 @@ struct ToolbarLook {
   bool functionKey = false;           // an air directive type, in its own colour
 };
 
+// The base art's colours at rest, under the pointer, pressed, and both, for the side in play.
+std::array<Color, 4> ToolbarButtonColors(bool functionKey);
 // Adds a button of the top bar's kind to the panel being built, and answers the element that takes the click.
 ElementRef AddToolbarButton(ToolbarIcon icon, int id, ClickHandler callback, int x, int y, const ToolbarLook& look);
 

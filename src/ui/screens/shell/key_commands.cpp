@@ -128,7 +128,7 @@ constexpr KeyBinding kKeys[] = {
     {'o', Opens(ShowOrderOfBattleScreen), OnMap(CycleFlakDisplay)},
     {'p', Opens(ShowProductionScreen), Opens(ShowPreferences), OnMap(ToggleSupplyPriorityDisplay)},
     {'q', Order(QuickSave), Opens(ConfirmExitScenario)},
-    {'r', OnMap(RepairRailOrToggleDamage), OnMap(ToggleUnitModes), OnMap(ToggleRoads)},
+    {'r', OnMap(RepairRailOrToggleDamage), OnMap(ToggleUnitModes), OnMap(ToggleMapLayerFlag)},
     {'s', OnMap(CycleSoftFactor), Opens(SaveToServerAndExit), Order(ToggleTurnSummary)},
     {'t', OnMap(ToggleNoUnits), OnMap(CycleAirRecon), OnMap(ToggleTheaterBoxes)},
     {'u', Order(UndoLastMoveCommand), OnMap(ToggleInterdictionLevels)},
