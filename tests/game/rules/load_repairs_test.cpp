@@ -46,5 +46,27 @@ TEST_F(LoadRepairsTest, BattleSiteFilterIsSummedUp) {
   }
 }
 
+TEST_F(LoadRepairsTest, AGroupCountsAsShownOnlyWithEveryOneOfItsKinds) {
+  gGame.side = kSideAxis;
+  gGame.battleSiteFilter[kSideAxis].fill(true);
+  gGame.battleSiteFilter[kSideSoviet].fill(false);
+  EXPECT_TRUE(AllAirBattleKindsShown());
+  EXPECT_TRUE(AllGroundBattleKindsShown());
+
+  // Neither kind has a switch of its own on the panel.
+  gGame.battleSiteFilter[kSideAxis][17] = false;
+  EXPECT_FALSE(AllAirBattleKindsShown());
+  EXPECT_TRUE(AllGroundBattleKindsShown());
+  gGame.battleSiteFilter[kSideAxis][20] = false;
+  EXPECT_FALSE(AllGroundBattleKindsShown());
+
+  ToggleBattleSiteGroup(/*air=*/true);
+  EXPECT_TRUE(AllAirBattleKindsShown());
+  ToggleBattleSiteGroup(/*air=*/true);
+  EXPECT_FALSE(gGame.battleSiteFilter[kSideAxis][6]);
+  EXPECT_TRUE(gGame.battleSiteFilter[kSideAxis][12]);
+  EXPECT_FALSE(gGame.battleSiteFilter[kSideSoviet][6]);
+}
+
 }  // namespace
 }  // namespace qv

@@ -26,8 +26,6 @@
 namespace qv {
 namespace {
 
-constexpr int kOverloadedLook = 7;
-
 // Fighters, bombers and the others.
 using AircraftCounts = Array<int, 3>;
 
@@ -73,12 +71,11 @@ void DrawAirBase(const MapPainter& map, CityId id, const AircraftCounts* based) 
   if (own && based) DrawAircraftBars(map, city.hex(), *based);
   if (!own && ShowsRecon()) DrawAircraftBars(map, city.hex(), EstimatedAircraft(city.abUnit));
 
-  const auto& looks = gHexSymbols.airfields[map.size][std::clamp<int>(city.abSize, 1, 3)];
   const Point at = Shifted(map.Marker(city.hex()), 3 * map.level, 0);
   const Color color = HexHasVisibleUnit(city.hex()) ? kOverCounterColor : kWhite;
-  map.Image(looks[AirBaseStatusCode(id, gShowLogisticsInfo)], at, color);
+  map.Image(AirBaseSymbol(id, map.size, AirBaseStatusCode(id, gShowLogisticsInfo)), at, color);
   if (based && !FogOfWarHides(LocationOfCity(id)) && AirBaseUsagePercent(city.abUnit) > 100) {
-    map.Image(looks[kOverloadedLook], at, color);
+    map.Image(AirBaseSymbol(id, map.size, kAirBaseOverloadedLook), at, color);
   }
 }
 

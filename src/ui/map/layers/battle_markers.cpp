@@ -100,8 +100,13 @@ void DrawBattleSites() {
     if (BelongsToCurrentBattle(id)) DrawSite(map, gBattles[id], countAt(id)++, kWhite);
   }
   if (dimmed || MapZoom() < kZoomMedium) return;
-  for (const int id : shown) {
-    if (countAt(id) > 1) DrawSiteCount(map, HexOf(gBattles[id]), countAt(id));
+  // Once for every record on a hex, those that the filter leaves out included.
+  for (int id = 1; id < std::min<int>(gBattleCount, std::ssize(gBattles)); ++id) {
+    const Hex hex = HexOf(gBattles[id]);
+    if (hex.x < 1 || !map.view.Contains(hex)) continue;
+    if (const auto count = counts.find({hex.x, hex.y}); count != counts.end() && count->second > 1) {
+      DrawSiteCount(map, hex, count->second);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/names.h"
+#include "game/data/sides.h"
 #include "game/orders/map_queries.h"
 #include "game/rules/hex/fog_of_war.h"
 #include "game/rules/hex/hex_queries.h"
@@ -30,7 +31,7 @@ PortLook LookOfPort(CityId id) {
   const city_s& city = gCities[id];
   if (city.depot == kDepotNone) return kPlainPort;
   const bool unknown =
-      city.player != gGame.side && FogOfWarHides(LocationOfCity(id)) && LocationStockRating(city.hex()) < 1;
+      city.player == OtherSide(gGame.side) && FogOfWarHides(LocationOfCity(id)) && LocationStockRating(city.hex()) < 1;
   return unknown ? kPlainPort : city.depot == kDepotImportPort ? kImportPort : kExportPort;
 }
 
@@ -60,8 +61,9 @@ void DrawCaptureBox(const MapPainter& map, Hex hex, const std::vector<cityOwnerE
   const int line = TextHeight(SelectFont(FONT_SMALL_BOLD)) + 1;
   // The boxes of neighbouring columns are staggered.
   const Point start = Shifted(map.Centre(hex), 0, hex.x % 2 == 1 ? map.cell / 4 : -map.cell / 4);
+  // A line for each change, and half a line of margin above and below them.
   const Rect box = Rect::FromSize(map.Marker(hex).x + map.cell / 3 + 2, start.y + line / 2, kWidth,
-                                  line * (static_cast<int>(changes.size()) + 1));
+                                  line * (static_cast<int>(changes.size()) + 2));
   ShadeRect(box, gGame.side == kSideAxis ? GC_AXIS_ROW_DARK : GC_SOVIET_ROW_DARK, &map.clip);
   DrawPopupBackground(box, &map.clip);
   for (int row = 1; const cityOwnerEntry_s& change : changes) {

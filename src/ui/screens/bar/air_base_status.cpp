@@ -25,7 +25,7 @@ namespace qv {
 namespace {
 
 // The symbols' colours mean one thing in the supply view and another in the ordinary one.
-enum StatusSymbol : int { kEmpty, kGreen, kRed, kYellow, kOrange, kStale, kNoBaseUnit, kOverloaded };
+enum StatusSymbol : int { kEmpty, kGreen, kRed, kYellow, kOrange, kStale, kNoBaseUnit };
 
 constexpr Color kStrainedColor = 0xAAFFFFAA;
 constexpr Color kOverstrainedColor = 0xAAFFAAAA;
@@ -64,10 +64,6 @@ StatusSymbol OwnStatus(const city_s& city) {
 
 CityId CityOfBase(UnitId base) { return HexCityId(gUnits.get(base).hex()); }
 
-int SymbolOf(CityId city, CounterSize size, int status) {
-  return gHexSymbols.airfields[size][std::clamp<int>(gCities.get(city).abSize, 1, 3)][status];
-}
-
 void SelectAirBaseFromList(UnitId base) {
   if (gCurrentScreen == kWindowEditorAirGroups) return OpenUnitEditorRecord(base);
   ShowStackUnitDetail(base);
@@ -94,6 +90,11 @@ struct BaseRow {
 
 }  // namespace
 
+int AirBaseSymbol(CityId city, CounterSize size, int look) {
+  const auto& sizes = gHexSymbols.airfields.get(size);
+  return sizes[std::clamp<int>(gCities.get(city).abSize, 1, sizes.size())].get(look);
+}
+
 int AirBaseStatusCode(CityId id, bool supplyView) {
   const city_s& city = gCities.get(id);
   if (supplyView) return StockStatus(city);
@@ -102,7 +103,7 @@ int AirBaseStatusCode(CityId id, bool supplyView) {
 
 int AirBaseStatusImage(UnitId base, CounterSize size, bool supplyView) {
   const CityId city = CityOfBase(base);
-  return SymbolOf(city, size, AirBaseStatusCode(city, supplyView));
+  return AirBaseSymbol(city, size, AirBaseStatusCode(city, supplyView));
 }
 
 void DrawAirBaseStatus(UnitId base, int x, int y, bool scrolled) {
@@ -110,7 +111,7 @@ void DrawAirBaseStatus(UnitId base, int x, int y, bool scrolled) {
   const BaseRow row{{x, y}, scrolled ? kPlaceScrolled : kPlaceFixed};
   const int usage = AirBaseUsagePercent(base);
   row.Image(AirBaseStatusImage(base, kCounter28, true), kSymbolBox);
-  if (usage > 100) row.Image(SymbolOf(CityOfBase(base), kCounter28, kOverloaded), kSymbolBox);
+  if (usage > 100) row.Image(AirBaseSymbol(CityOfBase(base), kCounter28, kAirBaseOverloadedLook), kSymbolBox);
 
   SelectFont(FONT_HEADER_SMALL);
   row.Text(25, TruncateToWidth(GuiText(gUnits[base].name), 88)).OnClick(kAutoId, [base] {

@@ -17,6 +17,7 @@
 #include "ui/map/layers/hex_shading.h"
 #include "ui/map/layers/layer_queries.h"
 #include "ui/map/layers/map_counters.h"
+#include "ui/screens/bar/air_base_status.h"
 #include "ui/state/map_view.h"
 
 namespace qv {
@@ -165,6 +166,22 @@ TEST_F(MapLayersTest, RelievingALeaderCostsByHisCommandAndHisSuperior) {
   EXPECT_EQ(LeaderReliefCost(leader), 48);
   gUnits[army].hq = kHqNavalTaskForce;
   EXPECT_EQ(LeaderReliefCost(leader), 0);
+}
+
+TEST_F(MapLayersTest, AnAirBaseBeyondTheSizesOfItsSheetDrawsAsTheLargest) {
+  const decltype(gHexSymbols) savedSymbols = gHexSymbols;
+  for (int size = 1; size <= 3; ++size) {
+    std::iota(gHexSymbols.airfields[kCounter28][size].begin(), gHexSymbols.airfields[kCounter28][size].end(),
+              100 * size);
+  }
+  const CityId city = AddCity("Orsha", kHome, kSideAxis);
+  const std::pair<int, int> kCases[] = {{0, 100}, {1, 100}, {2, 200}, {3, 300}, {4, 300}, {255, 300}};
+  for (const auto& [stored, drawn] : kCases) {
+    gCities[city].abSize = static_cast<std::uint8_t>(stored);
+    EXPECT_EQ(AirBaseSymbol(city, kCounter28, 2), drawn + 2) << stored;
+    EXPECT_EQ(AirBaseSymbol(city, kCounter28, kAirBaseOverloadedLook), drawn + 7) << stored;
+  }
+  gHexSymbols = savedSymbols;
 }
 
 }  // namespace
