@@ -32,6 +32,7 @@
 #include "ui/screens/files/progress_window.h"
 #include "ui/screens/game/combat_screen.h"
 #include "ui/screens/game/final_result.h"
+#include "ui/screens/navigation.h"
 #include "ui/shell/keep_alive.h"
 #include "ui/shell/modifier_keys.h"
 #include "ui/sound/sound.h"
@@ -105,7 +106,10 @@ class Screens final : public Frontend {
   void OpenPanelCentered(WindowKey key) override { qv::OpenPanelCentered(key); }
   void ClosePanel(WindowKey key) override { qv::ClosePanel(key); }
   bool IsWindowOpen(WindowKey key) override { return qv::IsWindowOpen(key); }
-  void InvalidateWindow(WindowKey key, bool rebuild) override { qv::InvalidateWindow(key, rebuild); }
+  void InvalidateWindow(WindowKey key, bool rebuild) override {
+    if (key == kWindowTopBar) return RefreshTopBar();
+    qv::InvalidateWindow(key, rebuild);
+  }
   void RedrawAllWindows() override { qv::RedrawAllWindows(); }
   void CloseGameWindows() override { qv::CloseGameWindows(); }
   void SetWindowTitleSuffix(std::u16string_view suffix) override {
