@@ -33,7 +33,7 @@ void AddHeading(ElementId id, int line) {
   AddImageById(GroundElementImage(LoadGroundElementArt(id)), 130 + nameWidth, 7 * line + 44);
 
   SelectFont(FONT_SMALL);
-  AddText(kLeft, 9 * line + 64, u"Nation: %s", gNationNames[element.nat]);
+  AddText(kLeft, RowY(9, line), u"Nation: %s", gNationNames[element.nat]);
   AddText(kLeft, RowY(10, line), u"Type: %s", gGroundTypes.get(element.type).name);
   if (element.upgrade < 1 || element.upgrade == id) return;
   const ground_s& upgrade = gGroundElements.get(element.upgrade);

@@ -65,9 +65,9 @@ void SelectNewAirHqOrAog(int row) {
   CloseHqPickDisplay();
 }
 
+// From the first row on.
 void SetListArea() {
-  constexpr int kListTop = 236;
-  SetScrollArea(kScrollVertical, kDistanceX, kListTop + SelectLineFont(FONT_SMALL, 0), 520, ScreenHeight() - 120);
+  SetScrollArea(kScrollVertical, kDistanceX, kHeadsY + 2 * SelectLineFont(FONT_SMALL), 520, ScreenHeight() - 120);
 }
 
 void AddHqButton(const HqChoice& choice, int y, void (*select)(int)) {
