@@ -33,6 +33,7 @@
 #include "ui/screens/files/progress_window.h"
 #include "ui/screens/game/combat_screen.h"
 #include "ui/screens/game/final_result.h"
+#include "ui/screens/navigation.h"
 #include "ui/shell/keep_alive.h"
 #include "ui/shell/modifier_keys.h"
 #include "ui/sound/sound.h"
@@ -107,8 +108,8 @@ class Screens final : public Frontend {
   void ClosePanel(WindowKey key) override { qv::ClosePanel(key); }
   bool IsWindowOpen(WindowKey key) override { return qv::IsWindowOpen(key); }
   void InvalidateWindow(WindowKey key, bool rebuild) override {
+    if (key == kWindowTopBar) return RefreshTopBar();
     qv::InvalidateWindow(key, rebuild);
-    if (key == kWindowTopBar) RepaintTopBarBehindDisplay();
   }
   void RedrawAllWindows() override { qv::RedrawAllWindows(); }
   void CloseGameWindows() override { qv::CloseGameWindows(); }

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/gfx/window.h"
 #include "game/data/air_group.h"
 #include "game/data/game_record.h"
+#include "game/data/hex_map.h"
+#include "game/data/leader.h"
 #include "game/data/unit.h"
 #include "game/orders/leader_appointment.h"
 #include "game/rules/unit/unit_kinds.h"
+#include "game/rules/unit/unit_position.h"
 #include "game/state/selection.h"
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
@@ -23,6 +29,15 @@ UnitId FirstAxisUnit(int kind) {
     if (gUnits[id].player == kSideAxis && gUnits[id].hq == kind && gUnits[id].x > 0 && !UnitIsAirHq(id)) return id;
   }
   return 0;
+}
+
+// The pixels of the top bar around its admin points, which stay on view while a display hides the bar.
+std::vector<Color> AdminPointsOnView() {
+  std::vector<Color> pixels;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = ScreenWidth() - 220; x < ScreenWidth() - 150; ++x) pixels.push_back(ScreenPixel(x, y));
+  }
+  return pixels;
 }
 
 void Show(bool& mode, UnitId unit = 0) {
@@ -50,9 +65,11 @@ TEST(DetailDisplaysTest, PickersChangeTheCommandAndRecordsShow) {
   ASSERT_TRUE(ClickText(kWindowMap, u"Dismissal Cost:"));
   const LeaderId best = ListLeaderChoices(corps).at(0);
   const int cost = CostOfAppointing(best, corps).Total();
+  const std::vector<Color> pointsShown = AdminPointsOnView();
   ASSERT_TRUE(ClickTooltip(kWindowMap, u"Select this leader"));
   EXPECT_EQ(gUnits[corps].leader, best);
   EXPECT_EQ(gGame.adminPoints[kSideAxis], 100 - cost);
+  EXPECT_NE(AdminPointsOnView(), pointsShown) << "the top bar still shows the admin points before the change";
 
   Show(gUnitToeDisplayMode, division);
   EXPECT_TRUE(PanelShows(kWindowMap, u"Show Ground Element Mapping"));
@@ -66,6 +83,31 @@ TEST(DetailDisplaysTest, PickersChangeTheCommandAndRecordsShow) {
   ASSERT_TRUE(ClickText(kWindowMap, u"Pilots"));
   EXPECT_TRUE(PanelShows(kWindowMap, u"Trained Pilot Crews:"));
   SelectAirDetailTab(AirDetailTab::Aircraft);
+  ClearDetailModes();
+}
+
+TEST(DetailDisplaysTest, PickersLeaveSideAndLeaderRecordsAlone) {
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+
+  const UnitId division = FirstAxisUnit(kHqNone);
+  gHexControl[GetUnitHex(division)].controller = kSideSoviet;
+  Show(gPickHqMode, division);
+  EXPECT_TRUE(PanelShows(kWindowMap, u"Pick New HQ for"));
+  EXPECT_EQ(gUnits[division].player, kSideAxis);
+
+  // An HQ without a leader keeps its place in the picker, and the blank leader record stays blank.
+  const UnitId corps = FirstAxisUnit(kHqCorps);
+  const UnitId other = FirstAxisUnit(kHqArmy);
+  gLeaders[gUnits[corps].leader].unit = 0;
+  gUnits[corps].leader = 0;
+  gLeaders[0].unit = static_cast<std::int16_t>(other);
+  gSelectedLeader = 0;
+  Show(gPickLeaderMode, corps);
+  EXPECT_TRUE(PanelShows(kWindowMap, u"Pick New Leader for"));
+  EXPECT_EQ(gSelectedUnit, corps);
+  EXPECT_EQ(gLeaders[0].unit, other);
+  gLeaders[0].unit = 0;
   ClearDetailModes();
 }
 

@@ -59,9 +59,17 @@ void RefreshScreen(WindowKey key) {
 
 void RefreshMap() { RefreshScreen(kWindowMap); }
 
+void RefreshTopBar() {
+  if (IsWindowOpen(kWindowTopBar) || !IsWindowOpen(kWindowMap)) return InvalidateWindow(kWindowTopBar);
+  ShowWindowByKey(kWindowTopBar);
+  RedrawAllWindows();
+  SetWindowShown(kWindowTopBar, 0);
+}
+
 void RefreshMapAndBar() {
-  RebuildWindow(kWindowTopBar);
-  RefreshMap();
+  RebuildWindow(kWindowMap);
+  gRedrawPending = true;
+  RefreshTopBar();
 }
 
 void RebuildMap() {

@@ -12,6 +12,7 @@
 #include "game/orders/hq_choices.h"
 #include "game/orders/leader_appointment.h"
 #include "game/orders/unit_building.h"
+#include "game/rules/lifecycle/toe_lookup.h"
 #include "support/game_fixture.h"
 
 namespace qv {
@@ -121,6 +122,19 @@ TEST_F(CommandChangesTest, BuiltUnitsWaitEmptyInReserveAndEmptyPartsAreCharged) 
   EXPECT_EQ(gUnits[1801].sqd[0].num, 0);
   EXPECT_GE(gUnits[1801].morale, 30);
   EXPECT_NE(gUnits[1800].name.view(), gUnits[1801].name.view());
+}
+
+TEST_F(CommandChangesTest, StepBackAlongTheUpgradeChainStopsOnALoop) {
+  const ToeId first = AddToe("Infantry Division", kNationGermany);
+  const ToeId second = AddToe("Infantry Division (1942)", kNationGermany);
+  const ToeId third = AddToe("Infantry Division (1943)", kNationGermany);
+  gObList[first].upgrade = second;
+  gObList[second].upgrade = third;
+  EXPECT_EQ(ToeUpgradeBefore(first, third), second);
+  EXPECT_EQ(ToeUpgradeBefore(first, second), first);
+  EXPECT_EQ(ToeUpgradeBefore(first, first + 100), 0);
+  gObList[third].upgrade = second;
+  EXPECT_EQ(ToeUpgradeBefore(first, first), std::nullopt);
 }
 
 TEST_F(CommandChangesTest, AirGroupOrdersKeepToTheirScope) {

@@ -87,4 +87,13 @@ ToeId FindToeLikeToe(ToeId reference, std::string_view text, bool guards) {
   });
 }
 
+std::optional<ToeId> ToeUpgradeBefore(ToeId first, ToeId shown) {
+  ToeId toe = first;
+  for (int steps = 0; toe > 0 && gObList.get(toe).upgrade != shown; ++steps) {
+    if (steps >= gObList.size()) return std::nullopt;
+    toe = gObList.get(toe).upgrade;
+  }
+  return toe;
+}
+
 }  // namespace qv

@@ -1,6 +1,7 @@
 // Finding the organisation template that fits a name and the date. Each search gives 0 when none does.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "game/data/ids.h"
@@ -26,6 +27,9 @@ bool IsTemplateInDateWindow(ToeId toe);
 ToeId GetObUpgradeTarget(ToeId toe);
 // The template's build limit today; 0 for none.
 int CurrentToeUpgrade(ToeId toe);
+// Along the upgrade chain that starts with `first`, the template whose upgrade is `shown`; 0 when the chain ends
+// first, nullopt when it loops without reaching `shown`.
+std::optional<ToeId> ToeUpgradeBefore(ToeId first, ToeId shown);
 
 // What the governing template allows and charges today.
 struct BuildQuota {

@@ -139,18 +139,28 @@ std::vector<int> RecordsOfSelectedGroup(const Records& records, IdRange ids) {
   return members;
 }
 
-void AddPilotCommands(AirGroupId group, bool crewsAvailable, int line) {
+void GetTrainedPilotCrew(AirGroupId group) {
+  AddTrainedPilots(group, 1);
+  RefreshMap();
+}
+
+void GetMaxTrainedPilotCrews(AirGroupId group) {
   const int room = GetAirGroupToeSize(group) - gAirGroups[group].pilotNum;
-  const auto add = [&](int row, std::u16string_view label, int pilots) {
-    const auto fetch = [group, pilots] {
-      AddTrainedPilots(group, pilots);
-      RefreshMap();
-    };
-    if (room > 0 && crewsAvailable) return AddTextButton(kAutoId, fetch, 340, row * line, label);
+  if (room < 1) return;
+  AddTrainedPilots(group, room);
+  RefreshMap();
+}
+
+void AddPilotCommands(AirGroupId group, bool crewsAvailable, int line) {
+  const bool open = crewsAvailable && gAirGroups[group].pilotNum < GetAirGroupToeSize(group);
+  const auto add = [&](int row, std::u16string_view label, void (*fetch)(AirGroupId)) {
+    if (open)
+      return AddTextButton(
+          kAutoId, [group, fetch] { fetch(group); }, 340, row * line, label);
     return AddText(340, row * line, label).Color(0xbbbbbbbb);
   };
-  add(26, u"Get Trained Pilot Crew", 1);
-  add(27, u"Get Max Trained Pilot Crew(s)", room);
+  add(26, u"Get Trained Pilot Crew", GetTrainedPilotCrew);
+  add(27, u"Get Max Trained Pilot Crew(s)", GetMaxTrainedPilotCrews);
 }
 
 }  // namespace

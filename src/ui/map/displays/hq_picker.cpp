@@ -53,25 +53,24 @@ void SelectTheaterBoxForUnit(BoxId box) {
   RefreshMap();
 }
 
-void SelectNewAirHq(UnitId hq) {
-  PutAirGroupUnderHq(gSelectedAirGroup, hq);
-  CloseHqPickDisplay();
-}
-
-void SelectNewAog(AirDivId target) {
+// A row of the air picker names an AOG while one is focused or a group is being placed in one, else an air HQ.
+void SelectNewAirHqOrAog(int row) {
   if (airDiv_c* focused = gAirDivs.Find(FocusedAirDiv())) {
-    focused->SetParent(target);
+    focused->SetParent(row);
+  } else if (gPickAogMode) {
+    gAirDivs.AssignAirGroup(gSelectedAirGroup, row, /*dropEmptied=*/true);
   } else {
-    gAirDivs.AssignAirGroup(gSelectedAirGroup, target, /*dropEmptied=*/true);
+    PutAirGroupUnderHq(gSelectedAirGroup, row);
   }
   CloseHqPickDisplay();
 }
 
+// From the first row on.
 void SetListArea() {
   SetScrollArea(kScrollVertical, kDistanceX, kHeadsY + 2 * SelectLineFont(FONT_SMALL), 520, ScreenHeight() - 120);
 }
 
-void AddHqButton(const HqChoice& choice, int y, void (*select)(UnitId)) {
+void AddHqButton(const HqChoice& choice, int y, void (*select)(int)) {
   AddScrollText(kDistanceX, y, u"%d", choice.distance);
   AddScrollTextButtonFitted(
       kAutoId, [select, hq = choice.hq] { select(hq); }, kNameX, y, kFiguresX - kNameX - 5, u" %s",
@@ -122,7 +121,7 @@ void AddAirHqRows(AirGroupId group) {
   const auto addLevel = [&](int level, bool airHqs) {
     y += line;
     for (const HqChoice& choice : ListAirHqChoices(group, level, airHqs)) {
-      AddHqButton(choice, y += line, SelectNewAirHq);
+      AddHqButton(choice, y += line, SelectNewAirHqOrAog);
       const AirStrength& strength = strengths[choice.hq];
       AddScrollCells(y, {{kFiguresX, Figure(strength.groups)},
                          {375, Figure(CountAirBasesUnder(choice.hq))},
@@ -142,7 +141,7 @@ void AddAogRows(const airDiv_c* focused) {
     const airDiv_c& div = gAirDivs.divs[id];
     if (focused != nullptr ? !focused->CanJoin(div) : !div.CanAcceptAirGroup(gSelectedAirGroup)) continue;
     AddScrollTextButton(
-        kAutoId, [id] { SelectNewAog(id); }, kDistanceX, y += line, u" %.28s", div.name)
+        kAutoId, [id] { SelectNewAirHqOrAog(id); }, kDistanceX, y += line, u" %.28s", div.name)
         .Tooltip(u"Select this AOG.");
     AddScrollCells(y, {{kFiguresX, Figure(div.CountChildren(true))},
                        {375, Figure(div.CountBases(true))},

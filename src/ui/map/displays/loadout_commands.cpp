@@ -17,10 +17,10 @@ namespace {
 
 const airGroup_s& Group() { return gAirGroups[gSelectedAirGroup]; }
 
-void OfferToCopyLoadout(LoadoutScope scope, std::u16string_view where) {
-  if (ShowMessage(u"Set loadout to all~%s in~%s?", gAircraft.get(Group().airType).name, where)) {
-    CopyLoadout(gSelectedAirGroup, scope);
-  }
+// The question names the aircraft model and then the scope.
+template <class... Names>
+void OfferToCopyLoadout(LoadoutScope scope, const char16_t* question, const Names&... names) {
+  if (ShowMessage(question, gAircraft.get(Group().airType).name, names...)) CopyLoadout(gSelectedAirGroup, scope);
   // Paints the map over the place of the question.
   OpenPanel(kWindowMap);
   RedrawAllWindows();
@@ -35,20 +35,22 @@ void SelectLoadout(int loadout) {
 }
 
 void SetLoadoutForAirBase() {
-  OfferToCopyLoadout(LoadoutScope::AirBase, Format(u"%s air base", gUnits.get(Group().base).name));
+  OfferToCopyLoadout(LoadoutScope::AirBase, u"Set loadout to all~%s in~%s air base?", gUnits.get(Group().base).name);
 }
 
 void SetLoadoutForDirective() {
   const int type = Group().airTask > 0 ? gAirTask.get(Group().airTask).type : kDirectiveNone;
-  OfferToCopyLoadout(LoadoutScope::Directive, Format(u"%s air directive", AirDirectiveTypeName(type)));
+  OfferToCopyLoadout(LoadoutScope::Directive, u"Set loadout to all~%s in~%s air directive?",
+                     AirDirectiveTypeName(type));
 }
 
 void SetLoadoutForHq() {
-  OfferToCopyLoadout(LoadoutScope::Hq, Format(u"%s", gUnits.get(GetAirGroupHq(gSelectedAirGroup)).name));
+  OfferToCopyLoadout(LoadoutScope::Hq, u"Set loadout to all~%s in~%s?",
+                     gUnits.get(GetAirGroupHq(gSelectedAirGroup)).name);
 }
 
 void SetLoadoutForAirForce() {
-  OfferToCopyLoadout(LoadoutScope::AirForce, Format(u"%s Air Force", gSideNames[Group().player]));
+  OfferToCopyLoadout(LoadoutScope::AirForce, u"Set loadout to all~%s in~%s Air Force?", gSideNames[Group().player]);
 }
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/rules/date_steps.h"
+#include "game/rules/lifecycle/toe_lookup.h"
 #include "game/rules/unit/name_abbreviation.h"
 #include "game/rules/unit/toe_counts.h"
 #include "game/rules/unit/unit_counts.h"
@@ -76,18 +77,18 @@ void AddCountRow(int x, int y, int count, const Name& name) {
 
 void SetListArea() { SetScrollArea(kScrollVertical, kLeft, kListTop, 705, ScreenHeight() - 90); }
 
-void ShowUpgrade(ToeId toe) {
+void ShowNextToe(ToeId toe) {
   gToeUpgradeView = toe;
   RefreshMap();
 }
 
+// Between the unit's own template and the later one of its upgrade chain.
+void ToggleToeUpgradeView(UnitId unit) { ShowNextToe(gToeUpgradeView != 0 ? 0 : ToeOf(unit).upgrade); }
+
 void ShowPreviousToe() {
-  ToeId toe = ToeOf(gSelectedUnit).upgrade;
-  for (int steps = 0; toe > 0 && gObList.get(toe).upgrade != gToeUpgradeView; ++steps) {
-    if (steps == gObList.size()) return;
-    toe = gObList.get(toe).upgrade;
+  if (const std::optional<ToeId> previous = ToeUpgradeBefore(ToeOf(gSelectedUnit).upgrade, gToeUpgradeView)) {
+    ShowNextToe(*previous);
   }
-  ShowUpgrade(toe);
 }
 
 void ToggleElementMapping() {
@@ -221,7 +222,7 @@ class ToeComparison {
                     {450, Figure(CountUnitMen(id_, /*withAttached=*/false, /*withDamaged=*/true))}});
     if (const ToeId next = toe_.upgrade; next > 0 && next != unit_.type) {
       AddTextButton(
-          kAutoId, [next] { ShowUpgrade(next); }, 500, controlsY, u"Show Next TOE(OB) Upgrade(%d)", next);
+          kAutoId, [id = id_] { ToggleToeUpgradeView(id); }, 500, controlsY, u"Show Next TOE(OB) Upgrade(%d)", next);
     }
     AddCheckBox(kLeft, controlsY, gShowElementMapping, ToggleElementMapping);
     AddText(140, controlsY, u"Show Ground Element Mapping");
@@ -264,12 +265,12 @@ void AddUpgradeView(ToeId current, ToeId shown) {
   AddText(590, bottom - 60, u"Upgrade in %d turns", WeeksUntilDate({later.firstYear, later.firstMonth, 1}));
   if (const ToeId next = later.upgrade; next > 0 && next != shown) {
     AddTextButton(
-        kAutoId, [next] { ShowUpgrade(next); }, 610, bottom - 40, u"Next TOE(OB) ->");
+        kAutoId, [next] { ShowNextToe(next); }, 610, bottom - 40, u"Next TOE(OB) ->");
   }
   if (gObList.get(current).upgrade != shown)
     AddTextButton(kAutoId, ShowPreviousToe, 490, bottom - 40, u"<- Prev TOE(OB)");
   AddTextButton(
-      kAutoId, [] { ShowUpgrade(0); }, 500, bottom - 20, u"Switch to TOE display");
+      kAutoId, [] { ToggleToeUpgradeView(gSelectedUnit); }, 500, bottom - 20, u"Switch to TOE display");
 }
 
 void AddClassList(const oblist_s& toe, int y, int line) {
