@@ -99,6 +99,22 @@ TEST_F(GameScreens, FindGoesToACityByPartOfItsName) {
   EXPECT_TRUE(IsWindowOpen(kWindowMap));
 }
 
+TEST_F(GameScreens, FindTakesAClickBesideTheSearchText) {
+  const ScopedValue detail(gCityDetailMode);
+  OpenScreenOverMap(kWindowFind);
+  ClickText(kWindowFind, u"City");
+  app.Tick();
+  // Far to the right of the text, still on the field.
+  const ElementHit field = FindByText(kWindowFind, u"Click to enter search string");
+  ASSERT_TRUE(field);
+  platform::ScriptClick({field.x + 180, field.y});
+  platform::ScriptText(u"molensk");
+  platform::ScriptKey(platform::Key::Return);
+  app.RunScript();
+  EXPECT_TRUE(PanelShows(kWindowFind, u" molensk"));
+  EXPECT_TRUE(PanelShows(kWindowFind, u"Go to Smolensk"));
+}
+
 TEST_F(GameScreens, AScriptRowTakesOnlyUnitsThatExist) {
   gAiScripts.clear();
   OpenScreenOverMap(kWindowScriptList);
