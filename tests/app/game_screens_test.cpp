@@ -26,6 +26,7 @@
 #include "ui/screens/game/final_result.h"
 #include "ui/screens/navigation.h"
 #include "ui/state/detail_modes.h"
+#include "ui/widgets/color_picker.h"
 
 namespace qv {
 namespace {
@@ -113,6 +114,22 @@ TEST_F(GameScreens, FindTakesAClickBesideTheSearchText) {
   app.RunScript();
   EXPECT_TRUE(PanelShows(kWindowFind, u" molensk"));
   EXPECT_TRUE(PanelShows(kWindowFind, u"Go to Smolensk"));
+}
+
+TEST_F(GameScreens, AClickOnTheColourSquarePicksAsADragDoes) {
+  OpenScreenOverMap(kWindowTagColor);
+  app.Tick();
+  ASSERT_TRUE(gColorPicker.shown);
+  gColorPicker.color = 0xFF102030;
+  // The top left corner of the square: no saturation, full value. A quick click: the button is up again before the
+  // press is handled.
+  const Point corner{gColorPicker.x + 15, gColorPicker.y + 15};
+  platform::ScriptPointerMove(corner);
+  for (const auto kind : {platform::Event::Kind::ButtonDown, platform::Event::Kind::ButtonUp}) {
+    platform::ScriptEvent({.kind = kind, .position = corner, .button = platform::Button::Left}, 0);
+  }
+  app.RunScript();
+  EXPECT_EQ(gColorPicker.color, 0xFFFFFFFFU);
 }
 
 TEST_F(GameScreens, AScriptRowTakesOnlyUnitsThatExist) {
