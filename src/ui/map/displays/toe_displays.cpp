@@ -90,7 +90,7 @@ void ShowPreviousToe() {
   ShowUpgrade(toe);
 }
 
-void ToggleElementMapping() {
+void ToggleGroundElementMapping() {
   gShowElementMapping = !gShowElementMapping;
   RefreshMap();
 }
@@ -223,7 +223,7 @@ class ToeComparison {
       AddTextButton(
           kAutoId, [next] { ShowUpgrade(next); }, 500, controlsY, u"Show Next TOE(OB) Upgrade(%d)", next);
     }
-    AddCheckBox(kLeft, controlsY, gShowElementMapping, ToggleElementMapping);
+    AddCheckBox(kLeft, controlsY, gShowElementMapping, ToggleGroundElementMapping);
     AddText(140, controlsY, u"Show Ground Element Mapping");
   }
 
