@@ -26,6 +26,7 @@
 #include "ui/screens/game/final_result.h"
 #include "ui/screens/navigation.h"
 #include "ui/state/detail_modes.h"
+#include "ui/widgets/color_picker.h"
 
 namespace qv {
 namespace {
@@ -97,6 +98,38 @@ TEST_F(GameScreens, FindGoesToACityByPartOfItsName) {
   ASSERT_TRUE(ClickText(kWindowFind, u"Go to Smolensk"));
   EXPECT_EQ(gHexes[gSelectedHex].city, gSelectedCity);
   EXPECT_TRUE(IsWindowOpen(kWindowMap));
+}
+
+TEST_F(GameScreens, FindTakesAClickBesideTheSearchText) {
+  const ScopedValue detail(gCityDetailMode);
+  OpenScreenOverMap(kWindowFind);
+  ClickText(kWindowFind, u"City");
+  app.Tick();
+  // Far to the right of the text, still on the field.
+  const ElementHit field = FindByText(kWindowFind, u"Click to enter search string");
+  ASSERT_TRUE(field);
+  platform::ScriptClick({field.x + 180, field.y});
+  platform::ScriptText(u"molensk");
+  platform::ScriptKey(platform::Key::Return);
+  app.RunScript();
+  EXPECT_TRUE(PanelShows(kWindowFind, u" molensk"));
+  EXPECT_TRUE(PanelShows(kWindowFind, u"Go to Smolensk"));
+}
+
+TEST_F(GameScreens, AClickOnTheColourSquarePicksAsADragDoes) {
+  OpenScreenOverMap(kWindowTagColor);
+  app.Tick();
+  ASSERT_TRUE(gColorPicker.shown);
+  gColorPicker.color = 0xFF102030;
+  // The top left corner of the square: no saturation, full value. A quick click: the button is up again before the
+  // press is handled.
+  const Point corner{gColorPicker.x + 15, gColorPicker.y + 15};
+  platform::ScriptPointerMove(corner);
+  for (const auto kind : {platform::Event::Kind::ButtonDown, platform::Event::Kind::ButtonUp}) {
+    platform::ScriptEvent({.kind = kind, .position = corner, .button = platform::Button::Left}, 0);
+  }
+  app.RunScript();
+  EXPECT_EQ(gColorPicker.color, 0xFFFFFFFFU);
 }
 
 TEST_F(GameScreens, AScriptRowTakesOnlyUnitsThatExist) {

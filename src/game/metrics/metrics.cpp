@@ -78,12 +78,13 @@ int LastTurnLosses(int line, int turn, int subject) {
   return found ? found->LastTurnSum(turn, subject) : 0;
 }
 
-void SelectMetricSet(MetricSetId set) {
+int SelectMetricSet(MetricSetId set) {
   MetricManager& manager = Metrics();
   if (const MetricSet* found = manager.FindSet(set)) {
     manager.selectedSet = static_cast<int>(found - manager.sets.data());
     manager.selectedOption = manager.selectedLine = 0;
   }
+  return static_cast<int>(manager.sets.size());
 }
 
 void WriteMetricBlock(ByteWriter& out) {

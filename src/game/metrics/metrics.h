@@ -96,8 +96,8 @@ int GetMetricValue(MetricSetId set, int line, int turn, MetricIndex index);
 void SetMetricValueInAllSets(int line, int turn, int value, MetricIndex index);
 // A line of the losses set, summed over the six phases that end with the subject side's logistics of `turn`.
 int LastTurnLosses(int line, int turn, int subject);
-// Picks the set that the chart screen opens on.
-void SelectMetricSet(MetricSetId set);
+// Picks the set that the chart screen opens on; an id that no set has changes nothing. Returns the number of sets.
+int SelectMetricSet(MetricSetId set);
 
 // The whole save block.
 void WriteMetricBlock(ByteWriter& out);

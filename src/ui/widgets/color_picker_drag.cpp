@@ -49,14 +49,16 @@ int DragColorPicker(int /*window*/, int /*x*/, int /*y*/) {
   Color& color = gColorPicker.color;
   // Kept for the whole drag: a grey or black colour would lose its hue on the way through RGB.
   HsvColor hsv = RgbToHsv({RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0});
-  while (gColorPicker.shown && gInput.leftHeld && PickAt(gColorPicker, gInput.pointer, hsv)) {
+  // The point pressed counts even when the button is up by now, so that a quick click picks as a drag does.
+  for (bool picked = gColorPicker.shown && PickAt(gColorPicker, gInput.pointer, hsv); picked;
+       picked = gColorPicker.shown && gInput.leftHeld && PickAt(gColorPicker, gInput.pointer, hsv)) {
     const RgbColor rgb = HsvToRgb(hsv);
     color = Rgb(ToChannel(rgb.red), ToChannel(rgb.green), ToChannel(rgb.blue));
     PumpMessages();
     RedrawAllWindows();
     gRedrawPending = true;
     if (gCurrentScreen == kWindowTagColor) InvalidateWindow(kWindowTagColor);
-    platform::SleepMs(kDragFrameMs);
+    if (gInput.leftHeld) platform::SleepMs(kDragFrameMs);
   }
   return kInputHandled;
 }

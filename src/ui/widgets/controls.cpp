@@ -4,6 +4,7 @@
 
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/input_state.h"
+#include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/data/game_record.h"
@@ -46,6 +47,19 @@ ElementRef AddTextRight(int right, int y, std::u16string text, ClickHandler clic
   const int x = right - TextWidth(text);
   if (!click) return PlaceTextElement(kPlaceFixed, x, y, std::move(text));
   return PlaceTextButton(kPlaceFixed, kAutoId, std::move(click), x, y, std::move(text));
+}
+
+ElementRef AddFieldButton(const Rect& field, Point text, std::u16string_view label, ClickHandler click) {
+  const ElementRef button =
+      AddTextButtonFitted(kAutoId, std::move(click), text.x, text.y, field.Width() - 2 * (text.x - field.left), label);
+  if (EngGui* list = button.List()) {
+    // An unseen band under the text makes the whole field part of the button.
+    constexpr Color kUnseen = 0;
+    const Point origin = BuilderOrigin();
+    const int middle = origin.y + (field.top + field.bottom) / 2;
+    list->AddLinePart({origin.x + field.left, middle}, {origin.x + field.right, middle}, kUnseen, field.Height());
+  }
+  return button;
 }
 
 ElementRef AddLabelledValue(int x, int right, int y, std::u16string_view label, std::u16string value,

@@ -27,6 +27,8 @@ ElementRef AddRadioButton(int x, int y, bool chosen, ClickHandler choose);
 
 // A text in the current font that ends at `right`; with a handler it is a button.
 ElementRef AddTextRight(int right, int y, std::u16string text, ClickHandler click = nullptr);
+// A text button, cut to the field's width, that takes a click anywhere over the field, however short its text.
+ElementRef AddFieldButton(const Rect& field, Point text, std::u16string_view label, ClickHandler click);
 // A small label at `x` and its value ending at `right`. Answers the value, and leaves its font selected.
 ElementRef AddLabelledValue(int x, int right, int y, std::u16string_view label, std::u16string value,
                             ClickHandler click = nullptr);

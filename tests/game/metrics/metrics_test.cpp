@@ -180,5 +180,20 @@ TEST_F(MetricsTest, ABoxThatOpensLateIsPlottedAtItsOwnTurns) {
   EXPECT_EQ(series.label, u"Ground Defense Value % : Box 2");
 }
 
+TEST_F(MetricsTest, SelectingASetResetsItsViewAndAnUnknownIdKeepsTheChoice) {
+  MetricManager& manager = Metrics();
+  const int sets = static_cast<int>(manager.sets.size());
+  manager.selectedOption = manager.selectedLine = 3;
+  EXPECT_EQ(SelectMetricSet(kMetricsLosses), sets);
+  EXPECT_EQ(manager.sets[manager.selectedSet].id, kMetricsLosses);
+  EXPECT_EQ(manager.selectedOption, 0);
+  EXPECT_EQ(manager.selectedLine, 0);
+
+  manager.selectedLine = 2;
+  EXPECT_EQ(SelectMetricSet(static_cast<MetricSetId>(99)), sets);
+  EXPECT_EQ(manager.sets[manager.selectedSet].id, kMetricsLosses);
+  EXPECT_EQ(manager.selectedLine, 2);
+}
+
 }  // namespace
 }  // namespace qv

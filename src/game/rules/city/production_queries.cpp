@@ -94,7 +94,7 @@ int SideFactoryCapacity(Side side, StockKind kind, bool stored) {
 int SideCommodityOutput(Side side, int elementClass) {
   int total = 0;
   for (const factory_s& factory : gFactories) {
-    if (factory.product <= 0 || gGroundElements[factory.product].type != elementClass) continue;
+    if (factory.product <= 0 || gGroundElements.get(factory.product).type != elementClass) continue;
     if (IsWorking(factory, side)) total += factory.produced;
   }
   return total;

@@ -91,7 +91,7 @@ void ShowPreviousToe() {
   }
 }
 
-void ToggleElementMapping() {
+void ToggleGroundElementMapping() {
   gShowElementMapping = !gShowElementMapping;
   RefreshMap();
 }
@@ -224,7 +224,7 @@ class ToeComparison {
       AddTextButton(
           kAutoId, [id = id_] { ToggleToeUpgradeView(id); }, 500, controlsY, u"Show Next TOE(OB) Upgrade(%d)", next);
     }
-    AddCheckBox(kLeft, controlsY, gShowElementMapping, ToggleElementMapping);
+    AddCheckBox(kLeft, controlsY, gShowElementMapping, ToggleGroundElementMapping);
     AddText(140, controlsY, u"Show Ground Element Mapping");
   }
 

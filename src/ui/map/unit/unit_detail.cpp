@@ -105,7 +105,7 @@ void AddNameLine(UnitId id) {
     AddTextButton(
         kAutoId, [id] { OpenUnitEditorRecord(id); }, kNameX, kNameY, u"%s %s - %d", unit.name, ToeOf(unit).suffix, id);
   } else {
-    const int nameEnd = kNameX + AddText(kNameX, kNameY, ShortUnitName(id, 40)).Width();
+    const int nameEnd = kNameX + AddAbbreviatedUnitName(id, 40, kNameX, kNameY).Width();
     const int link = unit.infoLink != 0 ? unit.infoLink : FindUnitInfoLink(id);
     if (link > 0)
       AddTextButton(

@@ -36,6 +36,10 @@ std::u16string ShortUnitName(UnitId unit, int width) {
   return ExpandUnitAbbreviations(width, {gUnits.get(unit).name, suffix.empty() ? "" : " ", suffix}).substr(0, width);
 }
 
+ElementRef AddAbbreviatedUnitName(UnitId unit, int width, int x, int y) {
+  return AddText(x, y, u"%s", ExpandUnitAbbreviations(width, {gUnits.get(unit).name, " ", ToeOf(unit).suffix}));
+}
+
 int ShownCombatValue(UnitId unit, CombatRole role) {
   return IsUnitInActiveBox(unit) ? UnitCombatValue(unit) : UnitEffectiveCombatValue(unit, role);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/gui/builders.h"
 #include "game/data/ids.h"
 #include "game/rules/unit/combat_value.h"
 #include "ui/screens/navigation.h"
@@ -21,6 +22,9 @@ auto OrderClick(Order order, UnitId unit) {
 
 // The unit's name and its template's suffix, abbreviated to that many characters.
 std::u16string ShortUnitName(UnitId unit, int width);
+// Adds a text at (x, y) with the unit's name and its template's suffix, joined by a blank and abbreviated towards that
+// many characters (it can stay longer).
+ElementRef AddAbbreviatedUnitName(UnitId unit, int width, int x, int y);
 // The unit's value in hundredths, on the map or in its theatre box.
 int ShownCombatValue(UnitId unit, CombatRole role);
 // The figure on a counter for a value in hundredths: at least 1, but 0 for a unit that cannot fight.

@@ -45,6 +45,9 @@ constexpr Size kSize{400, 200};
 constexpr int kResultLeft = 135;
 constexpr int kLongestSearchText = 50;
 constexpr int kClosestZoom = 12000;
+// The band under the title that shows what is searched for; a click anywhere on it asks for a new one.
+constexpr Rect kSearchField{5, 38, kSize.width - 5, 68};
+constexpr Point kSearchText{15, 44};
 
 enum FindKind { kFindHex, kFindCity, kFindUnit, kFindAirGroup, kFindKindCount };
 
@@ -235,7 +238,7 @@ void SelectFindKind(FindKind chosen) {
 
 void AddHexSearch() {
   const MapLimits& limits = gGame.mapLimits;
-  AddTextButton(kAutoId, AskForHex, 15, 44, u"%.3d, %.3d", gFindHex.x, gFindHex.y)
+  AddFieldButton(kSearchField, kSearchText, Format(u"%.3d, %.3d", gFindHex.x, gFindHex.y), AskForHex)
       .Tooltip(u"Enter HEX coordinates:~x: %d - %d, y: %d - %d", limits.west, limits.east - 1, limits.north,
                limits.south - 1);
   SelectFont(FONT_SMALL);
@@ -248,8 +251,8 @@ void AddHexSearch() {
 
 void AddTextSearch() {
   const Search& search = gSearches[gFindKind];
-  AddTextButtonFitted(kAutoId, AskForText, 15, 44, kSize.width - 30,
-                      search.text.empty() ? u" Click to enter search string" : u" " + search.text);
+  AddFieldButton(kSearchField, kSearchText, search.text.empty() ? u" Click to enter search string" : u" " + search.text,
+                 AskForText);
   SelectFont(FONT_SMALL);
   if (!search.text.empty()) AddAction(105, u"Find Next", FindNext);
   if (search.found > 0) kKinds[gFindKind].describe(search.found);
