@@ -91,15 +91,18 @@ struct StockSum {
   int Percent() const { return static_cast<int>(100 * heldTons / std::max<std::int64_t>(neededTons, 1)); }
 };
 
-void SumStocks(UnitId hq, int levels, StockSum& supplies, StockSum& fuel) {
+// Each unit has one higher HQ, so a unit is met twice only along a loop of command back through the formation's
+// own HQ; the walk never enters that HQ again.
+void SumStocks(UnitId top, UnitId hq, int levels, StockSum& supplies, StockSum& fuel) {
   for (UnitId id : UnitsUnder(hq)) {
+    if (id == top) continue;
     unit_s& unit = gUnits[id];
     if (unit.delay < 1 && !IsHqLevel(unit.hq)) {
       supplies.Add(unit.sup, unit.sNeed);
       supplies.Add(unit.ammo, unit.aNeed);
       fuel.Add(unit.fuel, unit.fNeed);
     }
-    if (levels > 1 && id != hq) SumStocks(id, levels - 1, supplies, fuel);
+    if (levels > 1) SumStocks(top, id, levels - 1, supplies, fuel);
   }
 }
 
@@ -142,7 +145,7 @@ std::vector<UnitId> UnitsInFort(UnitId fort) {
 FormationStocks FormationStockPercents(UnitId hq) {
   StockSum supplies;
   StockSum fuel;
-  SumStocks(hq, kStockLevels, supplies, fuel);
+  SumStocks(hq, hq, kStockLevels, supplies, fuel);
   return {supplies.Percent(), fuel.Percent()};
 }
 

@@ -137,6 +137,40 @@ TEST_F(UnitOrders, SettingsReachTheWholeFormationAndBadAnswersChangeNothing) {
   EXPECT_EQ(gUnits[guns].frozen, 0);
 }
 
+// A higher HQ field can name a city; no walk of a formation may take that for a unit. A loop of command must not
+// count a unit twice.
+TEST_F(UnitOrders, FormationWalksEndAtACityAndCountEachUnitOnce) {
+  const CityId city = AddCity("Bobruisk", {147, 150}, kSideAxis);
+  const UnitId guns = AddArtilleryRegiment(kSideAxis, division);
+  const UnitId direct = AddInfantryDivision(kSideAxis, {144, 150}, army);
+  const UnitId garrison = AddInfantryDivision(kSideAxis, {147, 150});
+  const UnitId fortHq = AddHq("Festung", kSideAxis, {147, 150}, kHqCorps);
+  const UnitId held = AddInfantryDivision(kSideAxis, {147, 150}, fortHq);
+  SetUnitHq(garrison, LocationOfCity(city));
+  SetUnitHq(fortHq, LocationOfCity(city));
+  SetUnitHq(army, corps);
+  for (UnitId id : {division, guns, direct, garrison, held}) {
+    unit_s& unit = gUnits[id];
+    unit.sup = unit.sNeed = unit.ammo = unit.aNeed = unit.fuel = unit.fNeed = 100'000;
+  }
+  gUnits[direct].sup = gUnits[direct].ammo = 0;
+  gUnits[division].fuel = -5;
+
+  const FormationStocks stocks = FormationStockPercents(army);
+  EXPECT_EQ(stocks.suppliesAndAmmo, 66);
+  EXPECT_EQ(stocks.fuel, 66);
+  EXPECT_EQ(gUnits[division].fuel, 0);
+  EXPECT_EQ(FormationStockPercents(fortHq).suppliesAndAmmo, 100);
+
+  frontend.integers = {kRoleAttack, 7};
+  SetFormationRole(fortHq);
+  FreezeFormation(army);
+  EXPECT_EQ(gUnits[held].role, kRoleAttack);
+  EXPECT_EQ(gUnits[garrison].role, kRoleNone);
+  for (UnitId id : {corps, division, guns, direct}) EXPECT_EQ(gUnits[id].frozen, 7) << id;
+  EXPECT_EQ(gUnits[held].frozen, 0);
+}
+
 TEST_F(UnitOrders, ClearingTransfersStopsAtADisbanding) {
   unit_s& unit = gUnits[division];
   unit.withTurn = {{60, 70, 80}};

@@ -32,7 +32,8 @@ AircraftId gAircraftChoice = 0;
 
 void CloseAircraftChangeWindow() { ReturnToMap(kWindowAirGroupAircraft); }
 
-void ChooseAircraft(AircraftId model) {
+// A click on a row of the list of models.
+void SelectListRow(AircraftId model) {
   gAircraftChoice = model;
   InvalidateWindow(kWindowAirGroupAircraft);
 }
@@ -76,7 +77,7 @@ void AddChoice(AirGroupId group) {
 void AddOfferRow(const AircraftOffer& offer, bool flown, int y) {
   const aircraft_s& model = gAircraft[offer.model];
   const ElementRef name = AddScrollTextFitted(30, y, 155, u"%s", model.name);
-  if (!flown) name.OnClick(kAutoId, [id = offer.model] { ChooseAircraft(id); });
+  if (!flown) name.OnClick(kAutoId, [id = offer.model] { SelectListRow(id); });
   if (offer.model == gAircraftChoice) name.Color(GC_FILTER_ON);
   AddScrollTextFitted(190, y, 245, u"%s  (%s)", gAircraftTypeNames[model.type], ProfileName(model));
   const ElementRef pool = AddScrollText(450, y, u"%d", offer.inPool);

@@ -46,8 +46,13 @@ void ToggleLogCategory(int category) {
   RefreshScreen(kWindowLogReport);
 }
 
-void HideAllCategories(bool hidden) {
-  gLogCategoryHidden.fill(hidden);
+void SelectAllReportCategories() {
+  gLogCategoryHidden.fill(false);
+  RefreshScreen(kWindowLogReport);
+}
+
+void DeselectAllReportCategories() {
+  gLogCategoryHidden.fill(true);
   RefreshScreen(kWindowLogReport);
 }
 
@@ -115,10 +120,8 @@ void AddLogisticsReport() {
     AddText(kSwitchLabelLeft, y, u"%s  (%d)", LogCategoryName(category), count);
     y += kSwitchPitch;
   }
-  AddTextButton(
-      kAutoId, [] { HideAllCategories(false); }, kSwitchLabelLeft, y + kSwitchPitch, u"Select ALL");
-  AddTextButton(
-      kAutoId, [] { HideAllCategories(true); }, kSwitchLabelLeft, y + 2 * kSwitchPitch, u"Deselect ALL");
+  AddTextButton(kAutoId, SelectAllReportCategories, kSwitchLabelLeft, y + kSwitchPitch, u"Select ALL");
+  AddTextButton(kAutoId, DeselectAllReportCategories, kSwitchLabelLeft, y + 2 * kSwitchPitch, u"Deselect ALL");
   if (gDeveloperMode) AddText(kSwitchLabelLeft, y + 4 * kSwitchPitch, u"%d / %d", listed, gLog.size());
 }
 

@@ -58,9 +58,10 @@ void NewScriptRow(MapMode mode) {
   if (index < 0) return;
   gScriptRow = index;
   scriptRow_s& row = gAiScripts[index];
-  row = {};
   row.side = gGame.side;
   row.turn = gScriptTurn;
+  row.toX = row.toY = 0;
+  if (mode == MapMode::ScriptMove) row.fromX = row.fromY = 0;
 
   gMapPickMode = true;
   gGame.mapMode = mode;
@@ -70,6 +71,9 @@ void NewScriptRow(MapMode mode) {
   const MapLimits& limits = gGame.mapLimits;
   CenterMapOnHex({(limits.west + limits.east) / 2, (limits.north + limits.south) / 2});
 }
+
+void NewScriptAttack() { NewScriptRow(MapMode::ScriptAttack); }
+void NewScriptMove() { NewScriptRow(MapMode::ScriptMove); }
 
 // --- What a click on a cell does to its row ---
 
@@ -163,10 +167,8 @@ void AddRows(int top, int pitch) {
 
 void AddCommands() {
   constexpr int kY = 15;
-  AddTextButton(
-      kAutoId, [] { NewScriptRow(MapMode::ScriptAttack); }, 171, kY, u"NEW ATTACK");
-  AddTextButton(
-      kAutoId, [] { NewScriptRow(MapMode::ScriptMove); }, 311, kY, u"NEW MOVE");
+  AddTextButton(kAutoId, NewScriptAttack, 171, kY, u"NEW ATTACK");
+  AddTextButton(kAutoId, NewScriptMove, 311, kY, u"NEW MOVE");
   if (gScriptTurn > 1)
     AddTextButton(
         kAutoId, [] { StepScriptTurn(-1); }, 499, kY, u"<<<");
