@@ -107,8 +107,8 @@ class Screens final : public Frontend {
   void ClosePanel(WindowKey key) override { qv::ClosePanel(key); }
   bool IsWindowOpen(WindowKey key) override { return qv::IsWindowOpen(key); }
   void InvalidateWindow(WindowKey key, bool rebuild) override {
+    if (key == kWindowTopBar) return InvalidateTopBar(rebuild);
     qv::InvalidateWindow(key, rebuild);
-    if (key == kWindowTopBar) RepaintTopBarBehindDisplay();
   }
   void RedrawAllWindows() override { qv::RedrawAllWindows(); }
   void CloseGameWindows() override { qv::CloseGameWindows(); }

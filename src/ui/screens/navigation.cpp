@@ -5,6 +5,7 @@
 #include "game/data/game_record.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
+#include "ui/map/map_window.h"
 #include "ui/screens/close_windows.h"
 #include "ui/shell/screen_layout.h"
 
@@ -60,7 +61,7 @@ void RefreshScreen(WindowKey key) {
 void RefreshMap() { RefreshScreen(kWindowMap); }
 
 void RefreshMapAndBar() {
-  RebuildWindow(kWindowTopBar);
+  RebuildTopBar();
   RefreshMap();
 }
 
@@ -70,7 +71,7 @@ void RebuildMap() {
 }
 
 void RebuildMapAndBar() {
-  RebuildWindow(kWindowTopBar);
+  RebuildTopBar();
   RebuildMap();
 }
 
