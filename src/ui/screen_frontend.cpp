@@ -108,7 +108,7 @@ class Screens final : public Frontend {
   void ClosePanel(WindowKey key) override { qv::ClosePanel(key); }
   bool IsWindowOpen(WindowKey key) override { return qv::IsWindowOpen(key); }
   void InvalidateWindow(WindowKey key, bool rebuild) override {
-    if (key == kWindowTopBar) return RefreshTopBar();
+    if (key == kWindowTopBar) return InvalidateTopBar(rebuild);
     qv::InvalidateWindow(key, rebuild);
   }
   void RedrawAllWindows() override { qv::RedrawAllWindows(); }

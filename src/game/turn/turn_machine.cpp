@@ -188,6 +188,12 @@ GameState StartTurn() {
   return GameState::Play;
 }
 
+// The map was handed over while the turn was still starting; the admin points show once it is the player's.
+void BeginTurn() {
+  gGame.gameState = StartTurn();
+  gFrontend->InvalidateWindow(kWindowTopBar);
+}
+
 void LeaveGame() {
   const WindowKey home = gEditorActive ? kWindowEditorMain : kWindowMainMenu;
   gGame.gameState = GameState::Play;
@@ -212,7 +218,7 @@ void RunGameState() {
       EndSideTurn();
       gFrontend->FadeMusic(kMusicFadeMs);
       break;
-    case GameState::TurnStart: gGame.gameState = StartTurn(); break;
+    case GameState::TurnStart: BeginTurn(); break;
     case GameState::LeaveGame: LeaveGame(); break;
     case GameState::Play:
     case GameState::PbemSave: break;
@@ -233,7 +239,7 @@ void EndSideTurn() {
 void EndTurnAtOnce() {
   PutAwayOrders();
   EndSideTurn();
-  if (gGame.gameState == GameState::TurnStart) gGame.gameState = StartTurn();
+  if (gGame.gameState == GameState::TurnStart) BeginTurn();
 }
 
 void AdvanceGameDate() {

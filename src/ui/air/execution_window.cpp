@@ -13,6 +13,7 @@
 #include "game/state/preferences.h"
 #include "game/state/run_flags.h"
 #include "ui/image_ids.h"
+#include "ui/map/map_window.h"
 #include "ui/shell/screen_layout.h"
 #include "ui/state/top_bar.h"
 #include "ui/widgets/controls.h"
@@ -86,7 +87,7 @@ void AnnouncePhaseStep(std::u16string_view text, int percent) {
   std::shift_right(gPhaseProgressLines.begin(), gPhaseProgressLines.end(), 1);
   gPhaseProgressLines.front() = text;
   if (percent > 0) gPhaseProgressPercent = percent;
-  InvalidateWindow(kWindowTopBar);
+  InvalidateTopBar();
   InvalidateWindow(kWindowAirExecution);
   gFrontend->Wait(gPreferences.messageDelay / 100);
   SetWindowShown(kWindowTimedMessage, 0);

@@ -4,6 +4,7 @@
 #include "engine/gfx/input_state.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
+#include "engine/gui/windows.h"
 #include "engine/scoped_value.h"
 #include "game/data/clear.h"
 #include "game/data/game_record.h"
@@ -58,14 +59,24 @@ void ShowOrHideTopBar() {
   }
 }
 
-}  // namespace
-
 void RepaintTopBarBehindDisplay() {
   if (!HidesTopBar() || !IsWindowOpen(kWindowMap) || FindWindowIndex(kWindowTopBar) < 1) return;
   const ScopedValue currentScreen(gCurrentScreen);
   SetWindowShown(kWindowTopBar, kTopBarLayer);
   RedrawWindowByKey(0, true, kWindowTopBar);
   SetWindowShown(kWindowTopBar, 0);
+}
+
+}  // namespace
+
+void RebuildTopBar(bool reset) {
+  RebuildWindow(kWindowTopBar, reset);
+  RepaintTopBarBehindDisplay();
+}
+
+void InvalidateTopBar(bool reset) {
+  InvalidateWindow(kWindowTopBar, reset);
+  RepaintTopBarBehindDisplay();
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "ui/map/hover/hover_pictures.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/map_scroll.h"
+#include "ui/map/map_window.h"
 #include "ui/map/terrain/terrain_batch.h"
 #include "ui/state/map_view.h"
 
@@ -31,7 +32,7 @@ void RecenterAfterZoom(bool force) {
   InvalidateTerrainBatches();
   ClearHoverPictures();
   if (gMapActive && !gMapCovered) {
-    RebuildWindow(kWindowTopBar);
+    RebuildTopBar();
     RedrawAllWindows();
   }
 }

@@ -5,6 +5,7 @@
 #include "game/data/game_record.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
+#include "ui/map/map_window.h"
 #include "ui/screens/close_windows.h"
 #include "ui/shell/screen_layout.h"
 
@@ -59,17 +60,9 @@ void RefreshScreen(WindowKey key) {
 
 void RefreshMap() { RefreshScreen(kWindowMap); }
 
-void RefreshTopBar() {
-  if (IsWindowOpen(kWindowTopBar) || !IsWindowOpen(kWindowMap)) return InvalidateWindow(kWindowTopBar);
-  ShowWindowByKey(kWindowTopBar);
-  RedrawAllWindows();
-  SetWindowShown(kWindowTopBar, 0);
-}
-
 void RefreshMapAndBar() {
-  RebuildWindow(kWindowMap);
-  gRedrawPending = true;
-  RefreshTopBar();
+  RebuildTopBar();
+  RefreshMap();
 }
 
 void RebuildMap() {
@@ -78,7 +71,7 @@ void RebuildMap() {
 }
 
 void RebuildMapAndBar() {
-  RebuildWindow(kWindowTopBar);
+  RebuildTopBar();
   RebuildMap();
 }
 

@@ -26,9 +26,6 @@ bool IsMapBusy();
 void RefreshScreen(WindowKey key);
 void RefreshMap();
 void RefreshMapAndBar();
-// Rebuilds and redraws the top bar. While a display of the map hides it, the bar stays on view as it was last drawn,
-// so it is drawn once more before it is hidden again.
-void RefreshTopBar();
 // The same, leaving the redraw to the main loop: for a command that ends there.
 void RebuildMap();
 void RebuildMapAndBar();

@@ -19,6 +19,7 @@
 #include "ui/map/hex_screen_position.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/map_modes.h"
+#include "ui/map/map_window.h"
 #include "ui/shell/app_state.h"
 #include "ui/state/map_view.h"
 
@@ -40,7 +41,7 @@ void FitMapToScreen() {
   SetWindowSize(kWindowTopBar, ScreenWidth(), GetWindowGeometry(FindWindowIndex(kWindowTopBar)).Height());
   ClampMapScroll();
   InvalidateWindow(kWindowMap, false);
-  InvalidateWindow(kWindowTopBar, false);
+  InvalidateTopBar(false);
   gRedrawPending = true;
 }
 

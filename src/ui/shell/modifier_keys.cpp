@@ -4,6 +4,7 @@
 #include "engine/gui/panels.h"
 #include "engine/input_pump.h"
 #include "game/window_keys.h"
+#include "ui/map/map_window.h"
 #include "ui/state/top_bar.h"
 
 namespace qv {
@@ -19,7 +20,7 @@ void OnModifierKeysChanged() {
   if (IsCtrlDown()) gStickyShift = false;
   if (!IsWindowOpen(kWindowMap)) return;
   PanelPointerMove(FindWindowIndex(kWindowMap), gInput.pointer.x, gInput.pointer.y);
-  InvalidateWindow(kWindowTopBar);
+  InvalidateTopBar();
   RedrawAllWindows();
 }
 

@@ -18,6 +18,7 @@
 #include "ui/air/air_counters.h"
 #include "ui/info/info_screens.h"
 #include "ui/map/map_centering.h"
+#include "ui/map/map_window.h"
 #include "ui/map/terrain/terrain_batch.h"
 #include "ui/map/terrain/tile_art.h"
 #include "ui/map/zoom.h"
@@ -228,7 +229,7 @@ void ToggleTurnSummary() {
 void ToggleInfoPages() {
   gShowInfoPages = !gShowInfoPages;
   if (!gShowInfoPages) return RefreshMapAndBar();
-  InvalidateWindow(kWindowTopBar);
+  InvalidateTopBar();
   gMapPopupOpen = false;
   OpenInfoPage(0);
 }

@@ -105,7 +105,8 @@ void SendAirGroupWestCommand() {
   if (gGame.adminPoints[kSideAxis] < 1) return ShowTimedMessage(u"No admin points available to transfer unit");
   if (ShowMessageModeless(u"Send unit to West Front ~ requires 1 AP")) SendAirGroupWest(gSelectedAirGroup);
   SelectPreviousScheduledUnit();
-  InvalidateWindow(IsWindowOpen(kWindowEastFrontForces) ? kWindowEastFrontForces : kWindowMap);
+  if (IsWindowOpen(kWindowEastFrontForces)) return InvalidateWindow(kWindowEastFrontForces);
+  RefreshMapAndBar();
 }
 
 void DisbandAirGroupCommand() {

@@ -19,6 +19,8 @@
 namespace qv {
 namespace {
 
+constexpr int kFirstButtonId = 611'000;
+
 struct BoxButton {
   int number;
   Side side;
@@ -72,7 +74,8 @@ void AddButton(const BoxButton& button, int y) {
   if (box != nullptr && box->active) {
     const auto look = gSelectedTheaterBoxButton == button.number ? BoxButtonLook::Selected : BoxButtonLook::Normal;
     const auto toggle = [&button] { ToggleTheaterBoxButton(button); };
-    AddImageButton(TheaterBoxButtonImage(button.number, look), kAutoId, toggle, button.x, y).Tooltip(button.tooltip);
+    AddImageButton(TheaterBoxButtonImage(button.number, look), kFirstButtonId + button.number - 1, toggle, button.x, y)
+        .Tooltip(button.tooltip);
   } else {
     AddImageById(TheaterBoxButtonImage(button.number, BoxButtonLook::Inactive), button.x, y);
   }

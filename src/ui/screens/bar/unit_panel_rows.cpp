@@ -107,8 +107,8 @@ class UnitBox {
         (leader.pol + leader.armor + leader.morale + leader.air + leader.land + leader.admin + leader.initiative) * 10 /
         7;
     const auto show = [id = id_] { ShowLeaderDetail(id); };
-    const ElementRef photo = AddImageButtonSlot(LoadLeaderPhoto(unit_.leader), kAutoId, show, right_ - 78, top_ + 149,
-                                                right_ - 18, top_ + 209, 0x88FFFFFF);
+    const ElementRef photo = AddImageButtonSlot(LoadLeaderPhoto(unit_.leader), kAutoId, show, right_ - 62, top_ + 149,
+                                                right_ - 2, top_ + 209, 0x88FFFFFF);
     return static_cast<bool>(photo.Tooltip(u"%s %s (Avg %d.%d)", leader.name, leader.fname, tenths / 10, tenths % 10));
   }
 
@@ -168,7 +168,7 @@ void ShowUnitPanelRow(int row) {
   if (gGame.computerTurnActive) return;
   const int count = gGame.selectedStack.count;
   if ((count > kMostBoxes && row < count) || gMultiHexSelection) return ShowUnitSelectionRow(row);
-  if (CurrentAirDiv() != 0 && gGame.transportStack.count < 1) return ShowAirDivDetail();
+  if (FocusedAirDiv() != 0 && gGame.transportStack.count < 1) return ShowAirDivDetail();
   BuildUnitPanelRow(row);
 }
 
