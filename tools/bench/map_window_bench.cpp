@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/gfx/input_state.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/windows.h"
+#include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/rules/unit/hex_stacks.h"
@@ -12,6 +14,7 @@
 #include "support/built_scenarios.h"
 #include "support/headless_app.h"
 #include "ui/map/hex_screen_position.h"
+#include "ui/map/hover/hex_info.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/map_scroll.h"
 #include "ui/map/map_window.h"
@@ -75,6 +78,40 @@ void MapSelection(benchmark::State& state) {
   }
 }
 BENCHMARK(MapSelection)->Apply(AtEachZoom);
+
+// Nothing selected: the description of each hex and the pictures of its units.
+void MapHover(benchmark::State& state) {
+  const CampaignMap map(state);
+  int frames = 0;
+  for ([[maybe_unused]] auto frame : state) {
+    const Point point = CampaignMap::PointAt({map.home.x - frames++ % 10, map.home.y});
+    MapPanelInput(0, point.x, point.y);
+    RedrawAllWindows();
+  }
+}
+BENCHMARK(MapHover)->Apply(AtEachZoom);
+
+// The description alone, over every place of the campaign, with the longest that one of them took.
+void DescribePlaces(benchmark::State& state) {
+  const CampaignMap map(state);
+  double slowest = 0;
+  int places = 0;
+  for ([[maybe_unused]] auto pass : state) {
+    places = 0;
+    for (CityId id : CityIds()) {
+      const Hex hex = gCities[id].hex();
+      if (hex.x < 1 || !gGame.mapLimits.Contains(hex.x, hex.y)) continue;
+      const auto start = std::chrono::steady_clock::now();
+      BuildHexInfoSections(hex);
+      slowest = std::max(slowest,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      ++places;
+    }
+  }
+  state.counters["places"] = places;
+  state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(DescribePlaces)->Arg(kZoomNear)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void MapHoverWithPath(benchmark::State& state) {
   const CampaignMap map(state);

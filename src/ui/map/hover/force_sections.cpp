@@ -54,12 +54,11 @@ bool CanJoinAttack(UnitId unit, Hex target) {
 
 void AddOwnUnitLine(UnitId id, LiveTextSection& out) {
   const unit_s& unit = gUnits[id];
-  const std::u16string values = BothValuesText(id);
   out.Add(u"%s", FormatUnitName(id));
   if (IsHqLevel(unit.hq)) {
     out.Add(u"   CU %d, SU %d,", CountOnMapClass1UnitsOfHq(id), CountSupportUnitsOfHq(id, false));
   } else {
-    out.Add(u"   ( %s  %d%% )", values, UnitToePercent(id));
+    out.Add(u"   ( %s  %d%% )", BothValuesText(id), UnitToePercent(id));
   }
   if (unit.frozen > 0) {
     out.Add(u"   Fzn %d", unit.frozen);
@@ -105,9 +104,8 @@ void AddOwnUnit(UnitId id, LiveTextSection& out) {
 }
 
 void AddForeignUnit(UnitId id, LiveTextSection& out) {
-  const std::u16string values = BothValuesText(id);
   if (IsUnidentified(id)) return out.Add(u"(?) unit");
-  out.Add(u"%s   ( %s)", FormatUnitName(id), values);
+  out.Add(u"%s   ( %s)", FormatUnitName(id), BothValuesText(id));
 }
 
 void AddPlaneCounts(std::u16string_view label, AirDirectiveType type, const airTaskPoint_s& point,

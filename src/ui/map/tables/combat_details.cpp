@@ -89,11 +89,12 @@ void AddNationChip(const battleRecord_s& battle, Side side) {
   const int chip = ImageSlotById(NationChipImage(GetSideNation(battle, side)));
   if (FindImage(chip) == nullptr) return;
   const Size size = ImageSize(chip);
-  const int height = static_cast<int>(size.height * kScale) - 10;
-  const int width = size.width * height / std::max(size.height, 1);
+  // The chip reaches 10 pixels above its top edge, so it comes out a little flatter than it is.
+  const int width = static_cast<int>(size.width * kScale);
+  const int bottom = 100 + static_cast<int>(size.height * kScale);
   const int left = BySideOf(side, kLeftOfMiddle - width, kRightOfMiddle);
   AddElement(kPlaceFixed, left, 110);
-  AddImageToElement(chip, left, 110, left + width, 110 + height, kWatermarkColor);
+  AddImageToElement(chip, left, 110, left + width, bottom, kWatermarkColor);
 }
 
 void AddDetailsButton() {
@@ -301,10 +302,11 @@ std::optional<BattleOdds> OddsOf(const battleRecord_s& battle) {
   const int attack = battle.attackerFinalValue;
   const int defence = battle.defenderFinalValue;
   if (attack < 0 || defence < 0 || (attack == 0 && defence == 0)) return std::nullopt;
+  // In single precision, which decides how a quotient such as 1.3 is cut to one decimal.
   const auto ratio = [](int dividend, int divisor, bool capped = true) {
-    constexpr double kHighestOdds = 999;
-    const double quotient = static_cast<double>(dividend) / divisor;
-    return Format(u"%.1f", capped ? std::min(quotient, kHighestOdds) : quotient);
+    constexpr float kHighestOdds = 999;
+    const float quotient = static_cast<float>(dividend) / static_cast<float>(divisor);
+    return Format(u"%.1f", static_cast<double>(capped ? std::min(quotient, kHighestOdds) : quotient));
   };
   if (defence == 0) return BattleOdds{ratio(attack, 1000), u"0"};
   if (attack == 0) return BattleOdds{u"0", ratio(0, 1)};

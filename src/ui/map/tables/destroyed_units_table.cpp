@@ -76,7 +76,10 @@ void AddHeadings() {
   constexpr int kY = 50;
   SelectFont(FONT_HEADER);
   for (Side side : kPlayingSides) {
-    AddText(SideColumn(side), kY, side == gGame.side ? u"%s (Disbanded)" : u"%s", SideTitle(side));
+    const bool toMove = side == gGame.side;
+    const std::u16string_view title =
+        side == kSideAxis ? (toMove ? u"Axis (Disbanded)" : u"Axis") : (toMove ? u"Soviet (Disbanded)" : u"Soviet");
+    AddText(SideColumn(side), kY, title);
   }
   AddText(kPreviousTurnX, kY, u"Prev Turn");
   AddText(kCurrentTurnX, kY, u"Cur Turn");
