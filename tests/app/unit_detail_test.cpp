@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gui/element_list.h"
+#include "engine/text/unicode.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/state/selection.h"
 #include "support/forces_fixture.h"
@@ -79,6 +81,20 @@ TEST_F(UnitDetail, AnHqListsItsUnitsAndSetsItsSupportLevel) {
   EXPECT_EQ(gUnits[corps].combatSupport, 1);
   ASSERT_TRUE(ClickTooltip(kWindowMap, u"Turn off automatic movement of support units"));
   EXPECT_TRUE(Shows(u"LOCKED"));
+}
+
+TEST_F(UnitDetail, AnAirBaseShowsEveryGroupItHolds) {
+  gUnitDetailPage = UnitDetailPage::Assigned;
+  const UnitId base = AddAirBase(AddCity("Field", {152, 150}, kSideAxis));
+  const AircraftId fighter = AddAircraft("Bf 109F");
+  for (const std::string_view name : {"I./JG 51", "II./JG 51", "III./JG 51"}) AddAirGroup(name, fighter, base);
+  RebuildHexStacks();
+  ShowStackUnitDetail(base);
+  for (const std::u16string_view name : {u"I./JG 51", u"II./JG 51", u"III./JG 51"}) {
+    const ElementHit row = FindByText(kWindowMap, name);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row.list->ScrollArea().Contains(row.x, row.y)) << ToUtf8(name);
+  }
 }
 
 TEST_F(UnitDetail, AnEnemyUnitIsNotShown) {

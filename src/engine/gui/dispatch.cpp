@@ -134,9 +134,11 @@ int DispatchMouseMove(bool passThrough, bool hover) {
   if (moved) gDispatcher.lastMoveTime = platform::NowMs();
   if (!platform::WindowHasFocus() || pointer.x < 0) return kInputPassedOn;
 
-  bool redraw = ScrollListsUnder(pointer);
+  const bool scrolled = ScrollListsUnder(pointer);
+  bool redraw = scrolled;
   int result = kInputPassedOn;
-  if (moved) {
+  // Rows that scroll under a still pointer bring another element, and its help, under it.
+  if (moved || scrolled) {
     if (hover && HoverElements(pointer)) redraw = true;
     if (OpenDropDown()) gEngGuiData.redrawPending = true;  // Its rows light up, and it may close, as it is drawn.
     for (int window = WindowBehind(pointer, 0); window != 0; window = WindowBehind(pointer, window)) {

@@ -77,7 +77,8 @@ int EngGui::MeasureContent(ScrollAxes axis) const {
   const int shift = down ? view_.top - scrollArea_.top : view_.left - scrollArea_.left;
   int content = 0;
   for (const EngGuiElement& element : elements_) {
-    if (element.IsFixed() || element.parts.empty()) continue;
+    // An element with no parts takes room only where it was given a size, as the area of a widget that draws itself.
+    if (element.IsFixed() || (element.parts.empty() && element.bounds.IsEmpty())) continue;
     content = std::max(content, (down ? element.bounds.bottom : element.bounds.right) + shift);
   }
   return content;

@@ -118,7 +118,8 @@ bool DeliverPlane(AirGroupId id, AircraftId model) {
   return true;
 }
 
-void SwapAircraft(AirGroupId id, AircraftId model) {
+// False when the plane table filled before all the aircraft were delivered.
+bool SwapAircraft(AirGroupId id, AircraftId model) {
   airGroup_s& group = gAirGroups[id];
   std::int32_t& pool = gAircraftPools[gAircraft[model].nat][model];
   const int wanted = std::min({pool, AirGroupAircraft(id), int{std::numeric_limits<decltype(group.total)>::max()}});
@@ -131,9 +132,13 @@ void SwapAircraft(AirGroupId id, AircraftId model) {
   gUndoAllowed = false;
 
   for (; group.total < wanted && pool > 0; --pool) {
-    if (!DeliverPlane(id, model)) return ShowTimedMessage(u"out of plane slots (%d)", wanted);
+    if (!DeliverPlane(id, model)) {
+      ShowTimedMessage(u"out of plane slots (%d)", wanted);
+      return false;
+    }
   }
   UpdateAirGroupPilotAverages(id);
+  return true;
 }
 
 }  // namespace
@@ -162,22 +167,23 @@ std::vector<AircraftOffer> ListAircraftOffers(AirGroupId id) {
   return offers;
 }
 
-bool ChangeAirGroupAircraft(AirGroupId id, AircraftId aircraft) {
+AircraftChangeOutcome ChangeAirGroupAircraft(AirGroupId id, AircraftId aircraft) {
   const airGroup_s& group = gAirGroups[id];
   if (UnitEnemyDistance(group.base, kSafeEnemyDistance) < kSafeEnemyDistance) {
     ShowTimedMessage(u"Air base too close to enemy unit");
-    return false;
+    return AircraftChangeOutcome::Refused;
   }
   if (group.traveled > 0) {
     ShowTimedMessage(u"Can't upgrade - air group has flown this turn");
-    return false;
+    return AircraftChangeOutcome::Refused;
   }
   const aircraft_s& flown = gAircraft.get(group.airType);
   const aircraft_s& model = gAircraft[aircraft];
-  if (!gFrontend->ShowMessage(Format(u"Swap plane type ~ from %s to %s", flown.name, model.name))) return false;
+  if (!gFrontend->ShowMessage(Format(u"Swap plane type ~ from %s to %s", flown.name, model.name))) {
+    return AircraftChangeOutcome::Refused;
+  }
   Retrain(id, flown, model);
-  SwapAircraft(id, aircraft);
-  return true;
+  return SwapAircraft(id, aircraft) ? AircraftChangeOutcome::Done : AircraftChangeOutcome::OutOfPlaneSlots;
 }
 
 int CountTrainedPilotCrews(AirGroupId group) {

@@ -17,8 +17,13 @@ struct AircraftOffer {
 // The models that the group can fly and of which there are any, its own among them.
 std::vector<AircraftOffer> ListAircraftOffers(AirGroupId group);
 
-// Asks the player, then swaps the group's aircraft for that model's from the pool; false when nothing changed.
-bool ChangeAirGroupAircraft(AirGroupId group, AircraftId aircraft);
+enum class AircraftChangeOutcome {
+  Refused,          // nothing changed
+  Done,             // the group flies the new model
+  OutOfPlaneSlots,  // the group flies the new model, but the plane table filled before all its aircraft came
+};
+// Asks the player, then swaps the group's aircraft for that model's from the pool.
+AircraftChangeOutcome ChangeAirGroupAircraft(AirGroupId group, AircraftId aircraft);
 // The trained pilots that the group, or the air operational group in focus, could take on.
 int CountTrainedPilotCrews(AirGroupId group);
 

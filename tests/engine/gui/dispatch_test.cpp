@@ -9,6 +9,7 @@
 #include "engine/gui/panels.h"
 #include "engine/gui/tooltips.h"
 #include "platform/clock.h"
+#include "platform/headless.h"
 #include "support/gui_driver.h"
 
 namespace qv {
@@ -66,6 +67,21 @@ TEST_F(Dispatch, ButtonLightsUpShowsItsTooltipAndMayRebuildItsPanel) {
   RunInputScript();
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(CurrentCursor(), Cursor::Wait);
+}
+
+TEST_F(Dispatch, WheelUnderAStillPointerShowsTheHelpOfTheRowNowUnderIt) {
+  SetTooltipPanel('a');
+  OpenPanel('a', [] {
+    for (int row = 0; row < 100; ++row)
+      AddScrollText(0, 100 + 20 * row, u"Row").WithId(row + 1).Tooltip(u"Row %d", row);
+    SetScrollArea(kScrollVertical, 0, 100, 300, 334);
+  });
+  platform::ScriptPointerMove({10, 110});
+  RunInputScript();
+  ASSERT_EQ(gHoverText, u"Row 0");
+  platform::ScriptWheel({10, 110}, -1);
+  RunInputScript();
+  EXPECT_EQ(gHoverText, u"Row 10");
 }
 
 TEST_F(Dispatch, PressFlashLasts125MsUnlessSwitchedOff) {

@@ -86,12 +86,12 @@ TEST_F(AircraftChange, CostsExperienceAndWorksOnceATurn) {
   const AirGroupId group = AddAirGroup("I./ZG 1", fighter, base);
   frontend.answers = {true, true};
 
-  ASSERT_TRUE(ChangeAirGroupAircraft(group, twin));
+  ASSERT_EQ(ChangeAirGroupAircraft(group, twin), AircraftChangeOutcome::Done);
   EXPECT_EQ(AirGroupAircraft(group), 25);
   EXPECT_EQ(gAircraftPools[kNationGermany][twin], 0);
   EXPECT_EQ(gAirGroups[group].exp, 66);
   EXPECT_EQ(gAirGroups[group].trainedAs, kTrainedAsFighter);
-  EXPECT_FALSE(ChangeAirGroupAircraft(group, fighter));
+  EXPECT_EQ(ChangeAirGroupAircraft(group, fighter), AircraftChangeOutcome::Refused);
   EXPECT_TRUE(frontend.Saw(u"has flown this turn"));
 }
 
@@ -103,7 +103,7 @@ TEST_F(AircraftChange, WithNoPlaneSlotLeftThePoolKeepsItsAircraft) {
   for (plane_s& plane : gPlanes) plane = {.group = static_cast<int16_t>(group + 1), .state = kPlaneReady};
   frontend.answers = {true};
 
-  ChangeAirGroupAircraft(group, newer);
+  EXPECT_EQ(ChangeAirGroupAircraft(group, newer), AircraftChangeOutcome::OutOfPlaneSlots);
   EXPECT_TRUE(frontend.Saw(u"out of plane slots (10)"));
   EXPECT_EQ(gAircraftPools[kNationGermany][newer], 25);
   EXPECT_EQ(AirGroupAircraft(group), 0);

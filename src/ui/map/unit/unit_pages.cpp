@@ -289,20 +289,23 @@ void AddTransferDelays(int reasons, int y) {
 }
 
 void AddAirGroupTable(UnitId base, const Assignments& assigned) {
-  constexpr int kNoteDrop = 11;
+  // An air unit row lies 110 pixels below its top, and rows are 4 pixels further apart than the other lines: the
+  // first row starts where the scroll area does.
+  constexpr int kAirRowPitch = kRowHeight + 4;
+  constexpr int kAirRowsTop = RowY(kFirstListRow) - 110;
+  const auto airRowY = [](int row) { return row * kAirRowPitch + kAirRowsTop + 110; };
   AddHeadings(374, {{330, u"Air Group"}, {470, u"Ready"}, {520, u"Aircraft"}, {650, u"Traveled"}});
-  int row = kFirstListRow;
+  int row = 0;
   const auto addRows = [&](const std::vector<AirGroupId>& groups) {
     SelectFont(FONT_SMALL);
-    // The row form of the theatre boxes: 16 x (row + 4) + 150 puts list row n at the same place as RowY(n).
-    for (const AirGroupId group : groups) DrawAirUnitRow(group, base, kRowHeight, row++, 40);
+    for (const AirGroupId group : groups) DrawAirUnitRow(group, base, row++, kRowHeight, kAirRowsTop);
   };
   addRows(assigned.groups);
   if (assigned.arrivingGroups.empty()) return;
-  AddScrollText(370, RowY(row) + kNoteDrop, u"air groups in transfer to %s", FormatUnitName(base)).Color(GC_INACTIVE);
+  AddScrollText(370, airRowY(row), u"air groups in transfer to %s", FormatUnitName(base)).Color(GC_INACTIVE);
   row += 2;
   addRows(assigned.arrivingGroups);
-  AddTransferDelays(gUnits[base].resupplyFailures, RowY(row) + kNoteDrop);
+  AddTransferDelays(gUnits[base].resupplyFailures, airRowY(row));
 }
 
 void AddAssignedPage(UnitId id, const Assignments& assigned) {

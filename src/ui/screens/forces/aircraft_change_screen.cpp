@@ -38,8 +38,13 @@ void SelectListRow(AircraftId model) {
   InvalidateWindow(kWindowAirGroupAircraft);
 }
 
+// A change that the plane table cut short leaves the window open on the group as it now is.
 void ChangeToChoice() {
-  if (ChangeAirGroupAircraft(gSelectedAirGroup, gAircraftChoice)) CloseAircraftChangeWindow();
+  switch (ChangeAirGroupAircraft(gSelectedAirGroup, gAircraftChoice)) {
+    case AircraftChangeOutcome::Refused: break;
+    case AircraftChangeOutcome::Done: CloseAircraftChangeWindow(); break;
+    case AircraftChangeOutcome::OutOfPlaneSlots: InvalidateWindow(kWindowAirGroupAircraft); break;
+  }
 }
 
 void CompareAircraftChoice() { OpenAircraftCompare(gAirGroups[gSelectedAirGroup].airType, gAircraftChoice); }
