@@ -59,15 +59,11 @@ TEST_F(StackRebuildTest, AgreesWithAScanAfterRandomChanges) {
       const UnitId id = RandomFromOne(kUnits);
       unit_s& unit = gUnits[id];
       switch (RandomBelow(5)) {
-        case 0:
-          RemoveUnitFromHexStack(id);
-          break;
+        case 0: RemoveUnitFromHexStack(id); break;
         case 1:
           unit.next = static_cast<std::int16_t>(RandomBelow(kUnits));  // a record copied over it
           break;
-        case 2:
-          unit.theaterBox = RandomBelow(3) == 0 ? kBoxNorway : 0;
-          break;
+        case 2: unit.theaterBox = RandomBelow(3) == 0 ? kBoxNorway : 0; break;
         default: {
           unit.type = RandomBelow(6) == 0 ? 0 : toe;
           unit.delay = RandomBelow(6) == 0 ? 2 : 0;
