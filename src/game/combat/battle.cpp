@@ -236,6 +236,7 @@ void CleanUp() {
 }  // namespace
 
 void ResolveBattle(Side attackSide, Side defendSide, Hex hex) {
+  const FightingRoster roster;
   const bool possible = IsDropOrLanding() || HasPossibleAttackers(hex);
   if (!possible || gGame.turn >= gGame.lastTurn) return CleanUp();
 

@@ -44,7 +44,7 @@ void ListGarrison(UnitId fort, hexUnitList_s& defenders) {
       unit.attachedToFort = 0;
     } else if (unit.attachedToFort == fort && defenders.Size() < kMostDefenders && IsUnitOnMap(id) &&
                IsCombatUnit(id)) {
-      unit.fighting = 1;
+      MarkFighting(id);
       defenders.Add(id, true);
     }
   }
@@ -65,7 +65,7 @@ void ListDefenders(Hex hex, hexUnitList_s& defenders) {
 bool TakesUpTheFight(UnitId id) {
   unit_s& unit = gUnits[id];
   if (!IsCombatUnit(id) || unit.routed || TestUnitAndAttached(id)) return false;
-  unit.fighting = 1;
+  MarkFighting(id);
   unit.hidden = 0;
   if (unit.x > 0) unit.attachedToFort = 0;
   return true;
@@ -136,7 +136,7 @@ void CrossTheWater(UnitId id, Hex hex) {
 
 void GoIntoTheAttack(UnitId id, Hex hex, int cost) {
   unit_s& unit = gUnits[id];
-  unit.fighting = 1;
+  MarkFighting(id);
   ReserveActivationCheck(id, cost, /*withAttached=*/false);
   unit.cur = std::max(0, unit.cur - cost);
   RemoveUnitDisruption(id);
@@ -149,7 +149,7 @@ int MusterAirborneUnit() {
   if (!UnitIds().contains(gAirborneBattleUnit)) return 0;
   gGame.battleAttackers.count = 0;
   gGame.battleAttackers.Add(gAirborneBattleUnit, true);
-  gUnits[gAirborneBattleUnit].fighting = 1;
+  MarkFighting(gAirborneBattleUnit);
   return 1;
 }
 

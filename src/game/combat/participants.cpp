@@ -1,6 +1,7 @@
 #include "game/combat/participants.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/combat/battle.h"
 #include "game/combat/reserves.h"
@@ -15,19 +16,61 @@ constexpr int kMostUnitsAndHqs = 254;
 
 const ClosedBattle* gClosedBattle = nullptr;
 
-}  // namespace
+// Every unit marked since the marks were all cleared, so that a battle need not look through the units elsewhere on
+// the map. It is known only inside ResolveBattle, where nothing else can mark a unit or replace the records.
+constinit std::vector<UnitId> gMarkedUnits;
+bool gMarkedUnitsKnown = false;
+int gOpenRosters = 0;
 
-std::vector<UnitId> FightingUnits() {
+bool StillFighting(UnitId id) { return CountedUnitIds().contains(id) && gUnits[id].fighting; }
+
+std::vector<UnitId> ScanForFightingUnits() {
   std::vector<UnitId> units;
-  if (gClosedBattle != nullptr) {
-    units = gClosedBattle->Units();
-    std::erase_if(units, [](UnitId id) { return !CountedUnitIds().contains(id) || !gUnits[id].fighting; });
-    return units;
-  }
   for (UnitId id : CountedUnitIds()) {
     if (gUnits[id].fighting) units.push_back(id);
   }
   return units;
+}
+
+std::vector<UnitId> MarkedFightingUnits() {
+  std::vector<UnitId> units = gMarkedUnits;
+  std::ranges::sort(units);
+  const auto [end, last] = std::ranges::unique(units);
+  units.erase(end, last);
+  std::erase_if(units, [](UnitId id) { return !StillFighting(id); });
+  return units;
+}
+
+}  // namespace
+
+std::vector<UnitId> FightingUnits() {
+  if (gClosedBattle != nullptr) {
+    std::vector<UnitId> units = gClosedBattle->Units();
+    std::erase_if(units, [](UnitId id) { return !StillFighting(id); });
+    return units;
+  }
+  if (!gMarkedUnitsKnown) return ScanForFightingUnits();
+  std::vector<UnitId> units = MarkedFightingUnits();
+#ifdef QUORVANE_CHECKED
+  if (units != ScanForFightingUnits()) std::abort();
+#endif
+  return units;
+}
+
+void MarkFighting(UnitId unit) {
+  gUnits[unit].fighting = 1;
+  if (gMarkedUnitsKnown) gMarkedUnits.push_back(unit);
+}
+
+FightingRoster::FightingRoster() {
+  ++gOpenRosters;
+  gMarkedUnitsKnown = false;
+}
+
+FightingRoster::~FightingRoster() {
+  --gOpenRosters;
+  gMarkedUnitsKnown = false;
+  gMarkedUnits.clear();
 }
 
 std::vector<UnitId> FightingUnits(Side side) {
@@ -40,6 +83,8 @@ void ClearFightingMarks() {
   for (unit_s& unit : gUnits) {
     if (unit.fighting) unit.fighting = 0;
   }
+  gMarkedUnits.clear();
+  gMarkedUnitsKnown = gOpenRosters > 0;
 }
 
 ClosedBattle::ClosedBattle() : units_(FightingUnits()), outer_(gClosedBattle) { gClosedBattle = this; }
@@ -58,7 +103,7 @@ int CountFightingHqs(Side side) {
 bool BattleListHasRoom(Side side) { return BattleListOf(side).Size() < kMostUnitsAndHqs - CountFightingHqs(side); }
 
 void JoinBattle(UnitId unit) {
-  gUnits[unit].fighting = 1;
+  MarkFighting(unit);
   BattleListOf(gUnits[unit].player).Add(unit, true);
 }
 

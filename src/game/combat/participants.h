@@ -16,11 +16,23 @@ inline hexUnitList_s& BattleListOf(Side side) {
   return side == gGame.side ? gGame.battleAttackers : gGame.battleDefenders;
 }
 
+// Spans the resolution of a battle. While it lives, the units marked since ClearFightingMarks are kept in a list, and
+// FightingUnits answers from it.
+class FightingRoster {
+ public:
+  FightingRoster();
+  ~FightingRoster();
+  FightingRoster(const FightingRoster&) = delete;
+  FightingRoster& operator=(const FightingRoster&) = delete;
+};
+
 // The units marked as fighting, by rising id.
 std::vector<UnitId> FightingUnits();
 std::vector<UnitId> FightingUnits(Side side);
 // Takes the mark off every unit.
 void ClearFightingMarks();
+// Marks the unit as fighting. Inside a battle every mark goes through here.
+void MarkFighting(UnitId unit);
 
 // Spans a stage of the battle that no unit joins. While it lives, FightingUnits looks only at those that fought when
 // it was made, rather than at every unit of the game.

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <random>
 
 #include "engine/scoped_value.h"
 #include "engine/text/format.h"
@@ -347,6 +348,38 @@ TEST_F(Battle, RecordSurvivesASaveAndGoesInTheAttackersNextLogisticsPhase) {
   EXPECT_TRUE(isListed()) << "the defender may still look at it";
   EndTurnAtOnce();
   EXPECT_FALSE(isListed());
+}
+
+// A battle keeps a list of the units that it marks, and a checked build compares every answer from it with a scan of
+// all units. Reserves, attachments and units elsewhere put that list to the test in battles of every kind.
+TEST_F(Battle, FightersFoundFromTheBattlesOwnListAreThoseThatAScanFinds) {
+  std::mt19937 layout(17);
+  const auto below = [&layout](int n) { return static_cast<int>(layout() % static_cast<unsigned>(n)); };
+  for (int side : {kSideAxis, kSideSoviet}) {
+    for (int i = 0; i < 3; ++i) AddArtilleryRegiment(side, corps[side]);
+  }
+  for (int i = 0; i < 40; ++i) {
+    const Side side = i % 2 == 0 ? kSideAxis : kSideSoviet;
+    const Hex hex{(side == kSideAxis ? kStart.x - below(6) : kTarget.x + 1 + below(6)), kTarget.y - 4 + below(9)};
+    const UnitId id = AddTankDivision(side, hex, corps[side]);
+    if (below(2) == 0) gGame.unitStatus[id] = UnitStatus::Reserve;
+  }
+  const std::vector<UnitId> attackers = AddDivisions(kSideAxis, kStart, 3);
+  const UnitId defender = AddDefender();
+  std::vector<unit_s> fresh;
+  for (UnitId id : CountedUnitIds()) fresh.push_back(gUnits[id]);
+
+  for (int battle = 0; battle < 12; ++battle) {
+    for (UnitId id = 1; const unit_s& unit : fresh) CopyUnit(id++, unit);
+    AddLand(kTarget, kTarget, kSideSoviet);
+    Weaken(defender, 40 + below(61));
+    RebuildHexStacks();
+    TraceSupply();
+    const std::vector<UnitId> ordered(attackers.begin(), attackers.begin() + 1 + below(3));
+    const battleRecord_s fought = Attack(ordered, battle % 3 == 0 ? AttackKind::Hasty : AttackKind::Deliberate);
+    EXPECT_FALSE(fought.IsFree());
+    EXPECT_TRUE(FightingUnits().empty());
+  }
 }
 
 }  // namespace

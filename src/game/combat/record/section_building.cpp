@@ -6,6 +6,7 @@
 #include "game/air/directive.h"
 #include "game/combat/battle_context.h"
 #include "game/combat/battle_values.h"
+#include "game/combat/participants.h"
 #include "game/combat/record/battle_record.h"
 #include "game/data/air_group.h"
 #include "game/data/city.h"
@@ -87,7 +88,7 @@ Rows RowsOfCounts(const Counts& counts) {
 
 void BuildRows(const GroundUnitSection&, Side side, Rows& rows) {
   std::map<UnitId, std::vector<UnitId>> unitsByHq;
-  for (UnitId id : CountedUnitIds()) {
+  for (UnitId id : FightingUnits()) {
     if (IsListedUnderHq(id, side)) unitsByHq[gUnits[id].hhq].push_back(id);
   }
   for (const auto& [hq, units] : unitsByHq) {

@@ -47,26 +47,39 @@ TEST_F(StackRebuildTest, HeadsFromAFileAreSweptAway) {
   EXPECT_TRUE(Chain({300, 300}).empty());
 }
 
+// A rebuild relinks only the hexes where something changed since the last one, so the changes here come in every
+// form that the game makes them: moves, arrivals, boxes, units taken out of their chain or copied over.
 TEST_F(StackRebuildTest, AgreesWithAScanAfterRandomChanges) {
   constexpr int kUnits = 60;
   constexpr int kSize = 8;
   const auto anyHex = [] { return Hex{RandomBelow(kSize), RandomBelow(kSize)}; };
   const ToeId toe = AddToe("Division", kNationGermany);
-  for (int round = 0; round < 30; ++round) {
-    for (int change = 0; change < 20; ++change) {
+  for (int round = 0; round < 60; ++round) {
+    for (int change = 0, changes = RandomBelow(20); change < changes; ++change) {
       const UnitId id = RandomFromOne(kUnits);
       unit_s& unit = gUnits[id];
-      unit.type = RandomBelow(6) == 0 ? 0 : toe;
-      unit.delay = RandomBelow(6) == 0 ? 2 : 0;
-      SetHexFirstUnit(anyHex(), id);  // a hex that it passes through
-      const Hex hex = anyHex();
-      unit.x = hex.x;
-      unit.y = hex.y;
+      switch (RandomBelow(5)) {
+        case 0: RemoveUnitFromHexStack(id); break;
+        case 1:
+          unit.next = static_cast<std::int16_t>(RandomBelow(kUnits));  // a record copied over it
+          break;
+        case 2: unit.theaterBox = RandomBelow(3) == 0 ? kBoxNorway : 0; break;
+        default: {
+          unit.type = RandomBelow(6) == 0 ? 0 : toe;
+          unit.delay = RandomBelow(6) == 0 ? 2 : 0;
+          SetHexFirstUnit(anyHex(), id);  // a hex that it passes through
+          const Hex hex = anyHex();
+          unit.x = hex.x;
+          unit.y = hex.y;
+        }
+      }
     }
     std::map<std::pair<int, int>, std::vector<UnitId>> expected;
     for (UnitId id = kUnits; id > 0; --id) {
       const unit_s& unit = gUnits[id];
-      if (unit.type > 0 && unit.delay == 0 && unit.x > 0) expected[{unit.x, unit.y}].push_back(id);
+      if (unit.type > 0 && unit.delay == 0 && unit.theaterBox == 0 && unit.x > 0) {
+        expected[{unit.x, unit.y}].push_back(id);
+      }
     }
 
     RebuildHexStacks();
