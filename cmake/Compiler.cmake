@@ -13,7 +13,10 @@ endif()
 
 if(QUORVANE_CHECKED)
   add_compile_definitions(QUORVANE_CHECKED _GLIBCXX_ASSERTIONS)
-  add_compile_options(-Werror)
+  # Warnings are held to GCC's; clang, which only the fuzz build uses, warns about other things.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Werror)
+  endif()
 else()
   # Figures in a save come from the opponent: absurd ones may wrap, but never make a result undefined.
   add_compile_options(-fwrapv)

@@ -15,6 +15,7 @@
 #include "game/data/scripts.h"
 #include "game/data/server_message.h"
 #include "game/log/game_log.h"
+#include "game/rules/move/move_costs.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/save/blocks/block_table.h"
 #include "game/save/cipher.h"
@@ -225,6 +226,33 @@ TEST_F(SaveContainer, AlteredListsAreRefusedOrRead) {
       SaveBlockForm(sound.number).read(in);
     }
   }
+}
+
+// Tables are indexed by these fields: the set-up after such a file stopped a checked build.
+TEST_F(SaveContainer, HexKindsCitiesAndElementsThatNoTableHoldsAreReadAsNone) {
+  constexpr int kBlocks[] = {kBlockHexes, kBlockUnits};
+  gHexes(25, 25).terrain = 0x7F7F7F7F;
+  gHexes(26, 25).terrain = -2;
+  gHexes(25, 26).roadSystem = kRoadSlots;
+  gHexes(26, 26).city = kCitySlots;
+  gHexes(26, 26).ice[2] = 128;
+  gHexes(30, 30).terrain = kTerrainClear;
+  gUnits[5].sqd[0] = {.u = 10'752, .num = 4};
+  gUnits[5].sqd[1] = {.u = -3, .num = 2};
+  gUnits[5].sqd[2] = {.u = 7, .num = 9};
+  const std::vector<std::uint8_t> container = WriteGameContainer(kBlocks);
+  ClearGameData();
+  ASSERT_TRUE(ReadGameContainer(container, kBlocks));
+  EXPECT_EQ(gHexes(25, 25).terrain, kTerrainNone);
+  EXPECT_EQ(gHexes(26, 25).terrain, kTerrainNone);
+  EXPECT_EQ(gHexes(25, 26).roadSystem, 0);
+  EXPECT_EQ(gHexes(26, 26).city, 0);
+  EXPECT_EQ(gHexes(26, 26).ice[2], kMaxIceLevel);
+  EXPECT_EQ(gHexes(30, 30).terrain, kTerrainClear);
+  for (const Hex hex : {Hex{25, 25}, Hex{26, 25}, Hex{25, 26}}) TerrainMoveCost(kSideAxis, kMoveClassFoot, hex);
+  EXPECT_EQ(gUnits[5].sqd[0].num + gUnits[5].sqd[1].num, 0);
+  EXPECT_EQ(gUnits[5].sqd[2].u, 7);
+  EXPECT_EQ(gUnits[5].sqd[2].num, 9);
 }
 
 TEST_F(SaveContainer, TablesOfNoiseAreReadWithTheirNamesEnded) {

@@ -1,5 +1,6 @@
 #include "game/save/blocks/raw_fields.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "game/data/air_group.h"
@@ -9,6 +10,7 @@
 #include "game/data/device.h"
 #include "game/data/game_record.h"
 #include "game/data/ground_element.h"
+#include "game/data/hex_map.h"
 #include "game/data/leader.h"
 #include "game/data/map_region.h"
 #include "game/data/map_text.h"
@@ -56,6 +58,27 @@ void NormaliseFlags(Flags&... flags) {
   }
 }
 
+// Tables are indexed by a hex's terrain, road system, city and ice: a kind or city that no table has becomes none,
+// and thicker ice the thickest.
+void MendHexKinds() {
+  for (hexData_s& hex : gHexes) {
+    if (hex.terrain < 0 || hex.terrain >= kTerrainCount) hex.terrain = kTerrainNone;
+    if (hex.roadSystem >= kRoadSlots) hex.roadSystem = 0;
+    if (!gCities.contains(hex.city)) hex.city = 0;
+    for (std::uint8_t& ice : hex.ice) ice = std::min<std::uint8_t>(ice, kMaxIceLevel);
+  }
+}
+
+// A slot of an element that the element table cannot hold is emptied.
+void MendUnitSlots() {
+  TerminateNames(gUnits);
+  for (unit_s& unit : gUnits) {
+    for (elementSlot_s& slot : unit.sqd) {
+      if (slot.u < 0 || slot.u >= kGroundElementSlots) slot = {};
+    }
+  }
+}
+
 }  // namespace
 
 void MendRawFields(game_s& game) {
@@ -72,6 +95,7 @@ void MendRawFields(game_s& game) {
 
 void MendRawFields(int block) {
   switch (block) {
+    case kBlockHexes: return MendHexKinds();
     case kBlockDevices: return TerminateNames(gDevices);
     case kBlockAircraft: return TerminateNames(gAircraft);
     case kBlockGroundElements: return TerminateNames(gGroundElements);
@@ -80,7 +104,7 @@ void MendRawFields(int block) {
     case kBlockGroundTypes: return TerminateNames(gGroundTypes);
     case kBlockNations: return TerminateNames(gNations);
     case kBlockCities: return TerminateNames(gCities.cities);
-    case kBlockUnits: return TerminateNames(gUnits);
+    case kBlockUnits: return MendUnitSlots();
     case kBlockAirGroups: return TerminateNames(gAirGroups);
     case kBlockPilots: return TerminateNames(gPilots);
     case kBlockGameRecord: return MendRawFields(gGame);
