@@ -7,6 +7,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/gfx/missing_art.h"
 #include "platform/canvas.h"
 #include "platform/files/files.h"
 
@@ -33,7 +34,10 @@ class ImageTable {
   int Add(imageSlot_s image) {
     const int slot = NextSlot();
     if (freeSlots_.erase(slot) == 0) slots_.emplace_back();
-    if (image.id > 0) slotsById_[image.id].insert(slot);
+    if (image.id > 0) {
+      slotsById_[image.id].insert(slot);
+      NoteLoadedImageId(image.id);
+    }
     if (image.parent > 0) subImages_[image.parent].insert(slot);
     slots_[slot] = std::move(image);
     return slot;
@@ -148,7 +152,13 @@ int InitImageTable(int capacity) {
 void FreeImageTable() { Images() = {}; }
 int ImageCount() { return Images().Count(); }
 int AllocImageSlot() { return Images().NextSlot(); }
-int ImageSlotById(int id) { return Images().SlotById(id); }
+int ImageSlotById(int id) {
+  const int slot = Images().SlotById(id);
+  if (slot == 0) NoteMissingImageId(id);
+  return slot;
+}
+
+int ProbeImageSlotById(int id) { return Images().SlotById(id); }
 imageSlot_s* FindImage(int image) { return Images().Find(ResolveImage(image)); }
 
 int ImageWidth(int image) {
@@ -173,9 +183,12 @@ int LoadImageFile(std::u16string_view fileName, int id, Color colorKey, bool reu
 }
 
 int LoadTextureFile(std::string_view path, Color colorKey, int id, bool reuse) {
-  if (const int loaded = reuse ? ImageSlotById(id) : 0; loaded != 0) return loaded;
+  if (const int loaded = reuse ? Images().SlotById(id) : 0; loaded != 0) return loaded;
   platform::DecodedImage image = platform::DecodeImageFile(platform::ResolvePath(path));
-  if (!image.texture) return 0;
+  if (!image.texture) {
+    NoteMissingImageFile(path);
+    return 0;
+  }
   ApplyColorKey(image, colorKey);
   const Size size{image.texture->Width(), image.texture->Height()};
   return AddWholeImage(id, size, std::move(image.texture));

@@ -39,8 +39,10 @@ int ImageCount();
 // The slot that the next image will get.
 int AllocImageSlot();
 
-// The first slot with that id; 0 when there is none.
+// The first slot with that id; 0 when there is none, which the developer's list of missing art records.
 int ImageSlotById(int id);
+// The same for an id that may well be absent, such as a further cell of a sheet: a miss is not recorded.
+int ProbeImageSlotById(int id);
 // A slot as it is, or the slot of a negated id.
 inline int ResolveImage(int slotOrNegatedId) {
   return slotOrNegatedId < 0 ? ImageSlotById(-slotOrNegatedId) : slotOrNegatedId;

@@ -49,7 +49,7 @@ ElementRef PlaceImage(int placement, int slot, const Rect& limits) {
 // each other by id: their slots fill whatever gaps the image table has.
 int FrameSlot(int slot, int frame) {
   const imageSlot_s& first = *FindImage(slot);
-  const int nextSlot = ImageSlotById(first.id + frame);
+  const int nextSlot = ProbeImageSlotById(first.id + frame);
   const imageSlot_s* next = FindImage(nextSlot);
   const bool sameSheet = next && first.parent >= 1 && next->parent == first.parent;
   return sameSheet && next->width == first.width && next->height == first.height ? nextSlot : slot;

@@ -52,7 +52,7 @@ int PieceImage(int piece, bool keyed) {
 // The pictures are large, so only the last one used stays loaded.
 int PictureImage(int style) {
   for (int other = kFirstPicture; other < kStyleCount; ++other) {
-    if (other != style) FreeImageSlot(ImageSlotById(kStyleIds + other));
+    if (other != style) FreeImageSlot(ProbeImageSlotById(kStyleIds + other));
   }
   const int picture = style - kFirstPicture;
   return GuiImage(kStyleIds + style, Format(u"%s%s.bmp", kPictureNames[picture / 2], picture % 2 == 1 ? u"-1" : u""),

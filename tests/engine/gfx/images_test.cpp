@@ -1,6 +1,12 @@
 #include "engine/gfx/images.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/gfx/missing_art.h"
 
 #include "support/headless_window.h"
 #include "support/media_files.h"
@@ -34,6 +40,34 @@ TEST_F(ImageSlots, LoadingAppliesTheColourKey) {
   EXPECT_EQ(ImageSlotById(7), 1);
   EXPECT_EQ(LoadImageFile(u"missing.tga", 7, kNoColorKey, true), 1);
   EXPECT_EQ(LoadImageFile(u"missing.tga", 7, kNoColorKey), 0);
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ostringstream text;
+  text << std::ifstream(path).rdbuf();
+  return text.str();
+}
+
+TEST_F(ImageSlots, DevelopersListTheArtThatWasAskedForAndIsNotLoaded) {
+  const TempGameFolder folder;
+  folder.Write("dat/art/Gui/late.tga", TgaFile(1, {kWhite}, false));
+  const std::string list = folder.path() + "/missing.txt";
+  KeepMissingArtList(list);
+
+  EXPECT_EQ(LoadImageFile(u"gui/absent.tga", 0, kNoColorKey), 0);
+  EXPECT_EQ(ImageSlotById(4711), 0);
+  EXPECT_EQ(ImageSlotById(4711), 0);
+  EXPECT_EQ(ImageSlotById(4712), 0);
+  EXPECT_EQ(ProbeImageSlotById(4713), 0);
+  EXPECT_THAT(ReadWhole(list), testing::MatchesRegex("file .*absent\\.tga\nid 4711\nid 4712\n"));
+
+  // A cache looks its picture up before it loads it.
+  EXPECT_GT(LoadImageFile(u"gui/late.tga", 4712, kNoColorKey), 0);
+  EXPECT_THAT(ReadWhole(list), testing::MatchesRegex("file .*absent\\.tga\nid 4711\n"));
+
+  KeepMissingArtList("");
+  EXPECT_EQ(ImageSlotById(4714), 0);
+  EXPECT_THAT(ReadWhole(list), testing::Not(testing::HasSubstr("4714")));
 }
 
 TEST_F(ImageSlots, FreedSlotIsReusedAndItsIdsAreForgotten) {

@@ -10,8 +10,18 @@ namespace {
 
 constexpr int kSampleRate = 22050;
 constexpr int kSampleBytes = 2;
-constexpr double kPeak = 24000;
+constexpr double kFullScale = 32767;
 constexpr double kFadedShare = 0.25;
+
+// Every sound is brought to one loudness: that of its loudest twentieth of a second, as a share of full scale.
+// The cue table then sets how loud each plays.
+constexpr double kLoudness = 0.18;  // -15 dB
+constexpr double kLoudnessWindow = 0.05;
+// Sharp peaks above the knee are rounded off below the ceiling, so that nothing clips.
+constexpr double kKnee = 0.6;
+constexpr double kCeiling = 0.89;  // -1 dB
+// What a DC blocker keeps of the last output: a cut-off of about 17 Hz.
+constexpr double kDcBlock = 0.995;
 
 size_t SampleAt(double seconds) { return static_cast<size_t>(seconds * kSampleRate); }
 
@@ -29,6 +39,38 @@ std::string FormatChunk() {
   return Chunk("fmt ", LittleEndian(kPcm, 2) + LittleEndian(kChannels, 2) + LittleEndian(kSampleRate, 4) +
                            LittleEndian(kSampleRate * kSampleBytes, 4) + LittleEndian(kSampleBytes, 2) +
                            LittleEndian(8 * kSampleBytes, 2));
+}
+
+// The highest root mean square over any window of that length.
+double LoudestWindow(const std::vector<double>& samples) {
+  const size_t window = std::max<size_t>(1, SampleAt(kLoudnessWindow));
+  double sum = 0;
+  double loudest = 0;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    sum += samples[i] * samples[i];
+    if (i >= window) sum -= samples[i - window] * samples[i - window];
+    loudest = std::max(loudest, sum);
+  }
+  return std::sqrt(loudest / static_cast<double>(std::min(window, samples.size())));
+}
+
+// Leaves quiet samples as they are and bends louder ones smoothly towards the ceiling.
+double RoundOffPeak(double sample) {
+  const double size = std::abs(sample);
+  if (size <= kKnee) return sample;
+  return std::copysign(kKnee + (kCeiling - kKnee) * std::tanh((size - kKnee) / (kCeiling - kKnee)), sample);
+}
+
+std::vector<double> WithoutDc(const std::vector<double>& samples) {
+  std::vector<double> result(samples.size());
+  double previousIn = 0;
+  double previousOut = 0;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    previousOut = samples[i] - previousIn + kDcBlock * previousOut;
+    previousIn = samples[i];
+    result[i] = previousOut;
+  }
+  return result;
 }
 
 }  // namespace
@@ -72,13 +114,15 @@ Track& Track::Echo(double delay, double level) {
 }
 
 std::string Track::Wav() const {
-  const auto [lowest, highest] = std::ranges::minmax(samples_);
-  const double gain = kPeak / std::max(-lowest, highest);
-  const double fadeLength = kFadedShare * static_cast<double>(samples_.size());
+  const std::vector<double> samples = WithoutDc(samples_);
+  const double loudest = LoudestWindow(samples);
+  const double gain = loudest > 0 ? kLoudness / loudest : 0;
+  const double fadeLength = kFadedShare * static_cast<double>(samples.size());
   std::string data;
-  for (size_t i = 0; i < samples_.size(); ++i) {
-    const double fade = std::min(1.0, static_cast<double>(samples_.size() - 1 - i) / fadeLength);
-    data += LittleEndian(static_cast<size_t>(std::lround(samples_[i] * gain * fade)), kSampleBytes);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const double fade = std::min(1.0, static_cast<double>(samples.size() - 1 - i) / fadeLength);
+    const double level = RoundOffPeak(samples[i] * gain) * fade;
+    data += LittleEndian(static_cast<size_t>(std::lround(level * kFullScale)), kSampleBytes);
   }
   return Chunk("RIFF", "WAVE" + FormatChunk() + Chunk("data", data));
 }

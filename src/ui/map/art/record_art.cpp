@@ -52,7 +52,7 @@ LoadedArt& Loaded() {
 // An id keeps its image until another file is asked for under it, as when a unit has been renamed.
 int LoadOnce(int id, const std::u16string& file, Color colorKey = kMagentaKey) {
   std::u16string& loadedFile = Loaded().fileById[id];
-  if (loadedFile != file) FreeImageSlot(ImageSlotById(id));
+  if (loadedFile != file) FreeImageSlot(ProbeImageSlotById(id));
   loadedFile = file;
   return LoadImageFile(file, id, colorKey, true);
 }
@@ -147,7 +147,7 @@ int LoadUnitSymbolArt(UnitId unit) {
 }
 
 void ReleaseRecordArt() {
-  for (const auto& [id, file] : Loaded().fileById) FreeImageSlot(ImageSlotById(id));
+  for (const auto& [id, file] : Loaded().fileById) FreeImageSlot(ProbeImageSlotById(id));
   Loaded() = {};
 }
 

@@ -47,7 +47,7 @@ std::vector<std::u16string> ReadTextFileLines(const std::string& path) {
 }
 
 int LoadScenarioPicture(std::u16string_view scenario) {
-  FreeImageSlot(ImageSlotById(kScenarioPictureImage));
+  FreeImageSlot(ProbeImageSlotById(kScenarioPictureImage));
   const std::string path = ScenarioFilePath(scenario, u".jpg");
   return platform::FileExists(path) ? LoadTextureFile(path, kMagentaKey, kScenarioPictureImage) : 0;
 }

@@ -150,7 +150,7 @@ void PrepareWeatherMap(WeatherOverlay overlay, bool estimated) {
   if (estimated && !gWeather.savedFrontsValid[Forecaster()]) PrepareForecast();
 
   constexpr Point kExtent = PlaceOf(kMapColumns + 1, kMapRows);
-  FreeImageSlot(ImageSlotById(kWeatherMapImage));
+  FreeImageSlot(ProbeImageSlotById(kWeatherMapImage));
   const imageSlot_s* image = FindImage(CreateBlankTexture(kExtent.x, kExtent.y, kWeatherMapImage));
   if (image == nullptr) return;
   for (int x = 1; x < kMapColumns; ++x) {

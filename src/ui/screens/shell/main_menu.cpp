@@ -125,7 +125,7 @@ void BuildMainMenu(int window) {
   gGameInProgress = false;
   gMapActive = false;
   BeginMenuScreen(window);
-  FreeImageSlot(ImageSlotById(kSplashImageId));
+  FreeImageSlot(ProbeImageSlotById(kSplashImageId));
   LoadButtonArt();
 
   AddImageButton(LargeExitImage(kSideAxis), kAutoId, ExitProgramButton, 1220, 6);
