@@ -95,7 +95,8 @@ bool PlaySideTurn(TestPlayer& player, OperationChecks& checks, bool reload) {
 
   std::vector<std::string> breaches = FindBreaches(before);
   std::ranges::move(checks.TakeBreaches(), std::back_inserter(breaches));
-  if (reload) {
+  // A game that is over is not played on, and its last logistics phase, whose work loading repeats, never ran.
+  if (reload && !gGame.gameOver) {
     for (std::string& line : SaveAndReload(kReloadFile)) breaches.push_back("reloading: " + std::move(line));
   }
   return ReportBreaches(breaches);
@@ -106,9 +107,11 @@ void ReportEnd(const CheckedOperations& checked) {
     std::fprintf(stderr, "Game over on turn %d, %d-%02d-%02d, with result %d.\n", gGame.gameEndDate.turn,
                  gGame.gameEndDate.year, gGame.gameEndDate.month, gGame.gameEndDate.day, gGame.gameResult);
   }
-  std::fprintf(stderr,
-               "Checked %d exchanges of fire, %d break-downs, %d reorganisations and %d returns to the pools.\n",
-               checked.fireRounds, checked.breakDowns, checked.slotReorganizations, checked.poolReturns);
+  std::fprintf(
+      stderr,
+      "Checked %d exchanges of fire, %d break-downs (%d done), %d reorganisations and %d returns to the pools.\n",
+      checked.fireRounds, checked.breakDowns, checked.unitsBrokenDown, checked.slotReorganizations,
+      checked.poolReturns);
 }
 
 int Fail(const char* reason) {

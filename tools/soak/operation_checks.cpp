@@ -38,6 +38,10 @@ std::vector<std::int64_t> SideSlotTotals() {
   return totals;
 }
 
+int CountUnits() {
+  return static_cast<int>(std::ranges::count_if(gUnits, [](const unit_s& unit) { return unit.type > 0; }));
+}
+
 std::vector<std::int32_t> LossTable() {
   std::vector<std::int32_t> table(kSideSlots * kKinds);
   for (int side : {kSideAxis, kSideSoviet}) {
@@ -73,7 +77,10 @@ void OperationChecks::Before(AuditedOperation operation, UnitId unit) {
       books.slots = SideSlotTotals();
       books.lossTable = LossTable();
       break;
-    case AuditedOperation::BreakDown: books.slots = SideSlotTotals(); break;
+    case AuditedOperation::BreakDown:
+      books.slots = SideSlotTotals();
+      books.units = CountUnits();
+      break;
     case AuditedOperation::SlotReorganization:
       books.slots.resize(kKinds);
       books.pools = Copy(gGroundPools);
@@ -112,6 +119,7 @@ void OperationChecks::After(AuditedOperation operation, UnitId unit) {
     }
     case AuditedOperation::BreakDown: {
       ++checked_.breakDowns;
+      if (CountUnits() > before.units) ++checked_.unitsBrokenDown;
       const std::vector<std::int64_t> slots = SideSlotTotals();
       for (int at = 0; at < std::ssize(slots); ++at) {
         if (slots[at] == before.slots[at]) continue;

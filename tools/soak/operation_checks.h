@@ -13,7 +13,8 @@ namespace qv::soak {
 // How many operations of each kind were checked.
 struct CheckedOperations {
   int fireRounds = 0;
-  int breakDowns = 0;
+  int breakDowns = 0;  // tried, some of them refused
+  int unitsBrokenDown = 0;
   int slotReorganizations = 0;
   int poolReturns = 0;
 };
@@ -39,6 +40,7 @@ class OperationChecks final : public OperationAudit {
     std::vector<std::int32_t> lossTable;
     std::vector<std::int32_t> pools;
     std::vector<std::int32_t> returns;
+    int units = 0;
   };
 
  private:
