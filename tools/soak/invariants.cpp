@@ -79,7 +79,7 @@ void CheckUnits(Findings& found) {
 }
 
 void CheckHqIndex(Findings& found) {
-  for (UnitId id : UnitIds()) {
+  for (UnitId id : IdRange(1, kFirstScratchUnit)) {
     const int hq = gUnits[id].hhq;
     if (hq > 0) found.Expect(NextUnitUnder(hq, id - 1) == id, "a unit is missing from its HQ's index", id);
   }

@@ -136,6 +136,7 @@ int Run(const Options& options) {
   bool sound = true;
   while (sound && !gGame.gameOver && gGame.turn < stopTurn) sound = PlaySideTurn(player, checks, options.reload);
   ReportEnd(checks.Checked());
+  if (options.reload) std::remove(kReloadFile);
 
   if (!options.saveFile.empty() && !SaveGameFile(options.saveFile)) return Fail("Can't write the save.");
   return sound ? EXIT_SUCCESS : EXIT_FAILURE;
