@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numeric>
 #include <set>
+#include <span>
 #include <string_view>
 
 #include "game/combat/record/battle_record.h"
@@ -52,7 +53,9 @@ void CheckClock(Findings& found, const TurnSnapshot& before) {
   for (UnitId id : IdRange(1, kFirstScratchUnit))
     found.Expect(gUnits[id].fighting == 0, "a unit is still fighting", id);
   found.Expect(!gGame.logisticsRunning && !gGame.computerTurnActive, "a phase is still running");
-  if (gGame.gameOver) return;
+  if (!gGame.gameOver) found.Expect(gGame.lossCause == LossCause::Combat, "losses are not put down to combat");
+  // A game that ended during the side's moves has no end of the turn.
+  if (before.gameOver) return;
 
   const int weeks = before.side == kSideSoviet && before.turn < gGame.lastTurn ? 1 : 0;
   found.Expect(gGame.side == OtherSide(before.side), "the sides did not alternate");
@@ -60,7 +63,6 @@ void CheckClock(Findings& found, const TurnSnapshot& before) {
   found.Expect(DayNumber(GetCurrentDate()) == DayNumber(before.date) + 7 * weeks, "the date is wrong");
   found.Expect(gGame.mapMode == MapMode::AirPlanning && !gGame.airPhaseDone,
                "the turn does not open with air planning");
-  found.Expect(gGame.lossCause == LossCause::Combat, "losses are not put down to combat");
 }
 
 void CheckUnits(Findings& found) {
@@ -77,7 +79,7 @@ void CheckUnits(Findings& found) {
 }
 
 void CheckHqIndex(Findings& found) {
-  for (UnitId id : UnitIds()) {
+  for (UnitId id : IdRange(1, kFirstScratchUnit)) {
     const int hq = gUnits[id].hhq;
     if (hq > 0) found.Expect(NextUnitUnder(hq, id - 1) == id, "a unit is missing from its HQ's index", id);
   }
@@ -97,12 +99,15 @@ void CheckStacks(Findings& found) {
   }
 }
 
-void CheckHexes(Findings& found, const TurnSnapshot& before) {
+// Without a baseline, fort points need only be in range.
+void CheckHexes(Findings& found, std::span<const int> fortPointsBefore) {
   for (int x = 0; x < kMapColumns; ++x) {
     for (int y = 0; y < kMapRows; ++y) {
       const int subject = x * 1000 + y;
       const hexData_s& hex = gHexes(x, y);
-      const int mostFortPoints = std::min(255, before.fortPoints[x * kHexGridSize + y] + kFortPointsPerLevel);
+      const int at = x * kHexGridSize + y;
+      const int mostFortPoints =
+          fortPointsBefore.empty() ? 255 : std::min(255, fortPointsBefore[at] + kFortPointsPerLevel);
       found.ExpectWithin(gHexControl(x, y).fortPoints, 0, mostFortPoints, "fort points", subject);
       found.ExpectWithin(hex.mud, 0, 9, "mud", subject);
       found.ExpectWithin(hex.snow, 0, 9, "snow", subject);
@@ -156,13 +161,17 @@ std::vector<std::int64_t> RunningTotals() {
 void CheckProgress(Findings& found, const TurnSnapshot& before) {
   const std::vector<std::int64_t> totals = RunningTotals();
   for (int i = 0; i < std::ssize(totals); ++i) found.Expect(totals[i] >= before.runningTotals[i], "a total fell", i);
-  found.Expect(gVictoryConditions.initiativePlayer >= before.initiative, "the initiative went back to the Axis");
+  const Side now = gVictoryConditions.initiativePlayer;
+  found.Expect(now == before.initiative || (before.initiative == kSideAxis && now == kSideSoviet),
+               "the initiative changed other than from the Axis to the Soviets", now);
 }
 
 }  // namespace
 
 TurnSnapshot TakeTurnSnapshot() {
-  TurnSnapshot snapshot{gGame.side, gGame.turn, GetCurrentDate(), gVictoryConditions.initiativePlayer, RunningTotals()};
+  TurnSnapshot snapshot{
+      gGame.side,     gGame.turn, GetCurrentDate(), gVictoryConditions.initiativePlayer, RunningTotals(),
+      gGame.gameOver, {}};
   for (const hexControl_s& hex : gHexControl) snapshot.fortPoints.push_back(hex.fortPoints);
   return snapshot;
 }
@@ -173,10 +182,21 @@ std::vector<std::string> FindBreaches(const TurnSnapshot& before) {
   CheckUnits(found);
   CheckHqIndex(found);
   CheckStacks(found);
-  CheckHexes(found, before);
+  CheckHexes(found, before.fortPoints);
   CheckStocks(found);
   CheckLists(found);
   CheckProgress(found, before);
+  return found.Take();
+}
+
+std::vector<std::string> FindBreachesAtStart() {
+  Findings found;
+  CheckUnits(found);
+  CheckHqIndex(found);
+  CheckStacks(found);
+  CheckHexes(found, {});
+  CheckStocks(found);
+  CheckLists(found);
   return found.Take();
 }
 

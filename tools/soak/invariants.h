@@ -18,6 +18,7 @@ struct TurnSnapshot {
   Date date{};
   Side initiative = 0;
   std::vector<std::int64_t> runningTotals;  // these never fall
+  bool gameOver = false;
   std::vector<int> fortPoints;
 };
 
@@ -25,6 +26,9 @@ TurnSnapshot TakeTurnSnapshot();
 
 // A line for each invariant that the game breaks, given how it stood just before the turn was ended.
 std::vector<std::string> FindBreaches(const TurnSnapshot& before);
+
+// The same for the invariants that hold of any state: those of the data that a game starts from.
+std::vector<std::string> FindBreachesAtStart();
 
 // A hash of everything that a save holds.
 std::uint64_t StateChecksum();

@@ -6,6 +6,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -14,12 +15,15 @@
 #include "engine/text/unicode.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
+#include "game/events/game_event.h"
 #include "game/rules/unit/name_abbreviation.h"
 #include "game/save/container.h"
 #include "game/save/random_streams.h"
 #include "game/save/save_commands.h"
 #include "game/turn/turn_machine.h"
 #include "soak/invariants.h"
+#include "soak/operation_checks.h"
+#include "soak/reload_check.h"
 #include "soak/test_player.h"
 
 namespace qv::soak {
@@ -27,11 +31,16 @@ namespace {
 
 constexpr int kBreachesShown = 20;
 
+constexpr char kUsage[] = "Usage: quorvane-soak SCENARIO --turns N --seed S [--save FILE] [--reload]";
+// Where each turn is saved and loaded again, in the game folder.
+constexpr char kReloadFile[] = "soak-reload.sav";
+
 struct Options {
   std::string_view scenario;
   std::uint32_t turns = 1;
   std::uint32_t seed = 1;
   std::string_view saveFile;
+  bool reload = false;  // save and load after each side's turn
 };
 
 bool ParseNumber(std::string_view text, std::uint32_t& number) {
@@ -40,11 +49,16 @@ bool ParseNumber(std::string_view text, std::uint32_t& number) {
 }
 
 std::optional<Options> ParseOptions(std::span<char*> words) {
-  if (words.size() % 2 == 0) return std::nullopt;
+  if (words.empty()) return std::nullopt;
   Options options{words[0]};
-  for (std::size_t i = 1; i < words.size(); i += 2) {
+  for (std::size_t i = 1; i < words.size(); ++i) {
     const std::string_view name = words[i];
-    const std::string_view value = words[i + 1];
+    if (name == "--reload") {
+      options.reload = true;
+      continue;
+    }
+    if (i + 1 == words.size()) return std::nullopt;
+    const std::string_view value = words[++i];
     if (name == "--save") {
       options.saveFile = value;
     } else if ((name != "--turns" && name != "--seed") ||
@@ -59,8 +73,15 @@ int CountUnitsInPlay() {
   return static_cast<int>(std::ranges::count_if(gUnits, [](const unit_s& u) { return u.type > 0 && u.delay == 0; }));
 }
 
+bool ReportBreaches(const std::vector<std::string>& breaches) {
+  for (int i = 0; i < std::min<int>(std::ssize(breaches), kBreachesShown); ++i) {
+    std::fprintf(stderr, "Breach: %s\n", breaches[i].c_str());
+  }
+  return breaches.empty();
+}
+
 // False when an invariant is broken.
-bool PlaySideTurn(TestPlayer& player) {
+bool PlaySideTurn(TestPlayer& player, OperationChecks& checks, bool reload) {
   const int battles = player.PlayTurn();
   const TurnSnapshot before = TakeTurnSnapshot();
   const auto start = std::chrono::steady_clock::now();
@@ -72,11 +93,25 @@ bool PlaySideTurn(TestPlayer& player) {
       before.turn, before.side, CountUnitsInPlay(), battles, static_cast<int>(elapsed.count()), StateChecksum());
   std::fflush(stdout);
 
-  const std::vector<std::string> breaches = FindBreaches(before);
-  for (int i = 0; i < std::min<int>(std::ssize(breaches), kBreachesShown); ++i) {
-    std::fprintf(stderr, "Breach: %s\n", breaches[i].c_str());
+  std::vector<std::string> breaches = FindBreaches(before);
+  std::ranges::move(checks.TakeBreaches(), std::back_inserter(breaches));
+  // A game that is over is not played on, and its last logistics phase, whose work loading repeats, never ran.
+  if (reload && !gGame.gameOver) {
+    for (std::string& line : SaveAndReload(kReloadFile)) breaches.push_back("reloading: " + std::move(line));
   }
-  return breaches.empty();
+  return ReportBreaches(breaches);
+}
+
+void ReportEnd(const CheckedOperations& checked) {
+  if (gGame.gameOver) {
+    std::fprintf(stderr, "Game over on turn %d, %d-%02d-%02d, with result %d.\n", gGame.gameEndDate.turn,
+                 gGame.gameEndDate.year, gGame.gameEndDate.month, gGame.gameEndDate.day, gGame.gameResult);
+  }
+  std::fprintf(
+      stderr,
+      "Checked %d exchanges of fire, %d break-downs (%d done), %d reorganisations and %d returns to the pools.\n",
+      checked.fireRounds, checked.breakDowns, checked.unitsBrokenDown, checked.slotReorganizations,
+      checked.poolReturns);
 }
 
 int Fail(const char* reason) {
@@ -91,10 +126,17 @@ int Run(const Options& options) {
   FixRandomSeed(options.seed);
   if (!StartScenario(FromUtf8(options.scenario))) return Fail("Can't start the scenario.");
 
+  // The invariants are those of the rules alone: a scenario's events may set any record to anything.
+  gGameEvents.clear();
+  if (!ReportBreaches(FindBreachesAtStart())) return Fail("The scenario's data break the invariants.");
+
   TestPlayer player(options.seed);
+  OperationChecks checks;
   const std::int64_t stopTurn = std::int64_t{gGame.turn} + options.turns;
   bool sound = true;
-  while (sound && !gGame.gameOver && gGame.turn < stopTurn) sound = PlaySideTurn(player);
+  while (sound && !gGame.gameOver && gGame.turn < stopTurn) sound = PlaySideTurn(player, checks, options.reload);
+  ReportEnd(checks.Checked());
+  if (options.reload) std::remove(kReloadFile);
 
   if (!options.saveFile.empty() && !SaveGameFile(options.saveFile)) return Fail("Can't write the save.");
   return sound ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -105,6 +147,6 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
   const auto options = qv::soak::ParseOptions({argv + 1, argv + argc});
-  if (!options) return qv::soak::Fail("Usage: quorvane-soak SCENARIO --turns N --seed S [--save FILE]");
+  if (!options) return qv::soak::Fail(qv::soak::kUsage);
   return qv::soak::Run(*options);
 }

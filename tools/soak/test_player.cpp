@@ -8,6 +8,7 @@
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
+#include "game/orders/marked_units.h"
 #include "game/orders/stack_orders.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/move/stack_paths.h"
@@ -15,6 +16,7 @@
 #include "game/rules/unit/hex_chain.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_lists.h"
+#include "game/rules/unit/unit_names.h"
 #include "game/state/map_mode.h"
 
 namespace qv::soak {
@@ -24,6 +26,7 @@ constexpr int kOrdersPerUnit = 3;
 constexpr int kLongestMarch = 8;     // hexes
 constexpr int kHqDistance = 4;       // from its units, at which an HQ stays put
 constexpr int kRashAttackOdds = 25;  // one attack in so many is made whatever the odds
+constexpr int kBreakDownOdds = 20;   // one unit in so many that could be broken down is, at most one a turn
 
 bool StandsOnMap(UnitId id) {
   const unit_s& unit = gUnits[id];
@@ -77,6 +80,7 @@ int TestPlayer::PlayTurn() {
   ResetMapMode();
 
   attacks_ = 0;
+  brokeDown_ = false;
   enemyStacks_.clear();
   std::vector<UnitId> troops;
   std::vector<UnitId> headquarters;
@@ -101,9 +105,22 @@ int TestPlayer::PlayTurn() {
 }
 
 void TestPlayer::Lead(UnitId unit) {
+  if (BreakDown(unit)) return;
   for (int order = 0; order < kOrdersPerUnit && CanTakeOrders(unit); ++order) {
     if (!AttackNeighbour(gUnits[unit].hex()) && !Advance(unit)) return;
   }
+}
+
+// As the button does for a single marked unit of the stack.
+bool TestPlayer::BreakDown(UnitId unit) {
+  const Hex hex = gUnits[unit].hex();
+  const bool candidate = gUnits[unit].subTo < 1 && UnitNameContainsAny(unit, {"Division", "Corps"}) &&
+                         FindUnitInHex(hex, [unit](UnitId id) { return id != unit; }) == 0;
+  if (brokeDown_ || !candidate || Draw(kBreakDownOdds) != 0) return false;
+  Select(hex, [unit](UnitId id) { return id == unit; });
+  BuildUpOrBreakDownMarkedUnits();
+  brokeDown_ = gUnits[unit].subTo > 0;
+  return brokeDown_;
 }
 
 bool TestPlayer::AttackNeighbour(Hex from) {

@@ -10,7 +10,8 @@
 namespace qv::soak {
 
 // Plays the side to move with the orders that a mouse gives: stacks attack where they are strong, close up to the
-// enemy and take empty ground, and HQs follow them. It is there to exercise the rules, not to win.
+// enemy and take empty ground, and HQs follow them. Now and then a division standing alone is broken down. It is
+// there to exercise the rules, not to win.
 class TestPlayer {
  public:
   explicit TestPlayer(std::uint32_t seed) : random_(seed) {}
@@ -20,6 +21,7 @@ class TestPlayer {
 
  private:
   void Lead(UnitId unit);
+  bool BreakDown(UnitId unit);
   void FollowTroops(UnitId hq);
   bool AttackNeighbour(Hex from);
   bool Advance(UnitId unit);
@@ -28,6 +30,7 @@ class TestPlayer {
   std::mt19937 random_;           // its own, so that its choices do not shift the game's draws
   std::vector<Hex> enemyStacks_;  // as the turn began
   int attacks_ = 0;
+  bool brokeDown_ = false;  // this turn
 };
 
 }  // namespace qv::soak

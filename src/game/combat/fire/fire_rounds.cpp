@@ -15,6 +15,7 @@
 #include "game/data/unit.h"
 #include "game/frontend.h"
 #include "game/log/messages.h"
+#include "game/operation_audit.h"
 #include "game/rules/unit/toe_counts.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/turn/supply/supply_draws.h"
@@ -145,6 +146,7 @@ void FireRound(const std::vector<UnitId>& fighting, int range) {
 }  // namespace
 
 void RunFireRounds(Side attackSide, Side defendSide) {
+  const AuditedScope audit(AuditedOperation::FireRounds);
   const bool mayBreakOff = !IsPlayingOpeningScript();
   const bool mayHalt = mayBreakOff && CanAttackBeHalted();
   const int haltChance = HaltChance(attackSide);

@@ -9,6 +9,7 @@
 #include "game/data/pools.h"
 #include "game/data/stat_counters.h"
 #include "game/data/toe.h"
+#include "game/operation_audit.h"
 #include "game/rules/city/element_pools.h"
 #include "game/turn/economy/pilot_training.h"
 #include "game/turn/pool_upkeep.h"
@@ -98,6 +99,7 @@ int ReleaseDisabledMen(Side side) {
 }  // namespace
 
 void MoveReturnsIntoPools() {
+  const AuditedScope audit(AuditedOperation::PoolReturns);
   for (PoolId pool : PoolIds()) {
     for (ElementId element : IdRange(0, kGroundElementSlots)) {
       std::int32_t& stock = gGroundPools[pool][element];

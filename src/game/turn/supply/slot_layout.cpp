@@ -3,6 +3,7 @@
 
 #include "game/combat/record/losses.h"
 #include "game/data/toe.h"
+#include "game/operation_audit.h"
 #include "game/rules/unit/unit_position.h"
 #include "game/theatre/box_queries.h"
 #include "game/turn/supply/element_kinds.h"
@@ -129,6 +130,7 @@ void AbsorbLaterSlots(UnitId id, int index) {
 }  // namespace
 
 void ReorganizeSlotsToToe(UnitId id) {
+  const AuditedScope audit(AuditedOperation::SlotReorganization, id);
   unit_s& unit = gUnits[id];
   const oblist_s& toe = ToeOf(unit);
   Slots lines{};

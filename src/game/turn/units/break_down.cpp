@@ -11,6 +11,7 @@
 #include "game/data/supply_records.h"
 #include "game/data/toe.h"
 #include "game/log/messages.h"
+#include "game/operation_audit.h"
 #include "game/rules/lifecycle/toe_lookup.h"
 #include "game/rules/move/move_costs.h"
 #include "game/rules/move/undo.h"
@@ -172,6 +173,7 @@ void MakeIndependentUnits(const Parts& parts, const CorpsKind& kind, ToeId toe) 
 }  // namespace
 
 bool BreakDownDivision(UnitId id) {
+  const AuditedScope audit(AuditedOperation::BreakDown, id);
   const std::optional<Parts> parts = IsDivisibleDivision(id) ? FindSlotsForParts(id, id) : std::nullopt;
   if (!parts) return RefuseBreakDown();
   const bool hasCombatCommands = UnitNameContains(id, "US Armored Division") && !DateIsBefore(1944, 1, 1);
@@ -183,6 +185,7 @@ bool BreakDownDivision(UnitId id) {
 }
 
 bool BreakDownMotorizedCorps(UnitId id) {
+  const AuditedScope audit(AuditedOperation::BreakDown, id);
   if (!IsDivisibleCorps(id) || gUnits[id].motorized != kMotorizedPermanent) return RefuseBreakDown();
   const std::optional<Parts> parts = FindSlotsForParts(id, id);
   if (!parts) return RefuseBreakDown();
@@ -193,6 +196,7 @@ bool BreakDownMotorizedCorps(UnitId id) {
 }
 
 bool BreakDownCorps(UnitId id) {
+  const AuditedScope audit(AuditedOperation::BreakDown, id);
   if (!IsDivisibleCorps(id)) return RefuseBreakDown();
   if (gUnits[id].motorized == kMotorizedPermanent) return BreakDownMotorizedCorps(id);
   const CorpsKind* kind = FindCorpsKind(id);
@@ -206,6 +210,7 @@ bool BreakDownCorps(UnitId id) {
 }
 
 bool ConvertUnit(UnitId id) {
+  const AuditedScope audit(AuditedOperation::BreakDown, id);
   const std::optional<Parts> parts =
       UnitIds().contains(id) ? FindSlotsForParts(id, id, /*takeDelayed=*/true) : std::nullopt;
   if (!parts) {
