@@ -43,8 +43,6 @@ int FindToeLine(const oblist_s& toe, Test fits) {
 
 }  // namespace
 
-bool IsListedWeaponKind(ElementId element) { return IsListedWeaponKind(gGroundElements.get(element)); }
-
 bool IsListedWeaponKind(const ground_s& element) {
   return std::ranges::binary_search(kListedWeaponClasses, element.type);
 }
