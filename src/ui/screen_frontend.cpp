@@ -23,7 +23,6 @@
 #include "ui/map/map_centering.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/map_modes.h"
-#include "ui/map/map_window.h"
 #include "ui/map/terrain/terrain_batch.h"
 #include "ui/map/terrain/tile_art.h"
 #include "ui/map/zoom.h"

@@ -58,18 +58,6 @@ void ShowOrHideTopBar() {
   }
 }
 
-}  // namespace
-
-void RepaintTopBarBehindDisplay() {
-  if (!HidesTopBar() || !IsWindowOpen(kWindowMap) || FindWindowIndex(kWindowTopBar) < 1) return;
-  const ScopedValue currentScreen(gCurrentScreen);
-  SetWindowShown(kWindowTopBar, kTopBarLayer);
-  RedrawWindowByKey(0, true, kWindowTopBar);
-  SetWindowShown(kWindowTopBar, 0);
-}
-
-namespace {
-
 bool ConfirmLeaving() {
   const ScopedValue asking(gEndTurnPromptOpen, true);
   return gEditorActive || ShowMessage(u"Exit the Scenario ?");

@@ -13,10 +13,6 @@ int MapPanelClick(int window, int x, int y);
 // The icon that blinks while events are unread; empty when it is not shown.
 inline Rect gEventsIconRect;
 
-// While a display takes the top bar's commands, the bar stays on view as it was last drawn: this draws it anew, for
-// figures such as the admin points that the display has changed.
-void RepaintTopBarBehindDisplay();
-
 // Asks, then leaves the game for the main menu; in the editor it goes back to the editor's screen.
 void ConfirmExitScenario();
 
