@@ -94,8 +94,6 @@ int Font::LineHeight() const {
   return RoundUp(metrics.ascender) + RoundUp(-metrics.descender);
 }
 
-int Font::WidestAdvance() const { return RoundNearest(face_->face->size->metrics.max_advance); }
-
 std::optional<GlyphBitmap> Font::Render(char16_t character) const {
   FT_Face face = face_->face.get();
   const FT_UInt index = GlyphIndex(face, character);

@@ -31,7 +31,6 @@ class Font {
   ~Font();
 
   int LineHeight() const;
-  int WidestAdvance() const;
   // Nothing when the typeface lacks the character.
   std::optional<GlyphBitmap> Render(char16_t character) const;
 

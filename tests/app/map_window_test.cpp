@@ -9,6 +9,7 @@
 #include "engine/text/unicode.h"
 #include "game/air/directive.h"
 #include "game/combat/record/battle_record.h"
+#include "game/data/stat_counters.h"
 #include "game/rules/move/search_grid.h"
 #include "game/rules/move/undo.h"
 #include "game/rules/unit/hex_stacks.h"
@@ -31,6 +32,7 @@
 #include "ui/map/map_scroll.h"
 #include "ui/map/zoom.h"
 #include "ui/screens/navigation.h"
+#include "ui/screens/shell/key_actions.h"
 #include "ui/state/detail_modes.h"
 #include "ui/state/map_view.h"
 
@@ -261,6 +263,20 @@ TEST_F(MapWindow, AnAirBaseListsTheGroupsThatHaveArrived) {
   ClickHex(kHome);
   EXPECT_TRUE(PanelShows(kWindowMap, u"30x Bf 109F-2"));
   EXPECT_FALSE(PanelShows(kWindowMap, u"II./JG 53"));
+}
+
+TEST_F(MapWindow, SkippingTheAirPhaseByKeyStillOpensTheTurnsActions) {
+  gGame.airPhaseDone = false;
+  gGame.mapMode = MapMode::Move;
+  AddStatCounter(StatKind::MenDisabled, 0, 70, kSideAxis);  // left over in the tallies of the move phase
+  const int slot = CurrentStatSlot();
+  gGame.mapMode = MapMode::AirPlanning;
+  Answer(true);
+  EnterMoveModeSkippingAirPhase();
+  EXPECT_THAT(asked, HasSubstr("Do you want to skip AIR EXECUTION?"));
+  EXPECT_TRUE(gGame.airPhaseDone);
+  EXPECT_EQ(gGame.mapMode, MapMode::Move);
+  EXPECT_EQ(GetStatCounter(StatKind::MenDisabled, kSideAxis, slot), 0);  // the turn's tallies start anew
 }
 
 TEST_F(MapWindow, EndTurnAsksForTheAirPhaseAndThenForTheTurn) {

@@ -135,11 +135,6 @@ int NumberWidth(int number, int fontIndex) {
   return TextWidth(std::u16string(digits.begin(), digits.end()), fontIndex);
 }
 
-int WidestGlyph(int fontIndex) {
-  const glyphFont_c* font = GlyphsOf(fontIndex);
-  return font != nullptr ? font->WidestGlyph() : 0;
-}
-
 int TextHeight(int fontIndex) { return TextExtent({}, fontIndex).height; }
 
 void DrawGlyphText(int x, int y, Color color, std::u16string_view text, const Rect* clip, int flags) {

@@ -40,7 +40,6 @@ int TextWidth(std::u16string_view text, int fontIndex = kCurrentFont);
 inline int TextWidthCurrent(std::u16string_view text) { return TextWidth(text); }
 int CharWidth(char16_t character, int fontIndex = kCurrentFont);
 int NumberWidth(int number, int fontIndex = kCurrentFont);
-int WidestGlyph(int fontIndex = kCurrentFont);
 // The height of one line, whatever the text.
 int TextHeight(int fontIndex = kCurrentFont);
 // The width, and the height of all the text's lines.

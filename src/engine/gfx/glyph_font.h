@@ -26,7 +26,6 @@ class glyphFont_c {
   explicit glyphFont_c(std::unique_ptr<platform::Font> font);
 
   int LineHeight() const { return lineHeight_; }
-  int WidestGlyph() const { return font_->WidestAdvance(); }
 
   const Glyph& GlyphFor(char16_t character) {
     auto& block = blocks_[character / kBlockSize];

@@ -18,7 +18,6 @@ namespace {
 
 struct Dispatcher {
   Point lastPointer;
-  std::uint32_t lastMoveTime = 0;
   int lastKey = 0;  // offered already, and still pending
   std::function<void()> pressHook;
 };
@@ -114,8 +113,6 @@ void RunPressHook() {
 
 void ResetDispatch() { gDispatcher = {}; }
 
-std::uint32_t LastPointerMoveTime() { return gDispatcher.lastMoveTime; }
-
 void TakeElementClick(const ElementHit& hit) {
   gClickButtons = {gInput.leftClickPending, gInput.rightClickPending};
   if (hit.id < kHitVerticalBar) PumpMessages();
@@ -131,7 +128,6 @@ int DispatchMouseMove(bool passThrough, bool hover) {
   if (gInput.pointer.x < 0) gInput.pointer = gInput.lastMove;
   const Point pointer = gInput.pointer;
   const bool moved = std::exchange(gDispatcher.lastPointer, pointer) != pointer;
-  if (moved) gDispatcher.lastMoveTime = platform::NowMs();
   if (!platform::WindowHasFocus() || pointer.x < 0) return kInputPassedOn;
 
   const bool scrolled = ScrollListsUnder(pointer);

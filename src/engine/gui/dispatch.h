@@ -28,8 +28,6 @@ bool ClickHitElement(const ElementHit& hit);
 
 // Takes in waiting input, then scrolls lists and tracks hover. kInputPassedOn when no window took the move.
 int DispatchMouseMove(bool passThrough = false, bool hover = true);
-// When DispatchMouseMove last saw the pointer move.
-std::uint32_t LastPointerMoveTime();
 // Offers a pending click to the windows and, if asked, first to their elements. The id that took it, or 0.
 int DispatchMouseClick(bool passThrough = false, bool dispatchElements = true);
 // Offers a new key to hotkeys, key controls and key callbacks. The id that took it, or 0.

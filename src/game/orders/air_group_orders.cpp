@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/random.h"
 #include "engine/scoped_value.h"
 #include "game/air/aog/membership.h"
 #include "game/air/pilots.h"
@@ -11,6 +10,7 @@
 #include "game/data/aircraft.h"
 #include "game/data/unit.h"
 #include "game/rules/command/admin_points.h"
+#include "game/rules/fronts/east_front.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/name_search.h"
 #include "game/rules/unit/unit_position.h"
@@ -29,17 +29,6 @@ void TrainAs(airGroup_s& group, bool bomber) {
 bool IsBoxTransfer(const airGroup_s& group, int entry) {
   const int destination = group.withDest[entry];
   return group.withTurn[entry] > 0 && destination != kDestinationDisband && destination != kDestinationRemove;
-}
-
-// The troops in the East miss the aircraft, the more the stronger the group was.
-void DisheartenEastFront(int readyAircraft) {
-  constexpr int kMoraleFloor = 40;
-  const int chance = std::min(RandomBelow(40) + readyAircraft, 75);
-  for (UnitId id : UnitIds()) {
-    unit_s& unit = gUnits[id];
-    if (unit.nat != kNationGermany || unit.delay != kDelayEastFront || unit.hq > kHqNone) continue;
-    if (RandomBelow(100) < chance && unit.morale > kMoraleFloor) unit.morale -= 2;
-  }
 }
 
 bool SharesScope(AirGroupId first, AirGroupId second, LoadoutScope scope) {
@@ -105,7 +94,7 @@ void SendAirGroupWest(AirGroupId id) {
   group.upgradeAllow = 0;
   SetAirGroupHq(id, FindUnitOfNationByName(kNationGermany, "Luftflotte Reich", /*exactOnly=*/false));
   AdjustAdminPoints(kSideAxis, -1);
-  DisheartenEastFront(group.ready);
+  AdjustFrontMoraleByAirGroup(id, /*raise=*/false);
   if (AirGroupAircraftRole(id) == kAircraftFighterBomber) TrainAs(group, group.trainedAs == kTrainedAsBomber);
   RebuildAirGroupPlanes(id, /*inPlay=*/true);
 }

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/gui/windows.h"
 #include "engine/hex_grid.h"
 #include "game/state/screen.h"
@@ -9,14 +11,17 @@
 #include "ui/map/map_scroll.h"
 #include "ui/map/map_window.h"
 #include "ui/map/terrain/terrain_batch.h"
+#include "ui/map/zoom.h"
 #include "ui/state/map_view.h"
 
 namespace qv {
 namespace {
 
 void PutPointerOn(Hex hex) {
-  const Point centre = HexCentre(hex);
-  platform::WarpPointer({centre.x, centre.y + kMapTopOffset});
+  const std::optional<Point> corner = HexToScreenPos(hex);
+  if (!corner) return;
+  const int nudge = MapZoom() / 400;  // into the hex from its corner
+  platform::WarpPointer({corner->x + nudge, corner->y + kMapTopOffset + nudge});
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ int RequireFactoryRecord(CityId id, int slot) {
   if (const int record = FindFactory(id, slot); gFactories.contains(record)) return record;
   AddGameEvent(LogCategory::Debug, u"Missing factory in %s: %d slot %d", gCities[id].name, gCities[id].factory[slot],
                slot);
-  factory_s& factory = gFactories.emplace_back();
+  FactoryVectorResize(gFactories.size() + 1);
+  factory_s& factory = gFactories.back();
   factory.city = id;
   factory.slot = slot;
   factory.LoadFromCity();

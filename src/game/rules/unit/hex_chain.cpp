@@ -1,12 +1,11 @@
 #include "game/rules/unit/hex_chain.h"
 
-#include <algorithm>
-#include <functional>
-#include <vector>
+#include <ranges>
 
 #include "game/data/game_record.h"
-#include "game/rules/hex/sides.h"
+#include "game/data/hex_unit_list.h"
 #include "game/rules/unit/hex_stacks.h"
+#include "game/rules/unit/unit_lists.h"
 
 namespace qv {
 namespace {
@@ -34,15 +33,15 @@ UnitId SoundChainHead(Hex hex) {
 void RemoveUnitFromHexStack(UnitId unit) {
   const Hex hex = gUnits[unit].hex();
   if (!HexGridContains(gMapGrid, hex)) return;
-  std::vector<UnitId> staying;
-  for (UnitId id : HexChain(hex)) {
-    RefreshUnitSide(id);
-    if (id != unit) staying.push_back(id);
-  }
-  std::ranges::sort(staying, std::greater{});
+  // By a scan of the units rather than the chain, so that units whose link has gone stale are relinked too.
+  hexUnitList_s found;
+  ListUnitsAtHexByScan(hex, ScanFilter::All, &found);
   gUnits[unit].next = 0;
+  for (UnitId id : found.Ids()) gUnits[id].next = 0;
   SetHexFirstUnit(hex, 0);
-  for (UnitId id : staying) PushOnChain(hex, id);
+  for (UnitId id : std::views::reverse(found.Ids())) {
+    if (id != unit) PushOnChain(hex, id);
+  }
 }
 
 void AddUnitToHexStack(UnitId unit) {

@@ -154,7 +154,8 @@ void AddMissingFactories() {
     for (int slot = 0; slot < kFactorySlots; ++slot) {
       if (city.factory[slot] == 0 || FindFactory(id, slot) >= 0) continue;
       AddGameEvent(LogCategory::Debug, u"Missing factory in %s: %d slot %d", city.name, city.factory[slot], slot);
-      factory_s& factory = gFactories.emplace_back();
+      FactoryVectorResize(gFactories.size() + 1);
+      factory_s& factory = gFactories.back();
       factory.city = id;
       factory.slot = slot;
       factory.LoadFromCity();

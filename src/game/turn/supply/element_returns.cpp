@@ -20,6 +20,7 @@
 #include "game/turn/supply/replacements.h"
 #include "game/turn/supply/side_forces.h"
 #include "game/turn/supply/toe_matching.h"
+#include "game/turn/units/city_queries.h"
 
 namespace qv {
 namespace {
@@ -84,7 +85,7 @@ int ReturnDamagedElementsToPool(UnitId id, int slot) {
   const unit_s& unit = gUnits[id];
   int count = unit.sqd[slot].dam / kDamagedPerReturn;
   if (count > 1 && gGroundElements[unit.sqd[slot].u].armor != 0 && !IsUnitInTheaterBox(id)) {
-    const CityId depot = unit.supplyDumpCity > 0 ? unit.supplyDumpCity : NearestCityOf(DepotsOfSide(unit.player), id);
+    const CityId depot = unit.supplyDumpCity > 0 ? unit.supplyDumpCity : NearestOwnDepotCity(id);
     count = HaulableArmor(id, depot, count);
   }
   SendDamagedToRear(id, slot, count);

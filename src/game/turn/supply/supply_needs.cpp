@@ -19,6 +19,7 @@
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_position.h"
 #include "game/turn/supply/element_kinds.h"
+#include "game/turn/units/unit_queries.h"
 
 namespace qv {
 namespace {
@@ -45,7 +46,6 @@ constexpr int kSortiesStocked = 8;
 constexpr int kAssaultChainLength = 6;
 
 // The guns whose ammunition the Soviet Union is short of from October 1941 to the end of 1943.
-constexpr int kRationedClasses[] = {8, 9, 21, 22, 31, 32, 34, 39, 45, 46, 56, 58, 62, 82, 84, 85, 86, 90};
 constexpr int kLeastRationedSupplyUse = 100;
 
 // The classes that carry a fifth of the usual ammunition.
@@ -236,7 +236,7 @@ int MovementLossPercent(const unit_s& unit) {
 
 int AmmoRationPercent(UnitId unit, const ground_s& element) {
   const bool rationed = gUnits[unit].player == kSideSoviet && element.supplyUse >= kLeastRationedSupplyUse &&
-                        IsOneOf(element.type, kRationedClasses) && !DateIsBefore(1941, 10, 1) && gGame.year <= 1943;
+                        IsListedWeaponKind(element) && !DateIsBefore(1941, 10, 1) && gGame.year <= 1943;
   if (!rationed) return 100;
   return IsUnitInTopCommandList(unit) ? 90 : 60;
 }

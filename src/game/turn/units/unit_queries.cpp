@@ -43,8 +43,8 @@ int FindToeLine(const oblist_s& toe, Test fits) {
 
 }  // namespace
 
-bool IsListedWeaponKind(ElementId element) {
-  return std::ranges::binary_search(kListedWeaponClasses, ElementClass(element));
+bool IsListedWeaponKind(const ground_s& element) {
+  return std::ranges::binary_search(kListedWeaponClasses, element.type);
 }
 
 bool IsSpecialElementKind(ElementId element) {

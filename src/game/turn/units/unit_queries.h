@@ -7,11 +7,13 @@
 
 namespace qv {
 
+struct ground_s;
+
 // What FindToeLineForKind answers when no line fits.
 inline constexpr int kNoToeLineForKind = 99;
 
 // Whether the element is one of the heavy weapons whose Soviet ammunition is rationed.
-bool IsListedWeaponKind(ElementId element);
+bool IsListedWeaponKind(const ground_s& element);
 // Whether the element stands for a commodity, a ship or a factory rather than for troops.
 bool IsSpecialElementKind(ElementId element);
 // The strength of the unit's engineers against forts.

@@ -7,6 +7,7 @@
 #include "game/data/toe.h"
 #include "game/log/messages.h"
 #include "game/orders/box_transfer.h"
+#include "game/orders/unit_status.h"
 #include "game/rules/unit/unit_counts.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/theatre/box_queries.h"
@@ -127,8 +128,7 @@ void BuildUnitTransferMenu(PopupMenu& menu, UnitId id) {
   if (!IsUnitInActiveBox(id)) {
     const bool refitting = gGame.unitStatus[id] == UnitStatus::Refit;
     menu.AddSeparator();
-    menu.AddItem(Large(kRefitX), refitting ? u"REFIT ON" : u"REFIT OFF",
-                 [id, refitting] { gGame.unitStatus[id] = refitting ? UnitStatus::None : UnitStatus::Refit; });
+    menu.AddItem(Large(kRefitX), refitting ? u"REFIT ON" : u"REFIT OFF", [id] { ToggleEastFrontRefit(id); });
   }
   AddTransferRows(menu, kUnits, id, box, UnitTransferOptions(id));
 }

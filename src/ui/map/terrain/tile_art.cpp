@@ -129,8 +129,4 @@ int TerrainTileArt(int terrain, int variant, int index) {
   return gTerrainTileArt.contains(terrain) ? gTerrainTileArt[terrain].LoadedTile(variant, index) : 0;
 }
 
-int FirstTerrainTile(int terrain) {
-  return gTerrainTileArt.contains(terrain) ? gTerrainTileArt[terrain].FirstLoadedTile() : 0;
-}
-
 }  // namespace qv

@@ -17,7 +17,5 @@ void FreeTerrainArt();
 
 // The slot of a terrain's tile for a ground condition, or 0.
 int TerrainTileArt(int terrain, int variant, int index);
-// The first of the terrain's tiles that is loaded, or 0.
-int FirstTerrainTile(int terrain);
 
 }  // namespace qv

@@ -25,15 +25,6 @@ int TileSet::LoadedTile(int variant, int index) const {
   return IsTile(variant, index) && index < std::ssize(sheets_) ? sheets_[index].slots[variant] : 0;
 }
 
-int TileSet::FirstLoadedTile() const {
-  for (const Sheet& sheet : sheets_) {
-    for (const int slot : sheet.slots) {
-      if (slot > 0) return slot;
-    }
-  }
-  return 0;
-}
-
 void TileSet::Want(int variant, int index) {
   if (IsTile(variant, index)) SheetAt(index).wanted |= 1 << variant;
 }

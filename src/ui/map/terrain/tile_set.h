@@ -26,9 +26,8 @@ class TileSet {
     if (index >= std::ssize(sheets_) || (sheets_[index].tried >> variant & 1) == 0) LoadSheet(index, 1 << variant);
     return sheets_[index].slots[variant];
   }
-  // These two load nothing.
+  // This loads nothing.
   int LoadedTile(int variant, int index) const;
-  int FirstLoadedTile() const;
 
   // Notes a tile for LoadWanted, which reads each sheet once.
   void Want(int variant, int index);

@@ -9,6 +9,7 @@
 #include "engine/scoped_value.h"
 #include "game/ai/grids.h"
 #include "game/air/aog/selection.h"
+#include "game/air/missions.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/scripts.h"
@@ -105,11 +106,6 @@ void ToggleMovePause() {
   gMovePaused = !gMovePaused;
   while (gMovePaused && gAppRunning && gEngine.active) RunModalPass();
   gMovePaused = false;
-}
-
-bool AskSkipAirExecution() {
-  gGame.airPhaseDone = ShowMessage(u"Do you want to skip AIR EXECUTION?");
-  return gGame.airPhaseDone;
 }
 
 void ClearSelections() {

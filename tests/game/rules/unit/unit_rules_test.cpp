@@ -102,6 +102,15 @@ TEST_F(UnitRulesTest, ChainsFollowAStepAndSurviveALoop) {
   EXPECT_EQ(gHexes(56, 60).firstUnit, 0);
 }
 
+TEST_F(UnitRulesTest, LeavingAHexRelinksUnitsThatTheChainHadLost) {
+  const UnitId a = AddDivision(kSideAxis, kHex), b = AddDivision(kSideAxis, kHex), c = AddDivision(kSideAxis, kHex);
+  gUnits[c].next = 0;  // the chain c, b, a has lost b and a
+  ASSERT_EQ(UnitsAt(kHex), std::vector{c});
+
+  RemoveUnitFromHexStack(c);
+  EXPECT_EQ(UnitsAt(kHex), (std::vector{a, b}));
+}
+
 TEST_F(UnitRulesTest, AirGroupsAreListedAtTheirOwnSidesBase) {
   const UnitId base = AddAirBase(AddCity("Airfield", kHex, kSideAxis));
   const AircraftId fighter = AddAircraft("Fighter");
