@@ -23,6 +23,7 @@
 #include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/data/weather.h"
+#include "platform/large_pages.h"
 
 namespace qv {
 
@@ -34,6 +35,20 @@ HexGrid<hexArt_s> gHexArt;
 Array<uint8_t, 32> gTileLayerAlpha;
 Table<unit_s, kUnitSlots> gUnits;
 int gUnitCount;
+
+namespace {
+
+// The searches and floods read the map's records and the units all over, and would otherwise spend much of their
+// time on finding the pages.
+[[maybe_unused]] const bool gLargeTables = [] {
+  AdviseLargePages(&gHexes, sizeof gHexes);
+  AdviseLargePages(&gHexControl, sizeof gHexControl);
+  AdviseLargePages(&gUnits, sizeof gUnits);
+  return true;
+}();
+
+}  // namespace
+
 locAll_s gCities;
 Table<supply_s, kUnitSlots> gUnitSupply;
 Table<supplyCity_s, kCitySlots> gCitySupply;
