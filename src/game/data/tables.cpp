@@ -27,9 +27,9 @@
 
 namespace qv {
 
-// A record then fills exactly one cache line.
-alignas(sizeof(hexData_s)) HexGrid<hexData_s> gHexes;
-HexGrid<hexControl_s> gHexControl;
+// A record then fills exactly one cache line, and the grids start on a large page.
+alignas(kLargePageSize) HexGrid<hexData_s> gHexes;
+alignas(kLargePageSize) HexGrid<hexControl_s> gHexControl;
 MapGrid<uint16_t> gRailUsage;
 HexGrid<hexArt_s> gHexArt;
 Array<uint8_t, 32> gTileLayerAlpha;
