@@ -23,17 +23,32 @@
 #include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/data/weather.h"
+#include "platform/large_pages.h"
 
 namespace qv {
 
-// A record then fills exactly one cache line.
-alignas(sizeof(hexData_s)) HexGrid<hexData_s> gHexes;
-HexGrid<hexControl_s> gHexControl;
+// A record then fills exactly one cache line, and the grids start on a large page.
+alignas(kLargePageSize) HexGrid<hexData_s> gHexes;
+alignas(kLargePageSize) HexGrid<hexControl_s> gHexControl;
 MapGrid<uint16_t> gRailUsage;
 HexGrid<hexArt_s> gHexArt;
 Array<uint8_t, 32> gTileLayerAlpha;
 Table<unit_s, kUnitSlots> gUnits;
 int gUnitCount;
+
+namespace {
+
+// The searches and floods read the map's records and the units all over, and would otherwise spend much of their
+// time on finding the pages.
+[[maybe_unused]] const bool gLargeTables = [] {
+  AdviseLargePages(&gHexes, sizeof gHexes);
+  AdviseLargePages(&gHexControl, sizeof gHexControl);
+  AdviseLargePages(&gUnits, sizeof gUnits);
+  return true;
+}();
+
+}  // namespace
+
 locAll_s gCities;
 Table<supply_s, kUnitSlots> gUnitSupply;
 Table<supplyCity_s, kCitySlots> gCitySupply;

@@ -8,10 +8,8 @@
 namespace qv {
 
 FloodList::FloodList()
-    : entries_(kFloodListCapacity),
-      places_(kFloodListCapacity),
-      tops_(kFloodBudget + 1),
-      inUse_(kFloodBudget / kWordBits + 1) {
+    : entries_(kFloodListCapacity), places_(kFloodListCapacity), inUse_(kFloodBudget / kWordBits + 1) {
+  AdviseLargePages(tops_.data(), sizeof tops_);
   std::iota(places_.begin(), places_.end(), Place{0});
 }
 

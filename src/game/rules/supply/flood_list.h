@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <vector>
 
 #include "game/rules/move/open_list.h"
 #include "game/rules/supply/flood_rules.h"
+#include "platform/large_pages.h"
 
 namespace qv {
 
@@ -70,8 +72,10 @@ class FloodList {
   }
 
   std::vector<Entry> entries_;
-  std::vector<Place> places_;         // From size_ on, the entries that are free.
-  std::vector<Place> tops_;           // By budget; they count only where the stack is in use.
+  std::vector<Place> places_;  // From size_ on, the entries that are free.
+  // By budget; they count only where the stack is in use. Pushes land all over it, so it lies on large pages.
+  alignas(kLargePageSize) std::array<Place, kLargePageSize / sizeof(Place)> tops_;
+  static_assert(kLargePageSize / sizeof(Place) > kFloodBudget);
   std::vector<std::uint64_t> inUse_;  // A bit for each budget.
   int highestWord_ = 0;               // No stack above it is in use.
   int size_ = 0;

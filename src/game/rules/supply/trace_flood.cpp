@@ -89,8 +89,8 @@ class TraceFlood {
 
   // The hex to spread from: the far end of a linked crossing, unless this flood has been there with as much before.
   Hex FollowCrossing(const OpenHex& from) {
-    const bool ownPort = HexHasPort(from.hex) && gCities[HexCityId(from.hex)].player == side_;
-    const std::optional<Hex> far = ownPort || HexIsWater(from.hex) ? CrossingFrom(from.hex) : std::nullopt;
+    const bool sets = HexIsWater(from.hex) || (HexHasPort(from.hex) && gCities[HexCityId(from.hex)].player == side_);
+    const std::optional<Hex> far = sets ? CrossingFrom(from.hex) : std::nullopt;
     // Budgets only fall as the flood goes on, so its first passage is its best.
     if (!far || from.budget <= 1 || std::ranges::count(crossedTo_, *far) > 0) return from.hex;
     crossedTo_.push_back(*far);
