@@ -115,8 +115,10 @@ class FiguresReporter : public benchmark::ConsoleReporter {
 
   void PrintFigures() {
     std::printf("\n%-60s %-44s %12s %8s\n", "Figure, the best of the repetitions", "benchmark", "measured", "limit");
-    Counter("Save: writing a full game, times zlib level 9", "WriteFullGame", "times_zlib", 1.25);
-    Counter("Save: reading a full game, times plain inflation", "ReadFullGame", "times_zlib", 2);
+    Counter("Save: writing the campaign, times zlib level 9", "SaveTheCampaign", "times_zlib", 1.25);
+    Counter("Save: reading the campaign, times plain inflation", "ReadTheCampaignSave", "times_zlib", 2);
+    Counter("Save: writing full tables, times zlib level 9", "WriteFullGame", "times_zlib", 1.25);
+    Counter("Save: reading full tables, times plain inflation", "ReadFullGame", "times_zlib", 2);
 
     Time("Ten-hex move order of a 3-unit stack, own land, 4,000 units", "MoveOrderInOwnLand/4000", 20);
     Time("Ten-hex move order of a 3-unit stack, into enemy land", "MoveOrderIntoEnemyLand/4000", 20);
