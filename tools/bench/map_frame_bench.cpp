@@ -65,7 +65,7 @@ class CampaignMap {
 
 void AtEachZoom(benchmark::internal::Benchmark* run) {
   for (const int zoom : {kZoomFarthest, kZoomFar, kZoomMedium, kZoomNear, kZoomNearest}) run->Arg(zoom);
-  run->Unit(benchmark::kMillisecond)->Iterations(40);
+  run->ArgName("zoom")->Unit(benchmark::kMillisecond)->Iterations(40);
 }
 
 void MapFrameScrolling(benchmark::State& state) {

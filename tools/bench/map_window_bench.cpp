@@ -56,7 +56,7 @@ class CampaignMap {
 
 void AtEachZoom(benchmark::internal::Benchmark* run) {
   for (const int zoom : {kZoomFarthest, kZoomFar, kZoomMedium, kZoomNear, kZoomNearest}) run->Arg(zoom);
-  run->Iterations(40)->Unit(benchmark::kMillisecond);
+  run->ArgName("zoom")->Iterations(40)->Unit(benchmark::kMillisecond);
 }
 
 void MapScrolling(benchmark::State& state) {
@@ -111,7 +111,7 @@ void DescribePlaces(benchmark::State& state) {
   state.counters["places"] = places;
   state.counters["slowest_ms"] = slowest;
 }
-BENCHMARK(DescribePlaces)->Arg(kZoomNear)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(DescribePlaces)->Arg(kZoomNear)->ArgName("zoom")->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void MapHoverWithPath(benchmark::State& state) {
   const CampaignMap map(state);

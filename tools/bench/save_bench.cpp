@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
-#include <chrono>
 #include <random>
 
 #include "game/data/hex_art.h"
@@ -10,13 +8,10 @@
 #include "support/game_fixture.h"
 #include "support/save_containers.h"
 #include "support/temp_game_folder.h"
-
-// Each iteration times the game and then zlib alone on the same bytes, and the ratio of the two is reported.
+#include "zlib_ratio.h"
 
 namespace qv {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 // Tables about as full and as varied as a campaign's.
 void MakeCampaignSizedGame() {
@@ -43,60 +38,18 @@ void MakeCampaignSizedGame() {
   FillEveryBlock();
 }
 
-Bytes Deflate(const Bytes& plain) {
-  Bytes packed(plain.size() / 4);
-  uLongf size = packed.size();
-  compress2(packed.data(), &size, plain.data(), plain.size(), Z_BEST_COMPRESSION);
-  packed.resize(size);
-  return packed;
-}
-
-template <class Work>
-double Seconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-template <class Game, class Zlib>
-void CompareWithZlib(benchmark::State& state, Game game, Zlib zlib) {
-  double gameSeconds = 0;
-  double zlibSeconds = 0;
-  for (auto _ : state) {
-    const double seconds = Seconds([&] {
-      if (!game()) state.SkipWithError("the file could not be written or read");
-    });
-    state.SetIterationTime(seconds);
-    gameSeconds += seconds;
-    zlibSeconds += Seconds(zlib);
-  }
-  state.counters["times_zlib"] = gameSeconds / zlibSeconds;
-}
-
-// At most 1.25 times zlib.
+// Tables about as full as a campaign's; the campaign itself is timed beside its start.
 void WriteFullGame(benchmark::State& state) {
   const TempGameFolder folder;
   MakeCampaignSizedGame();
-  const Bytes plain = WriteGameContainer();
-  CompareWithZlib(
-      state, [&] { return SaveGameFile(folder.path() + "/full.sav"); }, [&] { Deflate(plain); });
+  bench::CompareSaveWithZlib(state, folder.path() + "/full.sav");
 }
 BENCHMARK(WriteFullGame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// At most twice zlib.
 void ReadFullGame(benchmark::State& state) {
   const TempGameFolder folder;
-  const std::string path = folder.path() + "/full.sav";
   MakeCampaignSizedGame();
-  SaveGameFile(path);
-  Bytes plain = WriteGameContainer();
-  const Bytes packed = Deflate(plain);
-  CompareWithZlib(
-      state, [&] { return ReadGameFileSections(path).has_value(); },
-      [&] {
-        uLongf size = plain.size();
-        uncompress(plain.data(), &size, packed.data(), packed.size());
-      });
+  bench::CompareReadWithZlib(state, folder.path() + "/full.sav");
 }
 BENCHMARK(ReadFullGame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -47,7 +47,7 @@ class ShippedMap {
 
 void AtEachZoom(benchmark::internal::Benchmark* run) {
   for (const int zoom : {kZoomFarthest, kZoomFar, kZoomMedium, kZoomNear, kZoomNearest}) run->Arg(zoom);
-  run->Unit(benchmark::kMillisecond);
+  run->ArgName("zoom")->Unit(benchmark::kMillisecond);
 }
 
 void TerrainAtRest(benchmark::State& state) {
@@ -55,7 +55,7 @@ void TerrainAtRest(benchmark::State& state) {
   DrawTerrainMap();
   for ([[maybe_unused]] auto frame : state) DrawTerrainMap();
 }
-BENCHMARK(TerrainAtRest)->Arg(kZoomFarthest)->Unit(benchmark::kMillisecond);
+BENCHMARK(TerrainAtRest)->Arg(kZoomFarthest)->ArgName("zoom")->Unit(benchmark::kMillisecond);
 
 void TerrainScrolling(benchmark::State& state) {
   const ShippedMap map(int(state.range(0)));
