@@ -26,8 +26,6 @@ void ResetAirBattleState();
 int AirCoverValue(Hex hex);
 // Whether a unit in a struck hex can be picked as the target.
 bool AirStrikeTargetFilter(UnitId unit);
-// Resolves an aircraft's armour-piercing hit on an element slot. `flight` indexes gAirMissionFlights.
-void AirArmourPiercingHit(UnitId unit, int slot, PlaneId plane, int flight);
 
 // Caps a side's interdiction of the hexes that it does not hold, after its air execution.
 void SettleHexInterdiction(Side side);

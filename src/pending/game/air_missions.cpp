@@ -74,7 +74,6 @@ void ResetAirBattleState() {}
 
 int AirCoverValue(Hex hex) { return HexDefenceValue(hex) > 1 ? HexDefenceValue(hex) : 1; }
 bool AirStrikeTargetFilter(UnitId unit) { return IsUnitOnMap(unit) && gUnits[unit].player != gGame.side; }
-void AirArmourPiercingHit(UnitId /*unit*/, int /*slot*/, PlaneId /*plane*/, int /*flight*/) {}
 
 // No mission has added any interdiction.
 void SettleHexInterdiction(Side /*side*/) {}

@@ -62,12 +62,6 @@ struct AirAttack {
   int cover;  // of the ground
 };
 
-int AircraftRole(PlaneId plane, int flight) {
-  const AircraftId model =
-      plane > 0 ? gPlanes[plane].aircraft : gAirGroups.get(gAirMissionFlights.get(flight).airGroup).airType;
-  return gAircraft.get(model).type;
-}
-
 bool RollNoEffect(const device_s& weapon) {
   if (weapon.type == kDeviceIncendiaryBomb && RollsBelow(weapon.effect, 100)) return true;
   return gGame.airNight && RandomFromOne(10) != 1;
@@ -88,14 +82,15 @@ int RollForMoraleLevels(int blast) {
   return RollsBelow(10, edge) ? blast * 5 / 4 : blast;
 }
 
+bool DivesIn(PlaneId plane, int flight) { return plane <= 0 || gAirMissionFlights.get(flight).diving; }
+
 AirAttack RollApproach(DeviceId device, UnitId target, PlaneId plane, int flight) {
-  const int role = AircraftRole(plane, flight);
-  const bool diving = plane <= 0 || gAirMissionFlights.get(flight).diving;
-  const bool low = role == kAircraftFighterBomber || (role == kAircraftTacticalBomber && diving);
+  const int role = gAircraft.get(AttackingAircraft(plane, flight)).type;
+  const bool diving = DivesIn(plane, flight);
   return {.device = device,
           .plane = plane,
           .flight = flight,
-          .range = low ? kLowPassRange : kLevelPassRange,
+          .range = AirPassRange(plane, flight),
           .blast = RollForMoraleLevels((gDevices[device].blast + 1) * EffectMultiplier(role, diving)),
           .cover = UnitIds().contains(target) ? HexDefenceValue(GetUnitHex(target)) : 1};
 }
@@ -323,6 +318,16 @@ class UnitStrike {
 };
 
 }  // namespace
+
+AircraftId AttackingAircraft(PlaneId plane, int flight) {
+  return plane > 0 ? gPlanes[plane].aircraft : gAirGroups.get(gAirMissionFlights.get(flight).airGroup).airType;
+}
+
+int AirPassRange(PlaneId plane, int flight) {
+  const int role = gAircraft.get(AttackingAircraft(plane, flight)).type;
+  const bool low = role == kAircraftFighterBomber || (role == kAircraftTacticalBomber && DivesIn(plane, flight));
+  return low ? kLowPassRange : kLevelPassRange;
+}
 
 void ApplyAirToGroundHits(DeviceId device, int hits, UnitId target, PlaneId plane, int flight) {
   if (RollNoEffect(gDevices[device])) return;

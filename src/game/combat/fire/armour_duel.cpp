@@ -61,8 +61,7 @@ class Duel {
                              victim_.element.size + 2, fortFactor, victim_.slot.u);
     shotsLeft_ = (element_.wpnRof[deviceSlot_] + weapon_.rof) / (returnFire ? 2 : 1);
     do {
-      CorrectAim();
-      if (RandomBelow(kCertainHit) >= hitChance_) return;
+      if (!RollApShotHits(hitChance_, crew_.exp)) return;
       Hit();
       if (!returnFire && crew_.num > 0 && victim_.slot.num > 0) TakeAnswer();
     } while (RollAnotherShot());
@@ -72,14 +71,6 @@ class Duel {
   bool RollUnseen(int fortFactor) const {
     return victim_.unit.player == gGame.defendSide &&
            RandomBelow(victim_.slot.fired + victim_.unit.detect + 9) < fortFactor;
-  }
-
-  void CorrectAim() {
-    if (hitChance_ >= 2 && RandomBelow(100) > crew_.exp) {
-      hitChance_ = hitChance_ * 67 / 100;
-    } else if (RollsPercent(crew_.exp)) {
-      hitChance_ = Saturate<int>(hitChance_ * 133 / 100);
-    }
   }
 
   void Hit() const {
@@ -206,6 +197,15 @@ void RollCrewShaken(const SlotUnderFire& victim, const Impact& impact) {
 void FireApShot(UnitId target, int targetSlot, UnitId firer, int firerSlot, int deviceSlot, int range,
                 bool returnFire) {
   Duel(target, targetSlot, firer, firerSlot, deviceSlot, range).Fight(returnFire);
+}
+
+bool RollApShotHits(std::int64_t& hitChance, int experience) {
+  if (hitChance >= 2 && RandomBelow(100) > experience) {
+    hitChance = hitChance * 67 / 100;
+  } else if (RollsPercent(experience)) {
+    hitChance = Saturate<int>(hitChance * 133 / 100);
+  }
+  return RandomBelow(kCertainHit) < hitChance;
 }
 
 int ApHitChance(int accuracy, int range, int maxRange, int experience, int size, int fortFactor, ElementId target) {

@@ -1,5 +1,7 @@
 #include <set>
+#include <tuple>
 
+#include "engine/scoped_value.h"
 #include "game/air/directive.h"
 #include "game/air/flight.h"
 #include "game/combat/fire/air_hits.h"
@@ -196,6 +198,65 @@ TEST_F(AirHitsTest, OnlyAHitCanSinkATransport) {
   ApplyAirToGroundHits(bomb, 1, division, kPlane, 0);
   EXPECT_EQ(CountMessages(u"Transport Sunk *****"), 1);
   EXPECT_EQ(gBattleStage, kStageAirSupport);
+}
+
+class AirCannonTest : public AirHitsTest {
+ protected:
+  AirCannonTest() {
+    gDevices[cannon].pen = 60;
+    gPlanes[kPlane].aircraft = AddAircraft("Ju 87G", kAircraftTacticalBomber);
+    gPlanes[kPlane].pilot = 1;
+    gPilots[1].exp = 60;
+  }
+
+  const DeviceId cannon = AddDevice("37mm BK", kDeviceAircraftCannon);
+  const UnitId tanks = JoinTanks(kSideSoviet);
+  const int index = SlotIndex(tanks, Arm::MediumTank);
+  const elementSlot_s& slot = gUnits[tanks].sqd[index];
+};
+
+// A plane's round is judged as a gun's on the ground: it pierces the thin top and side armour, not the front.
+TEST_F(AirCannonTest, ARoundThatHitsDamagesOrDestroysAndIsBookedAndAMissChangesNothing) {
+  const ElementId t34 = slot.u;
+  const int tanksAtStart = slot.num;
+  const auto& lost = gGame.elementLosses.total[kSideSoviet][t34];
+  const ScopedValue currentDevice(gCurrentDevice, cannon);
+  ShowMessages(6);
+  int hits = 0;
+  for (int pass = 0; pass < 300; ++pass) {
+    const elementSlot_s before = slot;
+    const int lostBefore = lost;
+    const std::size_t messages = frontend.combatMessages.size();
+    AirArmourPiercingHit(tanks, index, kPlane, 0);
+    if (frontend.combatMessages.size() > messages) {
+      EXPECT_EQ(frontend.combatMessages[messages], u"Ju 87G firing at T-34 - range 99 (AP)");
+      ++hits;
+    } else {
+      EXPECT_EQ(std::tie(slot.num, slot.dam, slot.dis), std::tie(before.num, before.dam, before.dis));
+      EXPECT_EQ(lost, lostBefore);
+    }
+  }
+  EXPECT_GT(hits, 30);
+  EXPECT_LT(hits, 270);
+  EXPECT_GT(slot.dam, 0);
+  EXPECT_GT(lost, 0);
+  EXPECT_EQ(slot.num + slot.dam + lost, tanksAtStart);
+  EXPECT_EQ(gGame.damagedElementLedger[kSideSoviet][t34], slot.dam);
+  EXPECT_GT(CountMessages(u"T-34 destroyed by 37mm BK - range 99,pen "), 0);
+  EXPECT_GT(CountMessages(u"T-34 damaged by 37mm BK - pen "), 0);
+  EXPECT_EQ(CountMessages(u"arm 70"), 0);
+  EXPECT_EQ(CountMessages(u" (air)"), CountMessages(u"destroyed by") + CountMessages(u"damaged by"));
+}
+
+TEST_F(AirCannonTest, ADivingCannonPlaneFindsTheTanksOfAUnit) {
+  gAirMissionFlights[0].diving = 1;
+  KeepOnly(tanks, Arm::MediumTank);
+  const int tanksAtStart = slot.num;
+  ShowMessages(6);
+  for (int attack = 0; attack < 100; ++attack) ApplyAirToGroundHits(cannon, 1, tanks, kPlane, 0);
+  EXPECT_GT(CountMessages(u"Ju 87G firing at T-34 - range 51 (AP)"), 0);
+  EXPECT_LT(slot.num, tanksAtStart);
+  EXPECT_EQ(slot.num + slot.dam + gGame.elementLosses.total[kSideSoviet][slot.u], tanksAtStart);
 }
 
 }  // namespace
