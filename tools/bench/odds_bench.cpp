@@ -42,7 +42,7 @@ class Front : public BattlefieldTest {
     TraceSupply();
   }
 
-  // The ready and damaged elements of each side, trucks included, as the loss tables count them.
+  // The ready and damaged elements of each side.
   static SidePair<int> Elements() {
     SidePair<int> elements{};
     for (UnitId id : CountedUnitIds()) {
