@@ -152,7 +152,31 @@ class FiguresReporter : public benchmark::ConsoleReporter {
       Time(std::string("Selection shown, ") + name + " zoom", "MapSelection" + at, 66);
       Time(std::string("Zoom step shown, to the ") + name + " zoom", "MapZoomStep" + at, 66);
     }
+    PrintOdds();
     std::printf("%d figures held, %d missed\n", held_, missed_);
+  }
+
+  // The table of odds against results, one row for each BattleOdds benchmark, in the order of their numbers.
+  void PrintOdds() {
+    const std::string prefix = "BattleOdds/";
+    double unbooked = 0;
+    bool any = false;
+    for (const auto& [name, best] : best_) {
+      if (!name.starts_with(prefix) || best.counters.size() < 10) continue;
+      if (!any) {
+        std::printf("\n| divisions | shown odds | final odds | won | halted | called off | attacker | defender |\n");
+        std::printf("|---|---|---|---|---|---|---|---|\n");
+        any = true;
+      }
+      const auto& c = best.counters;
+      std::printf("| %s | %.1f | %.1f | %.0f%% | %.0f%% | %.0f%% | %.0f (%.0f) | %.0f (%.0f) |\n",
+                  name.substr(prefix.size() + 3).c_str(), c.at("shown_odds"), c.at("final_odds"), c.at("won_pct"),
+                  c.at("halted_pct"), c.at("called_off_pct"), c.at("attacker_lost"), c.at("attacker_men_lost"),
+                  c.at("defender_lost"), c.at("defender_men_lost"));
+      unbooked += c.at("unbooked");
+    }
+    if (any)
+      Line("Battles: elements lost but missing from the loss tables", "BattleOdds/* unbooked", "el", unbooked, 0);
   }
 
   std::map<std::string, Best> best_;
