@@ -26,6 +26,7 @@
 #include "game/save/container.h"
 #include "game/state/run_flags.h"
 #include "game/theatre/theater_box.h"
+#include "game/turn/freight/repairs.h"
 #include "game/turn/supply/element_kinds.h"
 #include "game/turn/turn_machine.h"
 #include "platform/texture.h"
@@ -79,12 +80,18 @@ void ExpectReadyForWar(UnitId id) {
   EXPECT_EQ(gHexControl[hex].controller, unit.player);
   const UnitId hq = unit.hq == kHqHighCommand ? id : unit.hhq;
   EXPECT_TRUE(IsUnitOnMap(hq));
-  EXPECT_GT(gUnits[hq].leader, 0);
-  EXPECT_EQ(gLeaders[gUnits[hq].leader].unit, hq);
+  if (gUnits[hq].hq != kHqConstruction) {  // a rail repair HQ has no commander
+    EXPECT_GT(gUnits[hq].leader, 0);
+    EXPECT_EQ(gLeaders[gUnits[hq].leader].unit, hq);
+  }
   EXPECT_FALSE(IsUnitIsolated(id));
   EXPECT_GT(unit.inSupply, 0);
   EXPECT_EQ(unit.hidden != 0, unit.detect == 0);
   if (unit.hq == kHqAirBase) return;  // it has only the crews that its groups need
+  // Its repair command needs the work of the construction troops attached to it, at least the least that counts.
+  if (unit.hq == kHqConstruction) {
+    EXPECT_GE(HqRailRepairPoints(id), 500);
+  }
   EXPECT_GE(UnitToePercent(id, /*withDamaged=*/true), 25);
   EXPECT_GT(unit.sup, 0);
   EXPECT_GE(unit.sup, unit.sNeed * 9 / 10);
@@ -152,7 +159,7 @@ TEST(BuiltScenarios, SmolenskStartsCleanlyWithItsForcesReady) {
   ExpectCleanStart(game);
   ExpectForcesReadyForWar();
   ExpectBoxesWithinView();
-  EXPECT_THAT(TakeCensus().all, testing::AllOf(testing::Ge(200), testing::Le(400)));
+  EXPECT_THAT(TakeCensus().all, testing::AllOf(testing::Ge(200), testing::Le(420)));
 }
 
 TEST(BuiltScenarios, CampaignStartsCleanlyAtFullScale) {

@@ -1,12 +1,17 @@
 #include "game/orders/stack_orders.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/combat/battle.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/data/game_record.h"
+#include "game/data/unit.h"
 #include "game/frontend.h"
 #include "game/rules/fronts/garrisons.h"
 #include "game/rules/hex/sides.h"
 #include "game/rules/move/move_order.h"
+#include "game/rules/move/order_stack.h"
 #include "game/rules/move/stack_paths.h"
 #include "game/rules/move/undo.h"
 #include "game/rules/unit/unit_lists.h"
@@ -54,7 +59,12 @@ bool OrderMove(Hex target) {
   gOverlayKind = OverlayKind::Moving;
 
   const hexUnitList_s selection = gGame.selectedStack;
-  if (!ExecuteMoveOrder()) {
+  const std::vector<UnitId> ordered = OrderedUnits();
+  const Hex start = selection.Position();
+  // An order can be carried out and still move nobody: the target is out of reach, or the train finds no line.
+  const auto left = [start](UnitId id) { return gUnits[id].hex() != start; };
+  const bool carriedOut = ExecuteMoveOrder();
+  if (!carriedOut || (!gGame.gameOver && std::ranges::none_of(ordered, left))) {
     RestoreSelection(selection);
     return false;
   }

@@ -120,7 +120,11 @@ class OrderOfBattle {
     const std::vector<Troop> troops = ParseTroops(row.Text("troops"), row.place());
     Ordinal ordinal{0, static_cast<int>(troops.size())};
     for (const Troop& troop : troops) {
-      Raise(troop, command, ordinal, row);
+      const UnitId id = Raise(troop, command, ordinal, row);
+      // A rail repair HQ works with the construction troops attached to it.
+      if (id != 0 && gUnits[id].hq == kHqConstruction && gUnits[id].x > 0) {
+        AddSupport({id, command.sector, command.notes}, troop.title);
+      }
       ++ordinal.index;
     }
   }

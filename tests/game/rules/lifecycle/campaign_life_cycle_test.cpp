@@ -92,8 +92,10 @@ TEST_F(CampaignLifeCycle, OverrunUnitsFleeAndRifleDivisionsReorganize) {
     const unit_s& unit = gUnits[id];
     const Hex from = unit.hex();
     if (unit.player != kSideSoviet || from.x < 1 || id % 10 != 0) continue;
+    // An overrun military district is disbanded rather than moved.
+    const bool district = UnitNameContains(id, "Military District");
     EvictUnitFromHex(id);
-    if (UnitObType(id) == kToeTypeFort) continue;
+    if (UnitObType(id) == kToeTypeFort || district) continue;
     EXPECT_NE(unit.hex(), from) << UnitFullName(id);
     EXPECT_EQ(HexController(unit.hex()), kSideSoviet) << UnitFullName(id);
     EXPECT_LE(ListUnitsInHex(unit.hex()), kStackingLimit) << UnitFullName(id);

@@ -4,6 +4,7 @@
 
 #include "game/data/game_record.h"
 #include "game/data/scripts.h"
+#include "game/orders/stack_orders.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/move/placement.h"
@@ -14,6 +15,7 @@
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/state/run_flags.h"
+#include "game/state/selection.h"
 #include "support/game_fixture.h"
 
 namespace qv {
@@ -191,6 +193,30 @@ TEST_F(MoveOrderTest, UnitOnATrainPaysForUnloadingBeforeItMarches) {
     OrderStraight(At(102), At(104));
     EXPECT_EQ(unit.hex(), c.reached) << c.strategicPoints;
     EXPECT_EQ(unit.loaded, c.loaded) << c.strategicPoints;
+    MoveUnitToHex(division, {});
+  }
+}
+
+TEST_F(MoveOrderTest, OrderThatMovesNobodyKeepsTheSelection) {
+  AddDepot("Yard", At(100), kSideAxis);
+  AddRail(At(100), At(105), kSideAxis);
+  FloodSupplyTrace(At(100), kSideAxis, 1);
+  struct Case {
+    MapMode mode;
+    Hex target;  // out of reach by road, off the line by train
+  };
+  for (const Case& c : {Case{MapMode::Move, At(119)}, Case{MapMode::Rail, At(107)}}) {
+    gGame.mapMode = c.mode;
+    const UnitId division = AddDivision(kSideAxis, At(102));
+    Select(At(102), c.target);
+    PlanStackMovePath(c.target);
+    gSelectedHex = At(102);
+
+    EXPECT_FALSE(OrderMove(c.target));
+    EXPECT_EQ(gUnits[division].hex(), At(102));
+    ASSERT_EQ(gGame.selectedStack.count, 1);
+    EXPECT_EQ(gGame.selectedStack.ids[0], division);
+    EXPECT_EQ(gSelectedHex, At(102)) << "the target is not marked";
     MoveUnitToHex(division, {});
   }
 }
