@@ -134,9 +134,13 @@ class RandomPlayer {
   }
 
   void AnswerQuestion() {
-    const bool quits = PanelShows(kWindowMessage, u"xit") || PanelShows(kWindowMessage, u"uit");
-    // Ending a turn takes as long as hundreds of inputs.
-    const bool yes = !quits && Chance(PanelShows(kWindowMessage, u"End Turn") ? 15 : 70);
+    // Leaving the scenario leads to the main menu and its screens, and back into a game; ending a turn takes as long
+    // as hundreds of inputs.
+    const int yesPercent = PanelShows(kWindowMessage, u"Exit the game")       ? 0
+                           : PanelShows(kWindowMessage, u"Exit the Scenario") ? 25
+                           : PanelShows(kWindowMessage, u"End Turn")          ? 15
+                                                                              : 70;
+    const bool yes = Chance(yesPercent);
     Trace((yes ? "yes to " : "no to ") + testing::PrintToString(PanelTexts(kWindowMessage)));
     ScriptText(yes ? u"y" : u"n");
   }
