@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "engine/gui/panels.h"
 #include "engine/random.h"
 #include "engine/text/unicode.h"
+#include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/state/screen.h"
@@ -28,6 +31,7 @@
 #include "ui/map/hex_screen_position.h"
 #include "ui/shell/app_state.h"
 #include "ui/state/detail_modes.h"
+#include "ui/state/top_bar.h"
 
 namespace qv {
 namespace {
@@ -36,6 +40,8 @@ using namespace platform;  // NOLINT(google-build-using-namespace): the script's
 
 // A modal loop that this many inputs do not end is taken for a hang.
 constexpr int kMostInputsInOneTick = 5000;
+// Work between two inputs that lasts longer is shown in the trace: a slow phase is not a hang.
+constexpr std::chrono::seconds kSlowStretch{2};
 
 struct RunSettings {
   int inputs = 200;
@@ -108,10 +114,20 @@ class RandomPlayer {
               << point.y << '\n';
   }
 
+  void NoteSlowStretch() {
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> spent = now - std::exchange(lastInputAt_, now);
+    if (!settings_.traced || spent < kSlowStretch) return;
+    std::cerr << "  (" << std::fixed << std::setprecision(1) << spent.count() << " s of work"
+              << (gGame.logisticsRunning ? " in the logistics phase, at " + ToUtf8(gPhaseProgressLines[0]) : "")
+              << ")\n";
+  }
+
   void ScriptNextInput() {
     ScriptAction([this] {
       if (!playing_) return;
       if (++inputs_ - inputsAtTick_ > kMostInputsInOneTick) throw std::runtime_error("a modal loop does not end");
+      NoteSlowStretch();
       ChooseInput();
       ScriptNextInput();
     });
@@ -137,7 +153,7 @@ class RandomPlayer {
     // Leaving the scenario leads to the main menu and its screens, and back into a game; ending a turn takes as long
     // as hundreds of inputs.
     const int yesPercent = PanelShows(kWindowMessage, u"Exit the game")       ? 0
-                           : PanelShows(kWindowMessage, u"Exit the Scenario") ? 25
+                           : PanelShows(kWindowMessage, u"Exit the Scenario") ? 10
                            : PanelShows(kWindowMessage, u"End Turn")          ? 15
                                                                               : 70;
     const bool yes = Chance(yesPercent);
@@ -256,6 +272,7 @@ class RandomPlayer {
 
   RunSettings settings_;
   mtState_s random_;
+  std::chrono::steady_clock::time_point lastInputAt_ = std::chrono::steady_clock::now();
   Hex lastHex_{};
   int inputs_ = 0;
   int inputsAtTick_ = 0;
