@@ -145,11 +145,9 @@ class RandomPlayer {
   explicit RandomPlayer(const RunSettings& settings) : settings_(settings) { MtSeed(random_, settings.seed * 2); }
 
   void Play(HeadlessApp& app) {
-    const auto started = Clock::now();
-    const bool limited = settings_.timeLimit.count() > 0;
     ScriptNextInput();
     while (inputs_ < settings_.inputs) {
-      if (limited && Clock::now() - started > settings_.timeLimit) {
+      if (IsOutOfTime()) {
         std::cerr << "stopped at the time limit of " << settings_.timeLimit.count() << " minutes, after " << inputs_
                   << " of " << settings_.inputs << " inputs\n";
         break;
@@ -162,6 +160,8 @@ class RandomPlayer {
   }
 
  private:
+  bool IsOutOfTime() const { return settings_.timeLimit.count() > 0 && Clock::now() - started_ > settings_.timeLimit; }
+
   int Below(int count) { return MtScaled(random_, count); }
   bool Chance(int percent) { return Below(100) < percent; }
   template <typename Choices>
@@ -191,6 +191,8 @@ class RandomPlayer {
       if (!playing_) return;
       if (++inputs_ - inputsAtTick_ > kMostInputsInOneTick) throw std::runtime_error("a modal loop does not end");
       NoteSlowStretch();
+      // As the close box does: the computer's turns, which can follow each other for ever, end only so.
+      if (IsOutOfTime()) gAppRunning = false;
       ChooseInput();
       ScriptNextInput();
     });
@@ -335,7 +337,8 @@ class RandomPlayer {
 
   RunSettings settings_;
   mtState_s random_;
-  Clock::time_point lastInputAt_ = Clock::now();
+  Clock::time_point started_ = Clock::now();
+  Clock::time_point lastInputAt_ = started_;
   HangWatch watch_{settings_.traced};
   Hex lastHex_{};
   int inputs_ = 0;
