@@ -1,6 +1,7 @@
 #include "platform/headless.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <variant>
@@ -100,6 +101,7 @@ class ScriptedBackend final : public Backend {
 };
 
 std::unique_ptr<ScriptedBackend> gScripted;
+std::int64_t gStartSecond = 0;
 
 ScriptedBackend& Scripted() {
   if (!gScripted) StartHeadless();
@@ -112,6 +114,8 @@ Backend* HeadlessBackend() { return gScripted.get(); }
 
 void StartHeadless() {
   gScripted = std::make_unique<ScriptedBackend>();
+  gStartSecond =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   ReleaseModifierKeys();
 }
 
@@ -165,6 +169,8 @@ void ScriptWait(int milliseconds) {
   Scripted().Append([] {}, milliseconds);
 }
 void ScriptAction(std::function<void()> action) { Scripted().Append(std::move(action), kScriptPauseMs); }
+
+std::int64_t HeadlessFileTime() { return gStartSecond + (Scripted().Now() - kClockStart) / 1000; }
 
 bool IsScriptFinished() { return Scripted().IsFinished(); }
 void SetScriptIdleLimit(int milliseconds) { Scripted().SetIdleLimit(milliseconds); }

@@ -42,6 +42,10 @@ struct ScriptExhausted : std::runtime_error {
   ScriptExhausted() : std::runtime_error("the program still waits for input, and the script has none left") {}
 };
 
+// Seconds since 1970 for a file written now: the second at which headless mode started, moved on by the virtual
+// clock. Real times would make a run that lists files by date depend on the speed of the machine.
+std::int64_t HeadlessFileTime();
+
 // Makes PollEvent throw ScriptExhausted once it has found the script empty for this long, in place of hanging a
 // test in a modal loop. 0 means no limit.
 void SetScriptIdleLimit(int milliseconds);

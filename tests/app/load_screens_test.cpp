@@ -15,6 +15,7 @@
 #include "game/save/save_folders.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
+#include "platform/clock.h"
 #include "platform/files/files.h"
 #include "support/game_fixture.h"
 #include "support/gui_driver.h"
@@ -104,6 +105,15 @@ TEST_F(LoadScreens, ListHasFoldersFirstAndOnlyNamesThatEndInTheExtension) {
   std::filesystem::remove_all(Path("save/z"));
   ClickTooltip(kWindowLoadGame, u"Toggle PBEM game");
   EXPECT_THAT(PanelTexts(kWindowLoadGame), IsSupersetOf({"Load PBEM Game", ".\\save\\", "c"}));
+}
+
+// Otherwise a run of scripted input would load another save on a slower machine, which gives them other times.
+TEST_F(LoadScreens, SavesWrittenWithoutADisplayAreDatedByTheVirtualClock) {
+  ASSERT_TRUE(WriteTextFile(Path("save/b.sav"), ""));
+  SleepMs(1000);
+  ASSERT_TRUE(WriteTextFile(Path("save/a.sav"), ""));
+  ASSERT_TRUE(WriteTextFile(Path("save/c.sav"), ""));
+  EXPECT_THAT(NamesOf(ListSaves(kSaveExtension, {})), ElementsAre(u"a", u"c", u"b"));
 }
 
 TEST_F(LoadScreens, ScenarioIsDescribedFromOneReadingAndStartsInItsOwnFolder) {

@@ -4,14 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/gfx/window.h"
@@ -19,6 +26,7 @@
 #include "engine/gui/panels.h"
 #include "engine/random.h"
 #include "engine/text/unicode.h"
+#include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/state/screen.h"
@@ -28,29 +36,82 @@
 #include "ui/map/hex_screen_position.h"
 #include "ui/shell/app_state.h"
 #include "ui/state/detail_modes.h"
+#include "ui/state/top_bar.h"
 
 namespace qv {
 namespace {
 
 using namespace platform;  // NOLINT(google-build-using-namespace): the script's verbs
 
+using Clock = std::chrono::steady_clock;
+
 // A modal loop that this many inputs do not end is taken for a hang.
 constexpr int kMostInputsInOneTick = 5000;
+// So is work that gives no input a look in for this long. A logistics phase of the small scenario takes two minutes
+// in the sanitized build, and one of the campaign far longer.
+constexpr std::chrono::minutes kLongestWork{45};
+// Work between two inputs that lasts longer is shown in the trace, and told while it goes on: a slow phase is not a
+// hang.
+constexpr std::chrono::seconds kSlowStretch{2};
+constexpr std::chrono::minutes kStillWorkingEvery{1};
 
 struct RunSettings {
   int inputs = 200;
   std::uint32_t seed = 1;
+  std::chrono::minutes timeLimit{0};  // none; else no new tick starts after it, and the run says so
   bool traced = false;
 };
 
+// QUORVANE_RANDOM_INPUT="COUNT SEED [MINUTES]".
 RunSettings ReadSettings() {
   RunSettings settings;
   if (const char* text = std::getenv("QUORVANE_RANDOM_INPUT")) {  // NOLINT(concurrency-mt-unsafe): one thread
-    std::istringstream(text) >> settings.inputs >> settings.seed;
+    int minutes = 0;
+    std::istringstream(text) >> settings.inputs >> settings.seed >> minutes;
+    settings.timeLimit = std::chrono::minutes(minutes);
     settings.traced = true;
   }
   return settings;
 }
+
+// Watches from a thread of its own, since a phase that never ends never comes back to the script.
+class HangWatch {
+ public:
+  explicit HangWatch(bool traced) : thread_([this, traced](const std::stop_token& stop) { Watch(stop, traced); }) {}
+
+  void Fed(int input) {
+    lastInput_ = input;
+    fedAt_ = Clock::now().time_since_epoch().count();
+  }
+
+ private:
+  void Watch(const std::stop_token& stop, bool traced) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    auto toldAt = Clock::now();
+    while (true) {
+      wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
+      if (stop.stop_requested()) return;
+      const auto now = Clock::now();
+      const auto quiet = now - Clock::time_point(Clock::duration(fedAt_.load()));
+      if (quiet > kLongestWork) {
+        std::cerr << "no input for " << kLongestWork.count() << " minutes after input " << lastInput_
+                  << ": the program hangs\n";
+        std::abort();
+      }
+      if (traced && quiet > kStillWorkingEvery && now - toldAt > kStillWorkingEvery) {
+        toldAt = now;
+        std::cerr << "  (still working after input " << lastInput_ << ", for "
+                  << std::chrono::duration_cast<std::chrono::seconds>(quiet).count() << " s)\n";
+      }
+    }
+  }
+
+  std::atomic<int> lastInput_ = 0;
+  std::atomic<Clock::rep> fedAt_ = Clock::now().time_since_epoch().count();
+  std::jthread thread_;  // last: it reads the others
+};
 
 struct Target {
   Point point;
@@ -86,6 +147,11 @@ class RandomPlayer {
   void Play(HeadlessApp& app) {
     ScriptNextInput();
     while (inputs_ < settings_.inputs) {
+      if (IsOutOfTime()) {
+        std::cerr << "stopped at the time limit of " << settings_.timeLimit.count() << " minutes, after " << inputs_
+                  << " of " << settings_.inputs << " inputs\n";
+        break;
+      }
       inputsAtTick_ = inputs_;
       app.Tick();
       gAppRunning = true;  // The main menu's exit button asks no question.
@@ -94,6 +160,8 @@ class RandomPlayer {
   }
 
  private:
+  bool IsOutOfTime() const { return settings_.timeLimit.count() > 0 && Clock::now() - started_ > settings_.timeLimit; }
+
   int Below(int count) { return MtScaled(random_, count); }
   bool Chance(int percent) { return Below(100) < percent; }
   template <typename Choices>
@@ -108,10 +176,23 @@ class RandomPlayer {
               << point.y << '\n';
   }
 
+  void NoteSlowStretch() {
+    watch_.Fed(inputs_);
+    const auto now = Clock::now();
+    const std::chrono::duration<double> spent = now - std::exchange(lastInputAt_, now);
+    if (!settings_.traced || spent < kSlowStretch) return;
+    std::cerr << "  (" << std::fixed << std::setprecision(1) << spent.count() << " s of work"
+              << (gGame.logisticsRunning ? " in the logistics phase, at " + ToUtf8(gPhaseProgressLines[0]) : "")
+              << ")\n";
+  }
+
   void ScriptNextInput() {
     ScriptAction([this] {
       if (!playing_) return;
       if (++inputs_ - inputsAtTick_ > kMostInputsInOneTick) throw std::runtime_error("a modal loop does not end");
+      NoteSlowStretch();
+      // As the close box does: the computer's turns, which can follow each other for ever, end only so.
+      if (IsOutOfTime()) gAppRunning = false;
       ChooseInput();
       ScriptNextInput();
     });
@@ -134,9 +215,13 @@ class RandomPlayer {
   }
 
   void AnswerQuestion() {
-    const bool quits = PanelShows(kWindowMessage, u"xit") || PanelShows(kWindowMessage, u"uit");
-    // Ending a turn takes as long as hundreds of inputs.
-    const bool yes = !quits && Chance(PanelShows(kWindowMessage, u"End Turn") ? 15 : 70);
+    // Leaving the scenario leads to the main menu and its screens, and back into a game; ending a turn takes as long
+    // as hundreds of inputs.
+    const int yesPercent = PanelShows(kWindowMessage, u"Exit the game")       ? 0
+                           : PanelShows(kWindowMessage, u"Exit the Scenario") ? 10
+                           : PanelShows(kWindowMessage, u"End Turn")          ? 15
+                                                                              : 70;
+    const bool yes = Chance(yesPercent);
     Trace((yes ? "yes to " : "no to ") + testing::PrintToString(PanelTexts(kWindowMessage)));
     ScriptText(yes ? u"y" : u"n");
   }
@@ -252,6 +337,9 @@ class RandomPlayer {
 
   RunSettings settings_;
   mtState_s random_;
+  Clock::time_point started_ = Clock::now();
+  Clock::time_point lastInputAt_ = started_;
+  HangWatch watch_{settings_.traced};
   Hex lastHex_{};
   int inputs_ = 0;
   int inputsAtTick_ = 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/gfx/input_state.h"
 #include "engine/gui/windows.h"
 #include "game/data/object_code.h"
 #include "game/state/map_layers.h"
@@ -46,6 +49,36 @@ TEST(TheaterBoxOverlay, ButtonShowsTheBoxWhoseCountersOpenTheTransferMenu) {
   EXPECT_TRUE(gMapPopupOpen);
 
   gMapPopupOpen = gTheaterBoxView = false;
+  gSelectedTheaterBoxButton = gTheaterBoxReturnZoom = 0;
+}
+
+// The arrival hex row asks for a hex: were the press still pending, the question's box would pass it back to the row.
+TEST(TheaterBoxOverlay, AnItemActsOnAPressThatIsAlreadyTaken) {
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+  ASSERT_TRUE(ClickTooltip(kWindowMap, u"Show Axis Reserve Details"));
+  RedrawAllWindows();
+  const TheaterBoxList* status = FindTheaterBoxList(kBoxAxisReserve);
+  ASSERT_NE(status, nullptr);
+
+  TheaterBoxItem* arrival = nullptr;
+  for (int y = status->rect.top + 1; y < status->rect.bottom && arrival == nullptr; y += 2) {
+    for (int x = status->rect.left + 1; x < status->rect.right && arrival == nullptr; x += 4) {
+      gInput.pointer = {x, y};
+      const TheaterBoxItem* item = TheaterBoxItemUnderMouse(kBoxAxisReserve);
+      if (item != nullptr && item->hoverText == u"Set MAP arrival hex for the ground units.") {
+        arrival = const_cast<TheaterBoxItem*>(item);  // NOLINT(cppcoreguidelines-pro-type-const-cast): the page's row
+      }
+    }
+  }
+  ASSERT_NE(arrival, nullptr);
+  std::optional<bool> pressPending;
+  arrival->click = [&] { pressPending = gInput.leftClickPending || gInput.click.x >= 0; };
+  platform::ScriptClick(gInput.pointer);
+  app.RunScript();
+  EXPECT_EQ(pressPending, false);
+
+  gTheaterBoxView = false;
   gSelectedTheaterBoxButton = gTheaterBoxReturnZoom = 0;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/files/folded_name.h"
+#include "platform/headless.h"
 
 namespace qv::platform {
 namespace {
@@ -46,8 +47,17 @@ File OpenForWriting(const fs::path& path, const char* mode) {
   return File(std::fopen(path.c_str(), mode));
 }
 
+// Headless, the file carries the virtual clock's time, so that a run's files list in the same order on every machine.
+bool Stamp(const File& file) {
+  if (!IsHeadless()) return true;
+  const timespec time{.tv_sec = static_cast<time_t>(HeadlessFileTime()), .tv_nsec = 0};
+  const timespec times[] = {time, time};
+  return futimens(fileno(file.get()), times) == 0;
+}
+
 bool Put(const File& file, const void* data, std::size_t size) {
-  return file && (size == 0 || std::fwrite(data, size, 1, file.get()) == 1) && std::fflush(file.get()) == 0;
+  return file && (size == 0 || std::fwrite(data, size, 1, file.get()) == 1) && std::fflush(file.get()) == 0 &&
+         Stamp(file);
 }
 
 bool Replace(std::string_view path, const void* data, std::size_t size) {

@@ -41,6 +41,11 @@ void LinkBuiltGameFolder(const TempGameFolder& folder) {
     if (name == "scen") {
       // The game keeps its temporary files here, and the editor its scenarios.
       fs::copy(entry, dat / name, fs::copy_options::recursive);
+      // One time for all, so that the list by date has one order on every run, however the copying fell.
+      const fs::file_time_type copied = fs::file_time_type::clock::now();
+      for (const fs::directory_entry& file : fs::recursive_directory_iterator(dat / name)) {
+        fs::last_write_time(file.path(), copied);
+      }
     } else if (entry.is_directory()) {
       fs::create_directory_symlink(entry, dat / name);
     } else {

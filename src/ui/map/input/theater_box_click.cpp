@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/gfx/input_state.h"
@@ -66,14 +67,17 @@ void ZoomToBox(BoxId box) {
 }
 
 void ClickBox(BoxId box, const MapPress& press, bool doubleClick) {
+  const TheaterBoxItem* under = TheaterBoxItemUnderMouse(box);
+  const std::optional<TheaterBoxItem> item = under != nullptr ? std::optional(*under) : std::nullopt;
+  // Taken before the item acts: it may ask a question, whose box would pass the same press back here for ever.
+  PumpMessages();
   if (press.right) {
-    RightClickBox(TheaterBoxItemUnderMouse(box));
+    RightClickBox(item ? &*item : nullptr);
   } else if (doubleClick) {
     ZoomToBox(box);
   } else {
-    LeftClickBox(TheaterBoxItemUnderMouse(box), press.hex);
+    LeftClickBox(item ? &*item : nullptr, press.hex);
   }
-  PumpMessages();
   RebuildMap();
 }
 
