@@ -179,6 +179,17 @@ TEST_F(Menus, EscapeLeavesTheOrderThatIsBeingCarriedOutAlone) {
   EXPECT_EQ(gGame.mapMode, MapMode::AirPlanning);
 }
 
+TEST_F(Menus, EscapeAnswersNoAndReachesNothingBehindTheQuestion) {
+  ShowMap();
+  gGame.selectedStack.Add(1, true);
+  const std::uint32_t start = NowMs();
+  ScriptKey(Key::Escape);
+  EXPECT_FALSE(ShowMessage(u"Exit the Scenario ?"));
+  EXPECT_LT(NowMs() - start, 1000) << "the question waited for a button";
+  EXPECT_EQ(gGame.selectedStack.count, 1);
+  EXPECT_TRUE(IsWindowOpen(kWindowMap));
+}
+
 TEST_F(Menus, TimedMessageStaysForTheDelayAndLeavesNoTrace) {
   ClosePanel(kWindowMainMenu);
   ClearBackBuffer(0xFF123456);

@@ -10,9 +10,11 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
+#include "engine/gfx/input_state.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
+#include "engine/gui/windows.h"
 #include "engine/input_pump.h"
 #include "engine/media/video.h"
 #include "engine/scoped_value.h"
@@ -116,6 +118,13 @@ bool ShowModalMessage(bool closeFrontPanel, std::u16string_view text) {
   RedrawAllWindows();
   PumpMessages();
   return message.answeredYes;
+}
+
+int MessageWindowKey(int /*window*/, int key) {
+  if (key != kKeyEscape) return kInputPassedOn;
+  gInput.pendingKey = 0;
+  Answer(kNoButton);
+  return kInputHandled;
 }
 
 void BuildMessageWindow(int window) {
