@@ -14,6 +14,7 @@
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
+#include "engine/gui/tooltips.h"
 #include "engine/gui/windows.h"
 #include "engine/input_pump.h"
 #include "engine/media/video.h"
@@ -90,7 +91,12 @@ void WaitForAnswer(Message& message) {
   SetWindowShown(kWindowMessage, 0);
 }
 
+// The question is shown over the map's last picture, which must not keep the description of the hex under the pointer.
 void CloseFrontPanel(WindowKey front) {
+  if (front == kWindowMap && !gHoverText.empty()) {
+    gHoverText.clear();
+    RedrawAllWindows();
+  }
   ClosePanel(front);
   if (front == kWindowMap) ClosePanel(kWindowTopBar);
 }
