@@ -1,5 +1,7 @@
 #include "app/main_loop.h"
 
+#include <utility>
+
 #include "app/edge_scroll.h"
 #include "engine/gfx/input_state.h"
 #include "engine/gfx/window.h"
@@ -7,6 +9,7 @@
 #include "engine/gui/dispatch.h"
 #include "engine/gui/drop_down.h"
 #include "engine/gui/key_controls.h"
+#include "engine/gui/panels.h"
 #include "engine/media/debug_overlay.h"
 #include "game/state/preferences.h"
 #include "game/state/screen.h"
@@ -47,10 +50,12 @@ void DispatchInput() {
 
 }  // namespace
 
-void MainLoop::RestTimer::Update(Point pointer, int delayMs, std::uint32_t nextTick, bool& due) {
+void MainLoop::RestTimer::Update(Point pointer, std::u16string_view subject, int delayMs, std::uint32_t nextTick,
+                                 bool& due) {
   if (delayMs == 0) return;
-  if (pointer != position_) {
+  if (pointer != position_ || subject != subject_) {
     position_ = pointer;
+    subject_ = subject;
     deadline_ = platform::NowMs() + static_cast<std::uint32_t>(delayMs);
     armed_ = true;
     due = false;
@@ -101,9 +106,19 @@ void MainLoop::AnimateMap() {
 void MainLoop::UpdateRestTimers() {
   const Point pointer = platform::GlobalPointerPosition();
   const Rect area = gFullScreen ? platform::DesktopRect() : platform::WindowOuterRect();
-  if (!area.Contains(pointer) || pointer.x == area.left || pointer.y == area.top) return;
-  if (IsWindowOpen(kWindowMap)) hexPopupTimer_.Update(pointer, gPreferences.hexPopupDelay, nextTick_, gHexPopupDue);
-  tooltipTimer_.Update(pointer, gPreferences.mouseoverDelay, nextTick_, gTooltipDue);
+  if (!area.Contains(pointer) || pointer.x == area.left || pointer.y == area.top) {
+    // Nothing in the window lies under a pointer outside it.
+    const bool popupShown = std::exchange(gHexPopupDue, false);
+    const bool tooltipShown = std::exchange(gTooltipDue, false);
+    if (popupShown || tooltipShown) gRedrawPending = true;
+    return;
+  }
+  // The desktop's pointer position can lag behind the window's own events, which alone tell every move.
+  const Point resting = gInput.lastMove;
+  if (IsWindowOpen(kWindowMap)) hexPopupTimer_.Update(resting, {}, gPreferences.hexPopupDelay, nextTick_, gHexPopupDue);
+  const std::u16string* help = HoveredTooltip();
+  tooltipTimer_.Update(resting, help ? *help : std::u16string_view(), gPreferences.mouseoverDelay, nextTick_,
+                       gTooltipDue);
 }
 
 void RunMainLoop() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/gfx/geometry.h"
 
@@ -15,13 +17,15 @@ class MainLoop {
   bool RunPass();
 
  private:
-  // Raises a flag once the pointer has rested for a delay, and lowers it when the pointer moves.
+  // Raises a flag once the pointer has rested for a delay, and lowers it when the pointer moves or what it rests on
+  // changes under it (a window that closes or is rebuilt).
   class RestTimer {
    public:
-    void Update(Point pointer, int delayMs, std::uint32_t nextTick, bool& due);
+    void Update(Point pointer, std::u16string_view subject, int delayMs, std::uint32_t nextTick, bool& due);
 
    private:
     Point position_;
+    std::u16string subject_;
     std::uint32_t deadline_ = 0;
     bool armed_ = false;
   };

@@ -3,6 +3,7 @@
 #include "engine/gfx/images.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
+#include "engine/gui/tooltips.h"
 #include "game/log/messages.h"
 #include "game/state/preferences.h"
 #include "game/state/run_flags.h"
@@ -177,6 +178,19 @@ TEST_F(Menus, EscapeLeavesTheOrderThatIsBeingCarriedOutAlone) {
   Press(Key::Escape);
   EXPECT_EQ(gGame.selectedStack.count, 0);
   EXPECT_EQ(gGame.mapMode, MapMode::AirPlanning);
+}
+
+TEST_F(Menus, EscapeAnswersNoAndReachesNothingBehindTheQuestion) {
+  ShowMap();
+  gGame.selectedStack.Add(1, true);
+  gHoverText = u"Clear - 12, 34";
+  const std::uint32_t start = NowMs();
+  ScriptKey(Key::Escape);
+  EXPECT_FALSE(ShowMessage(u"Exit the Scenario ?"));
+  EXPECT_LT(NowMs() - start, 1000) << "the question waited for a button";
+  EXPECT_EQ(gGame.selectedStack.count, 1);
+  EXPECT_TRUE(gHoverText.empty()) << "the hex's description stayed in the picture under the question";
+  EXPECT_TRUE(IsWindowOpen(kWindowMap));
 }
 
 TEST_F(Menus, TimedMessageStaysForTheDelayAndLeavesNoTrace) {

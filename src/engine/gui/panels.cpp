@@ -6,6 +6,7 @@
 #include "engine/dialogs/text_fields.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/fonts.h"
+#include "engine/gfx/input_state.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/dispatch.h"
@@ -220,6 +221,8 @@ void BuildPanel(int window) {
   if (panel->savedScrollX) list.ScrollTo(kScrollHorizontal, *panel->savedScrollX);
   if (panel->savedScrollY) list.ScrollTo(kScrollVertical, *panel->savedScrollY);
   list.UpdateLayout();
+  // The ids of the old elements may now name others, so the help shown is that of what now lies under the pointer.
+  if (gEngGuiData.hovered.window == window) TrackHoveredElement(gInput.pointer.x, gInput.pointer.y);
 }
 
 void DrawPanel(int window) {

@@ -10,9 +10,12 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
+#include "engine/gfx/input_state.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
+#include "engine/gui/tooltips.h"
+#include "engine/gui/windows.h"
 #include "engine/input_pump.h"
 #include "engine/media/video.h"
 #include "engine/scoped_value.h"
@@ -88,7 +91,12 @@ void WaitForAnswer(Message& message) {
   SetWindowShown(kWindowMessage, 0);
 }
 
+// The question is shown over the map's last picture, which must not keep the description of the hex under the pointer.
 void CloseFrontPanel(WindowKey front) {
+  if (front == kWindowMap && !gHoverText.empty()) {
+    gHoverText.clear();
+    RedrawAllWindows();
+  }
   ClosePanel(front);
   if (front == kWindowMap) ClosePanel(kWindowTopBar);
 }
@@ -116,6 +124,13 @@ bool ShowModalMessage(bool closeFrontPanel, std::u16string_view text) {
   RedrawAllWindows();
   PumpMessages();
   return message.answeredYes;
+}
+
+int MessageWindowKey(int /*window*/, int key) {
+  if (key != kKeyEscape) return kInputPassedOn;
+  gInput.pendingKey = 0;
+  Answer(kNoButton);
+  return kInputHandled;
 }
 
 void BuildMessageWindow(int window) {

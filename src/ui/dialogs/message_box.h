@@ -30,6 +30,8 @@ bool ShowMessageModeless(std::u16string_view format, const First& first, const R
 // The callbacks of its panel.
 void BuildMessageWindow(int window);
 void DrawMessageWindow(int window);
+// Escape answers "No", as closing any other window does.
+int MessageWindowKey(int window, int key);
 
 // Asks "Exit the game ?" and on yes ends the main loop.
 bool ConfirmExitGame();

@@ -69,6 +69,30 @@ TEST_F(Dispatch, ButtonLightsUpShowsItsTooltipAndMayRebuildItsPanel) {
   EXPECT_EQ(CurrentCursor(), Cursor::Wait);
 }
 
+TEST_F(Dispatch, RebuiltOrClosedPanelTakesItsHelpAlong) {
+  bool grown = false;
+  SetTooltipPanel('a');
+  OpenPanel('a', [&] {
+    if (grown)
+      AddTextButton(
+          kAutoId, [] {}, 10, 200, u"Beta")
+          .Tooltip(u"Go to this save folder.");
+    AddTextButton(
+        kAutoId, [] {}, 10, 10, u"New")
+        .Tooltip(u"Create new folder.");
+  });
+  platform::ScriptPointerMove({15, 15});
+  RunInputScript();
+  ASSERT_EQ(gHoverText, u"Create new folder.");
+
+  grown = true;
+  InvalidateWindow('a');
+  ASSERT_NE(HoveredTooltip(), nullptr);
+  EXPECT_EQ(*HoveredTooltip(), u"Create new folder.");
+  ClosePanel('a');
+  EXPECT_EQ(HoveredTooltip(), nullptr);
+}
+
 TEST_F(Dispatch, WheelUnderAStillPointerShowsTheHelpOfTheRowNowUnderIt) {
   SetTooltipPanel('a');
   OpenPanel('a', [] {

@@ -1,6 +1,7 @@
 #include "ui/screens/bar/hover_overlay.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "engine/gfx/draw.h"
@@ -11,6 +12,7 @@
 #include "engine/gui/drop_down.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/scoped_font.h"
+#include "engine/gui/windows.h"
 #include "engine/text/draw_text.h"
 #include "engine/text/parse.h"
 #include "engine/text/wrap_text.h"
@@ -20,6 +22,7 @@
 #include "game/state/screen.h"
 #include "game/text/picture_markup.h"
 #include "ui/map/hover/hover_pictures.h"
+#include "ui/map/map_modes.h"
 #include "ui/screens/bar/attack_cursor.h"
 #include "ui/shell/app_state.h"
 #include "ui/shell/modifier_keys.h"
@@ -97,9 +100,31 @@ bool IsOverPanel(WindowKey key, Point pointer) {
   return IsWindowOpen(key) && GetWindowGeometry(FindWindowIndex(key)).Contains(pointer);
 }
 
+// The side panel and any window open over the map (the combat strip, the air execution panel, a screen, a question)
+// cover the hexes beneath them.
+bool IsMapCoveredAt(Point pointer) {
+  if (IsWindowOpen(kWindowMessage) || IsWindowOpen(kWindowPrompt) || IsMouseOverSidePanel()) return true;
+  const int map = FindWindowIndex(kWindowMap);
+  for (const int index : StackingOrder() | std::views::reverse) {
+    if (index == map) return false;
+    const GuiWindow_s* window = WindowByIndex(index);
+    const bool takesInput = window != nullptr && window->shown > 0 && (window->style & kWindowNoInput) == 0;
+    if (takesInput && window->isPanel && window->Bounds().Contains(pointer)) return true;
+  }
+  return true;
+}
+
+// The part of the map that the side panel leaves in view.
+Rect VisibleMapRect() {
+  Rect map = GetWindowGeometry(FindWindowIndex(kWindowMap));
+  if (IsMapSelectionActive()) map.right = std::min(map.right, ScreenWidth() - gSidePanelWidth);
+  return map;
+}
+
 bool IsMapHiddenAt(Point pointer) {
   constexpr int kCombatSummaryBottom = 281;
   if (pointer.y < kMapTopOffset || gMapCovered || gGame.mapMode == MapMode::AirExecution) return true;
+  if (IsMapCoveredAt(pointer)) return true;
   const bool overCombatSummary =
       gGame.mapMode == MapMode::ShowBattles && pointer.y < kCombatSummaryBottom && IsOverPanel(kWindowCombat, pointer);
   return overCombatSummary || IsOverPanel(kWindowAirExecution, pointer) || IsOverOpenDropDown(pointer.x, pointer.y);
@@ -123,7 +148,7 @@ int OverlapWithStrip(const Rect& box) {
 Point HexPopupCorner(const HoverBox& box) {
   const int place = gPreferences.hexPopupLocation;
   Point corner{(place & 0xFFFF) + 10, (place >> 16) + 10};
-  if (place == kAtCursor) corner = box.CornerWithin({gHoverAnchorX + 20, gHoverAnchorY + 65}, ScreenRect());
+  if (place == kAtCursor) corner = box.CornerWithin({gHoverAnchorX + 20, gHoverAnchorY + 65}, VisibleMapRect());
   corner.y -= OverlapWithStrip(box.BoundsAt(corner));
   return corner;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
+#include "engine/gui/windows.h"
 #include "engine/hex_grid.h"
 #include "game/data/game_record.h"
 #include "game/rules/unit/name_abbreviation.h"
@@ -131,6 +132,7 @@ void RegisterMessageWindow() {
   constexpr Size kSize{202, 107};
   const Point corner{(ScreenWidth() - kSize.width) / 2, (ScreenHeight() - kSize.height) / 2};
   Register({kWindowMessage, kMessageLayer, BuildMessageWindow, DrawMessageWindow}, corner, kSize).backgroundColor = 0;
+  SetWindowCallbacks(kWindowMessage, {}, {}, MessageWindowKey);
 }
 
 void RegisterMapAndTopBar() {
