@@ -4,6 +4,7 @@
 #include "engine/gui/panels.h"
 #include "engine/hex_grid.h"
 #include "game/data/game_record.h"
+#include "game/data/hex_map.h"
 #include "game/rules/unit/name_abbreviation.h"
 #include "game/save/random_streams.h"
 #include "game/state/selection.h"
@@ -155,7 +156,10 @@ void FillSideButtonStyle(EngGui& list) {
 }
 
 void ResetMapView() {
-  gMapGrid = {};
+  constexpr int kCellSize = 50;
+  constexpr int kStartZoom = 4000;
+  HexGridInit(gMapGrid, kMapColumns, kMapRows, kCellSize, kCellSize, GridLayout::HexRows);
+  HexGridSetZoom(gMapGrid, kStartZoom);
   gMapCentreHex = {65, 80};
 }
 
