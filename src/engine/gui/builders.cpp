@@ -161,6 +161,14 @@ ElementRef AddLineEx(int x1, int y1, int x2, int y2, Color color, int width, int
   return element;
 }
 
+ElementRef AddPaintedBox(const Rect& rect, Color color, EngGuiPart::BoxPainter paint) {
+  const ElementRef element = AddElement(kPlaceFixed, rect.left, rect.top);
+  const Point from = ToScreen(rect.left, rect.top);
+  const Point to = ToScreen(rect.right, rect.bottom);
+  if (element) element.List()->AddBoxPart({from.x, from.y, to.x, to.y}, color, paint);
+  return element;
+}
+
 void SetElementSortKey(int column, int userValue, int row, int value) {
   EngGuiElement* element = CurrentElement().Get();
   if (!element) return;

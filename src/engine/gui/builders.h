@@ -181,6 +181,8 @@ ElementRef AddImageToElementSized(int slot, int x, int y, int right, int bottom,
 // Lines, blended and centred on the segment; a wide one makes a row's background.
 ElementRef AddLine(int x1, int y1, int x2, int y2, Color color, int width = 1);
 ElementRef AddLineEx(int x1, int y1, int x2, int y2, Color color, int width, int placement);
+// A box that `paint` fills in the colour each time the list is drawn.
+ElementRef AddPaintedBox(const Rect& rect, Color color, EngGuiPart::BoxPainter paint);
 
 // For the current element.
 inline void SetElementColor(Color color) { CurrentElement().Color(color); }

@@ -37,8 +37,13 @@ bool ChangeStateBit(int& state, ElementState bit, bool on) {
 }
 
 Rect PartBounds(const EngGuiPart& part) {
-  if (part.type == EngGuiPart::Type::Text) return TextBounds(part);
-  return part.type == EngGuiPart::Type::Image ? ImageBounds(part) : LineBounds(part);
+  switch (part.type) {
+    case EngGuiPart::Type::Text: return TextBounds(part);
+    case EngGuiPart::Type::Image: return ImageBounds(part);
+    case EngGuiPart::Type::Box: return {part.offset.x, part.offset.y, part.lineEnd.x, part.lineEnd.y};
+    case EngGuiPart::Type::Line: break;
+  }
+  return LineBounds(part);
 }
 
 std::u16string_view EngGuiElement::Text() const {

@@ -48,7 +48,9 @@ inline constexpr int kAutoId = -1;
 
 // A text, image or line of an element.
 struct EngGuiPart {
-  enum class Type : std::uint8_t { Text, Image, Line };
+  enum class Type : std::uint8_t { Text, Image, Line, Box };
+  // Draws a box part into its rectangle on the screen.
+  using BoxPainter = void (*)(const Rect& rect, Color color);
 
   Type type = Type::Text;
   Point offset{};            // from the element's position
@@ -62,8 +64,10 @@ struct EngGuiPart {
   int image = 0;  // slot
   int scale = kNaturalZoom;
 
-  Point lineEnd{};  // from the element's position; the line starts at `offset`
+  Point lineEnd{};  // from the element's position; the line starts at `offset`; a box's bottom right
   int lineWidth = 1;
+
+  BoxPainter paint = nullptr;
 };
 
 // From the position of the part's element.

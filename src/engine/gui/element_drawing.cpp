@@ -24,6 +24,11 @@ void DrawPart(const EngGui& list, const EngGuiPart& part, Point origin, int stat
       DrawLineInClip(x - 1, y - 1, origin.x + part.lineEnd.x - 1, origin.y + part.lineEnd.y - 1, part.color, &clip,
                      part.lineWidth);
       break;
+    case EngGuiPart::Type::Box:
+      // Painted whole: a painter may stretch its art over the box.
+      if (const Rect box{x, y, origin.x + part.lineEnd.x, origin.y + part.lineEnd.y}; !box.Intersection(clip).IsEmpty())
+        part.paint(box, part.color);
+      break;
     case EngGuiPart::Type::Image: DrawImage(part.image, x, y, &clip, part.color, {.zoom = part.scale}); break;
     case EngGuiPart::Type::Text:
       if (part.font != CurrentFontIndex()) SelectFontIndex(part.font);

@@ -148,6 +148,17 @@ EngGuiPart* EngGui::AddLinePart(Point screenFrom, Point screenTo, Color color, i
                  kKindLine);
 }
 
+EngGuiPart* EngGui::AddBoxPart(const Rect& screenRect, Color color, EngGuiPart::BoxPainter paint) {
+  if (!Current() || paint == nullptr || screenRect.IsEmpty()) return nullptr;
+  const Point origin{view_.left + Current()->position.x, view_.top + Current()->position.y};
+  return AddPart({.type = EngGuiPart::Type::Box,
+                  .offset = {screenRect.left - origin.x, screenRect.top - origin.y},
+                  .color = color,
+                  .lineEnd = {screenRect.right - origin.x, screenRect.bottom - origin.y},
+                  .paint = paint},
+                 kKindImage);
+}
+
 void EngGui::SetViewRect(const Rect& rect) {
   view_ = rect;
   scrollArea_ = rect;

@@ -93,6 +93,7 @@ class EngGui {
   EngGuiPart* AddTextPart(std::u16string text);
   EngGuiPart* AddImagePart(int slot, Color color = kWhite);
   EngGuiPart* AddLinePart(Point screenFrom, Point screenTo, Color color, int width);
+  EngGuiPart* AddBoxPart(const Rect& screenRect, Color color, EngGuiPart::BoxPainter paint);
 
   // The text colour and the bar behind the elements in one state.
   void SetPartState(int state, Color color) { classColors.at(state) = color; }

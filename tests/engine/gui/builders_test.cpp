@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
+#include "engine/gfx/draw.h"
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
 #include "engine/gfx/window.h"
@@ -77,6 +80,20 @@ TEST_F(Builders, ScrolledLinesAreClippedToTheScrollArea) {
     AddLineEx(11, 101, 51, 101, kRed, 20, kPlaceScrolled);
   });
   EXPECT_EQ(CountScreenPixels({100, 130, 200, 170}, kRed), 40 * 10);
+}
+
+TEST_F(Builders, PaintedBoxesArePaintedWholeEachTimeTheListIsDrawn) {
+  static std::vector<Rect> painted;
+  painted.clear();
+  Build([] {
+    AddPaintedBox({10, 20, 40, 30}, kGreen, [](const Rect& rect, Color color) {
+      painted.push_back(rect);
+      FillRect(rect, color);
+    });
+    AddPaintedBox({10, 40, 10, 50}, kGreen, [](const Rect& rect, Color) { painted.push_back(rect); });
+  });
+  EXPECT_THAT(painted, ElementsAre(Rect{110, 70, 140, 80}));
+  EXPECT_EQ(CountScreenPixels({100, 50, 500, 350}, kGreen), 30 * 10);
 }
 
 TEST_F(Builders, FillAListOfTheScreensOwnInsideAScope) {

@@ -37,7 +37,7 @@ TEST_F(PopupFrameTest, BorderLiesTenPixelsOutsideARectangleOfAtLeastTwenty) {
 }
 
 TEST_F(PopupFrameTest, BarFillsItsRectangle) {
-  MakeSolidImage(3905, 3, 3, kWhite);
+  MakeSolidImage(3905, 4, 32, kWhite);
   DrawBarBox({10, 10, 40, 16}, kEdge);
   EXPECT_EQ(CountScreenPixels(ScreenRect(), kEdge), 30 * 6);
 }

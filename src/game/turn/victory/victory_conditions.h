@@ -18,7 +18,9 @@ struct VictoryDate {
 
   static VictoryDate Of(Date date);
   Date ToDate() const { return {year, month, day}; }
-  bool IsReached() const { return !DateIsBefore(ToDate()); }
+  // Year in the low 16 bits, month in the high ones.
+  int PackedYearMonth() const { return static_cast<std::uint16_t>(year) | month * 0x10000; }
+  bool IsReached() const { return !PackedDateIsBefore(PackedYearMonth(), day); }
 };
 
 struct sideVp_s {

@@ -10,6 +10,7 @@
 #include "game/turn/victory/victory_rules.h"
 #include "ui/image_ids.h"
 #include "ui/screens/bar/turn_summary.h"
+#include "ui/widgets/popup_frame.h"
 
 namespace qv {
 namespace {
@@ -41,9 +42,10 @@ class PointScale {
   PointScale(const Rect& box, bool fromLeft) : box_(box), fromLeft_(fromLeft) {}
 
   void AddBar(int from, int to, Color color) const {
-    constexpr int kMiddle = 104;
-    constexpr int kThickness = 20;
-    if (X(from) != X(to)) AddLine(X(from), box_.top + kMiddle, X(to), box_.top + kMiddle, color, kThickness);
+    constexpr int kTop = 94;
+    constexpr int kBottom = 114;
+    const auto [left, right] = std::minmax({X(from), X(to)});
+    if (left != right) AddPaintedBox({left, box_.top + kTop, right, box_.top + kBottom}, color, DrawBarBox);
   }
   void AddTick(int points, Color color) const {
     AddLine(X(points), box_.top + 94, X(points), box_.top + 114, color, 2);

@@ -5,6 +5,7 @@
 #include "engine/gui/windows.h"
 #include "engine/hex_grid.h"
 #include "game/data/game_record.h"
+#include "game/data/hex_map.h"
 #include "game/rules/unit/name_abbreviation.h"
 #include "game/save/random_streams.h"
 #include "game/state/selection.h"
@@ -157,7 +158,10 @@ void FillSideButtonStyle(EngGui& list) {
 }
 
 void ResetMapView() {
-  gMapGrid = {};
+  constexpr int kCellSize = 50;
+  constexpr int kStartZoom = 4000;
+  HexGridInit(gMapGrid, kMapColumns, kMapRows, kCellSize, kCellSize, GridLayout::HexRows);
+  HexGridSetZoom(gMapGrid, kStartZoom);
   gMapCentreHex = {65, 80};
 }
 

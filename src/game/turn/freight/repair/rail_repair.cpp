@@ -122,10 +122,10 @@ bool IsSafeEndOfLine(Hex hex, Side side) {
   return working.x >= 0 && MapHexSteps(hex, working) <= 1;
 }
 
-void RepairEasiestFirst(RailGangs& gangs, std::vector<Hex> hexes, Side side) {
+void RepairEasiestFirst(std::vector<Hex> hexes, Side side) {
   std::ranges::stable_sort(hexes, {}, RailDamage);
   for (Hex hex : hexes) {
-    if (gangs.AnyIdle() && RailDamage(hex) <= kWreckedRail && IsSafeEndOfLine(hex, side)) gangs.Repair(hex);
+    if (RailDamage(hex) <= kWreckedRail && IsSafeEndOfLine(hex, side)) RepairRailHex(hex, side);
   }
 }
 
@@ -154,8 +154,7 @@ bool IsNextToTracedFriendlyHex(Hex hex, Side side) {
 bool RepairRailHex(Hex hex, Side side) { return RailGangs(side).Repair(hex); }
 
 void RailRepair(Side side) {
-  RailGangs gangs(side);
-  if (!gangs.AnyIdle()) return;
+  if (!RailGangs(side).AnyIdle()) return;
   const LocationList locations;
   const std::vector<Hex> railheads = ListRailheads(side);
   const bool firstSummer = DateIsBefore(1941, 12, 1);
@@ -163,10 +162,10 @@ void RailRepair(Side side) {
     std::vector<Hex> hexes = railheads;
     std::erase_if(hexes,
                   [=](Hex hex) { return RailDamage(hex) < kRailOutOfUse || (doubleTrackOnly && !HexRailUsable(hex)); });
-    if (side != kSideAxis || !firstSummer) RepairEasiestFirst(gangs, hexes, side);
+    if (side != kSideAxis || !firstSummer) RepairEasiestFirst(hexes, side);
     if (side == kSideSoviet && firstSummer) return;
     for (Hex hex : hexes) {
-      if (RailDamage(hex) >= kRailOutOfUse) gangs.Repair(hex);
+      if (RailDamage(hex) >= kRailOutOfUse) RepairRailHex(hex, side);
     }
   }
 }
