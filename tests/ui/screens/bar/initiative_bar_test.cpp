@@ -25,7 +25,7 @@ class InitiativeBarTest : public GameTest {
   // The bars of the box, as a new panel at (0, 0) holds them.
   static std::vector<Bar> Bars(int key) {
     EngGui& list = *OpenPanel(
-                        'a',
+                        key,
                         [] {
                           DrawInitiativeBar({0, 0, 350, 200});
                         },
