@@ -70,6 +70,11 @@ struct IdField {
   std::int64_t none = 0;
 };
 
+template <class Record, class Field>
+IdField(Field Record::*, std::int64_t, std::int64_t) -> IdField<Record, Field>;
+template <class Record, class Field>
+IdField(Field Record::*, std::int64_t, std::int64_t, std::int64_t) -> IdField<Record, Field>;
+
 template <class Value, class Rule>
 void MendId(Value& value, const Rule& rule) {
   if (value < rule.low || value > rule.high) value = static_cast<Value>(rule.none);
