@@ -1040,7 +1040,12 @@ int RunAll(const Options& options) {
   LoadScenarioContainer();
   const std::vector<Case> cases = MakeCases(options);
   if (options.serial) {
-    for (const Case& c : cases) std::printf("%s: %s\n", c.name.c_str(), RunCase(c, options) ? "read" : "refused");
+    ScenarioContainer& container = LoadScenarioContainer();
+    const std::vector<std::uint8_t> unchanged = container.bytes;
+    for (const Case& c : cases) {
+      std::printf("%s: %s\n", c.name.c_str(), RunCase(c, options) ? "read" : "refused");
+      std::ranges::copy(unchanged, container.bytes.begin());
+    }
     return EXIT_SUCCESS;
   }
   const char* temp = std::getenv("TMPDIR");
