@@ -255,6 +255,36 @@ TEST_F(SaveContainer, HexKindsCitiesAndElementsThatNoTableHoldsAreReadAsNone) {
   EXPECT_EQ(gUnits[5].sqd[2].num, 9);
 }
 
+// The first turn after such values stopped a checked build; good values next to them stay as they are.
+TEST_F(SaveContainer, IdsOfElementsDevicesTemplatesSidesAndRoadsThatNoTableHoldsAreReadAsNone) {
+  constexpr int kBlocks[] = {kBlockGroundElements, kBlockToe, kBlockNations, kBlockCities, kBlockUnits};
+  gGroundElements[3].wpn[0] = -1;
+  gGroundElements[3].wpn[1] = 16'705;
+  gGroundElements[3].wpn[2] = 12;
+  gObList.resize(3);
+  gObList[2].type = -1;
+  gObList[2].sqd[0] = 16'705;
+  gObList[2].sqd[1] = 7;
+  gObList[1].type = kToeTypeInfantry;
+  gNations[4].roadSystem = 0x41;
+  gNations[5].roadSystem = 1;
+  gCities[6].player = 0x4141;
+  gUnits[5].player = -1;
+  gUnits[6].player = kSideSoviet;
+  const std::vector<std::uint8_t> container = WriteGameContainer(kBlocks);
+  ClearGameData();
+  ASSERT_TRUE(ReadGameContainer(container, kBlocks));
+  EXPECT_THAT(std::span(gGroundElements[3].wpn.items).first(3), ElementsAre(0, 0, 12));
+  EXPECT_EQ(gObList[2].type, kToeTypeNone);
+  EXPECT_THAT(std::span(gObList[2].sqd.items).first(2), ElementsAre(0, 7));
+  EXPECT_EQ(gObList[1].type, kToeTypeInfantry);
+  EXPECT_EQ(gNations[4].roadSystem, 0);
+  EXPECT_EQ(gNations[5].roadSystem, 1);
+  EXPECT_EQ(gCities[6].player, kSideNone);
+  EXPECT_EQ(gUnits[5].player, kSideNone);
+  EXPECT_EQ(gUnits[6].player, kSideSoviet);
+}
+
 TEST_F(SaveContainer, TablesOfNoiseAreReadWithTheirNamesEnded) {
   std::mt19937 noise(1);
   Bytes pattern(100'003);

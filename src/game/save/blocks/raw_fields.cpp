@@ -1,7 +1,9 @@
 #include "game/save/blocks/raw_fields.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <tuple>
 
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
@@ -58,23 +60,101 @@ void NormaliseFlags(Flags&... flags) {
   }
 }
 
-// Tables are indexed by a hex's terrain, road system, city and ice: a kind or city that no table has becomes none,
-// and thicker ice the thickest.
-void MendHexKinds() {
-  for (hexData_s& hex : gHexes) {
-    if (hex.terrain < 0 || hex.terrain >= kTerrainCount) hex.terrain = kTerrainNone;
-    if (hex.roadSystem >= kRoadSlots) hex.roadSystem = 0;
-    if (!gCities.contains(hex.city)) hex.city = 0;
-    for (std::uint8_t& ice : hex.ice) ice = std::min<std::uint8_t>(ice, kMaxIceLevel);
+// A field that indexes a table, and what it holds when the table has no such row: a value outside low..high
+// becomes `none`, which the rules read as no element, device, template and so on.
+template <class Record, class Field>
+struct IdField {
+  Field Record::*field;
+  std::int64_t low;
+  std::int64_t high;
+  std::int64_t none = 0;
+};
+
+template <class Record, class Field>
+IdField(Field Record::*, std::int64_t, std::int64_t) -> IdField<Record, Field>;
+template <class Record, class Field>
+IdField(Field Record::*, std::int64_t, std::int64_t, std::int64_t) -> IdField<Record, Field>;
+
+template <class Value, class Rule>
+void MendId(Value& value, const Rule& rule) {
+  if (value < rule.low || value > rule.high) value = static_cast<Value>(rule.none);
+}
+template <class Value, int N, int First, class Rule>
+void MendId(Array<Value, N, First>& values, const Rule& rule) {
+  for (Value& value : values) MendId(value, rule);
+}
+
+template <class Records, class... Rules>
+void MendIds(Records& records, const std::tuple<Rules...>& rules) {
+  for (auto& record : records) {
+    std::apply([&](const auto&... rule) { (MendId(record.*rule.field, rule), ...); }, rules);
   }
 }
 
-// A slot of an element that the element table cannot hold is emptied.
-void MendUnitSlots() {
+constexpr std::int64_t kLastElement = kGroundElementSlots - 1;
+constexpr std::int64_t kLastDevice = kDeviceSlots - 1;
+constexpr std::int64_t kLastNation = kNationSlots - 1;
+constexpr std::int64_t kLastTemplate = 4096 - 1;  // the stored template slots
+
+const auto kHexIds = std::tuple{
+    IdField{&hexData_s::terrain, 0, kTerrainCount - 1, kTerrainNone},
+    IdField{&hexData_s::roadSystem, 0, kRoadSlots - 1}, IdField{&hexData_s::city, 0, kCitySlots - 1},
+    IdField{&hexData_s::ice, 0, kMaxIceLevel, kMaxIceLevel},  // thicker ice is the thickest
+};
+const auto kElementIds = std::tuple{
+    IdField{&ground_s::type, 0, kGroundTypeSlots - 1}, IdField{&ground_s::nat, 0, kLastNation},
+    IdField{&ground_s::wpn, 0, kLastDevice},           IdField{&ground_s::upgrade, 0, kLastElement},
+    IdField{&ground_s::importFrom, 0, kLastElement},
+};
+const auto kDeviceIds = std::tuple{
+    IdField{&device_s::counterDev, 0, kLastDevice},
+};
+const auto kAircraftIds = std::tuple{
+    IdField{&aircraft_s::nat, 0, kLastNation},
+    IdField{&aircraft_s::wpn, 0, kLastDevice},
+    IdField{&aircraft_s::upgrade, 0, kAircraftSlots - 1},
+    IdField{&aircraft_s::importFrom, 0, kAircraftSlots - 1},
+    IdField{&aircraft_s::airProfile, 0, kAirProfileSlots - 1},
+};
+const auto kTemplateIds = std::tuple{
+    IdField{&oblist_s::sqd, 0, kLastElement},
+    IdField{&oblist_s::type, 0, kToeTypeCount - 1, kToeTypeNone},
+    IdField{&oblist_s::nat, 0, kLastNation},
+    IdField{&oblist_s::obClass, 0, kToeClassCityFort, kToeClassNone},
+    IdField{&oblist_s::formSize, 0, kFormSizeHighCommand, kFormSizeByName},
+    IdField{&oblist_s::upgrade, 0, kLastTemplate},
+    IdField{&oblist_s::chainId, 0, kLastTemplate},
+    IdField{&oblist_s::chainLink, 0, kLastTemplate},
+    IdField{&oblist_s::buildFrom, 0, kLastTemplate},
+};
+const auto kNationIds = std::tuple{
+    IdField{&nation_s::roadSystem, 0, kRoadSlots - 1},
+};
+const auto kLeaderIds = std::tuple{
+    IdField{&leader_s::nat, 0, kLastNation},
+    IdField{&leader_s::unit, 0, kUnitSlots - 1},
+};
+const auto kCityIds = std::tuple{
+    IdField{&city_s::player, 0, kSideNeutral, kSideNone},
+    IdField{&city_s::nat, 0, kLastNation},
+};
+const auto kUnitIds = std::tuple{
+    IdField{&unit_s::player, 0, kSideNeutral, kSideNone},
+    IdField{&unit_s::nat, 0, kLastNation},
+    IdField{&unit_s::leader, 0, kLeaderSlots - 1},
+};
+
+const auto kAirGroupIds = std::tuple{
+    IdField{&airGroup_s::player, 0, kSideNeutral, kSideNone},
+};
+
+// A slot of an element that the element table cannot hold is emptied whole.
+void MendUnits() {
   TerminateNames(gUnits);
+  MendIds(gUnits, kUnitIds);
   for (unit_s& unit : gUnits) {
     for (elementSlot_s& slot : unit.sqd) {
-      if (slot.u < 0 || slot.u >= kGroundElementSlots) slot = {};
+      if (slot.u < 0 || slot.u > kLastElement) slot = {};
     }
   }
 }
@@ -95,17 +175,17 @@ void MendRawFields(game_s& game) {
 
 void MendRawFields(int block) {
   switch (block) {
-    case kBlockHexes: return MendHexKinds();
-    case kBlockDevices: return TerminateNames(gDevices);
-    case kBlockAircraft: return TerminateNames(gAircraft);
-    case kBlockGroundElements: return TerminateNames(gGroundElements);
-    case kBlockToe: return TerminateToeTexts();
-    case kBlockLeaders: return TerminateNames(gLeaders);
+    case kBlockHexes: return MendIds(gHexes, kHexIds);
+    case kBlockDevices: TerminateNames(gDevices); return MendIds(gDevices, kDeviceIds);
+    case kBlockAircraft: TerminateNames(gAircraft); return MendIds(gAircraft, kAircraftIds);
+    case kBlockGroundElements: TerminateNames(gGroundElements); return MendIds(gGroundElements, kElementIds);
+    case kBlockToe: TerminateToeTexts(); return MendIds(gObList, kTemplateIds);
+    case kBlockLeaders: TerminateNames(gLeaders); return MendIds(gLeaders, kLeaderIds);
     case kBlockGroundTypes: return TerminateNames(gGroundTypes);
-    case kBlockNations: return TerminateNames(gNations);
-    case kBlockCities: return TerminateNames(gCities.cities);
-    case kBlockUnits: return MendUnitSlots();
-    case kBlockAirGroups: return TerminateNames(gAirGroups);
+    case kBlockNations: TerminateNames(gNations); return MendIds(gNations, kNationIds);
+    case kBlockCities: TerminateNames(gCities.cities); return MendIds(gCities.cities, kCityIds);
+    case kBlockUnits: return MendUnits();
+    case kBlockAirGroups: TerminateNames(gAirGroups); return MendIds(gAirGroups, kAirGroupIds);
     case kBlockPilots: return TerminateNames(gPilots);
     case kBlockGameRecord: return MendRawFields(gGame);
     case kBlockDestroyedUnits: return TerminateNames(gDunits);
