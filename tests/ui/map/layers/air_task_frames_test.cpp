@@ -13,6 +13,7 @@ namespace {
 
 constexpr Color kRed = 0xFFFF0000;
 constexpr Color kGreen = 0xFF00FF00;
+constexpr int kDashed = 1;
 constexpr int kSolid = 2;
 
 class AirTaskFrames : public GameTest {
@@ -23,8 +24,8 @@ class AirTaskFrames : public GameTest {
     gAirTask[id].radius = static_cast<std::uint16_t>(radius);
     return id;
   }
-  static AirTaskMapView View(DirectiveId id, Rect rect, Color color) {
-    return {id, AirTaskOutline{rect, color, 1, kSolid}, false};
+  static AirTaskMapView View(DirectiveId id, Rect rect, Color color, int style = kSolid) {
+    return {id, AirTaskOutline{rect, color, 1, style}, false};
   }
 
   HeadlessWindow window_{200, 200};
@@ -44,6 +45,17 @@ TEST_F(AirTaskFrames, AViewOverAnEarlierViewsAreaGetsNoOutline) {
   EXPECT_GT(CountScreenPixels({5, 5, 55, 55}, kRed), 4 * 30);
   EXPECT_EQ(CountScreenPixels({55, 55, 105, 105}, kGreen), 0);
   EXPECT_GT(CountScreenPixels({105, 105, 155, 155}, kGreen), 4 * 30);
+}
+
+TEST_F(AirTaskFrames, ADashedOutlineLeavesGapsAlongEachSide) {
+  std::vector<AirTaskMapView> views = {View(AddDirective({20, 20}, 3), {20, 20, 120, 120}, kRed, kDashed)};
+  DrawAirTaskViewFrames(views);
+  for (const Rect side :
+       {Rect{18, 18, 122, 22}, Rect{18, 117, 122, 122}, Rect{18, 18, 22, 122}, Rect{117, 18, 122, 122}}) {
+    const int drawn = CountScreenPixels(side, kRed);
+    EXPECT_GT(drawn, 20);
+    EXPECT_LT(drawn, 90) << "a solid side is 100 pixels";
+  }
 }
 
 }  // namespace
