@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "game/ai/zones.h"
+#include "game/data/dates.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/data/unit.h"
+#include "game/rules/hex/enemy_contact.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/sides.h"
 #include "game/rules/unit/hex_stacks.h"
@@ -17,6 +20,7 @@
 #include "support/built_scenarios.h"
 #include "support/headless_app.h"
 #include "ui/map/hex_screen_position.h"
+#include "ui/map/layers/layer_queries.h"
 #include "ui/map/layers/map_counters.h"
 #include "ui/map/map_focus.h"
 
@@ -107,6 +111,39 @@ TEST_F(MapShadesTest, ComputerZonesAreShadedOnlyWhileTheComputerPlaysBothSides) 
   EXPECT_NE(PixelAt(enemy), firstZone);
   for (const Side side : {kSideAxis, kSideSoviet}) gGame.options[side].computerRun = 0;
   gAIZoneGrid[enemy] = 0;
+}
+
+// What the attack indicator writes below its badges, drawn at the middle of the map.
+std::vector<Color> AttackIndicator(Hex hex, bool deliberate) {
+  RedrawAllWindows();
+  const Point pointer{MapOrigin().x + 400, MapOrigin().y + 300};
+  DrawHoverHexIndicator(kSideAxis, pointer, hex, deliberate);
+  std::vector<Color> digit;
+  for (int y = pointer.y + 28; y < pointer.y + 44; ++y) {
+    for (int x = pointer.x - 6; x < pointer.x + 10; ++x) digit.push_back(ScreenPixel(x, y));
+  }
+  return digit;
+}
+
+TEST(AttackIndicatorTest, CountsADeliberateAttackAndFromTheFourthDayOneBesideEnemyUnits) {
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+  ASSERT_TRUE(DateIsBefore(1941, 6, 25));
+  Hex front{};
+  Hex rear{};
+  for (const UnitId id : CounterDrawList()) {
+    const Hex hex = gUnits[id].hex();
+    if (gUnits[id].player != kSideAxis) continue;
+    (EnemyCombatUnitAdjacent(hex, kSideAxis) ? front : rear) = hex;
+  }
+  ASSERT_GT(front.x, 0);
+  ASSERT_GT(rear.x, 0);
+
+  const std::vector<Color> counted = AttackIndicator(rear, /*deliberate=*/true);
+  EXPECT_NE(AttackIndicator(front, false), counted) << "the first days of the invasion";
+  gGame.day = 25;
+  EXPECT_EQ(AttackIndicator(front, false), counted);
+  EXPECT_NE(AttackIndicator(rear, false), counted);
 }
 
 }  // namespace
