@@ -34,7 +34,6 @@ void OpenCityInEditor(CityId) { SayUnavailable(kEditor); }
 
 void EditorSaveScenario() { SayUnavailable(kEditor); }
 void PromptCityOwnerDate(CityId) { SayUnavailable(kEditor); }
-void ResetWaterTiles() { SayUnavailable(kEditor); }
 
 void ClearCsvFileTable() {}
 

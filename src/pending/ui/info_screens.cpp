@@ -10,8 +10,6 @@
 #include "game/state/screen.h"
 #include "pending/ui/unavailable.h"
 #include "ui/info/factory_panel.h"
-#include "ui/map/displays/open_display.h"
-#include "ui/screens/navigation.h"
 #include "ui/state/top_bar.h"
 
 namespace qv {
@@ -51,11 +49,6 @@ void BuildBattleDetail() {
   AddTextCentered(512, 500, u"The battle details are not available in this version.");
 }
 void DrawBattleDetail() {}
-
-void ShowUnitFromRow(UnitId unit) {
-  ReturnToMap(gCurrentScreen);
-  ShowStackUnitDetail(unit);
-}
 
 void BuildFactoryPanel() { AddUnavailablePanel(u"Factory navigation"); }
 void DrawFactoryPanel() {}

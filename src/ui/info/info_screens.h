@@ -31,7 +31,9 @@ int UnreadEventsClick(int window, int x, int y);
 void BuildBattleDetail();
 void DrawBattleDetail();
 
-// Leaves the screen in front for the unit's detail display.
+// The click on a unit's row in a list: leaves the list and shows the unit on the map where it can be placed (its
+// hex, the city it stands in, its theatre box, the hex of the unit that carries it), or in the editor while the
+// editor is open and the unit is off the map.
 void ShowUnitFromRow(UnitId unit);
 
 }  // namespace qv

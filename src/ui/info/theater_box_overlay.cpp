@@ -89,6 +89,7 @@ class BoxView {
   bool IsUnderMouse() const { return content_ && IsMouseInRectFree(*content_); }
   const TheaterBoxItem* ItemUnderMouse() const;
   TheaterBoxList* List() { return content_ ? &lists_[static_cast<int>(tab_)] : nullptr; }
+  void SelectTab(BoxTab tab) { tab_ = tab; }
 
  private:
   struct PageKey {
@@ -307,6 +308,8 @@ BoxId FindTheaterBoxAtHex(Hex hex) {
 const TheaterBoxItem* TheaterBoxItemUnderMouse(BoxId box) {
   return IsOnShow(box) ? gBoxViews[box].ItemUnderMouse() : nullptr;
 }
+
+void SelectTheaterBoxTab(BoxId box, BoxTab tab) { gBoxViews[box].SelectTab(tab); }
 
 TheaterBoxList* FindTheaterBoxList(BoxId box) { return IsOnShow(box) ? gBoxViews[box].List() : nullptr; }
 

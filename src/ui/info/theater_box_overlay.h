@@ -32,6 +32,11 @@ void DrawTheaterBoxOverlay();
 // The game may have changed: each box lists its contents afresh when it is next drawn.
 void DropTheaterBoxPages();
 
+enum class BoxTab;
+
+// The tab that the box shows when it is next drawn.
+void SelectTheaterBoxTab(BoxId box, BoxTab tab);
+
 // 0 when there is none.
 BoxId FindTheaterBoxUnderMouse();
 BoxId FindTheaterBoxAtHex(Hex hex);

@@ -9,6 +9,7 @@
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/fonts.h"
+#include "engine/gfx/images.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/scoped_font.h"
@@ -16,7 +17,6 @@
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/text/number_text.h"
-#include "platform/canvas.h"
 
 namespace qv {
 namespace {
@@ -66,17 +66,19 @@ void AssignSectors(std::vector<pieSlice_s>& parts) {
   if (last != nullptr) last->endAngle = kFullTurn;
 }
 
-std::unique_ptr<platform::Texture> PaintPie(std::span<const pieSlice_s> parts, int radius) {
-  auto pie = std::make_unique<platform::Texture>(2 * radius, 2 * radius);
-  for (int y = 0; y < pie->Height(); ++y) {
-    for (int x = 0; x < pie->Width(); ++x) {
+// A new image of the pie; 0 when none can be made.
+int PaintPie(std::span<const pieSlice_s> parts, int radius) {
+  const int pie = CreateTargetImage(2 * radius, 2 * radius);
+  if (pie == 0) return 0;
+  for (int y = 0; y < 2 * radius; ++y) {
+    for (int x = 0; x < 2 * radius; ++x) {
       const int east = x - radius;
       const int north = radius - y;
       if (east * east + north * north > radius * radius) continue;
       double angle = std::atan2(east, north) * 180 / std::numbers::pi;
       if (angle < 0) angle += kFullTurn;
       for (const pieSlice_s& part : parts) {
-        if (part.startAngle <= angle && angle < part.endAngle) pie->SetPixel(x, y, part.color);
+        if (part.startAngle <= angle && angle < part.endAngle) WriteImagePixel(pie, x, y, part.color);
       }
     }
   }
@@ -96,11 +98,11 @@ int CentredLeft(const Rect& box, std::u16string_view text) { return box.left + (
 }  // namespace
 
 pieChart_c::pieChart_c() = default;
-pieChart_c::~pieChart_c() = default;
+pieChart_c::~pieChart_c() { FreeImage(image_); }
 
 void pieChart_c::AddSlice(pieSlice_s slice) {
   slices_.push_back(std::move(slice));
-  image_.reset();
+  FreeImage(std::exchange(image_, 0));
 }
 
 void pieChart_c::Setup(int id, std::u16string title, int radius, const Rect& box, Color imageColor, int divisor,
@@ -125,6 +127,7 @@ void pieChart_c::Build() {
   std::ranges::stable_sort(slices_, std::greater(), &pieSlice_s::value);
   shown_ = PartsToShow(slices_);
   AssignSectors(shown_);
+  FreeImage(std::exchange(image_, 0));
   image_ = PaintPie(shown_, radius_);
 }
 
@@ -143,7 +146,8 @@ std::u16string pieChart_c::AmountText(double value) const {
 void pieChart_c::Draw() {
   const EngGuiInfo_s* panel = PanelOfWindow(window_);
   if (panel == nullptr || !panel->elements) return;
-  if (!image_) Build();
+  if (image_ == 0) Build();
+  if (image_ == 0) return;
   const Rect box = panel->elements->ScreenBounds(area_);
   const Rect clip = panel->elements->ScrollArea();
   const ScopedFont outerFont;
@@ -152,8 +156,7 @@ void pieChart_c::Draw() {
   DrawBox(box, clip);
   DrawGuiText(CentredLeft(box, title_), box.top + 5, title_, &clip, GC_MAIN_TEXT);
   const Point centre{box.left + box.Width() / 2, box.top + box.Height() / 2 - 20};
-  CurrentCanvas(&clip).DrawSprite(*image_, image_->Bounds(), Point{centre.x - radius_, centre.y - radius_},
-                                  imageColor_);
+  DrawImage(image_, centre.x - radius_, centre.y - radius_, &clip, imageColor_);
   DrawCircle(centre.x, centre.y, radius_, kWhite, &clip);
   DrawLegend(box, clip);
   DrawTotal(box, clip);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,10 +7,6 @@
 #include "engine/gui/element.h"
 
 namespace qv {
-
-namespace platform {
-class Texture;
-}
 
 struct pieSlice_s {
   std::u16string name;
@@ -21,7 +16,8 @@ struct pieSlice_s {
   int endAngle = 0;
 };
 
-// How a total splits into parts: a titled box with a pie, a legend and a hover text that lists every part.
+// How a total splits into parts: a titled box with a pie, a legend and a hover text that lists every part. The pie
+// is an image of its own in the image table, freed with the chart.
 class pieChart_c {
  public:
   pieChart_c();
@@ -49,7 +45,7 @@ class pieChart_c {
 
   std::vector<pieSlice_s> slices_;
   std::vector<pieSlice_s> shown_;
-  std::unique_ptr<platform::Texture> image_;  // none while it has to be built
+  int image_ = 0;  // the image slot holding the pie; 0 while it has to be built, or when it could not be made
   std::u16string title_;
   std::u16string unitText_;
   int window_ = 0;

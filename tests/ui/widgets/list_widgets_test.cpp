@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/gfx/images.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
@@ -94,6 +95,25 @@ TEST(PieChart, ShowsEachSliceOnceAndGathersTheSmallOnes) {
   for (const double value : {2000, 1500, 500}) chart.AddSlice({u"c", value, kWhite});
   parts();
   EXPECT_THAT(parts(), ElementsAre("a 240", "b 320", "c 340", "Other 360"));
+}
+
+// The pie is an image of its own: remade in its slot when the slices change, freed with the chart.
+TEST(PieChart, HoldsOneImageAndFreesItWhenGone) {
+  const HeadlessGui gui;
+  const int slot = AllocImageSlot();
+  {
+    pieChart_c chart;
+    chart.AddSlice({u"a", 10, kWhite});
+    OpenPanel(kPanel, [&] { chart.Setup(0, u"Fuel", 30, {0, 0, 230, 270}, kWhite, 1, u"K"); });
+    SetPanelDrawCallback(kPanel, [&] { chart.Draw(); });
+    EXPECT_EQ(ImageWidth(slot), 60);
+    chart.AddSlice({u"b", 10, kWhite});
+    EXPECT_EQ(ImageWidth(slot), 0);
+    InvalidateWindow(kPanel);
+    EXPECT_EQ(ImageHeight(slot), 60);
+    EXPECT_EQ(AllocImageSlot(), slot + 1);
+  }
+  EXPECT_EQ(AllocImageSlot(), slot);
 }
 
 TEST(TextBox, KeepsItsPlaceWhenRefilled) {

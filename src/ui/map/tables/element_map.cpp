@@ -13,8 +13,7 @@
 #include "game/orders/element_needs.h"
 #include "game/rules/hex/sides.h"
 #include "game/text/names.h"
-#include "ui/map/displays/open_display.h"
-#include "ui/screens/close_windows.h"
+#include "ui/info/info_screens.h"
 #include "ui/screens/navigation.h"
 #include "ui/shell/screen_layout.h"
 #include "ui/widgets/controls.h"
@@ -77,12 +76,6 @@ struct WaitingUnit {
 };
 
 void SortRefitUnitRows(std::vector<WaitingUnit>& rows) { std::ranges::stable_sort(rows, {}, &WaitingUnit::missing); }
-
-void ShowUnitFromList(UnitId unit) {
-  CloseGameWindows();
-  ReturnToMap(kWindowProduction);
-  ShowStackUnitDetail(unit);
-}
 
 std::u16string DatedName(ElementId id) {
   const ground_s& element = gGroundElements.get(id);
@@ -183,7 +176,7 @@ class ElementTable {
     AddScrollText(kLeft, y_, u" %s", heading);
     y_ += lineHeight_;
     for (const WaitingUnit& row : rows) {
-      const auto show = [unit = row.unit] { ShowUnitFromList(unit); };
+      const auto show = [unit = row.unit] { ShowUnitFromRow(unit); };
       AddScrollTextButton(kAutoId, show, kLeft, y_, u" %s", FormatUnitName(row.unit));
       AddScrollText(kMissingX, y_, u" %d", row.missing);
       y_ += lineHeight_;

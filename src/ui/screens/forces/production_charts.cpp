@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/gfx/fonts.h"
+#include "engine/gfx/images.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
@@ -65,7 +66,12 @@ struct Chart {
 // Need, use, production and store of one commodity.
 using ChartRow = std::array<Chart, 4>;
 
-std::list<pieChart_c> gCharts;
+// The charts free their images as they go, so the image table is made first, to outlive them.
+std::list<pieChart_c>& Charts() {
+  [[maybe_unused]] static const int tableFirst = ImageWidth(0);
+  static std::list<pieChart_c> charts;
+  return charts;
+}
 
 int Need(int elementClass) { return SumSideProduction(gGame.side, elementClass, 0); }
 int Used(FactoryKind kind) { return SideFactoryOutputOfKind(gGame.side, kind); }
@@ -152,9 +158,9 @@ void AddChartRow(const ChartRow& row, int y) {
   for (const Chart& chart : row) largest = std::max(largest, chart.Total());
   int x = 15;
   for (const Chart& chart : row) {
-    const int id = kFirstChartId + static_cast<int>(gCharts.size());
+    const int id = kFirstChartId + static_cast<int>(Charts().size());
     const int radius = gChartScaling ? static_cast<int>(kFullRadius * chart.Total() / largest) : kFullRadius;
-    pieChart_c& pie = gCharts.emplace_back();
+    pieChart_c& pie = Charts().emplace_back();
     for (const Slice& slice : chart.slices) {
       pie.AddSlice({std::u16string(slice.label), static_cast<double>(slice.loads), slice.color});
     }
@@ -171,7 +177,7 @@ void ToggleChartScaling() {
 }  // namespace
 
 void BuildProductionCharts() {
-  gCharts.clear();
+  Charts().clear();
   int y = 70;
   for (const ChartRow& row : {ResourceCharts(), OilCharts(), SupplyCharts(), FuelCharts()}) {
     AddChartRow(row, y);
@@ -186,7 +192,7 @@ void BuildProductionCharts() {
 }
 
 void DrawProductionCharts() {
-  for (pieChart_c& chart : gCharts) chart.Draw();
+  for (pieChart_c& chart : Charts()) chart.Draw();
 }
 
 }  // namespace qv
