@@ -1,5 +1,8 @@
 // An aircraft's armour-piercing round at a vehicle, judged as a shot from the ground would be.
+#include <vector>
+
 #include "game/air/flight.h"
+#include "game/air/performance.h"
 #include "game/combat/battle_context.h"
 #include "game/combat/fire/air_hits.h"
 #include "game/combat/fire/battlefield.h"
@@ -16,16 +19,35 @@ namespace {
 
 // A pass is flown so low that no fort hides a vehicle from it.
 constexpr int kNoFortFactor = 1;
+// A group's load-out choice of 0 leaves the pick to each mission; 1 to 5 name a load-out.
+constexpr int kAutomaticLoadout = 0;
 
-// The aim that the mounting adds to the weapon's own: that of its built-in guns, else of the first load-out that
-// carries it.
-int MountAccuracy(const aircraft_s& model, DeviceId device) {
+// The group that flies the plane; the flight's group for a plane of 0 or one that has none.
+AirGroupId AttackingGroup(PlaneId plane, int flight) {
+  if (plane > 0 && AirGroupIds().contains(gPlanes[plane].group)) return gPlanes[plane].group;
+  return gAirMissionFlights.get(flight).airGroup;
+}
+
+// The load-out that the group flies: the one chosen for it, else the one its mission calls for; -1 for none.
+int LoadoutInUse(AirGroupId group) {
+  const int chosen = gAirGroups.get(group).curWS;
+  if (chosen > kAutomaticLoadout) return chosen - 1;
+  return chosen == kAutomaticLoadout ? BestLoadoutForMission(group, ChooseLoadout(group)) : -1;
+}
+
+// The aim that the mounting adds to the weapon's own: that of its built-in guns, else of the load-out in use when it
+// carries the weapon, else of the first load-out that carries it.
+int MountAccuracy(const aircraft_s& model, DeviceId device, int loadout) {
   for (int slot : IdRange(0, kWeaponSlots)) {
     if (model.wpn[slot] == device) return model.wpnAcc[slot];
   }
-  for (const weaponSet_s& set : model.ws) {
+  std::vector<int> order;
+  if (IdRange(0, kWeaponSets).contains(loadout)) order.push_back(loadout);
+  for (int set : IdRange(0, kWeaponSets)) order.push_back(set);
+  for (int set : order) {
+    const weaponSet_s& carried = model.ws[set];
     for (int slot : IdRange(0, kWeaponSlots)) {
-      if (set.wpn[slot] == device) return set.wpnAcc[slot];
+      if (carried.wpn[slot] == device) return carried.wpnAcc[slot];
     }
   }
   return 0;
@@ -34,7 +56,7 @@ int MountAccuracy(const aircraft_s& model, DeviceId device) {
 // That of the plane's pilot; of its group when it has none, or when a flight drops its load together.
 int AimingExperience(PlaneId plane, int flight) {
   if (plane > 0 && PilotIds().contains(gPlanes[plane].pilot)) return gPilots[gPlanes[plane].pilot].exp;
-  return gAirGroups.get(gAirMissionFlights.get(flight).airGroup).exp;
+  return gAirGroups.get(AttackingGroup(plane, flight)).exp;
 }
 
 }  // namespace
@@ -50,8 +72,9 @@ void AirArmourPiercingHit(UnitId unit, int slot, PlaneId plane, int flight) {
   const ground_s& vehicle = gGroundElements[target.u];
   const int range = AirPassRange(plane, flight);
   const int experience = AimingExperience(plane, flight);
-  std::int64_t hitChance = ApHitChance(weapon.acc + MountAccuracy(model, device), range, weapon.rg, experience,
-                                       vehicle.size + 2, kNoFortFactor, target.u);
+  const int mount = MountAccuracy(model, device, LoadoutInUse(AttackingGroup(plane, flight)));
+  std::int64_t hitChance =
+      ApHitChance(weapon.acc + mount, range, weapon.rg, experience, vehicle.size + 2, kNoFortFactor, target.u);
   if (!RollApShotHits(hitChance, experience)) return;
   LogCombatMessage(kMessageLevelShots, u"%s firing at %s - range %d (AP)", model.name, vehicle.name, range);
   ApplyElementHit(unit, slot, 0, device, range);

@@ -248,6 +248,29 @@ TEST_F(AirCannonTest, ARoundThatHitsDamagesOrDestroysAndIsBookedAndAMissChangesN
   EXPECT_EQ(CountMessages(u" (air)"), CountMessages(u"destroyed by") + CountMessages(u"damaged by"));
 }
 
+// Two load-outs carry the same cannon, one with a sight that spoils its aim: the group's own load-out decides.
+TEST_F(AirCannonTest, TheLoadOutTheGroupFliesAimsTheCannon) {
+  constexpr AirGroupId kGroup = 7;
+  aircraft_s& model = gAircraft[gPlanes[kPlane].aircraft];
+  model.ws[0].wpn[0] = model.ws[1].wpn[0] = static_cast<std::int16_t>(cannon);
+  model.ws[0].wpnAcc[0] = static_cast<std::int16_t>(-gDevices[cannon].acc);
+  gPlanes[kPlane].group = kGroup;
+  const ScopedValue currentDevice(gCurrentDevice, cannon);
+  ShowMessages(6);
+  const elementSlot_s start = slot;
+  const auto hitsFlying = [&](int loadout) {
+    gAirGroups[kGroup].curWS = static_cast<std::int8_t>(loadout);
+    gUnits[tanks].sqd[index] = start;
+    const int before = CountMessages(u"firing at");
+    for (int pass = 0; pass < 300; ++pass) AirArmourPiercingHit(tanks, index, kPlane, 0);
+    return CountMessages(u"firing at") - before;
+  };
+  const int blind = hitsFlying(1);
+  const int aimed = hitsFlying(2);
+  EXPECT_GT(aimed, 30);
+  EXPECT_GT(aimed, 3 * blind);
+}
+
 TEST_F(AirCannonTest, ADivingCannonPlaneFindsTheTanksOfAUnit) {
   gAirMissionFlights[0].diving = 1;
   KeepOnly(tanks, Arm::MediumTank);
