@@ -26,6 +26,7 @@
 #include "ui/screens/game/final_result.h"
 #include "ui/screens/navigation.h"
 #include "ui/state/detail_modes.h"
+#include "ui/state/map_view.h"
 #include "ui/widgets/color_picker.h"
 
 namespace qv {
@@ -53,6 +54,20 @@ TEST_F(GameScreens, EscapeLeavesEachScreenForTheMap) {
     EXPECT_FALSE(IsWindowOpen(key)) << key;
     EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar)) << key;
   }
+}
+
+TEST_F(GameScreens, PickingAScriptHexLeavesNoPanelOverTheMap) {
+  const ScopedValue summary(gTurnSummaryShown);
+  const ScopedValue pick(gMapPickMode);
+  gTurnSummaryShown = true;
+  OpenScreenOverMap(kWindowScriptList);
+  app.Tick();
+  ASSERT_TRUE(ClickText(kWindowScriptList, u"NEW ATTACK"));
+  app.Tick();
+  EXPECT_EQ(gGame.mapMode, MapMode::ScriptAttack);
+  EXPECT_FALSE(PanelShows(kWindowMap, u"TURN SUMMARY"));
+  PressEscape();
+  EXPECT_FALSE(gMapPickMode);
 }
 
 TEST_F(GameScreens, FinalResultLeadsToThePointsAndBackAndSavesForTheOtherSide) {
