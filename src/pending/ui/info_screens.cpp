@@ -11,6 +11,7 @@
 #include "pending/ui/unavailable.h"
 #include "ui/info/factory_panel.h"
 #include "ui/map/displays/open_display.h"
+#include "ui/map/map_window.h"
 #include "ui/screens/navigation.h"
 #include "ui/state/top_bar.h"
 
@@ -31,7 +32,7 @@ void DrawCompareScreen(int window) { DrawUnavailableScreen(window); }
 
 void OpenInfoPage(int) {
   gShowInfoPages = false;
-  InvalidateWindow(kWindowTopBar);
+  InvalidateTopBar();
   SayUnavailable(u"The encyclopedia");
 }
 void BuildInfoPage(int window) { BuildUnavailableScreen(window, u"The encyclopedia"); }
