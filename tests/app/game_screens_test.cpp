@@ -8,12 +8,14 @@
 #include "engine/gui/windows.h"
 #include "engine/scoped_value.h"
 #include "game/combat/record/battle_record.h"
+#include "game/data/air_group.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/data/scripts.h"
 #include "game/data/supply_records.h"
 #include "game/data/unit.h"
 #include "game/log/game_log.h"
+#include "game/rules/unit/unit_position.h"
 #include "game/state/preferences.h"
 #include "game/state/screen.h"
 #include "game/state/selection.h"
@@ -26,6 +28,7 @@
 #include "ui/screens/game/final_result.h"
 #include "ui/screens/navigation.h"
 #include "ui/state/detail_modes.h"
+#include "ui/state/map_view.h"
 #include "ui/widgets/color_picker.h"
 
 namespace qv {
@@ -53,6 +56,20 @@ TEST_F(GameScreens, EscapeLeavesEachScreenForTheMap) {
     EXPECT_FALSE(IsWindowOpen(key)) << key;
     EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar)) << key;
   }
+}
+
+TEST_F(GameScreens, PickingAScriptHexLeavesNoPanelOverTheMap) {
+  const ScopedValue summary(gTurnSummaryShown);
+  const ScopedValue pick(gMapPickMode);
+  gTurnSummaryShown = true;
+  OpenScreenOverMap(kWindowScriptList);
+  app.Tick();
+  ASSERT_TRUE(ClickText(kWindowScriptList, u"NEW ATTACK"));
+  app.Tick();
+  EXPECT_EQ(gGame.mapMode, MapMode::ScriptAttack);
+  EXPECT_FALSE(PanelShows(kWindowMap, u"TURN SUMMARY"));
+  PressEscape();
+  EXPECT_FALSE(gMapPickMode);
 }
 
 TEST_F(GameScreens, FinalResultLeadsToThePointsAndBackAndSavesForTheOtherSide) {
@@ -98,6 +115,26 @@ TEST_F(GameScreens, FindGoesToACityByPartOfItsName) {
   ASSERT_TRUE(ClickText(kWindowFind, u"Go to Smolensk"));
   EXPECT_EQ(gHexes[gSelectedHex].city, gSelectedCity);
   EXPECT_TRUE(IsWindowOpen(kWindowMap));
+}
+
+TEST_F(GameScreens, FindGoesToAnAirGroupAtTheHexOfItsBase) {
+  const ScopedValue detail(gAirUnitDetailMode);
+  OpenScreenOverMap(kWindowFind);
+  ClickText(kWindowFind, u"Air Group");
+  platform::ScriptText(u"JG");
+  platform::ScriptKey(platform::Key::Return);
+  ClickText(kWindowFind, u"Click to enter search string");
+  const std::vector<std::string> found = PanelTexts(kWindowFind);
+  ASSERT_TRUE(ClickText(kWindowFind, u"Go to"));
+
+  const UnitId base = gAirGroups[gSelectedAirGroup].base;
+  // The base stands in its city and has no position of its own.
+  ASSERT_EQ(gUnits[base].x, 0);
+  const Hex hex = GetUnitHex(base);
+  ASSERT_GT(hex.x, 0);
+  EXPECT_EQ(gGame.selectedStack.Position(), hex);
+  const std::string location = "location: " + std::to_string(hex.x) + "," + std::to_string(hex.y);
+  EXPECT_TRUE(std::ranges::any_of(found, [&](const std::string& text) { return text.ends_with(location); }));
 }
 
 TEST_F(GameScreens, FindTakesAClickBesideTheSearchText) {

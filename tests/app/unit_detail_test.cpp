@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/gui/element_list.h"
 #include "engine/text/unicode.h"
 #include "game/rules/unit/hex_stacks.h"
@@ -90,11 +92,16 @@ TEST_F(UnitDetail, AnAirBaseShowsEveryGroupItHolds) {
   for (const std::string_view name : {"I./JG 51", "II./JG 51", "III./JG 51"}) AddAirGroup(name, fighter, base);
   RebuildHexStacks();
   ShowStackUnitDetail(base);
+  std::vector<int> rows;
   for (const std::u16string_view name : {u"I./JG 51", u"II./JG 51", u"III./JG 51"}) {
     const ElementHit row = FindByText(kWindowMap, name);
     ASSERT_TRUE(row);
     EXPECT_TRUE(row.list->ScrollArea().Contains(row.x, row.y)) << ToUtf8(name);
+    rows.push_back(row.y);
   }
+  // On the display's line pitch, as its other lists.
+  EXPECT_EQ(rows[1] - rows[0], 16);
+  EXPECT_EQ(rows[2] - rows[1], 16);
 }
 
 TEST_F(UnitDetail, AnEnemyUnitIsNotShown) {

@@ -91,7 +91,8 @@ void BuildMapSidePanel() {
   if (gGame.computerTurnActive) return;
   const ScopedElementList screen(*CurrentElementList(), {0, 0});
   AddTheaterBoxButtons();
-  AddContents();
+  // While a hex is picked for another screen the panel has no frame, so its contents would float over the map.
+  if (!gMapPickMode) AddContents();
 }
 
 void DrawSidePanelFrame() {

@@ -9,6 +9,7 @@
 #include "game/state/screen.h"
 #include "ui/dialogs/prompt_boxes.h"
 #include "ui/map/map_modes.h"
+#include "ui/map/map_window.h"
 #include "ui/shell/screen_layout.h"
 
 namespace qv {
@@ -117,7 +118,7 @@ void ReopenPanelsAfterResize() {
   if (IsSpecialMapModeActive()) {
     OpenPanel(kWindowTopBar);
   } else {
-    InvalidateWindow(kWindowTopBar);
+    InvalidateTopBar();
   }
   InvalidateWindow(kWindowMap);
 }

@@ -289,23 +289,24 @@ void AddTransferDelays(int reasons, int y) {
 }
 
 void AddAirGroupTable(UnitId base, const Assignments& assigned) {
-  // An air unit row lies 110 pixels below its top, and rows are 4 pixels further apart than the other lines: the
-  // first row starts where the scroll area does.
-  constexpr int kAirRowPitch = kRowHeight + 4;
-  constexpr int kAirRowsTop = RowY(kFirstListRow) - 110;
-  const auto airRowY = [](int row) { return row * kAirRowPitch + kAirRowsTop + 110; };
+  // The air unit row stands at row x (line height + 4) + top + 110; given this display's line height as its row and
+  // the row as its line height, that is 16 x (row + 4) + 150, the display's own rows, the first where the scroll area
+  // begins.
+  constexpr int kAirRowTop = 40;
+  static_assert(kRowHeight * (kFirstListRow + 4) + kAirRowTop + 110 == RowY(kFirstListRow));
+  constexpr int kNoteDrop = 11;
   AddHeadings(374, {{330, u"Air Group"}, {470, u"Ready"}, {520, u"Aircraft"}, {650, u"Traveled"}});
-  int row = 0;
+  int row = kFirstListRow;
   const auto addRows = [&](const std::vector<AirGroupId>& groups) {
     SelectFont(FONT_SMALL);
-    for (const AirGroupId group : groups) DrawAirUnitRow(group, base, row++, kRowHeight, kAirRowsTop);
+    for (const AirGroupId group : groups) DrawAirUnitRow(group, base, kRowHeight, row++, kAirRowTop);
   };
   addRows(assigned.groups);
   if (assigned.arrivingGroups.empty()) return;
-  AddScrollText(370, airRowY(row), u"air groups in transfer to %s", FormatUnitName(base)).Color(GC_INACTIVE);
+  AddScrollText(370, RowY(row) + kNoteDrop, u"air groups in transfer to %s", FormatUnitName(base)).Color(GC_INACTIVE);
   row += 2;
   addRows(assigned.arrivingGroups);
-  AddTransferDelays(gUnits[base].resupplyFailures, airRowY(row));
+  AddTransferDelays(gUnits[base].resupplyFailures, RowY(row) + kNoteDrop);
 }
 
 void AddAssignedPage(UnitId id, const Assignments& assigned) {

@@ -116,7 +116,8 @@ void GoToAirGroup(AirGroupId group) {
   gSelectedAirGroup = group;
   gSelectedUnit = gAirGroups[group].base;
   gAirUnitDetailMode = true;
-  const Hex hex = gUnits[gSelectedUnit].hex();
+  // An air base is held by its city and has no hex of its own.
+  const Hex hex = GetUnitHex(gSelectedUnit);
   ListUnitsInHex(hex, SideFilter::Current, &gGame.selectedStack);
   ShowOnMap(hex);
 }
@@ -174,7 +175,8 @@ void DescribeAirGroup(AirGroupId id) {
                 group.reserve);
   if (group.delay > 0) return AddResultLine(1, u"National Air Reserve");
   AddGoTo(Format(u"%s", group.name), [id] { GoToAirGroup(id); });
-  AddResultLine(1, u"%s %s location: %d,%d", base.name, ToeOf(base).suffix, base.x, base.y);
+  const Hex at = GetUnitHex(group.base);
+  AddResultLine(1, u"%s %s location: %d,%d", base.name, ToeOf(base).suffix, at.x, at.y);
 }
 
 struct Kind {
