@@ -24,7 +24,8 @@ constexpr struct {
 // The fonts are not at hand here, so texts are measured by the average letter. In pixels a point:
 constexpr double kLetterWidth = 0.72;
 constexpr double kLineHeight = 1.6;
-constexpr int kDropBelowTown = 2;  // pixels a zoom level
+constexpr int kDropBelowTown = 2;   // pixels a zoom level
+constexpr double kLabelMargin = 3;  // pixels either side of a town's name that the next name keeps clear of
 
 struct Styles {
   NameIndex names{"label style"};
@@ -101,7 +102,8 @@ Box BoxAt(const mapText_s& label, int level, const Styles& styles) {
   const auto [x, y] = HexCentreAt(level, {label.mtHX, label.mtHY});
   const double left = x + label.mtOffsetX[level];
   const double top = y + label.mtOffsetY[level];
-  return {left, top, left + kLetterWidth * points * std::ssize(label.mtText), top + kLineHeight * points};
+  const double width = kLetterWidth * points * std::ssize(label.mtText);
+  return {left - kLabelMargin, top, left + width + kLabelMargin, top + kLineHeight * points};
 }
 
 // The places that a label may take when its own, centred under its town, is taken: beside the town to the west and
