@@ -97,8 +97,10 @@ int Font::LineHeight() const {
 std::optional<GlyphBitmap> Font::Render(char16_t character) const {
   FT_Face face = face_->face.get();
   const FT_UInt index = GlyphIndex(face, character);
-  // Advances are whole pixels, so the outlines are fitted to the pixel grid along both axes.
-  if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_FORCE_AUTOHINT) != 0) return std::nullopt;
+  // The outlines are fitted to the pixel grid only up and down: fitting them across as well bends small letters out
+  // of shape (a "t" loses the right half of its bar) and spaces bold text unevenly. Advances stay whole pixels.
+  constexpr FT_Int32 kLoad = FT_LOAD_NO_BITMAP | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_LIGHT;
+  if (index == 0 || FT_Load_Glyph(face, index, kLoad) != 0) return std::nullopt;
   FT_GlyphSlot slot = face->glyph;
   if (face_->embolden) FT_GlyphSlot_Embolden(slot);
   if (face_->slant) FT_GlyphSlot_Oblique(slot);

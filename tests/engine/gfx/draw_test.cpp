@@ -119,6 +119,25 @@ TEST_F(Drawing, CalloutsTileLikeTheHexesOfTheMap) {
   }
 }
 
+// Inset shades leave each hex's edge a little weaker, and no bare line of map between neighbours.
+TEST_F(Drawing, InsetCalloutsMeetInASoftSeam) {
+  for (const int width : {20, 50, 60}) {
+    ClearBackBuffer(kBlack);
+    BoxCache hexes(BoxKind::Callout);
+    for (int row = -1; row * width < 200; ++row) {
+      for (int column = -1; column * width < 200; ++column) {
+        hexes.AddOverlayBatchItem(column * width + (row & 1) * width / 2, row * width, width, width, 0xFFFF0000,
+                                  nullptr, /*inset=*/true);
+      }
+    }
+    const int full = CountScreenPixels(ScreenRect(), 0xFF0000);
+    const int seam = CountScreenPixels(ScreenRect(), 0xC00000);
+    EXPECT_EQ(full + seam, 200 * 120) << width;
+    EXPECT_GT(full, 3 * seam) << width;
+    EXPECT_GT(seam, 0) << width;
+  }
+}
+
 TEST_F(Drawing, BoxKeepsTheHeightAndTintItWasFirstGiven) {
   BoxCache boxes(BoxKind::Plain);
   ASSERT_TRUE(boxes.GenerateBox(20, 10, kRed, true));

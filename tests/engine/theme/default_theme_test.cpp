@@ -61,7 +61,7 @@ TEST_F(DefaultTheme, FontsFitTheFixedLayouts) {
 
 TEST_F(DefaultTheme, EveryCueIsRead) {
   LoadSoundSettings();
-  EXPECT_EQ(SoundCues().cues().size(), 15U);
+  EXPECT_EQ(SoundCues().cues().size(), 16U);
 }
 
 }  // namespace

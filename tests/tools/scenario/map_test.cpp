@@ -9,6 +9,7 @@
 #include "game/data/clear.h"
 #include "game/data/hex_art.h"
 #include "game/data/map_region.h"
+#include "game/data/map_text.h"
 #include "scenario/map/layers.h"
 #include "scenario/map/load_map.h"
 
@@ -55,6 +56,31 @@ TEST_F(ShippedMapTest, LiesAsTheRulesExpect) {
   EXPECT_EQ(gHexes(203, 225).nation, kNationRumania);
   EXPECT_EQ(gHexes(167, 208).nation, kNationHungary);
   EXPECT_EQ(gHexes(167, 204).nation, kNationSlovakia);
+}
+
+// Moscow's suburbs stand in the hexes either side of it; their names go beside Moscow's, not over it.
+TEST_F(ShippedMapTest, SuburbsAreLabelledBesideTheirCity) {
+  const auto labelOf = [](std::string_view town) {
+    const CityId city = content->places.IdOf(town, {});
+    for (const mapText_s& label : gMapTexts) {
+      if (label.mtCity == city) return label;
+    }
+    ADD_FAILURE() << town;
+    return mapText_s{};
+  };
+  const mapText_s west = labelOf("Kuntsevo");
+  const mapText_s moscow = labelOf("Moscow");
+  const mapText_s east = labelOf("Perovo");
+  for (const int level : {2, 4, 5}) {
+    // Hexes in a row lie ten pixels a level apart, and letters are at least five pixels wide at these sizes.
+    const int hex = 10 * level;
+    const int moscowLeft = moscow.mtOffsetX[level];
+    const int moscowRight = moscowLeft + 5 * 6;
+    EXPECT_LE(west.mtOffsetX[level] - hex + 5 * 8, moscowLeft) << level;
+    EXPECT_GE(east.mtOffsetX[level] + hex, moscowRight) << level;
+    EXPECT_EQ(west.mtOffsetY[level], moscow.mtOffsetY[level]) << level;
+    EXPECT_EQ(east.mtOffsetY[level], moscow.mtOffsetY[level]) << level;
+  }
 }
 
 TEST_F(ShippedMapTest, EachSidesRailReachesItsTownsOnTheFrontier) {

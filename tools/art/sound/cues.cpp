@@ -31,11 +31,13 @@ Track Hooves() {
   return track;
 }
 
+// The overtones and the rattle carry an engine on small speakers, which play little of its low hum.
 Track Engine(double pitch) {
   return Track(1.1)
-      .Note({0, 0.2, 0.8, 0.6}, pitch, 1.4 * pitch, 9)
-      .Note({0, 0.25, 0.7, 0.3}, 1.07 * pitch, 1.3 * pitch, 6)
-      .Noise({0, 0.2, 0.7, 0.7}, 220);
+      .Note({0, 0.2, 0.8, 0.6}, pitch, 1.4 * pitch, 20)
+      .Note({0, 0.25, 0.7, 0.3}, 1.07 * pitch, 1.3 * pitch, 12)
+      .Noise({0, 0.2, 0.7, 0.7}, 220)
+      .Noise({0, 0.15, 0.7, 0.25}, 1400);
 }
 
 Track Tracks() {
@@ -48,6 +50,14 @@ Track Train() {
   Track track(1.3);
   for (int puff = 0; puff < 8; ++puff) track.Noise({0.15 * puff, 0.012, 0.05, puff % 4 ? 0.6 : 1}, 1300);
   return track.Noise({0, 0.2, 1, 0.5}, 120);
+}
+
+// Brakes squeal and steam blows off as a train stops to unload.
+Track Halt() {
+  return Track(1.3)
+      .Note({0, 0.03, 0.3, 0.3}, 1900, 1750, 3)
+      .Noise({0, 0.01, 0.2, 0.5}, 600)
+      .Noise({0.25, 0.08, 0.45, 0.9}, 6000);
 }
 
 Track Ship() { return Track(1.4).Noise({0, 0.45, 0.45}, 800).Note({0, 0.3, 1, 0.25}, 42, 42, 4); }
@@ -83,6 +93,7 @@ void MakeSounds() {
   SaveSound(Engine(52), "trucks");
   SaveSound(Tracks(), "tracks");
   SaveSound(Train(), "train");
+  SaveSound(Halt(), "halt");
   SaveSound(Ship(), "ship");
   SaveSound(Horn(), "horn");
   SaveSound(Guns({0}, 110, 0.16), "field_gun");

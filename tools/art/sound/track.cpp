@@ -8,15 +8,18 @@
 namespace qv::art {
 namespace {
 
-constexpr int kSampleRate = 22050;
+// The rate that the game mixes at, so that nothing is resampled on the way.
+constexpr int kSampleRate = 44100;
 constexpr int kSampleBytes = 2;
 constexpr double kFullScale = 32767;
 constexpr double kFadedShare = 0.25;
 
 // Every sound is brought to one loudness: that of its loudest twentieth of a second, as a share of full scale.
-// The cue table then sets how loud each plays.
-constexpr double kLoudness = 0.18;  // -15 dB
+// The cue table then sets how loud each plays. Loudness is measured above the deep bass, which small speakers do not
+// play and ears hardly hear, so that engines and guns are not left quieter than footsteps.
+constexpr double kLoudness = 0.126;  // -18 dB
 constexpr double kLoudnessWindow = 0.05;
+constexpr double kHeardFrom = 150;  // hertz
 // Sharp peaks above the knee are rounded off below the ceiling, so that nothing clips.
 constexpr double kKnee = 0.6;
 constexpr double kCeiling = 0.89;  // -1 dB
@@ -61,16 +64,25 @@ double RoundOffPeak(double sample) {
   return std::copysign(kKnee + (kCeiling - kKnee) * std::tanh((size - kKnee) / (kCeiling - kKnee)), sample);
 }
 
-std::vector<double> WithoutDc(const std::vector<double>& samples) {
+// A first-order high-pass filter that keeps this share of its last output.
+std::vector<double> HighPassed(const std::vector<double>& samples, double keep) {
   std::vector<double> result(samples.size());
   double previousIn = 0;
   double previousOut = 0;
   for (size_t i = 0; i < samples.size(); ++i) {
-    previousOut = samples[i] - previousIn + kDcBlock * previousOut;
+    previousOut = keep * (previousOut + samples[i] - previousIn);
     previousIn = samples[i];
     result[i] = previousOut;
   }
   return result;
+}
+
+std::vector<double> WithoutDc(const std::vector<double>& samples) { return HighPassed(samples, kDcBlock); }
+
+// What is left once the deep bass is taken away, twice over for a steeper slope.
+std::vector<double> HeardPart(const std::vector<double>& samples) {
+  const double keep = 1 / (1 + 2 * kPi * kHeardFrom / kSampleRate);
+  return HighPassed(HighPassed(samples, keep), keep);
 }
 
 }  // namespace
@@ -115,7 +127,7 @@ Track& Track::Echo(double delay, double level) {
 
 std::string Track::Wav() const {
   const std::vector<double> samples = WithoutDc(samples_);
-  const double loudest = LoudestWindow(samples);
+  const double loudest = LoudestWindow(HeardPart(samples));
   const double gain = loudest > 0 ? kLoudness / loudest : 0;
   const double fadeLength = kFadedShare * static_cast<double>(samples.size());
   std::string data;

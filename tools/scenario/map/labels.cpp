@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <numbers>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/text/unicode.h"
 #include "game/data/city.h"
@@ -20,7 +24,8 @@ constexpr struct {
 // The fonts are not at hand here, so texts are measured by the average letter. In pixels a point:
 constexpr double kLetterWidth = 0.72;
 constexpr double kLineHeight = 1.6;
-constexpr int kDropBelowTown = 2;  // pixels a zoom level
+constexpr int kDropBelowTown = 2;   // pixels a zoom level
+constexpr double kLabelMargin = 3;  // pixels either side of a town's name that the next name keeps clear of
 
 struct Styles {
   NameIndex names{"label style"};
@@ -73,6 +78,89 @@ mapText_s CentredLabel(std::u16string text, int profile, Hex hex, int degrees, c
   return label;
 }
 
+// Where a label lies on the map at a zoom, in pixels from the map's corner.
+struct Box {
+  double left, top, right, bottom;
+
+  bool Overlaps(const Box& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+};
+
+// The centre of a hex at a zoom: hexes lie ten pixels a level apart both ways, odd rows shifted by half.
+std::pair<double, double> HexCentreAt(int level, Hex hex) {
+  const double cell = 10.0 * level;
+  return {cell * hex.x + (hex.y % 2 == 1 ? cell / 2 : 0), cell * hex.y};
+}
+
+int FontPoints(const mapText_s& label, int level, const Styles& styles) {
+  return styles.pointsOfFont.at(gMapTextProfiles[label.mtProfile].font[level]);
+}
+
+Box BoxAt(const mapText_s& label, int level, const Styles& styles) {
+  const int points = FontPoints(label, level, styles);
+  const auto [x, y] = HexCentreAt(level, {label.mtHX, label.mtHY});
+  const double left = x + label.mtOffsetX[level];
+  const double top = y + label.mtOffsetY[level];
+  const double width = kLetterWidth * points * std::ssize(label.mtText);
+  return {left - kLabelMargin, top, left + width + kLabelMargin, top + kLineHeight * points};
+}
+
+// The places that a label may take when its own, centred under its town, is taken: beside the town to the west and
+// to the east, on the line of its own place and then level with the town, then above and below the town.
+std::vector<std::pair<int, int>> OtherPlaces(const mapText_s& label, int level, const Styles& styles) {
+  const int points = FontPoints(label, level, styles);
+  const int width = std::lround(kLetterWidth * points * std::ssize(label.mtText));
+  const int height = std::lround(kLineHeight * points);
+  const int clear = std::lround(0.45 * 10 * level);  // from the centre to beside the town's symbol
+  const int line = label.mtOffsetY[level];
+  return {{-clear - width, line},        {clear, line},      {-clear - width, -height / 2}, {clear, -height / 2},
+          {-width / 2, -clear - height}, {-width / 2, clear}};
+}
+
+double OverlapArea(const Box& a, const Box& b) {
+  const double width = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const double height = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return width > 0 && height > 0 ? width * height : 0;
+}
+
+// A larger place's label comes first, and a smaller one that would run into a label already placed at a zoom moves
+// beside its town, to the first place that is free or else to the one that it shares least.
+void KeepTownLabelsApart(std::vector<mapText_s>& labels, const Styles& styles) {
+  std::ranges::stable_sort(labels, [](const mapText_s& a, const mapText_s& b) {
+    if (a.mtProfile != b.mtProfile) return a.mtProfile < b.mtProfile;
+    return gCities[a.mtCity].pop > gCities[b.mtCity].pop;
+  });
+  for (const auto& [column, level] : kZooms) {
+    std::vector<Box> placed;
+    for (mapText_s& label : labels) {
+      if (gMapTextProfiles[label.mtProfile].font[level] < 1) continue;
+      const auto shared = [&](const Box& box) {
+        double area = 0;
+        for (const Box& other : placed) area += OverlapArea(box, other);
+        return area;
+      };
+      Box box = BoxAt(label, level, styles);
+      double least = shared(box);
+      std::pair<int, int> best{label.mtOffsetX[level], label.mtOffsetY[level]};
+      for (const auto& offsets : OtherPlaces(label, level, styles)) {
+        if (least == 0) break;
+        mapText_s moved = label;
+        std::tie(moved.mtOffsetX[level], moved.mtOffsetY[level]) = offsets;
+        const Box other = BoxAt(moved, level, styles);
+        if (const double area = shared(other); area < least) {
+          least = area;
+          best = offsets;
+          box = other;
+        }
+      }
+      std::tie(label.mtOffsetX[level], label.mtOffsetY[level]) = best;
+      placed.push_back(box);
+    }
+  }
+  std::ranges::stable_sort(labels, {}, &mapText_s::mtCity);
+}
+
 const char* StyleOfLocation(const city_s& city) {
   const int terrain = gHexes[city.hex()].terrain;
   if (city.pop < 0) return "Air Base";
@@ -93,6 +181,7 @@ void LoadLabels(const Content& content) {
   }
 
   const SourcePlace styleFile{content.Path("map/label_styles.txt")};
+  std::vector<mapText_s> towns;
   for (CityId id : CityIds()) {
     const city_s& city = gCities[id];
     if (city.name.empty()) continue;
@@ -100,8 +189,10 @@ void LoadLabels(const Content& content) {
     mapText_s label = CentredLabel(ToWide(city.name), profile, city.hex(), 0, styles);
     label.mtCity = id;
     for (const auto& zoom : kZooms) label.mtOffsetY[zoom.level] = kDropBelowTown * zoom.level;
-    gMapTexts.push_back(std::move(label));
+    towns.push_back(std::move(label));
   }
+  KeepTownLabelsApart(towns, styles);
+  for (mapText_s& label : towns) gMapTexts.push_back(std::move(label));
 }
 
 }  // namespace qv

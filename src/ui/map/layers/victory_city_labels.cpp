@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/gfx/draw.h"
 #include "engine/gfx/fonts.h"
 #include "engine/gui/scoped_font.h"
@@ -18,25 +22,47 @@ namespace {
 
 constexpr int kMostPointsOfMinorCity = 10;
 constexpr Color kPlateColor = 0xb0000000;
+constexpr int kGap = 4;  // pixels between the parts of a label
 
-// Draws a line on a dark plate, centred under the point, and moves the point below it.
-void DrawPlate(Point& top, int font, Color color, std::u16string_view text, const Rect& clip) {
-  SelectFont(font);
-  const Size size = TextExtent(text);
-  const Rect box = Rect::FromSize(top.x - size.width / 2, top.y, size.width, size.height);
-  ShadeRect(box.Grown(3, 0), kPlateColor, &clip);
-  DrawGuiText(box.left, box.top, text, &clip, color);
-  top.y = box.bottom;
+struct LabelPart {
+  int font;
+  Color color;
+  std::u16string text;
+  Size size{};
+};
+
+// The name, the points and any capture bonus, on one line.
+std::vector<LabelPart> LabelParts(const victoryCity_s& entry) {
+  std::vector<LabelPart> parts{{FONT_HEADER, kWhite, ToWide(gCities[entry.city].name)},
+                               {entry.vp > kMostPointsOfMinorCity ? FONT_MEDIUM : FONT_HEADER,
+                                GuiSideColor(kLegendYellowColor), Format(u"%d", entry.vp)}};
+  if (const int bonus = VictoryCityCaptureBonus(entry, gGame.side); bonus > 0) {
+    parts.push_back({FONT_HEADER, GuiSideColor(kLegendGreenColor), Format(u"+%d", bonus)});
+  }
+  for (LabelPart& part : parts) part.size = TextExtent(part.text, SelectFont(part.font));
+  return parts;
 }
 
+// The label sits on a dark plate just above the counters of its hex, in the band that the counters of the row above
+// leave free, so that it hides neither the town's name below nor the units.
 void DrawLabel(const victoryCity_s& entry, const Rect& clip) {
-  const city_s& city = gCities[entry.city];
-  Point top{MapOrigin().x + HexCentre(city.hex()).x, MapOrigin().y + HexCorner(city.hex()).y};
-  DrawPlate(top, FONT_HEADER, kWhite, ToWide(city.name), clip);
-  DrawPlate(top, entry.vp > kMostPointsOfMinorCity ? FONT_MEDIUM : FONT_HEADER, GuiSideColor(kLegendYellowColor),
-            Format(u"%d", entry.vp), clip);
-  if (const int bonus = VictoryCityCaptureBonus(entry, gGame.side); bonus > 0) {
-    DrawPlate(top, FONT_HEADER, GuiSideColor(kLegendGreenColor), Format(u"+%d", bonus), clip);
+  const std::vector<LabelPart> parts = LabelParts(entry);
+  int width = -kGap;
+  int height = 0;
+  for (const LabelPart& part : parts) {
+    width += part.size.width + kGap;
+    height = std::max(height, part.size.height);
+  }
+  const Hex hex = gCities[entry.city].hex();
+  const Point origin = MapOrigin();
+  const int bottom = origin.y + HexCounterPos(hex).y;
+  const Rect plate = Rect::FromSize(origin.x + HexCentre(hex).x - width / 2, bottom - height, width, height);
+  ShadeRect(plate.Grown(3, 0), kPlateColor, &clip);
+  int left = plate.left;
+  for (const LabelPart& part : parts) {
+    SelectFont(part.font);
+    DrawGuiText(left, bottom - part.size.height, part.text, &clip, part.color);
+    left += part.size.width + kGap;
   }
 }
 
