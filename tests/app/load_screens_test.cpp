@@ -107,6 +107,18 @@ TEST_F(LoadScreens, ListHasFoldersFirstAndOnlyNamesThatEndInTheExtension) {
   EXPECT_THAT(PanelTexts(kWindowLoadGame), IsSupersetOf({"Load PBEM Game", ".\\save\\", "c"}));
 }
 
+// The name's button is as wide as its column: a click beside a short name selects the save.
+TEST_F(LoadScreens, ClickBesideAShortNameSelectsTheSave) {
+  SaveGameFile(Path("save/Ab.sav"));
+  Open(kWindowLoadGame);
+  ASSERT_FALSE(FindByTooltip(kWindowLoadGame, u"Load the selected"));
+  const ElementHit name = FindByText(kWindowLoadGame, u"Ab");
+  ASSERT_TRUE(name);
+  ScriptClick({name.x + 100, name.y});
+  RunInputScript();
+  EXPECT_TRUE(FindByTooltip(kWindowLoadGame, u"Load the selected"));
+}
+
 // Otherwise a run of scripted input would load another save on a slower machine, which gives them other times.
 TEST_F(LoadScreens, SavesWrittenWithoutADisplayAreDatedByTheVirtualClock) {
   ASSERT_TRUE(WriteTextFile(Path("save/b.sav"), ""));

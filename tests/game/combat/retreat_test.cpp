@@ -7,6 +7,7 @@
 #include "game/combat/record/losses.h"
 #include "game/combat/retreat/retreat_route.h"
 #include "game/data/pilot.h"
+#include "game/data/stat_counters.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/hexsides.h"
 #include "game/rules/unit/hex_stacks.h"
@@ -86,6 +87,19 @@ TEST_F(Retreats, OneRetreatOutranksASurrender) {
   EXPECT_EQ(CurrentBattle().namedDefenders[0].result, kBattleSurrendered);
   EXPECT_EQ(CurrentBattle().namedDefenders[1].result, kBattleRetreated);
   EXPECT_EQ(gUnits[fort].delay, kDelayEliminated);
+}
+
+TEST_F(Retreats, SurroundedUnitOutOfSupplyLeavesPlayAndItsMenAreLost) {
+  const UnitId defender = AddDefender();
+  Surround(kTarget);
+  gUnits[defender].inSupply = 0;
+  const int menLost = GetLossTotal(LossTotalKind::Men, kSideSoviet);
+  Defeat({defender}, 5);
+  EXPECT_EQ(gUnits[defender].delay, kDelayEliminated);
+  EXPECT_EQ(CurrentBattle().result, kBattleSurrendered);
+  EXPECT_EQ(CurrentBattle().namedDefenders[0].result, kBattleSurrendered);
+  EXPECT_GT(GetLossTotal(LossTotalKind::Men, kSideSoviet), menLost + 5'000) << "a division's men";
+  EXPECT_EQ(HexController(kTarget), kSideAxis);
 }
 
 TEST_F(Retreats, OutsideABattleNoRecordIsTouched) {

@@ -6,6 +6,7 @@
 #include "engine/files/game_folder.h"
 #include "engine/gfx/fonts.h"
 #include "engine/gui/builders.h"
+#include "engine/gui/element_list.h"
 #include "engine/text/unicode.h"
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
@@ -38,11 +39,22 @@ FileList BuildFileList(const std::string& folder, std::u16string_view extension,
   return list;
 }
 
-// The icon and the name are one button to the player.
+// The icon and the name are one button to the player, and the name's button is as wide as its column, so that a
+// short name takes a click beside its letters too.
 ElementRef AddIconAndName(int icon, Point at, int indent, int width, std::u16string_view name,
                           std::u16string_view tooltip, const ClickHandler& click) {
   AddScrollImageButton(-icon, kAutoId, click, at.x, at.y).Tooltip(tooltip);
-  return AddScrollTextButtonFitted(kAutoId, click, at.x + indent, at.y, width, name).Tooltip(tooltip);
+  const ElementRef button =
+      AddScrollTextButtonFitted(kAutoId, click, at.x + indent, at.y, width, name).Tooltip(tooltip);
+  if (EngGui* list = button.List()) {
+    constexpr Color kUnseen = 0;
+    const Point origin = BuilderOrigin();
+    const int height = std::max(button.Bounds().Height(), 1);
+    const int middle = origin.y + at.y + height / 2;
+    const int left = origin.x + at.x + indent;
+    list->AddLinePart({left, middle}, {left + width, middle}, kUnseen, height);
+  }
+  return button;
 }
 
 void AddFolderRow(const File_s& folder, Point at, const ClickHandler& click) {
