@@ -37,6 +37,7 @@ class ShowUnitFromRowTest : public GameTest {
 TEST_F(ShowUnitFromRowTest, AUnitOffTheMapIsShownAtItsCarrier) {
   ShowUnitFromRow(unit);
   EXPECT_EQ(gSelectedHex, (Hex{20, 20}));
+  EXPECT_EQ(gMapCentreHex, (Hex{20, 20}));
   EXPECT_EQ(gSelectedUnit, unit);
   EXPECT_TRUE(Marked(hq));
 }
@@ -45,6 +46,7 @@ TEST_F(ShowUnitFromRowTest, AUnitOnTheMapIsMarkedInItsOwnHex) {
   const UnitId placed = AddDivision(kSideAxis, {25, 30}, hq);
   ShowUnitFromRow(placed);
   EXPECT_EQ(gSelectedHex, (Hex{25, 30}));
+  EXPECT_EQ(gMapCentreHex, (Hex{25, 30}));
   EXPECT_EQ(gSelectedUnit, placed);
   EXPECT_TRUE(Marked(placed));
 }
@@ -57,6 +59,7 @@ TEST_F(ShowUnitFromRowTest, AUnitInACitySelectsTheCity) {
   EXPECT_EQ(gSelectedCity, city);
   EXPECT_EQ(gSelectedUnit, 0);
   EXPECT_EQ(gSelectedHex, (Hex{30, 12}));
+  EXPECT_EQ(gMapCentreHex, (Hex{30, 12}));
 }
 
 TEST_F(ShowUnitFromRowTest, AUnitInATheatreBoxBringsUpTheBox) {
@@ -69,6 +72,7 @@ TEST_F(ShowUnitFromRowTest, AUnitInATheatreBoxBringsUpTheBox) {
   gTheaterBoxView = false;
   ShowUnitFromRow(unit);
   EXPECT_EQ(gSelectedHex, (Hex{15, 16}));
+  EXPECT_EQ(gMapCentreHex, (Hex{15, 16}));
   EXPECT_TRUE(gTheaterBoxView);
 }
 

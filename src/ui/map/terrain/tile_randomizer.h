@@ -11,7 +11,6 @@ struct TileRandomizer {
   int last = 0;
   Hex northWest{1, 0};
   Hex southEast{378, 354};
-  bool waterDepth = false;  // the tool sets the water's tiles by depth instead
 };
 inline TileRandomizer gTileRandomizer;
 

@@ -68,7 +68,7 @@ using ChartRow = std::array<Chart, 4>;
 
 // The charts free their images as they go, so the image table is made first, to outlive them.
 std::list<pieChart_c>& Charts() {
-  [[maybe_unused]] static const int tableFirst = ImageWidth(0);
+  [[maybe_unused]] static const int tableFirst = ImageCount();
   static std::list<pieChart_c> charts;
   return charts;
 }

@@ -58,6 +58,7 @@ void SetRandomTileSE() {
 
 void Randomize() {
   if (RandomizeTileArt()) return CloseMultiPurposePanel();
+  InvalidateWindow(kWindowMap);
   InvalidateWindow(kWindowMultiPurpose);
 }
 

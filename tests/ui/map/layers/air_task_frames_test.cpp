@@ -56,6 +56,9 @@ TEST_F(AirTaskFrames, ADashedOutlineLeavesGapsAlongEachSide) {
     EXPECT_GT(drawn, 20);
     EXPECT_LT(drawn, 90) << "a solid side is 100 pixels";
   }
+  EXPECT_EQ(ScreenPixel(119, 120), kRed) << "the right side reaches one pixel below the bottom";
+  EXPECT_NE(ScreenPixel(20, 120), kRed);
+  EXPECT_NE(ScreenPixel(120, 20), kRed);
 }
 
 }  // namespace
