@@ -34,4 +34,23 @@ class EnemyZones {
   std::unique_ptr<MapGrid<Cell>> cells_ = std::make_unique<MapGrid<Cell>>();
 };
 
+// The zones of control of both sides at once, as an EnemyZones of each would answer them, for the same kind of pass.
+// They are spread out from each stack that holds a combat unit instead of being looked for around every hex, so the
+// work grows with the stacks, not with the hexes asked about.
+class ExertedZones {
+ public:
+  ExertedZones();
+
+  // ZocBit of each side whose zone of control covers the hex.
+  int At(Hex hex) const { return cells_->get(hex) & kCoverBits; }
+
+ private:
+  static constexpr int kCoverBits = 0x0F;
+  static constexpr int kLookedAtShift = 4;  // the same bits, once the stack has been looked at
+
+  void SpreadFrom(Hex post, Side side);
+
+  std::unique_ptr<MapGrid<std::uint8_t>> cells_ = std::make_unique<MapGrid<std::uint8_t>>();
+};
+
 }  // namespace qv

@@ -29,8 +29,8 @@ bool IsRailDamagedOnCapture(Hex hex);
 
 // True when the enemy of `side` has combat units on the hex or next to it across a passable hexside.
 bool HexInEnemyZoc(Hex hex, Side side);
-// Recomputes the hex's zone-of-control bits; may evict non-combat units.
-void UpdateHexZoc(Hex hex);
+// Recomputes the hex's zone-of-control bits; may evict non-combat units, and then answers true.
+bool UpdateHexZoc(Hex hex);
 // Rebuilds the stacks, then updates every hex whose zone-of-control bits no longer hold.
 void RefreshStaleZoc(Side side);
 // The same within so many columns and rows of a hex.

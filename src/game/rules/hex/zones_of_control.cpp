@@ -27,11 +27,13 @@ bool LetsZocAcross(const Hexside& edge) {
          GetHexGroundCondition(edge.to) >= kGroundSnow;
 }
 
-void EvictUnprotectedUnits(Hex hex, Side side) {
-  if (ListSideUnitsInHex(hex, side) == 0 || HexHasSideCombatUnit(hex, side)) return;
+// True when there were units to send away.
+bool EvictUnprotectedUnits(Hex hex, Side side) {
+  if (ListSideUnitsInHex(hex, side) == 0 || HexHasSideCombatUnit(hex, side)) return false;
   hexUnitList_s units;
   ListSideUnitsInHex(hex, side, &units);
   for (UnitId unit : units.Ids()) EvictUnitFromHex(unit);
+  return true;
 }
 
 }  // namespace
@@ -68,8 +70,30 @@ bool EnemyZones::IsManned(Hex hex) {
   return cells_->get(hex).manned == Answer::Yes;
 }
 
-void UpdateHexZoc(Hex hex) {
-  if (!HexGridContains(gMapGrid, hex) || HexTerrain(hex) == kTerrainWater) return;
+ExertedZones::ExertedZones() {
+  for (UnitId id : CountedUnitIds()) {
+    const unit_s& unit = gUnits[id];
+    if (IsPlayableCell(unit.hex()) && IsPlayingSide(unit.player)) SpreadFrom(unit.hex(), unit.player);
+  }
+}
+
+// IsInZoneOf turned round: the hex that the side mans covers itself, and each neighbour that it can reach.
+void ExertedZones::SpreadFrom(Hex post, Side side) {
+  MapGrid<std::uint8_t>& cells = *cells_;
+  const int bit = ZocBit(side);
+  if ((cells[post] >> kLookedAtShift & bit) != 0) return;
+  cells[post] |= static_cast<std::uint8_t>(bit << kLookedAtShift);
+  if (!HexHasSideCombatUnit(post, side)) return;
+
+  cells[post] |= static_cast<std::uint8_t>(bit);
+  if (HexController(post) != side || HexIsWater(post) || !IsHexOnMap(post)) return;
+  for (const Hexside& edge : Hexsides(post)) {
+    if (cells.contains(edge.to) && IsCrossable(edge.Reversed())) cells[edge.to] |= static_cast<std::uint8_t>(bit);
+  }
+}
+
+bool UpdateHexZoc(Hex hex) {
+  if (!HexGridContains(gMapGrid, hex) || HexTerrain(hex) == kTerrainWater) return false;
   hexControl_s& control = gHexControl[hex];
   control.zocBits = 0;
   bool coveredByController = false;
@@ -86,7 +110,7 @@ void UpdateHexZoc(Hex hex) {
     }
   }
   if (coveredByController || intruder) ClearPathCaches();
-  if (coveredByController && intruder) EvictUnprotectedUnits(hex, *intruder);
+  return coveredByController && intruder && EvictUnprotectedUnits(hex, *intruder);
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include "game/data/city.h"
 #include "game/data/unit.h"
 #include "game/rules/hex/enemy_contact.h"
+#include "game/rules/hex/enemy_zones.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/move/move_costs.h"
@@ -20,12 +21,28 @@ bool IsSourceBesieged(Hex hex, Side side) {
   return CountAdjacentEnemyUnitHexes(hex, side) > kMostEnemyNeighbours;
 }
 
-bool IsOwnRailStep(const Hexside& step, Side side) {
+namespace {
+
+bool JoinsOwnRail(const Hexside& step, Side side) {
   return (gHexes[step.from].rail.get(side) & (1 << step.direction)) != 0 && gHexes[step.to].rail.get(side) != 0 &&
-         HexOwner(step.from) == side && HexOwner(step.to) == side && !HexInEnemyZoc(step.from, side);
+         HexOwner(step.from) == side && HexOwner(step.to) == side;
 }
 
-int NearRailCost(const Hexside& step, Side side) { return HexInEnemyZoc(step.to, side) ? kTracePerMovePoint : 1; }
+int NearRailCost(bool endsBesideEnemy) { return endsBesideEnemy ? kTracePerMovePoint : 1; }
+
+}  // namespace
+
+bool IsOwnRailStep(const Hexside& step, Side side) {
+  return JoinsOwnRail(step, side) && !HexInEnemyZoc(step.from, side);
+}
+
+bool IsOwnRailStep(const Hexside& step, Side side, EnemyZones& zones) {
+  return JoinsOwnRail(step, side) && !zones.Cover(step.from);
+}
+
+int NearRailCost(const Hexside& step, Side side) { return NearRailCost(HexInEnemyZoc(step.to, side)); }
+
+int NearRailCost(const Hexside& step, EnemyZones& zones) { return NearRailCost(zones.Cover(step.to)); }
 
 void LinkCityIfNear(Hex hex, Side side) {
   constexpr int kLinkedBelow = 5 * kTracePerMovePoint;

@@ -7,6 +7,8 @@
 
 namespace qv {
 
+class EnemyZones;
+
 inline constexpr int kFloodBudget = 999'999;
 // A step with this cost is closed.
 inline constexpr int kFloodClosed = 999'999;
@@ -25,8 +27,11 @@ void PrepareSupplyPseudoUnit(Side side);
 bool IsSourceBesieged(Hex hex, Side side);
 // True when the side's rail leads across the hexside, between hexes that it owns, and no enemy covers the first.
 bool IsOwnRailStep(const Hexside& step, Side side);
+// The same for a flood that knows the zones of control of the side's enemy.
+bool IsOwnRailStep(const Hexside& step, Side side, EnemyZones& zones);
 // The cost of such a step near the source: next to nothing, unless it ends beside the enemy.
 int NearRailCost(const Hexside& step, Side side);
+int NearRailCost(const Hexside& step, EnemyZones& zones);
 // Marks the side's city on the hex as linked to the main network when its trace is short enough.
 void LinkCityIfNear(Hex hex, Side side);
 

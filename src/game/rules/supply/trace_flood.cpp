@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <bitset>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "game/data/city.h"
@@ -112,14 +114,17 @@ class TraceFlood {
   }
 
   // For a step into water or into the side's own land.
-  int StepCost(const Hexside& step) const {
+  int StepCost(const Hexside& step) {
     const bool fromWater = HexIsWater(step.from);
     const bool toWater = HexIsWater(step.to);
     if (!IsCrossable(step) || (toWater && !IsHexOnMap(step.to))) return kFloodClosed;
 
     const int trace = gSupplyTrace[step.from];
-    const bool byRail = IsOwnRailStep(step, side_) && gHexes[step.to].railDamage == 0;
-    if (byRail && startValue_ < kOffRailStart && trace > 0 && trace < kRailheadTrace) return NearRailCost(step, side_);
+    const bool byRail = IsOwnRailStep(step, side_, zones_) && gHexes[step.to].railDamage == 0;
+#ifdef QUORVANE_CHECKED
+    CheckZonesAt(step);
+#endif
+    if (byRail && startValue_ < kOffRailStart && trace > 0 && trace < kRailheadTrace) return NearRailCost(step, zones_);
     if (IsFerryLanding(step)) return kOverland;
     if (byRail && trace >= kRailheadTrace) return kTracePerMovePoint;
     return fromWater || toWater ? WaterStepCost(step) : kOverland;
@@ -155,6 +160,18 @@ class TraceFlood {
     if (trace < kSeaborneTrace && cost < kSeaborneTrace && HexIsWater(step.from)) cost += kSeaborneTrace;
     return cost;
   }
+
+#ifdef QUORVANE_CHECKED
+  // Stops when the zones of control that the flood has learnt differ from those asked for hex by hex.
+  void CheckZonesAt(const Hexside& step) {
+    if (IsOwnRailStep(step, side_, zones_) == IsOwnRailStep(step, side_) &&
+        NearRailCost(step, zones_) == NearRailCost(step, side_)) {
+      return;
+    }
+    std::fprintf(stderr, "The flood's zones of control differ at %d,%d\n", step.from.x, step.from.y);
+    std::abort();
+  }
+#endif
 
   int LandCost(const Hexside& step) {
     const int movePoints = SupplyMoveCost(step.from, step.to, zones_);

@@ -19,6 +19,7 @@
 #include "game/rules/move/stack_paths.h"
 #include "game/rules/supply/flood_list.h"
 #include "game/rules/supply/supply_trace.h"
+#include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_lists.h"
 #include "support/game_fixture.h"
 
@@ -179,6 +180,29 @@ TEST_P(PlainSearchTest, RememberedZonesAreThoseAskedHexByHex) {
     for (int pass = 0; pass < 2; ++pass) {
       for (Hex hex : AllHexes()) ASSERT_EQ(zones.Cover(hex), HexInEnemyZoc(hex, side)) << hex.x << "," << hex.y;
     }
+  }
+}
+
+// Water, neutral ground, HQs that man nothing, stacks of both sides and the edge of the scenario's map.
+TEST_P(PlainSearchTest, SpreadZonesAreThoseAskedHexByHex) {
+  for (Hex hex : AllHexes()) {
+    if (Draw(8) == 0) gHexes[hex].terrain = kTerrainWater;
+    if (Draw(10) == 0) gHexControl[hex].controller = static_cast<std::uint8_t>(Draw(4));
+  }
+  for (int i = 0; i < 60; ++i) {
+    const bool onEdge = Draw(5) == 0;
+    const Hex hex = onEdge ? Hex{kSouthEast.x + Draw(2), kNorthWest.y + Draw(20)} : AnyHex();
+    const Side side = kPlayingSides[Draw(2)];
+    const UnitId unit = Draw(4) == 0 ? AddHq("Corps", side, hex) : AddDivision(side, hex);
+    gUnits[unit].routed = Draw(4) == 0;
+  }
+  RebuildHexStacks();
+
+  const ExertedZones spread;
+  for (Hex hex : AllHexes()) {
+    const int asked = (HexInEnemyZoc(hex, kSideSoviet) ? ZocBit(kSideAxis) : 0) |
+                      (HexInEnemyZoc(hex, kSideAxis) ? ZocBit(kSideSoviet) : 0);
+    ASSERT_EQ(spread.At(hex), asked) << hex.x << "," << hex.y;
   }
 }
 
