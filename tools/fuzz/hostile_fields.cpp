@@ -2,7 +2,8 @@
 // record with one byte repeated (0xFF, 0x7F, 0x80 or 0x41: -1, the largest and smallest values and one just beyond
 // most tables), reads the container, sets up the game as a save or a scenario start and, with --turns, plays that
 // many turns with the soak player. Further cases put long runs of such bytes at random places in each block, which
-// reaches the counted blocks. Every case runs in a child process, so that a stop or a sanitizer report is shown
+// reaches the counted blocks, and the cases of hostile_links.h put values in range but wrong together into the
+// records. Every case runs in a child process, so that a stop or a sanitizer report is shown
 // and the next case goes on.
 //
 //   quorvane-hostile-fields [--turns N] [--jobs N] [--runs N] [--serial] [FILTER...]
@@ -27,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/hostile_links.h"
 #include "fuzz/scenario_container.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
@@ -935,6 +937,8 @@ struct Case {
   bool startsScenario;
   // Changes the container's bytes; the child process's copy only.
   std::function<void(ScenarioContainer&)> edit;
+  // Or changes the records read from it, before they are written into the container again.
+  void (*change)() = nullptr;
 };
 
 std::span<std::uint8_t> BlockData(ScenarioContainer& container, int number) {
@@ -980,6 +984,12 @@ std::vector<Case> MakeCases(const Options& options) {
       cases.push_back({name, pattern % 2 == 1, [&field, byte](ScenarioContainer& c) { FillField(c, field, byte); }});
     }
   }
+  for (const LinkCase& link : LinkCases()) {
+    for (const bool startsScenario : {false, true}) {
+      cases.push_back({std::string(link.name) + (startsScenario ? ", scenario" : ", save"), startsScenario,
+                       [](ScenarioContainer&) {}, link.change});
+    }
+  }
   for (const ScenarioBlock& block : LoadScenarioContainer().blocks) {
     for (int run = 0; run < options.runs; ++run) {
       char name[64];
@@ -998,13 +1008,22 @@ std::vector<Case> MakeCases(const Options& options) {
   return cases;
 }
 
+// The container with the records as the case changed them.
+std::vector<std::uint8_t> ChangedRecords(const ScenarioContainer& container, void (*change)()) {
+  ClearGameData();
+  if (!ReadGameContainer(container.bytes)) return {};
+  change();
+  return WriteGameContainer();
+}
+
 // What the child does. Answers whether the container was read.
 bool RunCase(const Case& c, const Options& options) {
   ScenarioContainer& container = LoadScenarioContainer();
   c.edit(container);
+  const std::vector<std::uint8_t> bytes = c.change ? ChangedRecords(container, c.change) : container.bytes;
   FixRandomSeed(1);
   ClearGameData();
-  const std::optional<SaveFileInfo> info = ReadGameContainer(container.bytes);
+  const std::optional<SaveFileInfo> info = ReadGameContainer(bytes);
   if (!info) return false;
   SetupAfterLoad({.startsScenario = c.startsScenario,
                   .name = u"hostile.sav",
