@@ -6,10 +6,11 @@
 // records. Every case runs in a child process, so that a stop or a sanitizer report is shown
 // and the next case goes on.
 //
-//   quorvane-hostile-fields [--turns N] [--jobs N] [--runs N] [--serial] [FILTER...]
+//   quorvane-hostile-fields [--turns N] [--jobs N] [--runs N] [--serial] [--save FILE] [FILTER...]
 //
 // FILTERs keep the cases whose name holds one of them, such as "unit_s.hhq" or "runs 55/". --serial runs them in this
-// process, for a debugger. The scenario is that of the save-edits target. It exits 1 when a case failed.
+// process, for a debugger. --save writes the first case as a saved game that the game itself can load. The scenario is
+// that of the save-edits target. It exits 1 when a case failed.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -28,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/files/game_folder.h"
 #include "fuzz/hostile_links.h"
 #include "fuzz/scenario_container.h"
 #include "game/data/air_group.h"
@@ -929,6 +931,7 @@ struct Options {
   int jobs = 3;
   int runs = 8;  // random cases per block
   bool serial = false;
+  const char* save = nullptr;
   std::vector<std::string_view> filters;  // none: all cases
 };
 
@@ -1055,9 +1058,23 @@ std::string LastLines(const std::string& path, int count) {
   return text;
 }
 
+// As read, before the set-up, which the game runs when it loads the file.
+int SaveCase(const Case& c, const char* path) {
+  ScenarioContainer& container = LoadScenarioContainer();
+  c.edit(container);
+  const std::vector<std::uint8_t> bytes = c.change ? ChangedRecords(container, c.change) : container.bytes;
+  ClearGameData();
+  if (!ReadGameContainer(bytes)) return EXIT_FAILURE;
+  SetGameFolder(ScenarioGameFolder());
+  const bool saved = SaveGameFile(path);
+  std::printf("%s: %s %s\n", c.name.c_str(), saved ? "saved as" : "could not be saved as", path);
+  return saved ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 int RunAll(const Options& options) {
   LoadScenarioContainer();
   const std::vector<Case> cases = MakeCases(options);
+  if (options.save) return cases.empty() ? EXIT_FAILURE : SaveCase(cases.front(), options.save);
   if (options.serial) {
     ScenarioContainer& container = LoadScenarioContainer();
     const std::vector<std::uint8_t> unchanged = container.bytes;
@@ -1122,6 +1139,8 @@ int main(int argc, char** argv) {
       options.jobs = std::max(1, number());
     } else if (word == "--runs") {
       options.runs = number();
+    } else if (word == "--save" && i + 1 < argc) {
+      options.save = argv[++i];
     } else if (word == "--serial") {
       options.serial = true;
     } else {

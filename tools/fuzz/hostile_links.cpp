@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/air/aog/air_div.h"
+#include "game/air/directive.h"
 #include "game/combat/record/battle_record.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
@@ -301,6 +302,32 @@ const LinkCase kCases[] = {
        }
        for (pilot_s& pilot : gPilots) {
          if (pilot.group > 0) pilot.group = kAirGroupSlots - 1;
+       }
+     }},
+    {"air op groups: parents in a ring, combat units as HQs, one air group in every group",
+     [] {
+       const int count = gAirDivs.divs.size();
+       const UnitId combat = FirstOf(CombatUnitsOf(kSideAxis));
+       const std::vector<AirGroupId> groups = AirGroupsInUse();
+       for (int id = 1; id < count; ++id) {
+         airDiv_c& div = gAirDivs.divs[id];
+         div.parent = id % (count - 1) + 1;
+         div.hq = combat;
+         div.hqLink = static_cast<int16_t>(combat);
+         div.followHq = FirstOf(HqsOf(kSideSoviet));
+         if (!groups.empty()) div.groups.push_back(groups.front());
+       }
+     }},
+    {"air directives: owners and supported HQs that are combat units or the enemy's, and the enemy's groups",
+     [] {
+       const UnitId combat = FirstOf(CombatUnitsOf(kSideAxis));
+       const UnitId enemy = FirstOf(HqsOf(kSideSoviet));
+       const std::vector<AirGroupId> groups = AirGroupsInUse();
+       for (int id = 1; id < gAirTask.size(); ++id) {
+         airTask_s& directive = gAirTask[id];
+         directive.airHq = id % 2 == 0 ? combat : enemy;
+         directive.targetId = id % 2 == 0 ? enemy : combat;
+         for (int slot = 0; slot < 4 && slot < std::ssize(groups); ++slot) directive.groups[slot] = groups[slot];
        }
      }},
     {"assault HQs: combat units and the enemy's HQs",
