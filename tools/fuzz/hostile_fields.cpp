@@ -3,8 +3,7 @@
 // most tables), reads the container, sets up the game as a save or a scenario start and, with --turns, plays that
 // many turns with the soak player. Further cases put long runs of such bytes at random places in each block, which
 // reaches the counted blocks, and the cases of hostile_links.h put values in range but wrong together into the
-// records. Every case runs in a child process, so that a stop or a sanitizer report is shown
-// and the next case goes on.
+// records. Every case runs in a child process, so that a stop or a sanitizer report is shown and the next case goes on.
 //
 //   quorvane-hostile-fields [--turns N] [--jobs N] [--runs N] [--serial] [--save FILE] [FILTER...]
 //
@@ -1019,11 +1018,16 @@ std::vector<std::uint8_t> ChangedRecords(const ScenarioContainer& container, voi
   return WriteGameContainer();
 }
 
-// What the child does. Answers whether the container was read.
-bool RunCase(const Case& c, const Options& options) {
+// The scenario's container as the case has it.
+std::vector<std::uint8_t> CaseContainer(const Case& c) {
   ScenarioContainer& container = LoadScenarioContainer();
   c.edit(container);
-  const std::vector<std::uint8_t> bytes = c.change ? ChangedRecords(container, c.change) : container.bytes;
+  return c.change ? ChangedRecords(container, c.change) : container.bytes;
+}
+
+// What the child does. Answers whether the container was read.
+bool RunCase(const Case& c, const Options& options) {
+  const std::vector<std::uint8_t> bytes = CaseContainer(c);
   FixRandomSeed(1);
   ClearGameData();
   const std::optional<SaveFileInfo> info = ReadGameContainer(bytes);
@@ -1060,9 +1064,7 @@ std::string LastLines(const std::string& path, int count) {
 
 // As read, before the set-up, which the game runs when it loads the file.
 int SaveCase(const Case& c, const char* path) {
-  ScenarioContainer& container = LoadScenarioContainer();
-  c.edit(container);
-  const std::vector<std::uint8_t> bytes = c.change ? ChangedRecords(container, c.change) : container.bytes;
+  const std::vector<std::uint8_t> bytes = CaseContainer(c);
   ClearGameData();
   if (!ReadGameContainer(bytes)) return EXIT_FAILURE;
   SetGameFolder(ScenarioGameFolder());
