@@ -295,6 +295,8 @@ TEST_F(SaveContainer, LinksToAircraftWeaponsBasesGroupsAndCitiesThatNoTableHolds
   gCities[4].abUnit = 17;
   gUnits[5].atCity = kCitySlots;
   gUnits[6].atCity = 4;
+  gUnits[5].truck = 0x7F7F7F7F;
+  gUnits[6].truck = 1'200;
   gAirGroups[7].airType = -0x7F7F;
   gAirGroups[7].base = 0x7F7F;
   gAirGroups[8].airType = 2;
@@ -310,6 +312,8 @@ TEST_F(SaveContainer, LinksToAircraftWeaponsBasesGroupsAndCitiesThatNoTableHolds
   EXPECT_EQ(gCities[4].abUnit, 17);
   EXPECT_EQ(gUnits[5].atCity, 0);
   EXPECT_EQ(gUnits[6].atCity, 4);
+  EXPECT_EQ(gUnits[5].truck, 0);
+  EXPECT_EQ(gUnits[6].truck, 1'200);
   EXPECT_EQ(gAirGroups[7].airType, 0);
   EXPECT_EQ(gAirGroups[7].base, 0);
   EXPECT_EQ(gAirGroups[8].airType, 2);

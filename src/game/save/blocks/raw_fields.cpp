@@ -1,6 +1,7 @@
 #include "game/save/blocks/raw_fields.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <iterator>
 #include <tuple>
@@ -95,6 +96,8 @@ constexpr std::int64_t kLastElement = kGroundElementSlots - 1;
 constexpr std::int64_t kLastDevice = kDeviceSlots - 1;
 constexpr std::int64_t kLastNation = kNationSlots - 1;
 constexpr std::int64_t kLastTemplate = 4096 - 1;  // the stored template slots
+// Far above any formation's vehicles. Some rules draw once for each truck, so a count near the int32 limit hangs.
+constexpr std::int64_t kMostTrucks = 1'000'000;
 
 const auto kHexIds = std::tuple{
     IdField{&hexData_s::terrain, 0, kTerrainCount - 1, kTerrainNone},
@@ -143,10 +146,9 @@ const auto kCityIds = std::tuple{
     IdField{&city_s::abUnit, 0, kUnitSlots - 1},
 };
 const auto kUnitIds = std::tuple{
-    IdField{&unit_s::player, 0, kSideNeutral, kSideNone},
-    IdField{&unit_s::nat, 0, kLastNation},
-    IdField{&unit_s::leader, 0, kLeaderSlots - 1},
-    IdField{&unit_s::atCity, 0, kCitySlots - 1},
+    IdField{&unit_s::player, 0, kSideNeutral, kSideNone}, IdField{&unit_s::nat, 0, kLastNation},
+    IdField{&unit_s::leader, 0, kLeaderSlots - 1},        IdField{&unit_s::atCity, 0, kCitySlots - 1},
+    IdField{&unit_s::truck, INT32_MIN, kMostTrucks},      IdField{&unit_s::trucksUsed, INT32_MIN, kMostTrucks},
 };
 
 const auto kAirGroupIds = std::tuple{
