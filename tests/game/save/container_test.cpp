@@ -288,7 +288,7 @@ TEST_F(SaveContainer, IdsOfElementsDevicesTemplatesSidesAndRoadsThatNoTableHolds
 
 // The air groups' screens and moves, air bases and load-outs look these up without asking first.
 TEST_F(SaveContainer, LinksToAircraftWeaponsBasesGroupsAndCitiesThatNoTableHoldsAreReadAsNone) {
-  constexpr int kBlocks[] = {kBlockAircraft, kBlockCities, kBlockUnits, kBlockAirGroups, kBlockPlanes};
+  constexpr int kBlocks[] = {kBlockAircraft, kBlockCities, kBlockUnits, kBlockAirGroups, kBlockPlanes, kBlockPilots};
   gAircraft[2].ws[4].wpn[0] = 0x4141;
   gAircraft[2].ws[4].wpn[1] = 9;
   gCities[3].abUnit = -2;
@@ -304,6 +304,8 @@ TEST_F(SaveContainer, LinksToAircraftWeaponsBasesGroupsAndCitiesThatNoTableHolds
   gPlanes[9].group = kAirGroupSlots;
   gPlanes[10].group = -1;
   gPlanes[11].group = 8;
+  gPilots[12].player = 0x7F;
+  gPilots[13].player = kSideSoviet;
   const std::vector<std::uint8_t> container = WriteGameContainer(kBlocks);
   ClearGameData();
   ASSERT_TRUE(ReadGameContainer(container, kBlocks));
@@ -321,6 +323,8 @@ TEST_F(SaveContainer, LinksToAircraftWeaponsBasesGroupsAndCitiesThatNoTableHolds
   EXPECT_EQ(gPlanes[9].group, -1);
   EXPECT_EQ(gPlanes[10].group, -1);
   EXPECT_EQ(gPlanes[11].group, 8);
+  EXPECT_EQ(gPilots[12].player, kSideNone);
+  EXPECT_EQ(gPilots[13].player, kSideSoviet);
 }
 
 TEST_F(SaveContainer, TablesOfNoiseAreReadWithTheirNamesEnded) {

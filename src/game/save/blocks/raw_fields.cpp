@@ -162,6 +162,10 @@ const auto kPlaneIds = std::tuple{
     IdField{&plane_s::aircraft, 0, kAircraftSlots - 1},
 };
 
+const auto kPilotIds = std::tuple{
+    IdField{&pilot_s::player, 0, kSideNeutral, kSideNone},
+};
+
 void MendAircraft() {
   TerminateNames(gAircraft);
   MendIds(gAircraft, kAircraftIds);
@@ -207,7 +211,7 @@ void MendRawFields(int block) {
     case kBlockUnits: return MendUnits();
     case kBlockAirGroups: TerminateNames(gAirGroups); return MendIds(gAirGroups, kAirGroupIds);
     case kBlockPlanes: return MendIds(gPlanes, kPlaneIds);
-    case kBlockPilots: return TerminateNames(gPilots);
+    case kBlockPilots: TerminateNames(gPilots); return MendIds(gPilots, kPilotIds);
     case kBlockGameRecord: return MendRawFields(gGame);
     case kBlockDestroyedUnits: return TerminateNames(gDunits);
     case kBlockAirProfiles: return TerminateAirProfileTexts();
