@@ -2,13 +2,14 @@
 // record with one byte repeated (0xFF, 0x7F, 0x80 or 0x41: -1, the largest and smallest values and one just beyond
 // most tables), reads the container, sets up the game as a save or a scenario start and, with --turns, plays that
 // many turns with the soak player. Further cases put long runs of such bytes at random places in each block, which
-// reaches the counted blocks. Every case runs in a child process, so that a stop or a sanitizer report is shown
-// and the next case goes on.
+// reaches the counted blocks, and the cases of hostile_links.h put values in range but wrong together into the
+// records. Every case runs in a child process, so that a stop or a sanitizer report is shown and the next case goes on.
 //
-//   quorvane-hostile-fields [--turns N] [--jobs N] [--runs N] [--serial] [FILTER...]
+//   quorvane-hostile-fields [--turns N] [--jobs N] [--runs N] [--serial] [--save FILE] [FILTER...]
 //
 // FILTERs keep the cases whose name holds one of them, such as "unit_s.hhq" or "runs 55/". --serial runs them in this
-// process, for a debugger. The scenario is that of the save-edits target. It exits 1 when a case failed.
+// process, for a debugger. --save writes the first case as a saved game that the game itself can load. The scenario is
+// that of the save-edits target. It exits 1 when a case failed.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -27,6 +28,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/files/game_folder.h"
+#include "fuzz/hostile_links.h"
 #include "fuzz/scenario_container.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
@@ -927,6 +930,7 @@ struct Options {
   int jobs = 3;
   int runs = 8;  // random cases per block
   bool serial = false;
+  const char* save = nullptr;
   std::vector<std::string_view> filters;  // none: all cases
 };
 
@@ -935,6 +939,8 @@ struct Case {
   bool startsScenario;
   // Changes the container's bytes; the child process's copy only.
   std::function<void(ScenarioContainer&)> edit;
+  // Or changes the records read from it, before they are written into the container again.
+  void (*change)() = nullptr;
 };
 
 std::span<std::uint8_t> BlockData(ScenarioContainer& container, int number) {
@@ -980,6 +986,12 @@ std::vector<Case> MakeCases(const Options& options) {
       cases.push_back({name, pattern % 2 == 1, [&field, byte](ScenarioContainer& c) { FillField(c, field, byte); }});
     }
   }
+  for (const LinkCase& link : LinkCases()) {
+    for (const bool startsScenario : {false, true}) {
+      cases.push_back({std::string(link.name) + (startsScenario ? ", scenario" : ", save"), startsScenario,
+                       [](ScenarioContainer&) {}, link.change});
+    }
+  }
   for (const ScenarioBlock& block : LoadScenarioContainer().blocks) {
     for (int run = 0; run < options.runs; ++run) {
       char name[64];
@@ -998,13 +1010,27 @@ std::vector<Case> MakeCases(const Options& options) {
   return cases;
 }
 
-// What the child does. Answers whether the container was read.
-bool RunCase(const Case& c, const Options& options) {
+// The container with the records as the case changed them.
+std::vector<std::uint8_t> ChangedRecords(const ScenarioContainer& container, void (*change)()) {
+  ClearGameData();
+  if (!ReadGameContainer(container.bytes)) return {};
+  change();
+  return WriteGameContainer();
+}
+
+// The scenario's container as the case has it.
+std::vector<std::uint8_t> CaseContainer(const Case& c) {
   ScenarioContainer& container = LoadScenarioContainer();
   c.edit(container);
+  return c.change ? ChangedRecords(container, c.change) : container.bytes;
+}
+
+// What the child does. Answers whether the container was read.
+bool RunCase(const Case& c, const Options& options) {
+  const std::vector<std::uint8_t> bytes = CaseContainer(c);
   FixRandomSeed(1);
   ClearGameData();
-  const std::optional<SaveFileInfo> info = ReadGameContainer(container.bytes);
+  const std::optional<SaveFileInfo> info = ReadGameContainer(bytes);
   if (!info) return false;
   SetupAfterLoad({.startsScenario = c.startsScenario,
                   .name = u"hostile.sav",
@@ -1036,9 +1062,21 @@ std::string LastLines(const std::string& path, int count) {
   return text;
 }
 
+// As read, before the set-up, which the game runs when it loads the file.
+int SaveCase(const Case& c, const char* path) {
+  const std::vector<std::uint8_t> bytes = CaseContainer(c);
+  ClearGameData();
+  if (!ReadGameContainer(bytes)) return EXIT_FAILURE;
+  SetGameFolder(ScenarioGameFolder());
+  const bool saved = SaveGameFile(path);
+  std::printf("%s: %s %s\n", c.name.c_str(), saved ? "saved as" : "could not be saved as", path);
+  return saved ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 int RunAll(const Options& options) {
   LoadScenarioContainer();
   const std::vector<Case> cases = MakeCases(options);
+  if (options.save) return cases.empty() ? EXIT_FAILURE : SaveCase(cases.front(), options.save);
   if (options.serial) {
     ScenarioContainer& container = LoadScenarioContainer();
     const std::vector<std::uint8_t> unchanged = container.bytes;
@@ -1103,6 +1141,8 @@ int main(int argc, char** argv) {
       options.jobs = std::max(1, number());
     } else if (word == "--runs") {
       options.runs = number();
+    } else if (word == "--save" && i + 1 < argc) {
+      options.save = argv[++i];
     } else if (word == "--serial") {
       options.serial = true;
     } else {

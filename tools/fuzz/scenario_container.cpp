@@ -55,14 +55,23 @@ ScenarioContainer Inflate(const std::string& path) {
   return container;
 }
 
+std::string ScenarioPath() {
+  const char* named = std::getenv("QUORVANE_FUZZ_SCENARIO");
+  return named != nullptr ? named : "build/dev/game/dat/scen/Drive on Smolensk.scn";
+}
+
 }  // namespace
+
+std::string ScenarioGameFolder() {
+  const std::string path = ScenarioPath();
+  return path.substr(0, path.rfind("/dat/"));
+}
 
 ScenarioContainer& LoadScenarioContainer() {
   static ScenarioContainer container = [] {
-    const char* named = std::getenv("QUORVANE_FUZZ_SCENARIO");
-    const std::string path = named != nullptr ? named : "build/dev/game/dat/scen/Drive on Smolensk.scn";
+    const std::string path = ScenarioPath();
     // The pass phrase is that of the scenario's game folder.
-    SetGameFolder(path.substr(0, path.rfind("/dat/")));
+    SetGameFolder(ScenarioGameFolder());
     ScenarioContainer inflated = Inflate(path);
     UseFuzzGameFolder();
     RegisterUnitAbbreviations();

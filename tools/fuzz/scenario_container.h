@@ -22,5 +22,7 @@ struct ScenarioContainer {
 // The scenario is QUORVANE_FUZZ_SCENARIO, by default "Drive on Smolensk" of build/dev/game. Loaded on the first call,
 // which also makes a fuzz game folder the game folder and prepares what the set-up after loading needs.
 ScenarioContainer& LoadScenarioContainer();
+// The game folder that the scenario came from, with the pass phrase of its saves.
+std::string ScenarioGameFolder();
 
 }  // namespace qv::fuzz

@@ -119,6 +119,17 @@ TEST_F(RenumberTest, DeletedUnitIsForgottenAndLaterOnesMoveDown) {
   EXPECT_TRUE(gUnits[kUnitSlots - 1].name.empty());
 }
 
+TEST_F(RenumberTest, InsertedUnitLeavesEveryUnitInItsHexStack) {
+  ASSERT_TRUE(InsertRecordRenumber(RecordKind::Unit, 1));
+  for (UnitId id : {army + 1, corps + 1, division + 1}) {
+    SCOPED_TRACE(id);
+    int link = gHexes[gUnits[id].hex()].firstUnit;
+    for (int steps = 0; link != 0 && link != id && steps < 8; ++steps) link = gUnits[link].next;
+    EXPECT_EQ(link, id);
+  }
+  EXPECT_EQ(*UnitsUnder(corps + 1).begin(), division + 1);
+}
+
 TEST_F(RenumberTest, AirGroupKeepsItsOperationalGroup) {
   gAirGroups[group].airDivIndex = 3;
   InsertRecordRenumber(RecordKind::AirGroup, 1);

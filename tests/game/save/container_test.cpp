@@ -12,6 +12,7 @@
 #include "game/data/clear.h"
 #include "game/data/map_region.h"
 #include "game/data/map_text.h"
+#include "game/data/pilot.h"
 #include "game/data/scripts.h"
 #include "game/data/server_message.h"
 #include "game/log/game_log.h"
@@ -283,6 +284,47 @@ TEST_F(SaveContainer, IdsOfElementsDevicesTemplatesSidesAndRoadsThatNoTableHolds
   EXPECT_EQ(gCities[6].player, kSideNone);
   EXPECT_EQ(gUnits[5].player, kSideNone);
   EXPECT_EQ(gUnits[6].player, kSideSoviet);
+}
+
+// The air groups' screens and moves, air bases and load-outs look these up without asking first.
+TEST_F(SaveContainer, LinksToAircraftWeaponsBasesGroupsAndCitiesThatNoTableHoldsAreReadAsNone) {
+  constexpr int kBlocks[] = {kBlockAircraft, kBlockCities, kBlockUnits, kBlockAirGroups, kBlockPlanes, kBlockPilots};
+  gAircraft[2].ws[4].wpn[0] = 0x4141;
+  gAircraft[2].ws[4].wpn[1] = 9;
+  gCities[3].abUnit = -2;
+  gCities[4].abUnit = 17;
+  gUnits[5].atCity = kCitySlots;
+  gUnits[6].atCity = 4;
+  gUnits[5].truck = 0x7F7F7F7F;
+  gUnits[6].truck = 1'200;
+  gAirGroups[7].airType = -0x7F7F;
+  gAirGroups[7].base = 0x7F7F;
+  gAirGroups[8].airType = 2;
+  gAirGroups[8].base = 17;
+  gPlanes[9].group = kAirGroupSlots;
+  gPlanes[10].group = -1;
+  gPlanes[11].group = 8;
+  gPilots[12].player = 0x7F;
+  gPilots[13].player = kSideSoviet;
+  const std::vector<std::uint8_t> container = WriteGameContainer(kBlocks);
+  ClearGameData();
+  ASSERT_TRUE(ReadGameContainer(container, kBlocks));
+  EXPECT_THAT(std::span(gAircraft[2].ws[4].wpn.items).first(2), ElementsAre(0, 9));
+  EXPECT_EQ(gCities[3].abUnit, 0);
+  EXPECT_EQ(gCities[4].abUnit, 17);
+  EXPECT_EQ(gUnits[5].atCity, 0);
+  EXPECT_EQ(gUnits[6].atCity, 4);
+  EXPECT_EQ(gUnits[5].truck, 0);
+  EXPECT_EQ(gUnits[6].truck, 1'200);
+  EXPECT_EQ(gAirGroups[7].airType, 0);
+  EXPECT_EQ(gAirGroups[7].base, 0);
+  EXPECT_EQ(gAirGroups[8].airType, 2);
+  EXPECT_EQ(gAirGroups[8].base, 17);
+  EXPECT_EQ(gPlanes[9].group, -1);
+  EXPECT_EQ(gPlanes[10].group, -1);
+  EXPECT_EQ(gPlanes[11].group, 8);
+  EXPECT_EQ(gPilots[12].player, kSideNone);
+  EXPECT_EQ(gPilots[13].player, kSideSoviet);
 }
 
 TEST_F(SaveContainer, TablesOfNoiseAreReadWithTheirNamesEnded) {

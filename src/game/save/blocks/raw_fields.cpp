@@ -1,6 +1,7 @@
 #include "game/save/blocks/raw_fields.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <iterator>
 #include <tuple>
@@ -95,6 +96,8 @@ constexpr std::int64_t kLastElement = kGroundElementSlots - 1;
 constexpr std::int64_t kLastDevice = kDeviceSlots - 1;
 constexpr std::int64_t kLastNation = kNationSlots - 1;
 constexpr std::int64_t kLastTemplate = 4096 - 1;  // the stored template slots
+// Far above any formation's vehicles. Some rules draw once for each truck, so a count near the int32 limit hangs.
+constexpr std::int64_t kMostTrucks = 1'000'000;
 
 const auto kHexIds = std::tuple{
     IdField{&hexData_s::terrain, 0, kTerrainCount - 1, kTerrainNone},
@@ -108,6 +111,9 @@ const auto kElementIds = std::tuple{
 };
 const auto kDeviceIds = std::tuple{
     IdField{&device_s::counterDev, 0, kLastDevice},
+};
+const auto kLoadOutIds = std::tuple{
+    IdField{&weaponSet_s::wpn, 0, kLastDevice},
 };
 const auto kAircraftIds = std::tuple{
     IdField{&aircraft_s::nat, 0, kLastNation},
@@ -137,16 +143,34 @@ const auto kLeaderIds = std::tuple{
 const auto kCityIds = std::tuple{
     IdField{&city_s::player, 0, kSideNeutral, kSideNone},
     IdField{&city_s::nat, 0, kLastNation},
+    IdField{&city_s::abUnit, 0, kUnitSlots - 1},
 };
 const auto kUnitIds = std::tuple{
-    IdField{&unit_s::player, 0, kSideNeutral, kSideNone},
-    IdField{&unit_s::nat, 0, kLastNation},
-    IdField{&unit_s::leader, 0, kLeaderSlots - 1},
+    IdField{&unit_s::player, 0, kSideNeutral, kSideNone}, IdField{&unit_s::nat, 0, kLastNation},
+    IdField{&unit_s::leader, 0, kLeaderSlots - 1},        IdField{&unit_s::atCity, 0, kCitySlots - 1},
+    IdField{&unit_s::truck, INT32_MIN, kMostTrucks},      IdField{&unit_s::trucksUsed, INT32_MIN, kMostTrucks},
 };
 
 const auto kAirGroupIds = std::tuple{
     IdField{&airGroup_s::player, 0, kSideNeutral, kSideNone},
+    IdField{&airGroup_s::airType, 0, kAircraftSlots - 1},
+    IdField{&airGroup_s::base, 0, kUnitSlots - 1},
 };
+// A plane that belongs to no group holds -1 there.
+const auto kPlaneIds = std::tuple{
+    IdField{&plane_s::group, -1, kAirGroupSlots - 1, -1},
+    IdField{&plane_s::aircraft, 0, kAircraftSlots - 1},
+};
+
+const auto kPilotIds = std::tuple{
+    IdField{&pilot_s::player, 0, kSideNeutral, kSideNone},
+};
+
+void MendAircraft() {
+  TerminateNames(gAircraft);
+  MendIds(gAircraft, kAircraftIds);
+  for (aircraft_s& model : gAircraft) MendIds(model.ws, kLoadOutIds);
+}
 
 // A slot of an element that the element table cannot hold is emptied whole.
 void MendUnits() {
@@ -177,7 +201,7 @@ void MendRawFields(int block) {
   switch (block) {
     case kBlockHexes: return MendIds(gHexes, kHexIds);
     case kBlockDevices: TerminateNames(gDevices); return MendIds(gDevices, kDeviceIds);
-    case kBlockAircraft: TerminateNames(gAircraft); return MendIds(gAircraft, kAircraftIds);
+    case kBlockAircraft: return MendAircraft();
     case kBlockGroundElements: TerminateNames(gGroundElements); return MendIds(gGroundElements, kElementIds);
     case kBlockToe: TerminateToeTexts(); return MendIds(gObList, kTemplateIds);
     case kBlockLeaders: TerminateNames(gLeaders); return MendIds(gLeaders, kLeaderIds);
@@ -186,7 +210,8 @@ void MendRawFields(int block) {
     case kBlockCities: TerminateNames(gCities.cities); return MendIds(gCities.cities, kCityIds);
     case kBlockUnits: return MendUnits();
     case kBlockAirGroups: TerminateNames(gAirGroups); return MendIds(gAirGroups, kAirGroupIds);
-    case kBlockPilots: return TerminateNames(gPilots);
+    case kBlockPlanes: return MendIds(gPlanes, kPlaneIds);
+    case kBlockPilots: TerminateNames(gPilots); return MendIds(gPilots, kPilotIds);
     case kBlockGameRecord: return MendRawFields(gGame);
     case kBlockDestroyedUnits: return TerminateNames(gDunits);
     case kBlockAirProfiles: return TerminateAirProfileTexts();

@@ -1,6 +1,7 @@
 #pragma once
 
-// Raw bytes from a file can hold what their fields cannot: a name without an end, a flag that is neither 0 nor 1.
+// Raw bytes from a file can hold what their fields cannot: a name without an end, a flag that is neither 0 nor 1, an
+// id that no table holds. Good files are read unchanged.
 
 namespace qv {
 
