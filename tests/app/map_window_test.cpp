@@ -154,6 +154,20 @@ TEST_F(MapWindow, TheViewMovesByStepsAndByTheJumpMapButNotForActionInSight) {
   EXPECT_EQ(gMapCentreHex, kHome);
 }
 
+TEST_F(MapWindow, AnArrowKeyCoversTheSameGroundAtEveryZoom) {
+  // Four tenths of a step, twice over, of the 50-unit cell.
+  gPreferences.scrollStep = 4;
+  for (const int zoom : kZooms) {
+    SetMapZoom(zoom);
+    CenterMapOnHex(kHome);
+    const Point before{gMapGrid.scrollX, gMapGrid.scrollY};
+    ScrollMapByKey(1, 0);
+    ScrollMapByKey(0, -1);
+    EXPECT_EQ(gMapGrid.scrollX - before.x, 40) << zoom;
+    EXPECT_EQ(gMapGrid.scrollY - before.y, -40) << zoom;
+  }
+}
+
 TEST_F(MapWindow, CentresOnTheUnitNearestToTheMiddleOfItsSide) {
   for (const Hex hex : {Hex{141, 141}, Hex{147, 150}, Hex{154, 159}}) AddStack(1, hex);
   AddInfantryDivision(kSideSoviet, {170, 160});

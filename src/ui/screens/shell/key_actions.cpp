@@ -178,8 +178,9 @@ void SetCombatMessageLevel(int level) {
 
 void ScrollMapByKey(int dx, int dy) {
   if (gPreferences.scrollStep < 1) CalibrateMapScroll();
-  const int step = gPreferences.scrollStep * HexPixels() * 2 / 10;
-  if (!ScrollMapStep(dx * step, dy * step)) return;
+  // In map units, measured by the unzoomed cell, so that a press covers the same ground at every zoom.
+  const auto step = [](int cellSize) { return gPreferences.scrollStep * cellSize * 2 / 10; };
+  if (!ScrollMapStep(dx * step(gMapGrid.cellWidth), dy * step(gMapGrid.cellHeight))) return;
   gMapPopupOpen = false;
   gRedrawPending = true;
 }
