@@ -15,6 +15,7 @@
 #include "game/data/supply_records.h"
 #include "game/data/unit.h"
 #include "game/log/game_log.h"
+#include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
 #include "game/state/preferences.h"
 #include "game/state/screen.h"
@@ -68,6 +69,19 @@ TEST_F(GameScreens, PickingAScriptHexLeavesNoPanelOverTheMap) {
   app.Tick();
   EXPECT_EQ(gGame.mapMode, MapMode::ScriptAttack);
   EXPECT_FALSE(PanelShows(kWindowMap, u"TURN SUMMARY"));
+
+  // The units that the order is for keep their rows, in which they are marked.
+  UnitId own = 0;
+  for (const UnitId id : CountedUnitIds()) {
+    if (gUnits[id].player == gGame.side && gUnits[id].x > 0 && gUnits[id].hq == kHqNone) own = own > 0 ? own : id;
+  }
+  ASSERT_GT(own, 0);
+  ListSideUnitsInHex(gUnits[own].hex(), gGame.side, &gGame.selectedStack);
+  InvalidateWindow(kWindowMap);
+  app.Tick();
+  const std::vector<std::string> tips = PanelTooltips(kWindowMap);
+  EXPECT_TRUE(std::ranges::any_of(tips, [](const std::string& tip) { return tip.starts_with("Left-click toggle"); }))
+      << "no row for unit " << own;
   PressEscape();
   EXPECT_FALSE(gMapPickMode);
 }

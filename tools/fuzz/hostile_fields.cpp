@@ -492,7 +492,7 @@ const std::vector<Field>& Fields() {
       QV_FIELD(kBlockUnits, gUnits, unit_s, renameCondition),
       QV_FIELD(kBlockUnits, gUnits, unit_s, transferFromBox),
       QV_FIELD(kBlockUnits, gUnits, unit_s, transferToBox),
-      QV_FIELD(kBlockUnits, gUnits, unit_s, resupplyFailures),
+      QV_FIELD(kBlockUnits, gUnits, unit_s, airTransferDelay),
       QV_FIELD(kBlockUnits, gUnits, unit_s, hidden),
       QV_FIELD(kBlockUnits, gUnits, unit_s, fighting),
       QV_FIELD(kBlockUnits, gUnits, unit_s, wasStatic),

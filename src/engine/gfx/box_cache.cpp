@@ -13,17 +13,18 @@ using platform::Texture;
 constexpr double kCalloutTextureHeight = 1.3334;  // Both in box heights.
 constexpr double kCalloutSlant = 0.2344;
 constexpr int kLargestSide = 4096;
-constexpr Color kFeatherColor = 0xC0FFFFFF;
 
 // A hexagon in the middle of its texture. It is taller than the box by one slant, so that rows of them, a box
-// height apart and shifted by half a width, meet without gap or overlap.
+// height apart and shifted by half a width, meet without gap or overlap. An inset box, smaller than the hex it stands
+// for by `margin` on every side, keeps the points of that hex: only its upright sides move in, so that inset shades of
+// neighbouring rows still meet along their slanted edges.
 class Callout {
  public:
-  Callout(Size box, int textureHeight)
+  Callout(Size box, int textureHeight, int margin)
       : halfWidth_(box.width / 2.0),
         centreY_((textureHeight - box.height) / 2 + box.height / 2.0),
         slope_(kCalloutSlant * box.height / halfWidth_),
-        halfHeight_((1 + kCalloutSlant) * box.height / 2) {}
+        halfHeight_((1 + kCalloutSlant) * (box.height + 2 * margin) / 2) {}
 
   bool Covers(int x, int y, int shrunkBy) const {
     const double across = std::abs(x + 0.5 - halfWidth_);
@@ -63,27 +64,20 @@ bool BoxCache::GenerateBox(int width, int height, Color color, bool inset) {
   if (width <= 1 || height <= 1 || width > kLargestSide || height > kLargestSide) return false;
   Box& box = boxes_[width];
   box.shape.reset();
-  const bool plain = kind_ == BoxKind::Plain;
-  // An inset callout keeps the pixel round its edge at three quarters of its strength, so that the shades of
-  // neighbouring hexes meet in a soft seam instead of leaving a bare line of map between them.
-  const int feather = inset && !plain ? 1 : 0;
-  const int margin = inset && plain ? 1 : 0;
+  const int margin = inset ? 1 : 0;
   const Size size{width - 2 * margin, height - 2 * margin};
-  if (size.width < 1 || size.height < 1 || (feather > 0 && (width <= 2 || height <= 2))) return false;
+  if (size.width < 1 || size.height < 1) return false;
 
+  const bool plain = kind_ == BoxKind::Plain;
   const int textureHeight = plain ? size.height : int(size.height * kCalloutTextureHeight);
   auto shape = std::make_shared<Shape>(Size{size.width, textureHeight}, color);
   shape->offset = {margin, plain ? margin : margin - (textureHeight - size.width) / 2};
-  const Callout callout(size, textureHeight);
+  const Callout callout(size, textureHeight, margin);
   for (int y = 0; y < textureHeight; ++y) {
     for (int x = 0; x < size.width; ++x) {
       if (!plain && !callout.Covers(x, y, 0)) continue;
-      if (!plain && !callout.Covers(x, y, feather)) {
-        shape->whole.SetPixel(x, y, kFeatherColor);
-        continue;
-      }
       shape->whole.SetPixel(x, y, kWhite);
-      if (!plain) (callout.Covers(x, y, box.border + feather) ? shape->inner : shape->ring).SetPixel(x, y, kWhite);
+      if (!plain) (callout.Covers(x, y, box.border) ? shape->inner : shape->ring).SetPixel(x, y, kWhite);
     }
   }
   box.shape = std::move(shape);

@@ -186,7 +186,7 @@ static_assert(offsetof(unit_s, airBaseStatus) == 720);
 static_assert(offsetof(unit_s, renameCondition) == 721);
 static_assert(offsetof(unit_s, transferFromBox) == 722);
 static_assert(offsetof(unit_s, transferToBox) == 723);
-static_assert(offsetof(unit_s, resupplyFailures) == 724);
+static_assert(offsetof(unit_s, airTransferDelay) == 724);
 static_assert(offsetof(unit_s, hidden) == 725);
 static_assert(offsetof(unit_s, fighting) == 726);
 static_assert(offsetof(unit_s, wasStatic) == 727);

@@ -157,7 +157,7 @@ struct unit_s {
   uint8_t renameCondition;
   uint8_t transferFromBox;   // during a transfer the box it left plus 1, else 0
   uint8_t transferToBox;     // likewise the box it is bound for
-  uint8_t resupplyFailures;  // of an air base: kResupply... bits
+  uint8_t airTransferDelay;  // of an air base: why groups moving to it are held back, kResupply... bits
   int8_t hidden;
   int8_t fighting;
   int8_t wasStatic;

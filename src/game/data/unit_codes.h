@@ -56,7 +56,7 @@ constexpr int kRenameOnToeUpgrade = 1;
 constexpr int kRenameWhenDestroyed = 2;
 constexpr int kRenameWhenDepleted = 3;
 
-// Bits of unit_s::resupplyFailures.
+// Bits of unit_s::airTransferDelay.
 constexpr int kResupplyLowFuel = 0x01;
 constexpr int kResupplyLowAmmo = 0x02;
 constexpr int kResupplyLowSupply = 0x04;

@@ -75,6 +75,9 @@ void AddSelectedStack() {
 }
 
 void AddContents() {
+  // While a hex is picked for another screen the panel has no frame, so only the stack's rows, which bring their own
+  // boxes, are shown: they mark the units that the picked order is for. Anything else would float over the map.
+  if (gMapPickMode) return AddSelectedStack();
   if (gTurnSummaryShown) return AddTurnSummaryPanel();
   if (gFactoryPanelShown) return BuildFactoryPanel();
   if (InAirTransportMode()) return StartAirTransportPlanning();
@@ -91,8 +94,7 @@ void BuildMapSidePanel() {
   if (gGame.computerTurnActive) return;
   const ScopedElementList screen(*CurrentElementList(), {0, 0});
   AddTheaterBoxButtons();
-  // While a hex is picked for another screen the panel has no frame, so its contents would float over the map.
-  if (!gMapPickMode) AddContents();
+  AddContents();
 }
 
 void DrawSidePanelFrame() {

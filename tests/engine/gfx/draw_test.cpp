@@ -119,8 +119,9 @@ TEST_F(Drawing, CalloutsTileLikeTheHexesOfTheMap) {
   }
 }
 
-// Inset shades leave each hex's edge a little weaker, and no bare line of map between neighbours.
-TEST_F(Drawing, InsetCalloutsMeetInASoftSeam) {
+// An inset shade is two pixels narrower than its hex, and keeps the hex's points: tiled, the shades leave bare only the
+// two columns at each upright side, and rows meet along their slanted edges.
+TEST_F(Drawing, InsetCalloutsLeaveBareOnlyTheUprightSides) {
   for (const int width : {20, 50, 60}) {
     ClearBackBuffer(kBlack);
     BoxCache hexes(BoxKind::Callout);
@@ -130,11 +131,18 @@ TEST_F(Drawing, InsetCalloutsMeetInASoftSeam) {
                                   nullptr, /*inset=*/true);
       }
     }
-    const int full = CountScreenPixels(ScreenRect(), 0xFF0000);
-    const int seam = CountScreenPixels(ScreenRect(), 0xC00000);
-    EXPECT_EQ(full + seam, 200 * 120) << width;
-    EXPECT_GT(full, 3 * seam) << width;
-    EXPECT_GT(seam, 0) << width;
+    int bareInside = 0;
+    int bareAtSides = 0;
+    for (int y = 0; y < 120; ++y) {
+      for (int x = 0; x < 200; ++x) {
+        if (ScreenPixel(x, y) != kBlack) continue;
+        const int across = x % (width / 2);
+        ++(across == 0 || across == width / 2 - 1 ? bareAtSides : bareInside);
+      }
+    }
+    EXPECT_EQ(bareInside, 0) << width;
+    EXPECT_GT(bareAtSides, 0) << width;
+    EXPECT_EQ(CountScreenPixels(ScreenRect(), 0xFF0000) + bareAtSides, 200 * 120) << width;
   }
 }
 

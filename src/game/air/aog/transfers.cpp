@@ -90,10 +90,10 @@ int WeatherWearAt(UnitId base) {
 void FlyToBase(UnitId base, std::span<const AirGroupId> groups, int role, AirTransferMode mode) {
   const unit_s& destination = gUnits[base];
   for (AirGroupId group : groups) {
-    if (destination.resupplyFailures != 0) return;
+    if (destination.airTransferDelay != 0) return;
     if (AirGroupAircraftRole(group) != role) continue;
     CompleteAirGroupTransfer(group, mode);
-    if (destination.resupplyFailures == 0) continue;
+    if (destination.airTransferDelay == 0) continue;
     AddGameEvent(LogCategory::AirExecution, u"%s air group failed to transfer to %s", gAirGroups[group].name.view(),
                  FormatUnitName(base));
   }
@@ -135,7 +135,7 @@ bool CheckAirBaseResupply(AirGroupId id, bool recompute, AirTransferMode mode) {
   const int shortages = RestockBase(base, id);
   int failures = mode == AirTransferMode::Planned ? shortages : 0;
   if (group.traveled != 0 && !AirGroupWithinMileage(id, AirTransferDistance(id))) failures |= kResupplyOutOfRange;
-  gUnits[base].resupplyFailures = static_cast<std::uint8_t>(failures);
+  gUnits[base].airTransferDelay = static_cast<std::uint8_t>(failures);
   return failures == 0;
 }
 
@@ -163,7 +163,7 @@ void airDiv_c::ExecuteTransfers(AirTransferMode mode) {
     const UnitId base = gAirGroups[group].transferTo;
     if (!UnitIds().contains(base)) continue;
     byDestination[base].push_back(group);
-    gUnits[base].resupplyFailures = 0;
+    gUnits[base].airTransferDelay = 0;
   }
   for (const int role : kTransferOrder) {
     for (const auto& [base, bound] : byDestination) FlyToBase(base, bound, role, mode);

@@ -306,7 +306,7 @@ void AddAirGroupTable(UnitId base, const Assignments& assigned) {
   AddScrollText(370, RowY(row) + kNoteDrop, u"air groups in transfer to %s", FormatUnitName(base)).Color(GC_INACTIVE);
   row += 2;
   addRows(assigned.arrivingGroups);
-  AddTransferDelays(gUnits[base].resupplyFailures, RowY(row) + kNoteDrop);
+  AddTransferDelays(gUnits[base].airTransferDelay, RowY(row) + kNoteDrop);
 }
 
 void AddAssignedPage(UnitId id, const Assignments& assigned) {

@@ -126,7 +126,7 @@ TEST_F(PlayedAogs, SavedSchedulesAndTransfersAreCarriedOutAsTurnsEnd) {
   PlayTurn();
   EXPECT_THAT(Log(), HasLine(u"Air Operation Group 'ZG 98' RENAMED TO 'JG 98'"));
   EXPECT_THAT(Log(), Not(arrival));
-  EXPECT_EQ(gAirGroups[moving].base, *destination) << int{gUnits[*destination].resupplyFailures};
+  EXPECT_EQ(gAirGroups[moving].base, *destination) << int{gUnits[*destination].airTransferDelay};
   EXPECT_EQ(gAirGroups[orphan].airDivIndex, wings.front());
 
   PlayTurn();

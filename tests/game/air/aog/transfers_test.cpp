@@ -65,7 +65,7 @@ TEST_F(AogTransfers, ABaseShortOfFuelRefusesOnlyPlannedTransfers) {
   Div(fleet).ExecuteTransfers(AirTransferMode::Planned);
   EXPECT_THAT(TakeLog(LogCategory::AirExecution),
               ElementsAre(u"Fighters air group failed to transfer to " + FormatUnitName(front)));
-  EXPECT_TRUE(gUnits[front].resupplyFailures & kResupplyLowFuel);
+  EXPECT_TRUE(gUnits[front].airTransferDelay & kResupplyLowFuel);
   EXPECT_EQ(Div(fleet).CountTransferring(), 2);
 
   Div(fleet).ExecuteTransfers(AirTransferMode::Immediate);
