@@ -7,6 +7,7 @@
 
 #include "engine/gui/windows.h"
 #include "engine/scoped_value.h"
+#include "engine/text/format.h"
 #include "game/combat/record/battle_record.h"
 #include "game/data/air_group.h"
 #include "game/data/game_record.h"
@@ -17,6 +18,7 @@
 #include "game/log/game_log.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/state/map_layers.h"
 #include "game/state/preferences.h"
 #include "game/state/screen.h"
 #include "game/state/selection.h"
@@ -116,6 +118,25 @@ TEST_F(GameScreens, PausedBattleStaysOnViewUntilContinued) {
   EXPECT_GE(platform::NowMs() - start, 5000U);
   EXPECT_FALSE(IsWindowOpen(kWindowCombat));
   EXPECT_TRUE(IsWindowOpen(kWindowTopBar));
+}
+
+TEST_F(GameScreens, FindAsksForAHexBeforeOfferingToGoThere) {
+  const ScopedValue noUnits(gShowNoUnits);
+  OpenScreenOverMap(kWindowFind);
+  EXPECT_TRUE(PanelShows(kWindowFind, u"Enter HEX X,Y"));
+  EXPECT_FALSE(PanelShows(kWindowFind, u"Go to Hex"));
+
+  // The first answer lies beyond the eastern limit and is brought back to the last column.
+  const MapLimits& limits = gGame.mapLimits;
+  for (const std::u16string_view answer : {u"999", u"150"}) {
+    platform::ScriptText(answer);
+    platform::ScriptKey(platform::Key::Return);
+  }
+  ASSERT_TRUE(ClickText(kWindowFind, u"0, 0"));
+  const Hex entered{limits.east - 1, 150};
+  ASSERT_TRUE(ClickText(kWindowFind, Format(u"Go to Hex %d, %d", entered.x, entered.y)));
+  EXPECT_EQ(gSelectedHex, entered);
+  EXPECT_TRUE(gShowNoUnits);
 }
 
 TEST_F(GameScreens, FindGoesToACityByPartOfItsName) {

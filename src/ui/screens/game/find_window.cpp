@@ -282,7 +282,8 @@ void DrawFindWindow(int window) { PanelFrames(window).Below(48).Below(80).Part(1
 
 void ResetFindWindow() {
   gFindKind = kFindHex;
-  gFindHex = {gGame.mapLimits.west, gGame.mapLimits.north};
+  // No hex is entered yet, so the window asks for one rather than offer a corner of the map.
+  gFindHex = {};
   gSearches = {};
 }
 
