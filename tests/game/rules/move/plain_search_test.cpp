@@ -281,9 +281,11 @@ TEST_P(PlainSearchTest, SourceFloodIsTheSame) {
   for (Hex hex : AllHexes()) ASSERT_EQ(gSupplyTrace[hex], plain[hex]) << hex.x << "," << hex.y;
 }
 
-TEST_P(PlainSearchTest, StaleZonesAreThoseOfAFullScan) {
+// Refreshes every stale hex of random zones, then updates them once more hex by hex, as the whole-map pass would
+// without what it knows of the stacks, and expects the same bits.
+void ExpectRefreshAsAFullScanGives(const std::function<int(Hex)>& storedBits) {
   HexValues before;
-  for (Hex hex : AllHexes()) before[hex] = gHexControl[hex].zocBits = static_cast<std::uint8_t>(2 * Draw(4));
+  for (Hex hex : AllHexes()) before[hex] = gHexControl[hex].zocBits = static_cast<std::uint8_t>(storedBits(hex));
   RefreshStaleZoc(kSideAxis);
 
   for (Hex hex : AllHexes()) {
@@ -292,6 +294,26 @@ TEST_P(PlainSearchTest, StaleZonesAreThoseOfAFullScan) {
     if (exerted != before[hex]) UpdateHexZoc(hex);
     ASSERT_EQ(fast, gHexControl[hex].zocBits) << hex.x << "," << hex.y;
   }
+}
+
+TEST_P(PlainSearchTest, StaleZonesAreThoseOfAFullScan) {
+  ExpectRefreshAsAFullScanGives([&](Hex) { return 2 * Draw(4); });
+}
+
+// A Soviet HQ alone in Axis land between an Axis and a Soviet division is sent away early in the pass, which from
+// then on looks into each hex as it comes to it.
+TEST_P(PlainSearchTest, StaleZonesAfterAnEvictionAreThoseOfAFullScan) {
+  const Hex between{kNorthWest.x + 2, kNorthWest.y + 2 + Draw(16)};
+  const Hex west = HexNeighbor(between, kWest);
+  const Hex east = HexNeighbor(between, kEast);
+  for (Hex hex : {between, west, east}) gHexes[hex].impassableRiver = 0;
+  const UnitId hq = AddHq("Corps", kSideSoviet, between);
+  AddDivision(kSideAxis, west);
+  AddDivision(kSideSoviet, east);
+  RebuildHexStacks();
+
+  ExpectRefreshAsAFullScanGives([&](Hex hex) { return hex == between ? 0 : 2 * Draw(4); });
+  EXPECT_NE(gUnits[hq].hex(), between);
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomMaps, PlainSearchTest, testing::Range(1U, 5U));
