@@ -4,6 +4,7 @@
 
 #include "engine/gfx/input_state.h"
 #include "engine/gfx/window.h"
+#include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/scoped_value.h"
 #include "engine/text/format.h"
@@ -29,6 +30,7 @@
 #include "ui/map/map_focus.h"
 #include "ui/map/zoom.h"
 #include "ui/screens/bar/toolbar_button.h"
+#include "ui/state/hover.h"
 #include "ui/state/map_view.h"
 
 namespace qv {
@@ -131,6 +133,35 @@ TEST_F(MapPopups, AnOpenPopupIsRedrawnWhenThePointerMoves) {
   gInput.pointer.x += 5;
   HoverOverMap(gInput.pointer);
   EXPECT_TRUE(gRedrawPending);
+}
+
+// While a notice, a question or a save's progress is up, the map under it describes no hex: the description would
+// come back beside the picture of the one that the window keeps beneath it.
+TEST_F(MapPopups, NoHexIsDescribedWhileAMessageIsUp) {
+  const Hex hex = FindEmptyRailHex();
+  CenterMapOnHex(hex);
+  const Point corner = HexCounterPos(hex);
+  const Point origin = MapOrigin();
+  const Point pointer{origin.x + corner.x + HexPixels() / 2, origin.y + corner.y + HexPixels() / 2};
+  HoverOverMap(pointer);
+  ASSERT_FALSE(gHoverText.empty());
+  for (const WindowKey key : {kWindowTimedMessage, kWindowProgress, kWindowMessage}) {
+    if (key == kWindowTimedMessage) {
+      ShowWindowByKey(key);
+    } else {
+      OpenPanel(key);
+    }
+    gHoverText.clear();
+    HoverOverMap(pointer);
+    EXPECT_TRUE(gHoverText.empty()) << key;
+    if (key == kWindowTimedMessage) {
+      SetWindowShown(key, 0);
+    } else {
+      ClosePanel(key);
+    }
+    HoverOverMap(pointer);
+    EXPECT_FALSE(gHoverText.empty()) << key;
+  }
 }
 
 // A region number that names no region gives an empty name and, in the editor, nothing to assign.

@@ -106,6 +106,10 @@ void HoldCombatMessage(std::u16string_view text) {
   while (gCombatPaused && gCombatScreenShown && IsPlayerThere()) gFrontend->Wait(kPollMs);
 }
 
+bool IsMessageWaiting() {
+  return IsWindowOpen(kWindowMessage) || IsWindowOpen(kWindowTimedMessage) || IsWindowOpen(kWindowProgress);
+}
+
 void DrawTimedMessageWindow() {
   if (gMessageText.empty()) return;
   const ScopedFont restoreFont;

@@ -19,4 +19,7 @@ void HoldCombatMessage(std::u16string_view text);
 // The draw callback of the timed message window.
 void DrawTimedMessageWindow();
 
+// A notice, a question or the progress of a save is up: the map beneath describes no hex until it goes.
+bool IsMessageWaiting();
+
 }  // namespace qv

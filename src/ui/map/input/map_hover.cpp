@@ -13,6 +13,7 @@
 #include "game/state/screen.h"
 #include "game/state/selection.h"
 #include "ui/air/air_counters.h"
+#include "ui/dialogs/timed_message.h"
 #include "ui/info/theater_box_overlay.h"
 #include "ui/map/commands/popup_list.h"
 #include "ui/map/hex_screen_position.h"
@@ -40,7 +41,7 @@ bool IsInLowerLeftCorner(Point pointer) {
 }
 
 bool IsMapBareAt(Point pointer) {
-  if (!gNoDetailShown || gMapPopupOpen || IsWindowOpen(kWindowMessage) || IsSpecialMapModeActive()) return false;
+  if (!gNoDetailShown || gMapPopupOpen || IsMessageWaiting() || IsSpecialMapModeActive()) return false;
   const bool overSidePanel = pointer.x >= ScreenWidth() - gSidePanelWidth && IsMapSelectionActive();
   return pointer.y >= kMapTopOffset && !overSidePanel && !IsInLowerLeftCorner(pointer) &&
          !IsOverOpenDropDown(pointer.x, pointer.y);

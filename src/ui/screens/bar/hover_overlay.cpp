@@ -21,6 +21,7 @@
 #include "game/state/preferences.h"
 #include "game/state/screen.h"
 #include "game/text/picture_markup.h"
+#include "ui/dialogs/timed_message.h"
 #include "ui/map/hover/hover_pictures.h"
 #include "ui/map/map_modes.h"
 #include "ui/screens/bar/attack_cursor.h"
@@ -89,8 +90,16 @@ class HoverBox {
   int lineHeight_ = TextHeight() + 1;
 };
 
+// A screen put in front of the map leaves the description of the hex that was under the pointer, which is no tooltip.
+void DropDescriptionOfClosedMap() {
+  static bool mapWasOpen = false;
+  const bool mapIsOpen = IsWindowOpen(kWindowMap);
+  if (std::exchange(mapWasOpen, mapIsOpen) && !mapIsOpen && HoveredTooltip() == nullptr) gHoverText.clear();
+}
+
 // The toolkit puts tooltips where the map puts its descriptions, but they have a delay and a place of their own.
 std::u16string TakeTooltip() {
+  DropDescriptionOfClosedMap();
   const bool fromToolkit = HoveredTooltip() != nullptr || (!IsWindowOpen(kWindowMap) && !gHoverTextEnabled);
   if (fromToolkit) gStatusText = std::exchange(gHoverText, {});
   return std::exchange(gStatusText, {});
@@ -103,7 +112,7 @@ bool IsOverPanel(WindowKey key, Point pointer) {
 // The side panel and any window open over the map (the combat strip, the air execution panel, a screen, a question)
 // cover the hexes beneath them.
 bool IsMapCoveredAt(Point pointer) {
-  if (IsWindowOpen(kWindowMessage) || IsWindowOpen(kWindowPrompt) || IsMouseOverSidePanel()) return true;
+  if (IsMessageWaiting() || IsWindowOpen(kWindowPrompt) || IsMouseOverSidePanel()) return true;
   const int map = FindWindowIndex(kWindowMap);
   for (const int index : StackingOrder() | std::views::reverse) {
     if (index == map) return false;

@@ -11,6 +11,7 @@
 #include "game/data/game_record.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
+#include "ui/dialogs/timed_message.h"
 #include "ui/map/commands/display_commands.h"
 #include "ui/map/commands/mode_commands.h"
 #include "ui/map/commands/order_commands.h"
@@ -183,9 +184,7 @@ constexpr KeyBinding kKeys[] = {
 KeySet gBoundKeys = KeySet::None;
 
 KeySet AllowedKeys() {
-  const bool waiting =
-      IsWindowOpen(kWindowMessage) || IsWindowOpen(kWindowTimedMessage) || IsWindowOpen(kWindowProgress);
-  if (!gMapActive || waiting || gGame.gameState == GameState::PbemSave) return KeySet::None;
+  if (!gMapActive || IsMessageWaiting() || gGame.gameState == GameState::PbemSave) return KeySet::None;
   if (gGame.computerTurnActive) return KeySet::ComputerTurn;
   return gGame.computerMoving || gGame.mapMode == MapMode::AirExecution ? KeySet::Restricted : KeySet::Full;
 }
