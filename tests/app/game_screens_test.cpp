@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/gfx/window.h"
 #include "engine/gui/windows.h"
 #include "engine/scoped_value.h"
 #include "engine/text/format.h"
@@ -97,6 +98,24 @@ TEST_F(GameScreens, FinalResultLeadsToThePointsAndBackAndSavesForTheOtherSide) {
   ASSERT_TRUE(ClickText(kWindowFinalResult, u"Save & Exit"));
   EXPECT_TRUE(IsWindowOpen(kWindowSaveGame));
   EXPECT_EQ(gGame.side, kSideSoviet);
+}
+
+// On a screen larger than the result, the margin shows the menus' tiles, not what lay there before.
+TEST_F(GameScreens, FinalResultOnALargeScreenLeavesNoOldPictureAroundIt) {
+  platform::ScriptResize({1920, 1080});
+  app.RunScript();
+  gGame.gameOver = true;
+  ShowFinalResultScreen();
+  app.Tick();
+  const Point margin{100, 900};
+  const Color backdrop = ScreenPixel(margin.x, margin.y);
+  ASSERT_TRUE(ClickText(kWindowFinalResult, u"Victory Points"));
+  app.Tick();
+  ASSERT_NE(ScreenPixel(margin.x, margin.y), backdrop);
+  PressEscape();
+  app.Tick();
+  EXPECT_TRUE(IsWindowOpen(kWindowFinalResult));
+  EXPECT_EQ(ScreenPixel(margin.x, margin.y), backdrop);
 }
 
 TEST_F(GameScreens, PausedBattleStaysOnViewUntilContinued) {

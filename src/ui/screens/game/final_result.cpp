@@ -20,6 +20,7 @@
 #include "ui/image_ids.h"
 #include "ui/lobby/lobby.h"
 #include "ui/screens/navigation.h"
+#include "ui/screens/shell/main_menu.h"
 #include "ui/shell/videos.h"
 #include "ui/state/top_bar.h"
 #include "ui/widgets/controls.h"
@@ -75,6 +76,8 @@ void ShowFinalResultScreen() {
   RedrawAllWindows();
   ClosePanel(kWindowMap);
   ClosePanel(kWindowTopBar);
+  // On a screen larger than the result, the closed map would stay on view round it.
+  RefreshTileBackground();
   OpenPanelCentered(kWindowFinalResult);
   PumpMessages();
   ClearPressedElements();

@@ -28,6 +28,7 @@
 #include "ui/screens/close_windows.h"
 #include "ui/screens/game/campaign_victory.h"
 #include "ui/screens/navigation.h"
+#include "ui/screens/shell/main_menu.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/panel_frames.h"
 #include "ui/widgets/popup_frame.h"
@@ -54,6 +55,7 @@ void ExitVictoryPointsWindow() {
   if (!gGame.gameOver) return ReturnToMap(kWindowVictoryPoints);
   ClosePanel(kWindowVictoryPoints);
   gMapCovered = true;
+  RefreshTileBackground();
   OpenPanelCentered(kWindowFinalResult);
   gRedrawPending = true;
 }
