@@ -61,8 +61,8 @@ void NormaliseFlags(Flags&... flags) {
   }
 }
 
-// A field that indexes a table, and what it holds when the table has no such row: a value outside low..high
-// becomes `none`, which the rules read as no element, device, template and so on.
+// A field whose value must lie in low..high, and what it holds otherwise: mostly an id that indexes a table, where
+// `none` is read by the rules as no element, device, template and so on; also a count that some rule loops over.
 template <class Record, class Field>
 struct IdField {
   Field Record::*field;
