@@ -90,17 +90,18 @@ std::vector<ElementId> ElementsInUnitsOf(Side side) {
   return elements;
 }
 
-void EachHqUnder(const std::vector<UnitId>& units, auto hqOf) {
+// Puts each of the units under the HQ that hqOf names for it.
+void PutUnder(const std::vector<UnitId>& units, auto hqOf) {
   for (UnitId id : units) SetUnitHq(id, hqOf(id));
 }
 
 const LinkCase kCases[] = {
-    {"hhq: the unit itself", [] { EachHqUnder(UnitsInPlay(), [](UnitId id) { return id; }); }},
+    {"hhq: the unit itself", [] { PutUnder(UnitsInPlay(), [](UnitId id) { return id; }); }},
     {"hhq: a combat unit",
      [] {
        for (Side side : kPlayingSides) {
          const UnitId combat = FirstOf(CombatUnitsOf(side));
-         EachHqUnder(UnitsWhere([=](const unit_s& u) { return u.player == side; }), [=](UnitId) { return combat; });
+         PutUnder(UnitsWhere([=](const unit_s& u) { return u.player == side; }), [=](UnitId) { return combat; });
        }
      }},
     {"hhq: a ring of HQs",
@@ -110,16 +111,16 @@ const LinkCase kCases[] = {
          for (std::size_t i = 0; i < hqs.size(); ++i) SetUnitHq(hqs[i], hqs[(i + 1) % hqs.size()]);
        }
      }},
-    {"hhq: an empty slot", [] { EachHqUnder(UnitsInPlay(), [slot = EmptyUnitSlot()](UnitId) { return slot; }); }},
+    {"hhq: an empty slot", [] { PutUnder(UnitsInPlay(), [slot = EmptyUnitSlot()](UnitId) { return slot; }); }},
     {"hhq: the enemy's first HQ",
      [] {
        for (Side side : kPlayingSides) {
          const UnitId enemy = FirstOf(HqsOf(OtherSide(side)));
-         EachHqUnder(UnitsWhere([=](const unit_s& u) { return u.player == side; }), [=](UnitId) { return enemy; });
+         PutUnder(UnitsWhere([=](const unit_s& u) { return u.player == side; }), [=](UnitId) { return enemy; });
        }
      }},
     {"hhq: a location with no city",
-     [] { EachHqUnder(UnitsInPlay(), [](UnitId) { return LocationOfCity(kCitySlots - 1); }); }},
+     [] { PutUnder(UnitsInPlay(), [](UnitId) { return LocationOfCity(kCitySlots - 1); }); }},
     {"hq: the kinds turned round",
      [] {
        for (UnitId id : UnitsInPlay()) gUnits[id].hq = gUnits[id].hq == kHqNone ? kHqArmy : kHqNone;

@@ -327,6 +327,22 @@ TEST_F(SaveContainer, LinksToAircraftWeaponsBasesGroupsAndCitiesThatNoTableHolds
   EXPECT_EQ(gPilots[13].player, kSideSoviet);
 }
 
+// The turn's rules draw once for each ship that comes home, so a count near the int32 limit would never end.
+TEST_F(SaveContainer, ShipsAwayBeyondAnyPoolAreReadAsNone) {
+  constexpr int kBlocks[] = {kBlockGameRecord};
+  gGame.transportShipsAway[3] = 0x7F7F7F7F;
+  gGame.transportShipsAway[4] = 12;
+  gGame.cargoShipsAway[5] = 1'000'001;
+  gGame.cargoShipsAway[6] = -2;
+  const std::vector<std::uint8_t> container = WriteGameContainer(kBlocks);
+  ClearGameData();
+  ASSERT_TRUE(ReadGameContainer(container, kBlocks));
+  EXPECT_EQ(gGame.transportShipsAway[3], 0);
+  EXPECT_EQ(gGame.transportShipsAway[4], 12);
+  EXPECT_EQ(gGame.cargoShipsAway[5], 0);
+  EXPECT_EQ(gGame.cargoShipsAway[6], -2);
+}
+
 TEST_F(SaveContainer, TablesOfNoiseAreReadWithTheirNamesEnded) {
   std::mt19937 noise(1);
   Bytes pattern(100'003);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <tuple>
 
 #include "game/data/air_group.h"
@@ -61,8 +62,8 @@ void NormaliseFlags(Flags&... flags) {
   }
 }
 
-// A field that indexes a table, and what it holds when the table has no such row: a value outside low..high
-// becomes `none`, which the rules read as no element, device, template and so on.
+// A field whose value must lie in low..high, and what it holds otherwise: mostly an id that indexes a table, where
+// `none` is read by the rules as no element, device, template and so on; also a count that some rule loops over.
 template <class Record, class Field>
 struct IdField {
   Field Record::*field;
@@ -98,6 +99,8 @@ constexpr std::int64_t kLastNation = kNationSlots - 1;
 constexpr std::int64_t kLastTemplate = 4096 - 1;  // the stored template slots
 // Far above any formation's vehicles. Some rules draw once for each truck, so a count near the int32 limit hangs.
 constexpr std::int64_t kMostTrucks = 1'000'000;
+// Likewise far above any pool's ships: each ship on its way home draws for its voyage.
+constexpr std::int64_t kMostShipsAway = 1'000'000;
 
 const auto kHexIds = std::tuple{
     IdField{&hexData_s::terrain, 0, kTerrainCount - 1, kTerrainNone},
@@ -166,6 +169,11 @@ const auto kPilotIds = std::tuple{
     IdField{&pilot_s::player, 0, kSideNeutral, kSideNone},
 };
 
+const auto kGameCounts = std::tuple{
+    IdField{&game_s::transportShipsAway, INT32_MIN, kMostShipsAway},
+    IdField{&game_s::cargoShipsAway, INT32_MIN, kMostShipsAway},
+};
+
 void MendAircraft() {
   TerminateNames(gAircraft);
   MendIds(gAircraft, kAircraftIds);
@@ -187,6 +195,8 @@ void MendUnits() {
 
 void MendRawFields(game_s& game) {
   Terminate(game.scenarioName);
+  std::span<game_s> record(&game, 1);
+  MendIds(record, kGameCounts);
   NormaliseFlags(game.pbemGame, game.computerTurnActive, game.computerMoving, game.nationSurrendered,
                  game.logisticsRunning, game.endVideoPlayed, game.garrisonsLifted, game.ownDatabase,
                  game.keepOutlyingCities, game.noUnitRebuild, game.arriveInOwnNation, game.axisExemptFromWithdrawals,
