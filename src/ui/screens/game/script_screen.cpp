@@ -46,8 +46,13 @@ void Refresh() { RefreshScreen(kWindowScriptList); }
 
 void CloseScriptWindow() { ReturnToMap(kWindowScriptList); }
 
-void StepScriptTurn(int step) {
-  gScriptTurn = std::max(1, gScriptTurn + step);
+void ScriptTurnBack() {
+  gScriptTurn = std::max(1, gScriptTurn - 1);
+  Refresh();
+}
+
+void ScriptTurnForward() {
+  ++gScriptTurn;
   Refresh();
 }
 
@@ -169,12 +174,9 @@ void AddCommands() {
   constexpr int kY = 15;
   AddTextButton(kAutoId, NewScriptAttack, 171, kY, u"NEW ATTACK");
   AddTextButton(kAutoId, NewScriptMove, 311, kY, u"NEW MOVE");
-  if (gScriptTurn > 1)
-    AddTextButton(
-        kAutoId, [] { StepScriptTurn(-1); }, 499, kY, u"<<<");
+  if (gScriptTurn > 1) AddTextButton(kAutoId, ScriptTurnBack, 499, kY, u"<<<");
   const int turnEnd = AddText(531, kY, u"Turn %d", gScriptTurn).Bounds().right;
-  AddTextButton(
-      kAutoId, [] { StepScriptTurn(1); }, std::max(571, turnEnd + 4), kY, u">>>");
+  AddTextButton(kAutoId, ScriptTurnForward, std::max(571, turnEnd + 4), kY, u">>>");
   const auto translate = [] {
     TranslateRecordedScript();
     Refresh();
