@@ -15,16 +15,16 @@ constexpr double kCalloutSlant = 0.2344;
 constexpr int kLargestSide = 4096;
 
 // A hexagon in the middle of its texture. It is taller than the box by one slant, so that rows of them, a box
-// height apart and shifted by half a width, meet without gap or overlap. An inset box, smaller than the hex it stands
-// for by `margin` on every side, keeps the points of that hex: only its upright sides move in, so that inset shades of
-// neighbouring rows still meet along their slanted edges.
+// height apart and shifted by half a width, meet without gap or overlap. An inset box is made from a box a pixel
+// smaller on every side, so that it keeps a bare line of map all round, as wide on the slanted sides as on the upright
+// ones: inset shades outline their hexes evenly.
 class Callout {
  public:
-  Callout(Size box, int textureHeight, int margin)
+  Callout(Size box, int textureHeight)
       : halfWidth_(box.width / 2.0),
         centreY_((textureHeight - box.height) / 2 + box.height / 2.0),
         slope_(kCalloutSlant * box.height / halfWidth_),
-        halfHeight_((1 + kCalloutSlant) * (box.height + 2 * margin) / 2) {}
+        halfHeight_((1 + kCalloutSlant) * box.height / 2) {}
 
   bool Covers(int x, int y, int shrunkBy) const {
     const double across = std::abs(x + 0.5 - halfWidth_);
@@ -72,7 +72,7 @@ bool BoxCache::GenerateBox(int width, int height, Color color, bool inset) {
   const int textureHeight = plain ? size.height : int(size.height * kCalloutTextureHeight);
   auto shape = std::make_shared<Shape>(Size{size.width, textureHeight}, color);
   shape->offset = {margin, plain ? margin : margin - (textureHeight - size.width) / 2};
-  const Callout callout(size, textureHeight, margin);
+  const Callout callout(size, textureHeight);
   for (int y = 0; y < textureHeight; ++y) {
     for (int x = 0; x < size.width; ++x) {
       if (!plain && !callout.Covers(x, y, 0)) continue;

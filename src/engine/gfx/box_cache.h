@@ -22,8 +22,8 @@ class BoxCache {
   // The thickness of the border layer, 6 unless set. It applies when the box is next generated.
   void SetBoxBorder(int width, int border);
 
-  // Renders the box anew; an inset one is a pixel smaller on every side (a callout keeps the points of the full hex
-  // within that). False for a width or height below 2.
+  // Renders the box anew; an inset one is a pixel smaller on every side, the slanted sides of a callout included.
+  // False for a width or height below 2.
   bool GenerateBox(int width, int height, Color color, bool inset = false);
 
   // Draws the whole shape, generating it on first use. Colour 0 is the one it was generated with.

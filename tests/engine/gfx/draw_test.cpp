@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/gfx/box_cache.h"
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
@@ -119,30 +122,35 @@ TEST_F(Drawing, CalloutsTileLikeTheHexesOfTheMap) {
   }
 }
 
-// An inset shade is two pixels narrower than its hex, and keeps the hex's points: tiled, the shades leave bare only the
-// two columns at each upright side, and rows meet along their slanted edges.
-TEST_F(Drawing, InsetCalloutsLeaveBareOnlyTheUprightSides) {
-  for (const int width : {20, 50, 60}) {
-    ClearBackBuffer(kBlack);
-    BoxCache hexes(BoxKind::Callout);
-    for (int row = -1; row * width < 200; ++row) {
-      for (int column = -1; column * width < 200; ++column) {
-        hexes.AddOverlayBatchItem(column * width + (row & 1) * width / 2, row * width, width, width, 0xFFFF0000,
-                                  nullptr, /*inset=*/true);
+// An inset shade is two pixels narrower and two lower than its hex: it lies a pixel or more inside the full shape on
+// every side, the slanted ones as well as the upright ones, so that neighbouring shades are evenly apart.
+TEST_F(Drawing, InsetCalloutsLieInsideTheirHexOnEverySide) {
+  for (const int width : {10, 20, 50, 60}) {
+    const auto drawn = [width](bool inset) {
+      ClearBackBuffer(kBlack);
+      BoxCache hexes(BoxKind::Callout);
+      hexes.AddOverlayBatchItem(100 - width / 2, 60 - width / 2, width, width, kRed, nullptr, inset);
+      std::vector<bool> covered(200 * 120);
+      for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 200; ++x) covered[y * 200 + x] = ScreenPixel(x, y) != kBlack;
+      }
+      return std::pair{covered, Painted()};
+    };
+    const auto [full, fullBox] = drawn(false);
+    const auto [inset, insetBox] = drawn(true);
+    EXPECT_EQ(insetBox.left, fullBox.left + 1) << width;
+    EXPECT_EQ(insetBox.right, fullBox.right - 1) << width;
+    EXPECT_GE(insetBox.top, fullBox.top + 1) << width;
+    EXPECT_LE(insetBox.bottom, fullBox.bottom - 1) << width;
+    int outside = 0;
+    for (int y = 1; y < 119; ++y) {
+      for (int x = 1; x < 199; ++x) {
+        const bool deepInside = full[y * 200 + x] && full[y * 200 + x - 1] && full[y * 200 + x + 1] &&
+                                full[(y - 1) * 200 + x] && full[(y + 1) * 200 + x];
+        if (inset[y * 200 + x] && !deepInside) ++outside;
       }
     }
-    int bareInside = 0;
-    int bareAtSides = 0;
-    for (int y = 0; y < 120; ++y) {
-      for (int x = 0; x < 200; ++x) {
-        if (ScreenPixel(x, y) != kBlack) continue;
-        const int across = x % (width / 2);
-        ++(across == 0 || across == width / 2 - 1 ? bareAtSides : bareInside);
-      }
-    }
-    EXPECT_EQ(bareInside, 0) << width;
-    EXPECT_GT(bareAtSides, 0) << width;
-    EXPECT_EQ(CountScreenPixels(ScreenRect(), 0xFF0000) + bareAtSides, 200 * 120) << width;
+    EXPECT_EQ(outside, 0) << width;
   }
 }
 

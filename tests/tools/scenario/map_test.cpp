@@ -83,6 +83,26 @@ TEST_F(ShippedMapTest, SuburbsAreLabelledBesideTheirCity) {
   }
 }
 
+// From the 40% zoom the game draws a port's anchor in the lower left of its hex, where a name centred under the town
+// would start; a port town's name keeps to its line and begins east of the anchor.
+TEST_F(ShippedMapTest, PortTownsAreLabelledClearOfTheirAnchor) {
+  // The anchor's disc, centred 0.26 of a hex left of the centre with a radius of 2.6 pixels and a tenth of a hex,
+  // ends 2.6 - 1.6 x level pixels right of the hex's centre.
+  const std::pair<int, double> anchorEnds[] = {{2, -0.6}, {4, -3.8}, {5, -5.4}, {6, -7.0}};
+  for (const char* town : {"Pillau", "Danzig", "Memel"}) {
+    const CityId city = content->places.IdOf(town, {});
+    const mapText_s* label = nullptr;
+    for (const mapText_s& text : gMapTexts) {
+      if (text.mtCity == city) label = &text;
+    }
+    ASSERT_NE(label, nullptr) << town;
+    for (const auto& [level, anchorEnd] : anchorEnds) {
+      EXPECT_EQ(label->mtOffsetY[level], 2 * level) << town << " " << level;
+      EXPECT_GT(label->mtOffsetX[level], anchorEnd) << town << " " << level;
+    }
+  }
+}
+
 TEST_F(ShippedMapTest, EachSidesRailReachesItsTownsOnTheFrontier) {
   const struct {
     Side side;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <numbers>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -24,8 +25,15 @@ constexpr struct {
 // The fonts are not at hand here, so texts are measured by the average letter. In pixels a point:
 constexpr double kLetterWidth = 0.72;
 constexpr double kLineHeight = 1.6;
-constexpr int kDropBelowTown = 2;   // pixels a zoom level
-constexpr double kLabelMargin = 3;  // pixels either side of a town's name that the next name keeps clear of
+constexpr int kDropBelowTown = 2;        // pixels a zoom level
+constexpr double kLabelMargin = 3;       // pixels either side of a town's name that the next name keeps clear of
+constexpr int kFirstLevelWithPorts = 2;  // the game draws port symbols from the 40% zoom
+
+// The port symbol of tools/art, a disc in the lower left of its hex: its centre and radius in hex widths.
+constexpr double kPortAcross = -0.26;
+constexpr double kPortDown = 0.26;
+constexpr double kPortRadius = 0.1;
+constexpr double kPortRadiusPixels = 2.6;
 
 struct Styles {
   NameIndex names{"label style"};
@@ -106,16 +114,38 @@ Box BoxAt(const mapText_s& label, int level, const Styles& styles) {
   return {left - kLabelMargin, top, left + width + kLabelMargin, top + kLineHeight * points};
 }
 
+// The square round a town's port symbol at a zoom.
+Box PortBoxAt(Hex hex, int level) {
+  const double cell = 10.0 * level;
+  const auto [x, y] = HexCentreAt(level, hex);
+  const double radius = kPortRadiusPixels + kPortRadius * cell;
+  const double across = x + kPortAcross * cell;
+  const double down = y + kPortDown * cell;
+  return {across - radius, down - radius, across + radius, down + radius};
+}
+
 // The places that a label may take when its own, centred under its town, is taken: beside the town to the west and
-// to the east, on the line of its own place and then level with the town, then above and below the town.
-std::vector<std::pair<int, int>> OtherPlaces(const mapText_s& label, int level, const Styles& styles) {
+// to the east, on the line of its own place and then level with the town, then above and below the town. A port town's
+// label first tries its own line, moved east just clear of the port symbol.
+std::vector<std::pair<int, int>> OtherPlaces(const mapText_s& label, int level, const Styles& styles, bool port) {
   const int points = FontPoints(label, level, styles);
   const int width = std::lround(kLetterWidth * points * std::ssize(label.mtText));
   const int height = std::lround(kLineHeight * points);
   const int clear = std::lround(0.45 * 10 * level);  // from the centre to beside the town's symbol
   const int line = label.mtOffsetY[level];
-  return {{-clear - width, line},        {clear, line},      {-clear - width, -height / 2}, {clear, -height / 2},
-          {-width / 2, -clear - height}, {-width / 2, clear}};
+  std::vector<std::pair<int, int>> places;
+  if (port) {
+    const double cell = 10.0 * level;
+    const double portRight = kPortAcross * cell + kPortRadiusPixels + kPortRadius * cell;
+    places.emplace_back(std::lround(std::ceil(portRight + 2 * kLabelMargin)), line);
+  }
+  places.insert(places.end(), {{-clear - width, line},
+                               {clear, line},
+                               {-clear - width, -height / 2},
+                               {clear, -height / 2},
+                               {-width / 2, -clear - height},
+                               {-width / 2, clear}});
+  return places;
 }
 
 double OverlapArea(const Box& a, const Box& b) {
@@ -124,15 +154,18 @@ double OverlapArea(const Box& a, const Box& b) {
   return width > 0 && height > 0 ? width * height : 0;
 }
 
-// A larger place's label comes first, and a smaller one that would run into a label already placed at a zoom moves
-// beside its town, to the first place that is free or else to the one that it shares least.
-void KeepTownLabelsApart(std::vector<mapText_s>& labels, const Styles& styles) {
+// A larger place's label comes first, and a smaller one that would run into a label already placed at a zoom, or into
+// a port symbol, moves beside its town, to the first place that is free or else to the one that it shares least.
+void KeepTownLabelsApart(std::vector<mapText_s>& labels, const Styles& styles, const std::set<CityId>& ports) {
   std::ranges::stable_sort(labels, [](const mapText_s& a, const mapText_s& b) {
     if (a.mtProfile != b.mtProfile) return a.mtProfile < b.mtProfile;
     return gCities[a.mtCity].pop > gCities[b.mtCity].pop;
   });
   for (const auto& [column, level] : kZooms) {
     std::vector<Box> placed;
+    if (level >= kFirstLevelWithPorts) {
+      for (const CityId city : ports) placed.push_back(PortBoxAt(gCities[city].hex(), level));
+    }
     for (mapText_s& label : labels) {
       if (gMapTextProfiles[label.mtProfile].font[level] < 1) continue;
       const auto shared = [&](const Box& box) {
@@ -143,7 +176,8 @@ void KeepTownLabelsApart(std::vector<mapText_s>& labels, const Styles& styles) {
       Box box = BoxAt(label, level, styles);
       double least = shared(box);
       std::pair<int, int> best{label.mtOffsetX[level], label.mtOffsetY[level]};
-      for (const auto& offsets : OtherPlaces(label, level, styles)) {
+      const bool port = level >= kFirstLevelWithPorts && ports.contains(label.mtCity);
+      for (const auto& offsets : OtherPlaces(label, level, styles, port)) {
         if (least == 0) break;
         mapText_s moved = label;
         std::tie(moved.mtOffsetX[level], moved.mtOffsetY[level]) = offsets;
@@ -191,7 +225,11 @@ void LoadLabels(const Content& content) {
     for (const auto& zoom : kZooms) label.mtOffsetY[zoom.level] = kDropBelowTown * zoom.level;
     towns.push_back(std::move(label));
   }
-  KeepTownLabelsApart(towns, styles);
+  std::set<CityId> ports;
+  for (const Town& town : content.towns) {
+    if (town.port > 0) ports.insert(town.city);
+  }
+  KeepTownLabelsApart(towns, styles, ports);
   for (mapText_s& label : towns) gMapTexts.push_back(std::move(label));
 }
 
