@@ -118,6 +118,26 @@ TEST_F(GameScreens, FinalResultOnALargeScreenLeavesNoOldPictureAroundIt) {
   EXPECT_EQ(ScreenPixel(margin.x, margin.y), backdrop);
 }
 
+// A window that grows has its new margin covered with the tiles too, as a fresh showing of the result covers it.
+TEST_F(GameScreens, FinalResultStandsOnTheTilesAfterAResize) {
+  const auto resize = [&](Size size) {
+    platform::ScriptResize(size);
+    app.RunScript();
+    app.Tick();
+  };
+  const Point margin{60, 1040};
+  resize({1920, 1080});
+  gGame.gameOver = true;
+  ShowFinalResultScreen();
+  app.Tick();
+  const Color tiles = ScreenPixel(margin.x, margin.y);
+
+  resize({1600, 900});
+  resize({1920, 1080});
+  EXPECT_TRUE(IsWindowOpen(kWindowFinalResult));
+  EXPECT_EQ(ScreenPixel(margin.x, margin.y), tiles);
+}
+
 TEST_F(GameScreens, PausedBattleStaysOnViewUntilContinued) {
   const ScopedValue preferences(gPreferences);
   gPreferences.combatMessageLevel = 1;

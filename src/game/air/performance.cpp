@@ -21,6 +21,8 @@ constexpr int kHighestLowRecon = 10'000;
 constexpr int kHighestMidRecon = 25'000;
 
 constexpr weaponSet_s kClean{};
+// A group's load-out choice of 0 leaves the pick to each mission; 1 to 5 name a load-out.
+constexpr int kAutomaticLoadout = 0;
 
 const aircraft_s& ModelOf(AirGroupId group) { return gAircraft.get(gAirGroups[group].airType); }
 
@@ -95,8 +97,7 @@ LoadoutGoal ReconGoal(AirGroupId id) {
 }
 
 const weaponSet_s& LoadoutOf(AirGroupId id) {
-  const int choice = gAirGroups[id].curWS;
-  const int index = choice == 0 ? BestLoadoutForMission(id, ChooseLoadout(id)) : choice - 1;
+  const int index = LoadoutInUse(id);
   return ModelOf(id).ws.contains(index) ? ModelOf(id).ws[index] : kClean;
 }
 
@@ -144,6 +145,12 @@ int BestLoadoutForMission(AirGroupId id, int goal) {
     bestRating = rating;
   }
   return best;
+}
+
+int LoadoutInUse(AirGroupId id) {
+  const int chosen = gAirGroups[id].curWS;
+  if (chosen > kAutomaticLoadout) return chosen - 1;
+  return chosen == kAutomaticLoadout ? BestLoadoutForMission(id, ChooseLoadout(id)) : -1;
 }
 
 int AircraftSpeedAtAltitude(AircraftId id, int altitude) {

@@ -44,6 +44,8 @@ enum LoadoutGoal : int {
 LoadoutGoal ChooseLoadout(AirGroupId group);
 // The load-out (0 to 4) of the group's model that serves a goal best; -1 when none does.
 int BestLoadoutForMission(AirGroupId group, int goal);
+// The load-out (0 to 4) that the group flies: the one chosen for it, else the one its mission calls for; -1 for none.
+int LoadoutInUse(AirGroupId group);
 
 // A model's speed in miles per hour at an altitude in feet.
 int AircraftSpeedAtAltitude(AircraftId model, int altitude);

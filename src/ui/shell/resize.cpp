@@ -69,9 +69,17 @@ void PaintBackdrop(WindowKey key) {
   }
 }
 
-// Brings back a closed panel that stands alone over the map; false for any other.
+// The map is closed for good once the game is over: the final result, and the points shown from it, lie on the tiles.
+bool StandsOnTheTiles(WindowKey key) {
+  return key == kWindowFinalResult || (key == kWindowVictoryPoints && gReturnScreen == kWindowFinalResult);
+}
+
+// Brings back a closed panel that stands alone over the map or the tiles; false for any other.
 bool ReopenSoleScreen(WindowKey key, const EngGuiInfo_s& panel) {
-  if (gMapCovered && key == kWindowMultiPurpose) {
+  if (StandsOnTheTiles(key)) {
+    Paint(kWindowTileBackground);
+    OpenPanelCentered(key);
+  } else if (gMapCovered && key == kWindowMultiPurpose) {
     PaintMap();
     OpenPanelCentered(gReturnScreen);
   } else if (IsOneOf(key, kDialogsOverAScreen)) {

@@ -49,16 +49,20 @@ ElementRef AddTextRight(int right, int y, std::u16string text, ClickHandler clic
   return PlaceTextButton(kPlaceFixed, kAutoId, std::move(click), x, y, std::move(text));
 }
 
+void WidenButtonOver(const ElementRef& button, const Rect& band) {
+  EngGui* list = button.List();
+  if (list == nullptr) return;
+  // A line part of no colour under the text: the button's bounds are those of all its parts.
+  constexpr Color kUnseen = 0;
+  const Point origin = BuilderOrigin();
+  const int middle = origin.y + (band.top + band.bottom) / 2;
+  list->AddLinePart({origin.x + band.left, middle}, {origin.x + band.right, middle}, kUnseen, band.Height());
+}
+
 ElementRef AddFieldButton(const Rect& field, Point text, std::u16string_view label, ClickHandler click) {
   const ElementRef button =
       AddTextButtonFitted(kAutoId, std::move(click), text.x, text.y, field.Width() - 2 * (text.x - field.left), label);
-  if (EngGui* list = button.List()) {
-    // An unseen band under the text makes the whole field part of the button.
-    constexpr Color kUnseen = 0;
-    const Point origin = BuilderOrigin();
-    const int middle = origin.y + (field.top + field.bottom) / 2;
-    list->AddLinePart({origin.x + field.left, middle}, {origin.x + field.right, middle}, kUnseen, field.Height());
-  }
+  WidenButtonOver(button, field);
   return button;
 }
 

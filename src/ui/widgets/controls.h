@@ -27,6 +27,9 @@ ElementRef AddRadioButton(int x, int y, bool chosen, ClickHandler choose);
 
 // A text in the current font that ends at `right`; with a handler it is a button.
 ElementRef AddTextRight(int right, int y, std::u16string text, ClickHandler click = nullptr);
+// Makes the whole band (in the builder's coordinates) part of the button, unseen, so that it takes a click anywhere
+// over it however short its text.
+void WidenButtonOver(const ElementRef& button, const Rect& band);
 // A text button, cut to the field's width, that takes a click anywhere over the field, however short its text.
 ElementRef AddFieldButton(const Rect& field, Point text, std::u16string_view label, ClickHandler click);
 // A small label at `x` and its value ending at `right`. Answers the value, and leaves its font selected.

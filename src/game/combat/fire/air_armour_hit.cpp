@@ -1,5 +1,5 @@
 // An aircraft's armour-piercing round at a vehicle, judged as a shot from the ground would be.
-#include <vector>
+#include <optional>
 
 #include "game/air/flight.h"
 #include "game/air/performance.h"
@@ -19,20 +19,20 @@ namespace {
 
 // A pass is flown so low that no fort hides a vehicle from it.
 constexpr int kNoFortFactor = 1;
-// A group's load-out choice of 0 leaves the pick to each mission; 1 to 5 name a load-out.
-constexpr int kAutomaticLoadout = 0;
 
-// The group that flies the plane; the flight's group for a plane of 0 or one that has none.
+// The group that flies the plane; the flight's group for a plane of 0 or one that has none; 0 when there is none.
 AirGroupId AttackingGroup(PlaneId plane, int flight) {
   if (plane > 0 && AirGroupIds().contains(gPlanes[plane].group)) return gPlanes[plane].group;
-  return gAirMissionFlights.get(flight).airGroup;
+  const AirGroupId group = gAirMissionFlights.get(flight).airGroup;
+  return AirGroupIds().contains(group) ? group : 0;
 }
 
-// The load-out that the group flies: the one chosen for it, else the one its mission calls for; -1 for none.
-int LoadoutInUse(AirGroupId group) {
-  const int chosen = gAirGroups.get(group).curWS;
-  if (chosen > kAutomaticLoadout) return chosen - 1;
-  return chosen == kAutomaticLoadout ? BestLoadoutForMission(group, ChooseLoadout(group)) : -1;
+// The aim that a load-out's mounting of the weapon adds; none when it does not carry it.
+std::optional<int> CarriedAccuracy(const weaponSet_s& loadout, DeviceId device) {
+  for (int slot : IdRange(0, kWeaponSlots)) {
+    if (loadout.wpn[slot] == device) return loadout.wpnAcc[slot];
+  }
+  return std::nullopt;
 }
 
 // The aim that the mounting adds to the weapon's own: that of its built-in guns, else of the load-out in use when it
@@ -41,14 +41,11 @@ int MountAccuracy(const aircraft_s& model, DeviceId device, int loadout) {
   for (int slot : IdRange(0, kWeaponSlots)) {
     if (model.wpn[slot] == device) return model.wpnAcc[slot];
   }
-  std::vector<int> order;
-  if (IdRange(0, kWeaponSets).contains(loadout)) order.push_back(loadout);
-  for (int set : IdRange(0, kWeaponSets)) order.push_back(set);
-  for (int set : order) {
-    const weaponSet_s& carried = model.ws[set];
-    for (int slot : IdRange(0, kWeaponSlots)) {
-      if (carried.wpn[slot] == device) return carried.wpnAcc[slot];
-    }
+  if (model.ws.contains(loadout)) {
+    if (const std::optional<int> aim = CarriedAccuracy(model.ws[loadout], device)) return *aim;
+  }
+  for (const weaponSet_s& carried : model.ws) {
+    if (const std::optional<int> aim = CarriedAccuracy(carried, device)) return *aim;
   }
   return 0;
 }

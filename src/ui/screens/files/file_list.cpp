@@ -6,7 +6,6 @@
 #include "engine/files/game_folder.h"
 #include "engine/gfx/fonts.h"
 #include "engine/gui/builders.h"
-#include "engine/gui/element_list.h"
 #include "engine/text/unicode.h"
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
@@ -14,6 +13,7 @@
 #include "game/save/save_folders.h"
 #include "platform/files/files.h"
 #include "ui/image_ids.h"
+#include "ui/widgets/controls.h"
 
 namespace qv {
 namespace {
@@ -46,14 +46,8 @@ ElementRef AddIconAndName(int icon, Point at, int indent, int width, std::u16str
   AddScrollImageButton(-icon, kAutoId, click, at.x, at.y).Tooltip(tooltip);
   const ElementRef button =
       AddScrollTextButtonFitted(kAutoId, click, at.x + indent, at.y, width, name).Tooltip(tooltip);
-  if (EngGui* list = button.List()) {
-    constexpr Color kUnseen = 0;
-    const Point origin = BuilderOrigin();
-    const int height = std::max(button.Bounds().Height(), 1);
-    const int middle = origin.y + at.y + height / 2;
-    const int left = origin.x + at.x + indent;
-    list->AddLinePart({left, middle}, {left + width, middle}, kUnseen, height);
-  }
+  const int height = std::max(button.Bounds().Height(), 1);
+  WidenButtonOver(button, Rect::FromSize(at.x + indent, at.y, width, height));
   return button;
 }
 
