@@ -36,6 +36,10 @@ class Frontend {
   virtual int PromptInteger(std::u16string_view question) { return 0; }
   virtual double PromptReal(std::u16string_view question) { return 0; }
   virtual std::u16string PromptText(std::u16string_view question, int maxLength) { return {}; }
+  // The same for a password: what is typed is not shown.
+  virtual std::u16string PromptSecret(std::u16string_view question, int maxLength) {
+    return PromptText(question, maxLength);
+  }
   // The same, starting from a proposed answer.
   virtual std::u16string EditText(std::u16string_view question, std::u16string_view proposal, int maxLength) {
     return {};

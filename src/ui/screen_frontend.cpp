@@ -59,6 +59,9 @@ class Screens final : public Frontend {
   std::u16string PromptText(std::u16string_view question, int maxLength) override {
     return EditText(question, {}, maxLength);
   }
+  std::u16string PromptSecret(std::u16string_view question, int maxLength) override {
+    return AskSecretText(maxLength + 1, question);
+  }
   std::u16string EditText(std::u16string_view question, std::u16string_view proposal, int maxLength) override {
     std::u16string text(proposal);
     return AskWideText(text, maxLength + 1, question) > 0 ? text : std::u16string();

@@ -31,6 +31,7 @@ class ScriptedFrontend : public Frontend {
   bool shiftHeld = false;
 
   std::vector<std::u16string> questions;  // yes/no boxes and prompts
+  std::vector<std::u16string> secrets;    // the prompts among them whose answer is not shown
   std::vector<std::u16string> proposals;
   std::vector<std::u16string> messages;
   std::vector<std::u16string> combatMessages;
@@ -52,6 +53,11 @@ class ScriptedFrontend : public Frontend {
   double PromptReal(std::u16string_view question) override { return Answer(question, reals); }
   std::u16string PromptText(std::u16string_view question, int maxLength) override {
     return Answer(question, texts).substr(0, static_cast<std::size_t>(maxLength));
+  }
+
+  std::u16string PromptSecret(std::u16string_view question, int maxLength) override {
+    secrets.emplace_back(question);
+    return PromptText(question, maxLength);
   }
 
   std::u16string EditText(std::u16string_view question, std::u16string_view proposal, int maxLength) override {

@@ -67,6 +67,7 @@ class EngDialog_c {
   bool noBackground = false;
   bool multiLine = false;
   bool keepOpen = false;
+  bool secret = false;     // each character is shown as a star
   bool cancelled = false;  // how the last run ended
 
  private:
@@ -81,6 +82,7 @@ class EngDialog_c {
   void Draw();
   void DrawBackground(const Rect& bounds) const;
   std::vector<Point> CharacterPositions() const;
+  std::u16string ShownText() const;
 
   int OnKey(int key);
   bool Edit(int key);

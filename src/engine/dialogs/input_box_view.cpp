@@ -13,6 +13,7 @@ namespace qv {
 namespace {
 
 constexpr int kCursorWidth = 2;
+constexpr char16_t kSecretCharacter = u'*';
 
 }  // namespace
 
@@ -52,7 +53,11 @@ void EngDialog_c::AddButton(const Button& button, bool cancels) {
 
 std::vector<Point> EngDialog_c::CharacterPositions() const {
   SelectFontIndex(font_);
-  return LayOutCharacters(editor_.text(), textRect.value_or(Rect{}), multiLine);
+  return LayOutCharacters(ShownText(), textRect.value_or(Rect{}), multiLine);
+}
+
+std::u16string EngDialog_c::ShownText() const {
+  return secret ? std::u16string(editor_.text().size(), kSecretCharacter) : editor_.text();
 }
 
 void EngDialog_c::DrawBackground(const Rect& bounds) const {
@@ -77,7 +82,7 @@ void EngDialog_c::Draw() {
     DrawGuiText(promptRect->left, (promptRect->top + promptRect->bottom - TextHeight()) / 2, prompt_, &bounds,
                 textColor);
   }
-  const std::u16string_view text = editor_.text();
+  const std::u16string text = ShownText();
   DrawCharacters(multiLine && maxLength > 0 ? text.substr(0, maxLength) : text, positions, bounds, textColor);
   if (cursorShown_) {
     const Point cursor = positions[editor_.cursor()];

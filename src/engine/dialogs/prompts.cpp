@@ -4,6 +4,7 @@
 
 #include "engine/dialogs/input_box.h"
 #include "engine/gui/panels.h"
+#include "engine/scoped_value.h"
 #include "engine/text/parse.h"
 #include "engine/text/text_manager.h"
 #include "engine/theme/gui_fonts.h"
@@ -58,6 +59,12 @@ int AskWideText(std::u16string& text, int maximum, std::u16string_view question)
   const std::u16string entered = AskText(gPromptBox, question, text);
   if (!gPromptBox.cancelled) text = Fitted(entered, maximum);
   return static_cast<int>(entered.size());
+}
+
+std::u16string AskSecretText(int maximum, std::u16string_view question) {
+  const ScopedValue hidden(gPromptBox.secret, true);
+  std::u16string text;
+  return AskWideText(text, maximum, question) > 0 ? text : std::u16string();
 }
 
 int AskWideName(std::u16string& text, int maximum, std::u16string_view question) {

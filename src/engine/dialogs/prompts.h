@@ -20,6 +20,8 @@ int AskWideName(std::u16string& text, int maximum, std::u16string_view question)
 int AskInSecondBox(std::u16string& text, int maximum, std::u16string_view question);
 int AskNarrowText(char* text, int maximum, std::u16string_view question);
 int AskNarrowName(char* text, int maximum, std::u16string_view question);
+// A password, cut to maximum - 1 characters, with a star in the box for each character typed. Empty when cancelled.
+std::u16string AskSecretText(int maximum, std::u16string_view question);
 
 // A number, or nothing when cancelled.
 std::optional<int> AskOptionalInteger(std::u16string_view question);

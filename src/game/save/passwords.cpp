@@ -28,7 +28,7 @@ bool HasChosenPassword(Side side) { return !FieldText(gGame.passwords.get(side))
 
 void SetPlayerPassword(Side side) {
   const std::u16string typed =
-      gFrontend->PromptText(Format(u"Enter new password for %s player:", gSideNames[side]), kLongestPassword);
+      gFrontend->PromptSecret(Format(u"Enter new password for %s player:", gSideNames[side]), kLongestPassword);
   if (!gGame.passwords.contains(side)) return;
   if (typed.empty() || typed == kNoPassword) {
     SetField(gGame.passwords[side], kNoPassword);
@@ -39,7 +39,7 @@ void SetPlayerPassword(Side side) {
 
 bool AskPlayerPassword(Side side) {
   const std::u16string typed =
-      gFrontend->PromptText(Format(u"Password for %s player:", gSideNames[side]), kLongestPassword);
+      gFrontend->PromptSecret(Format(u"Password for %s player:", gSideNames[side]), kLongestPassword);
   const Password& stored = gGame.passwords.get(side);
   const auto hash = std::bit_cast<platform::PasswordHash>(stored);
   if (platform::IsPasswordHash(hash)) return platform::PasswordMatches(CodeUnitsOf(typed).Bytes(), hash);

@@ -6,6 +6,7 @@
 #include "engine/gfx/fonts.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
+#include "engine/gui/windows.h"
 #include "engine/text/wrap_text.h"
 #include "platform/desktop.h"
 #include "support/gui_driver.h"
@@ -118,6 +119,31 @@ TEST_F(DialogsTest, ClickOnASecondFieldStoresTheFirstAndEditsTheSecond) {
   RunInputScript();
   EXPECT_EQ(values[0], u"abcd");
   EXPECT_EQ(values[1], u"took");
+}
+
+// The pixels that the text being typed lights in its black box, seen just before Return.
+int TypedPixels(std::u16string_view typed, bool secret) {
+  static constexpr Rect kTextBox{100, 120, 400, 150};
+  int lit = -1;
+  ScriptText(typed);
+  ScriptAction([&lit] {
+    RedrawAllWindows();
+    lit = kTextBox.Width() * kTextBox.Height() - CountScreenPixels(kTextBox, kBlack);
+  });
+  ScriptKey(Key::Return);
+  std::u16string text;
+  const std::u16string answer = secret ? AskSecretText(40, u"Password") : (PromptWideText(text, 40, u"Name"), text);
+  EXPECT_EQ(answer, typed);
+  return lit;
+}
+
+TEST_F(DialogsTest, SecretShowsNotWhatIsTypedButOnlyHowMuch) {
+  EXPECT_NE(TypedPixels(u"iii", false), TypedPixels(u"WWW", false));
+  const int stars = TypedPixels(u"iii", true);
+  EXPECT_GT(stars, 0);
+  EXPECT_EQ(TypedPixels(u"WWW", true), stars);
+  EXPECT_GT(TypedPixels(u"WWWW", true), stars);
+  EXPECT_FALSE(gPromptBox.secret);
 }
 
 TEST_F(DialogsTest, WrapsAtBlanksAndTildesAndCutsLongWords) {

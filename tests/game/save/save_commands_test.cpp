@@ -89,6 +89,7 @@ TEST_F(SaveCommands, PasswordIsStoredOnlyAsAHash) {
   EXPECT_EQ(FieldText(gGame.passwords[kSideSoviet]), u"no password");
   EXPECT_TRUE(AskPlayerPassword(kSideSoviet));
   EXPECT_FALSE(AskPlayerPassword(kSideSoviet));
+  EXPECT_EQ(frontend.secrets, frontend.questions);
 }
 
 TEST_F(SaveCommands, GameFolderIsProposedFreeAndStaysInsideTheSaveFolder) {

@@ -20,6 +20,7 @@
 #include "ui/map/commands/map_menus.h"
 #include "ui/map/hex_screen_position.h"
 #include "ui/map/map_modes.h"
+#include "ui/screens/navigation.h"
 #include "ui/state/map_view.h"
 #include "ui/widgets/popup_frame.h"
 
@@ -130,7 +131,11 @@ bool popupList_c::HandleClick() {
   // An action that asks a question has the popup redrawn, which replaces the rows.
   const popupRow_s row = *hit;
   PumpMessages();
-  if (row.parent == kPopupMainList) gMapPopupOpen = false;
+  if (row.parent == kPopupMainList) {
+    // A row's question would otherwise stand over the menu that asked it.
+    gMapPopupOpen = false;
+    RefreshMap();
+  }
   row.action();
   gRedrawPending = true;
   return true;
