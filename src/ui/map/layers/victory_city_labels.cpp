@@ -11,12 +11,10 @@
 #include "engine/theme/gui_fonts.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
-#include "game/data/map_text.h"
 #include "game/turn/victory/victory_conditions.h"
 #include "game/turn/victory/victory_rules.h"
 #include "game/window_keys.h"
 #include "ui/map/hex_screen_position.h"
-#include "ui/map/zoom.h"
 #include "ui/screens/game/campaign_victory.h"
 
 namespace qv {
@@ -33,30 +31,13 @@ struct LabelPart {
   Size size{};
 };
 
-// Whether the map prints the town's own name at the zoom of this level.
-bool MapNamesTown(CityId city, int level) {
-  for (int index = 0; index < gMapTexts.size(); ++index) {
-    const mapText_s& text = gMapTexts[index];
-    if (text.mtCity != city) continue;
-    const mapTextProfile_s& profile = gMapTextProfiles.get(text.mtProfile);
-    if (profile.font[level] > 0 && profile.color[level] != 0) return true;
-  }
-  return false;
-}
-
-// The name, the points and any capture bonus, on one line. At the two far zooms, where a row of hexes is hardly
-// taller than a line of text, the label is drawn smaller and leaves out a name that the map prints beside it.
+// The name, the points and any capture bonus, on one line.
 std::vector<LabelPart> LabelParts(const victoryCity_s& entry) {
-  const bool far = MapZoom() <= kZoomFar;
-  const int wordFont = far ? FONT_HEADER_SMALL : FONT_HEADER;
-  const int pointsFont = far || entry.vp <= kMostPointsOfMinorCity ? FONT_HEADER : FONT_MEDIUM;
-  std::vector<LabelPart> parts;
-  if (!far || !MapNamesTown(entry.city, ZoomLevel())) {
-    parts.push_back({wordFont, kWhite, ToWide(gCities[entry.city].name)});
-  }
-  parts.push_back({pointsFont, GuiSideColor(kLegendYellowColor), Format(u"%d", entry.vp)});
+  std::vector<LabelPart> parts{{FONT_HEADER, kWhite, ToWide(gCities[entry.city].name)},
+                               {entry.vp > kMostPointsOfMinorCity ? FONT_MEDIUM : FONT_HEADER,
+                                GuiSideColor(kLegendYellowColor), Format(u"%d", entry.vp)}};
   if (const int bonus = VictoryCityCaptureBonus(entry, gGame.side); bonus > 0) {
-    parts.push_back({wordFont, GuiSideColor(kLegendGreenColor), Format(u"+%d", bonus)});
+    parts.push_back({FONT_HEADER, GuiSideColor(kLegendGreenColor), Format(u"+%d", bonus)});
   }
   for (LabelPart& part : parts) part.size = TextExtent(part.text, SelectFont(part.font));
   return parts;
