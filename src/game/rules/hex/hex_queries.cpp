@@ -51,8 +51,6 @@ bool IsHexOnMap(Hex hex) {
   return !data.unusable && (IsPlayingSide(gHexControl[hex].owner) || IsWaterTerrain(data.terrain) || gEditorActive);
 }
 
-CityId HexCityId(Hex hex) { return IsCityCell(hex) ? std::max(gHexes[hex].city, 0) : 0; }
-
 UnitId HexAirBaseUnit(Hex hex) {
   const city_s& city = gCities.get(HexCityId(hex));
   return city.abSize != 0 ? city.abUnit : 0;
@@ -132,8 +130,6 @@ bool HasAdjacentLandHex(Hex hex) {
 int HexByte52(Hex hex) { return gHexes.get(hex).weather; }
 
 int UnitHexByte52(UnitId unit) { return HexByte52(GetUnitHex(unit)); }
-
-int GetHexGroundCondition(Hex hex) { return gHexes.contains(hex) ? HexGroundCondition(hex) : kGroundClear; }
 
 int GetUnitGroundCondition(UnitId unit) { return GetHexGroundCondition(GetUnitHex(unit)); }
 

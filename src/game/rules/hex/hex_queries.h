@@ -5,6 +5,7 @@
 #include "engine/hex_grid.h"
 #include "game/data/hex_map.h"
 #include "game/data/ids.h"
+#include "game/turn/weather/weather.h"
 
 namespace qv {
 
@@ -32,7 +33,7 @@ constexpr int MapHexSteps(Hex from, Hex to) { return HexGridDistance(from, to); 
 constexpr bool IsNeighbourHex(Hex hex, Hex other) { return MapHexSteps(hex, other) == 1; }
 
 // The city on the hex, or 0.
-CityId HexCityId(Hex hex);
+inline CityId HexCityId(Hex hex) { return IsCityCell(hex) && gHexes[hex].city > 0 ? gHexes[hex].city : 0; }
 // The head of the hex's unit chain, or 0.
 inline UnitId HexFirstUnit(Hex hex) { return gHexes.get(hex).firstUnit; }
 // The air base unit of the hex's city when the city has an airfield, else 0.
@@ -73,7 +74,7 @@ bool HasAdjacentLandHex(Hex hex);
 int HexByte52(Hex hex);
 int UnitHexByte52(UnitId unit);
 // The ground condition, 0 to 5.
-int GetHexGroundCondition(Hex hex);
+inline int GetHexGroundCondition(Hex hex) { return gHexes.contains(hex) ? HexGroundCondition(hex) : kGroundClear; }
 int GetUnitGroundCondition(UnitId unit);
 // The ground condition of the weather zone that the hex lies in.
 int HexZoneWeather(Hex hex);

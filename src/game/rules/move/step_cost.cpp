@@ -46,18 +46,21 @@ std::optional<RiverCrossing> FindRiver(const Hexside& edge, std::initializer_lis
   return std::nullopt;
 }
 
-int RiverBits(Hex hex) {
-  const hexData_s& data = gHexes.get(hex);
-  return data.minorRiver | data.majorRiver | data.impassableRiver;
-}
+int RiverBits(const hexData_s& data) { return data.minorRiver | data.majorRiver | data.impassableRiver; }
+
+int RiverBits(Hex hex) { return RiverBits(gHexes.get(hex)); }
 
 int RiverCost(RiverCrossing river, int moveClass, bool underZoc) {
   const int cost = gWeather.riverCost[underZoc][moveClass][river.kind][river.ice];
   return cost < 0 ? kImpassableCost : cost;
 }
 
+int TableTerrainCost(int terrain, const hexData_s& data, int moveClass) {
+  return gWeather.terrainCost[terrain][data.roadSystem][moveClass];
+}
+
 int TableTerrainCost(int terrain, Hex hex, int moveClass) {
-  return gWeather.terrainCost[terrain][gHexes.get(hex).roadSystem][moveClass];
+  return TableTerrainCost(terrain, gHexes.get(hex), moveClass);
 }
 
 bool IsAtHomeInMountains(UnitId unit) {
@@ -71,14 +74,30 @@ bool IsInSurpriseSector(const unit_s& unit, Hex from, Hex to) {
   return (from.y < 172 || to.y < 172) && (from.x < 194 || to.x < 194);
 }
 
+// The price of the hex's terrain for the unit, with the hex's record at hand.
+int TerrainCostForUnitOn(int terrain, int moveClass, UnitId unit, const hexData_s& data) {
+  if (terrain == kTerrainMountain && IsAtHomeInMountains(unit)) return kEasyMountainCost;
+  const bool isStatic = gUnits.contains(unit) && gGame.unitStatus[unit] == UnitStatus::Static;
+  return TableTerrainCost(terrain, data, isStatic ? kMoveClassFoot : moveClass);
+}
+
+int WeatherCostOn(int moveClass, Hex hex, const hexData_s& data) {
+  return gWeather.weatherMoveCost[moveClass][GetHexGroundCondition(hex)][data.roadSystem];
+}
+
+int InterdictionCostOn(const hexData_s& data, Side side, int moveClass) {
+  if (!IsPlayingSide(side)) return 0;
+  const int level = data.interdiction[OtherSide(side)] / 10 + 1;
+  if (moveClass == kMoveClassFoot) return level / 6;
+  return moveClass == kMoveClassMotorized && data.terrain == kTerrainClear ? std::min(level / 3, 2) : level / 3;
+}
+
 }  // namespace
 
 int UnitMoveClass(UnitId unit) { return gUnits.get(unit).motorized > 0 ? kMoveClassMotorized : kMoveClassFoot; }
 
 int TerrainMoveCostForUnit(int terrain, int moveClass, UnitId unit, Hex hex) {
-  if (terrain == kTerrainMountain && IsAtHomeInMountains(unit)) return kEasyMountainCost;
-  const bool isStatic = gUnits.contains(unit) && gGame.unitStatus[unit] == UnitStatus::Static;
-  return TableTerrainCost(terrain, hex, isStatic ? kMoveClassFoot : moveClass);
+  return TerrainCostForUnitOn(terrain, moveClass, unit, gHexes.get(hex));
 }
 
 int TerrainMoveCost(Side side, int moveClass, Hex hex) {
@@ -96,16 +115,10 @@ int TerrainMoveCost(Side side, int moveClass, Hex hex) {
   return openFront ? cost * kFrontLineCostFactor : cost;
 }
 
-int WeatherMoveCost(int moveClass, Hex hex) {
-  return gWeather.weatherMoveCost[moveClass][GetHexGroundCondition(hex)][gHexes.get(hex).roadSystem];
-}
+int WeatherMoveCost(int moveClass, Hex hex) { return WeatherCostOn(moveClass, hex, gHexes.get(hex)); }
 
 int InterdictionMoveCost(Hex hex, Side side, int moveClass) {
-  if (!IsPlayingSide(side)) return 0;
-  const hexData_s& data = gHexes.get(hex);
-  const int level = data.interdiction[OtherSide(side)] / 10 + 1;
-  if (moveClass == kMoveClassFoot) return level / 6;
-  return moveClass == kMoveClassMotorized && data.terrain == kTerrainClear ? std::min(level / 3, 2) : level / 3;
+  return InterdictionCostOn(gHexes.get(hex), side, moveClass);
 }
 
 RiverClass HexsideRiverClass(int direction, Hex from, Hex to) {
@@ -225,7 +238,7 @@ class Step {
       occupantsCost = OccupantsCost(unit, pricing);
     }
 
-    const int riverCost = MoveCostBetweenHexes(unit, from_, to_);
+    const int riverCost = (RiverBits(source_) | RiverBits(target_)) != 0 ? MoveCostBetweenHexes(unit, from_, to_) : 0;
     if (riverCost >= kProhibitiveCost || occupantsCost == kImpassableCost) return kImpassableCost;
     const bool invading = IsEnemyTerritory(unit);
     const int cost =
@@ -254,15 +267,15 @@ class Step {
       return gWeather.terrainCost[kTerrainRough][target_.roadSystem][kMoveClassMotorized];
     }
     const bool frozenSwamp = target_.terrain == kTerrainSwamp && IsHexZoneFrozen(to_);
-    return TerrainMoveCostForUnit(frozenSwamp ? kTerrainForest : target_.terrain, moveClass, unit, to_);
+    return TerrainCostForUnitOn(frozenSwamp ? kTerrainForest : target_.terrain, moveClass, unit, target_);
   }
 
   // Terrain, river, weather and roads, and what aircraft and battles have done to them.
   int GroundCost(UnitId unit, int riverCost) {
     const int moveClass = UnitMoveClass(unit);
-    const int base = TerrainCost(unit, moveClass) + riverCost + WeatherMoveCost(moveClass, to_) - RoadDiscount();
+    const int base = TerrainCost(unit, moveClass) + riverCost + WeatherCostOn(moveClass, to_, target_) - RoadDiscount();
     const int battleDelay = source_.battleDelay * (moveClass == kMoveClassMotorized ? kMotorizedBattleDelayFactor : 1);
-    const int cost = std::max(base, 1) + InterdictionMoveCost(to_, side_, moveClass) + battleDelay;
+    const int cost = std::max(base, 1) + InterdictionCostOn(target_, side_, moveClass) + battleDelay;
     const bool skis = cost > 1 && GetHexGroundCondition(to_) >= kGroundLightSnow && IsSkiUnit(unit);
     return skis ? cost - 1 : cost;
   }
@@ -369,7 +382,8 @@ int UnitMoveCostFrom(UnitId unit, Hex to, bool adjacentOnly, std::optional<Hex> 
 
 int UnitMoveCostToHex(UnitId unit, Hex to, bool adjacentOnly) { return UnitMoveCostFrom(unit, to, adjacentOnly); }
 
-int SupplyMoveCost(Hex from, Hex to, EnemyZones& zones) {
+// The flood of the supply trace asks this for most of the map, so it is worked out in one piece.
+[[gnu::flatten]] int SupplyMoveCost(Hex from, Hex to, EnemyZones& zones) {
   Step step(from, to, gUnits[kSupplyPseudoUnit].player);
   step.LearnZones(zones);
   return step.Cost(kSupplyPseudoUnit, false, Pricing::Unit);

@@ -20,13 +20,16 @@ FloodList& FloodList::Begin() {
 }
 
 void FloodList::PrefetchAround(Hex hex) {
-  if (hex.x < 1 || hex.x >= kMapColumns - 1 || hex.y < 1 || hex.y >= kMapRows - 1) return;
-  __builtin_prefetch(&gHexes[hex]);
+  if (!IsInnerHex(hex)) return;
+  const hexData_s* data = &gHexes[hex];
+  const hexControl_s* control = &gHexControl[hex];
+  const int* trace = &gSupplyTrace[hex];
+  __builtin_prefetch(data);
 #pragma GCC unroll 6
   for (const Hexside& edge : Hexsides(hex)) {
-    __builtin_prefetch(&gHexes[edge.to]);
-    __builtin_prefetch(&gHexControl[edge.to]);
-    __builtin_prefetch(&gSupplyTrace[edge.to]);
+    __builtin_prefetch(data + CellOffset<decltype(gHexes)>(hex, edge.to));
+    __builtin_prefetch(control + CellOffset<decltype(gHexControl)>(hex, edge.to));
+    __builtin_prefetch(trace + CellOffset<decltype(gSupplyTrace)>(hex, edge.to));
   }
 }
 

@@ -42,9 +42,12 @@ class FloodList {
     tops_[budget] = entry.below;
     inUse_[highestWord_] ^= std::uint64_t{entry.below == kNoPlace} << budget % kWordBits;
     places_[--size_] = place;
-    if (!Empty()) PrefetchAround(entries_[tops_[HighestBudget()]].hex());
+    if (!Empty()) PrefetchAround(Top());
     return {entry.hex(), budget};
   }
+
+  // The hex that Pop gives next. The list must not be empty.
+  Hex Top() { return entries_[tops_[HighestBudget()]].hex(); }
 
  private:
   using Place = std::int16_t;

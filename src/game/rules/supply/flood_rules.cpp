@@ -23,11 +23,6 @@ bool IsSourceBesieged(Hex hex, Side side) {
 
 namespace {
 
-bool JoinsOwnRail(const Hexside& step, Side side) {
-  return (gHexes[step.from].rail.get(side) & (1 << step.direction)) != 0 && gHexes[step.to].rail.get(side) != 0 &&
-         HexOwner(step.from) == side && HexOwner(step.to) == side;
-}
-
 int NearRailCost(bool endsBesideEnemy) { return endsBesideEnemy ? kTracePerMovePoint : 1; }
 
 }  // namespace
@@ -36,17 +31,11 @@ bool IsOwnRailStep(const Hexside& step, Side side) {
   return JoinsOwnRail(step, side) && !HexInEnemyZoc(step.from, side);
 }
 
-bool IsOwnRailStep(const Hexside& step, Side side, EnemyZones& zones) {
-  return JoinsOwnRail(step, side) && !zones.Cover(step.from);
-}
-
 int NearRailCost(const Hexside& step, Side side) { return NearRailCost(HexInEnemyZoc(step.to, side)); }
 
 int NearRailCost(const Hexside& step, EnemyZones& zones) { return NearRailCost(zones.Cover(step.to)); }
 
-void LinkCityIfNear(Hex hex, Side side) {
-  constexpr int kLinkedBelow = 5 * kTracePerMovePoint;
-  if (gSupplyTrace[hex] >= kLinkedBelow) return;
+void LinkCity(Hex hex, Side side) {
   if (const CityId city = HexCityId(hex); city > 0 && gCities[city].player == side) gCities[city].linkedToMain = 1;
 }
 

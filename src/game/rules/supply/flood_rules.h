@@ -3,11 +3,12 @@
 // What the two supply floods have in common. Both spread a budget like a path search, and trace a hex with what was
 // spent on the way to it, plus 1.
 
+#include "game/rules/hex/enemy_zones.h"
+#include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/hexsides.h"
+#include "game/rules/supply/supply_trace.h"
 
 namespace qv {
-
-class EnemyZones;
 
 inline constexpr int kFloodBudget = 999'999;
 // A step with this cost is closed.
@@ -21,18 +22,41 @@ inline constexpr int kStrandedTrace = 299'000;
 
 constexpr int TraceOfBudget(int budget) { return kFloodBudget + 1 - budget; }
 
+// True for a hex whose neighbours all lie on the map. Their cells are then found from the hex's own, with no test.
+constexpr bool IsInnerHex(Hex hex) {
+  return hex.x >= 2 && hex.x < kMapColumns - 1 && hex.y >= 1 && hex.y < kMapRows - 1;
+}
+// How far a neighbour's cell lies from the hex's own in a grid stored column by column.
+template <class Grid>
+constexpr std::ptrdiff_t CellOffset(Hex hex, Hex neighbour) {
+  return (neighbour.x - hex.x) * Grid::rows() + (neighbour.y - hex.y);
+}
+
 // Makes the supply pseudo-unit a motorized unit of the side.
 void PrepareSupplyPseudoUnit(Side side);
 // True when so many enemies stand around a source that nothing gets out.
 bool IsSourceBesieged(Hex hex, Side side);
-// True when the side's rail leads across the hexside, between hexes that it owns, and no enemy covers the first.
+// True when the side's rail leads across the hexside between hexes that it owns.
+inline bool JoinsOwnRail(const Hexside& step, Side side) {
+  return (gHexes[step.from].rail.get(side) & (1 << step.direction)) != 0 && gHexes[step.to].rail.get(side) != 0 &&
+         HexOwner(step.from) == side && HexOwner(step.to) == side;
+}
+// The same, when no enemy covers the first.
 bool IsOwnRailStep(const Hexside& step, Side side);
 // The same for a flood that knows the zones of control of the side's enemy.
-bool IsOwnRailStep(const Hexside& step, Side side, EnemyZones& zones);
+inline bool IsOwnRailStep(const Hexside& step, Side side, EnemyZones& zones) {
+  return JoinsOwnRail(step, side) && !zones.Cover(step.from);
+}
 // The cost of such a step near the source: next to nothing, unless it ends beside the enemy.
 int NearRailCost(const Hexside& step, Side side);
 int NearRailCost(const Hexside& step, EnemyZones& zones);
-// Marks the side's city on the hex as linked to the main network when its trace is short enough.
-void LinkCityIfNear(Hex hex, Side side);
+// A city is linked to the main network when its hex is traced below this.
+inline constexpr int kLinkedTrace = 5 * kTracePerMovePoint;
+// Marks the side's city on the hex as linked to the main network.
+void LinkCity(Hex hex, Side side);
+// The same when the hex's trace is short enough. Most hexes are far from their source, so that is asked first.
+inline void LinkCityIfNear(Hex hex, Side side) {
+  if (gSupplyTrace[hex] < kLinkedTrace) LinkCity(hex, side);
+}
 
 }  // namespace qv

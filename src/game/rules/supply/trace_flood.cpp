@@ -47,6 +47,7 @@ class TraceFlood {
     open_.Push(start_, kFloodBudget);
     while (!open_.Empty()) {
       const OpenHex from = open_.Pop();
+      if (!open_.Empty()) PrefetchZonesAround(open_.Top());
       const std::array<Hexside, kDirectionCount> sides = Hexsides(FollowCrossing(from));
       for (unsigned exits = PromisingExits(sides, from.budget); exits != 0; exits &= exits - 1) {
         const Hexside& step = sides[std::countr_zero(exits)];
@@ -60,22 +61,40 @@ class TraceFlood {
  private:
   static std::size_t IndexOf(Hex hex) { return static_cast<std::size_t>(hex.x * kMapRows + hex.y); }
 
-  static bool WouldImprove(Hex hex, int budget) {
-    const int known = gSupplyTrace[hex];
+  // For a hex traced `known` so far.
+  static bool WouldImprove(int known, int budget) {
     return (budget >= 0) & ((known < 1) | (known > TraceOfBudget(budget)));
   }
+  static bool WouldImprove(Hex hex, int budget) { return WouldImprove(gSupplyTrace[hex], budget); }
 
   // A bit for each direction in which the cheapest step conceivable would lower the trace. They are gathered without
   // branching, which here could not be predicted.
   static unsigned PromisingExits(const std::array<Hexside, kDirectionCount>& sides, int budget) {
+    const Hex hex = sides.front().from;
     // Rail and sea lanes cost less than a move point only near the source.
-    const int cheapest = gSupplyTrace[sides.front().from] < kTracePerMovePoint ? 1 : kTracePerMovePoint;
+    const int cheapest = gSupplyTrace[hex] < kTracePerMovePoint ? 1 : kTracePerMovePoint;
     unsigned exits = 0;
+    if (IsInnerHex(hex)) {
+      const int* trace = &gSupplyTrace[hex];
+#pragma GCC unroll 6
+      for (const Hexside& step : sides) {
+        const int known = trace[CellOffset<decltype(gSupplyTrace)>(hex, step.to)];
+        exits |= unsigned{WouldImprove(known, budget - cheapest)} << step.direction;
+      }
+      return exits;
+    }
 #pragma GCC unroll 6
     for (const Hexside& step : sides) {
       if (IsPlayableCell(step.to)) exits |= unsigned{WouldImprove(step.to, budget - cheapest)} << step.direction;
     }
     return exits;
+  }
+
+  // The neighbours of a hex lie in its column and the two beside it.
+  void PrefetchZonesAround(Hex hex) const {
+    zones_.Prefetch(hex);
+    zones_.Prefetch({hex.x - 1, hex.y});
+    zones_.Prefetch({hex.x + 1, hex.y});
   }
 
   void MarkBlockadedHexes() {
@@ -91,7 +110,9 @@ class TraceFlood {
 
   // The hex to spread from: the far end of a linked crossing, unless this flood has been there with as much before.
   Hex FollowCrossing(const OpenHex& from) {
-    const bool sets = HexIsWater(from.hex) || (HexHasPort(from.hex) && gCities[HexCityId(from.hex)].player == side_);
+    const CityId city = HexCityId(from.hex);
+    const bool sets =
+        HexIsWater(from.hex) || (city > 0 && gCities[city].portValue > 0 && gCities[city].player == side_);
     const std::optional<Hex> far = sets ? CrossingFrom(from.hex) : std::nullopt;
     // Budgets only fall as the flood goes on, so its first passage is its best.
     if (!far || from.budget <= 1 || std::ranges::count(crossedTo_, *far) > 0) return from.hex;

@@ -134,13 +134,9 @@ void SetWeather(WeatherUpdate update) {
   gFrontend->ReloadTerrainArt();
 }
 
-int HexGroundCondition(Hex position) {
-  if (gEditorActive && gEditorGroundCondition >= 0) return gEditorGroundCondition;
+int RefreshHexGroundCondition(Hex position) {
   hexData_s& hex = gHexes[position];
-  // The cache comes from files, and its value indexes the cost tables.
-  if (hex.groundConditionCache == 0 || hex.groundConditionCache > kGroundConditionCount) {
-    hex.groundConditionCache = ConditionOf(hex.mud, hex.snow) + 1;
-  }
+  hex.groundConditionCache = ConditionOf(hex.mud, hex.snow) + 1;
   return hex.groundConditionCache - 1;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/hex.h"
+#include "game/data/hex_map.h"
+#include "game/data/terrain.h"
+#include "game/state/run_flags.h"
 
 // The weekly weather and the ground conditions that follow from it.
 
@@ -23,7 +26,15 @@ void PaintFrontWeather();
 // Whether this month belongs to a mild or a harsh winter: kWinter...
 int CurrentWinterType();
 
+// Works out the ground condition of the hex again, and caches it there.
+int RefreshHexGroundCondition(Hex hex);
+
 // The ground condition that the hex's mud and snow make, from clear to heavy snow. It is cached in the hex.
-int HexGroundCondition(Hex hex);
+inline int HexGroundCondition(Hex hex) {
+  if (gEditorActive && gEditorGroundCondition >= 0) return gEditorGroundCondition;
+  // The cache comes from files, and its value indexes the cost tables.
+  const int cached = gHexes[hex].groundConditionCache;
+  return cached == 0 || cached > kGroundConditionCount ? RefreshHexGroundCondition(hex) : cached - 1;
+}
 
 }  // namespace qv
