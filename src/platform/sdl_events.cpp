@@ -114,7 +114,10 @@ void TranslateEvent(const SDL_Event& source, std::deque<Event>& events) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: TranslateKeyboard(source.key, events); break;
-    case SDL_TEXTINPUT: TranslateText(source.text.text, events); break;
+    case SDL_TEXTINPUT:
+      // The key of an Alt chord was not typed, as its press is not a key either.
+      if ((SDL_GetModState() & KMOD_LALT) == 0) TranslateText(source.text.text, events);
+      break;
     case SDL_MOUSEMOTION:
       events.push_back({.kind = Kind::PointerMoved, .position = {source.motion.x, source.motion.y}});
       break;

@@ -24,6 +24,8 @@ constexpr std::uint32_t kBlinkMs = 500;
 constexpr int kLastTypedCharacter = 255;
 
 bool IsPasteKey(int key) { return (key == 'V' && IsCtrlDown()) || (key == kKeyInsert && IsShiftDown()); }
+// A letter or digit pressed with Control is a command's key, which types nothing.
+bool IsTyped(int key) { return key >= ' ' && key <= kLastTypedCharacter && !gInput.keyControl; }
 bool IsAlphanumeric(char16_t c) { return c == u' ' || IsDigit(c) || (c >= u'A' && c <= u'z'); }
 
 }  // namespace
@@ -157,7 +159,7 @@ bool EngDialog_c::Edit(int key) {
     editor_.MoveCursorTo(editor_.cursor() + (key == kKeyLeft ? -1 : 1));
   } else if (IsPasteKey(key)) {
     editor_.Paste(FromUtf8(platform::ClipboardText()));
-  } else if (key >= ' ' && key <= kLastTypedCharacter) {
+  } else if (IsTyped(key)) {
     const auto character = static_cast<char16_t>(key);
     if (!alphanumeric_ || IsAlphanumeric(character)) editor_.Type(character, maxLength);
   } else {

@@ -69,6 +69,18 @@ TEST_F(DialogsTest, PasteGoesWhereTheClickPutTheCursor) {
   EXPECT_EQ(ToWide(name), u"aébV");
 }
 
+TEST_F(DialogsTest, ChordsWithControlTypeNothing) {
+  ScriptText(u"ab");
+  ScriptKeyDown(Key::Control);
+  for (const Key key : {Key{'A'}, Key{'C'}, Key{'X'}, Key{'Z'}, Key{'7'}}) ScriptKey(key);
+  ScriptEvent({.kind = Event::Kind::Character, .character = u'/'});
+  ScriptKeyUp(Key::Control);
+  Enter(u"A");
+  char name[8] = "";
+  PromptNarrowText(name, sizeof name, u"Name");
+  EXPECT_EQ(ToWide(name), u"abA");
+}
+
 TEST_F(DialogsTest, OptionalNumberTellsCancelFromZero) {
   ScriptText(u"0");
   ScriptKey(Key::Return);

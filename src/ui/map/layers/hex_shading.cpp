@@ -20,6 +20,7 @@
 #include "game/state/preferences.h"
 #include "game/theatre/theater_box.h"
 #include "ui/editor/map_edit_state.h"
+#include "ui/map/layers/map_painter.h"
 
 namespace qv {
 namespace {
@@ -125,13 +126,7 @@ bool IsShadedAsEnemy(Hex hex) {
   return controller == gGame.side && HexOwner(hex) == enemy;
 }
 
-}  // namespace
-
-bool OrderHasActiveType6Unit() {
-  return AnyMarkedUnit([](const unit_s& unit) { return unit.hq == kHqConstruction; });
-}
-
-Color OffMapShade(Hex hex) {
+Color RegionShade(Hex hex) {
   const hexData_s& data = gHexes[hex];
   if (const BoxId box = gMapRegions.get(data.region).theaterBox; box > 0) {
     if (gShowMapRegions) return kTransparent;
@@ -141,14 +136,6 @@ Color OffMapShade(Hex hex) {
   if (IsHexOnMap(hex)) return neutral && !gEditorActive ? 0x88005500 : kTransparent;
   if (neutral && HexOwner(hex) == kSideAlliedControl) return 0x66004400;
   return data.unusable && IsMapEditing(MapEditMode::OffMap) ? 0x88FF0000 : 0x88000000;
-}
-
-Color MoveOrderShade(Hex hex) {
-  if (const Color shade = IsSeaMode() ? SeaOrderShade(hex) : kTransparent) return shade;
-  const auto isImmobile = [](const unit_s& unit) { return unit.move < 1 && unit.cur < 1; };
-  if (gSearchGrid.Budget(hex) > 0 && gGame.selectedStack.count > 0 && !AnyMarkedUnit(isImmobile))
-    return ReachedShade(hex);
-  return IsOrderHeld() ? UnreachedShade(hex) : kTransparent;
 }
 
 Color CityStatusShade(Hex hex) {
@@ -162,6 +149,30 @@ Color CityStatusShade(Hex hex) {
   const int percent = city.player == kSideSoviet ? -1 : GarrisonPercent(id);
   return percent < 0 ? kTransparent : percent < 1 ? 0x66FF0000 : percent < 100 ? 0x88FFDD00 : 0x660000FF;
 }
+
+}  // namespace
+
+Color MoveOrderShade(Hex hex) {
+  if (const Color shade = IsSeaMode() ? SeaOrderShade(hex) : kTransparent) return shade;
+  const auto isImmobile = [](const unit_s& unit) { return unit.move < 1 && unit.cur < 1; };
+  if (gSearchGrid.Budget(hex) > 0 && gGame.selectedStack.count > 0 && !AnyMarkedUnit(isImmobile))
+    return ReachedShade(hex);
+  return IsOrderHeld() ? UnreachedShade(hex) : kTransparent;
+}
+
+bool OrderHasActiveType6Unit() {
+  return AnyMarkedUnit([](const unit_s& unit) { return unit.hq == kHqConstruction; });
+}
+
+bool PaintRegionHex(const MapPainter& map, Hex hex) {
+  const Color shade = RegionShade(hex);
+  map.Tint(hex, shade, /*full=*/true);
+  return shade != kTransparent;
+}
+
+void PaintMoveOrderHex(const MapPainter& map, Hex hex) { map.Tint(hex, MoveOrderShade(hex)); }
+
+void PaintCityStatusHex(const MapPainter& map, Hex hex) { map.Tint(hex, CityStatusShade(hex)); }
 
 bool HexShadedInMapMode(Hex hex, OverlayKind kind) {
   if (gEditorActive && !IsPlayingSide(HexOwner(hex)) && HexTerrain(hex) != kTerrainWater) return true;

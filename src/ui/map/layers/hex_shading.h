@@ -4,20 +4,25 @@
 #include "engine/hex.h"
 #include "game/state/map_layers.h"
 
-// The shades that the game's state gives a hex. Each answers kTransparent for none.
+// The shades that the game's state gives a hex. Each painter adds at most one shade of the hex to the overlay.
 
 namespace qv {
+
+class MapPainter;
 
 // Supply traces beyond these are shaded lightly and darkly.
 inline constexpr int kLongSupplyTrace = 25'999;
 inline constexpr int kHopelessSupplyTrace = 100'999;
 
 // The hexes that are not in play: a theatre box's regions, neutral land and all beyond the scenario's limits.
-Color OffMapShade(Hex hex);
+// Whether it painted: the hex then gets no other shade.
+bool PaintRegionHex(const MapPainter& map, Hex hex);
 // How the selected stack would get to the hex, or that it cannot.
+void PaintMoveOrderHex(const MapPainter& map, Hex hex);
+// The shade that it paints; kTransparent for none.
 Color MoveOrderShade(Hex hex);
 // For the Soviet side the cities with factories that could be moved, for the Axis how well its cities are garrisoned.
-Color CityStatusShade(Hex hex);
+void PaintCityStatusHex(const MapPainter& map, Hex hex);
 
 // Whether the map mode or one of the displays may have a shade for the hex.
 bool HexShadedInMapMode(Hex hex, OverlayKind kind);

@@ -198,7 +198,7 @@ class OverlayPass {
   void TintHex(Hex hex) const {
     if (gShowRailDamage && IsReserveArrivalHex(hex)) return map_.Tint(hex, 0xBBFFFF00, /*full=*/true);
     if (IsMapEditing(MapEditMode::OffMap) && TintOffMapSet(map_, hex)) return;
-    if (const Color shade = OffMapShade(hex)) return map_.Tint(hex, shade, /*full=*/true);
+    if (PaintRegionHex(map_, hex)) return;
 
     if (gAirInfoLayer == AirInfoLayer::ReconByHex && !gAirReconByCity) map_.Tint(hex, HexReconShade(hex));
     directives_.TintPlace(hex);
@@ -239,17 +239,22 @@ class OverlayPass {
       TintReach(hex);
       if (gEditorActive && HexAirBaseUnit(hex) > 0) map_.Tint(hex, kFaultShade);
     } else if (!gEditorActive) {
-      map_.Tint(hex, DisplayShade(hex));
+      TintDisplay(hex);
     }
     if (gShowFactoryLocations && CityHasNonBaseFactory(hex)) map_.Tint(hex, 0x22FF2222);
     if (movesStack_ && !StackCanEnterHex(hex, /*testStacking=*/true)) map_.Tint(hex, kNoStopShade);
-    if (gPreferences.hexShading != 0) map_.Tint(hex, CityStatusShade(hex));
+    if (gPreferences.hexShading != 0) PaintCityStatusHex(map_, hex);
     if (placingFactory_) map_.Tint(hex, FactorySiteShade(hex));
+  }
+
+  // The move order of a ground stack has the say; else the first display that has one.
+  void TintDisplay(Hex hex) const {
+    if (movesStack_ && gUnits.get(gGame.selectedStack.ids[0]).hq != kHqAirBase) return PaintMoveOrderHex(map_, hex);
+    map_.Tint(hex, DisplayShade(hex));
   }
 
   // That of the first display which has a say about the hex.
   Color DisplayShade(Hex hex) const {
-    if (movesStack_ && gUnits.get(gGame.selectedStack.ids[0]).hq != kHqAirBase) return MoveOrderShade(hex);
     if (kind_ == OverlayKind::Threat) return ThreatShade(hex);
     const bool water = HexIsWater(hex);
     if (water && gAirInfoLayer == AirInfoLayer::Interdiction && gHexes[hex].seaZone > 0)
