@@ -15,6 +15,7 @@
 #include "game/data/pilot.h"
 #include "game/data/scripts.h"
 #include "game/data/server_message.h"
+#include "game/data/weather.h"
 #include "game/log/game_log.h"
 #include "game/rules/move/move_costs.h"
 #include "game/rules/unit/hex_stacks.h"
@@ -341,6 +342,26 @@ TEST_F(SaveContainer, ShipsAwayBeyondAnyPoolAreReadAsNone) {
   EXPECT_EQ(gGame.transportShipsAway[4], 12);
   EXPECT_EQ(gGame.cargoShipsAway[5], 0);
   EXPECT_EQ(gGame.cargoShipsAway[6], -2);
+}
+
+// The trucks' routes add these up, and a cost below nothing stopped the first turn's freight.
+TEST_F(SaveContainer, WeatherMoveCostsBelowNothingAreReadAsNone) {
+  constexpr int kBlocks[] = {kBlockWeather};
+  auto& motorized = gWeather.weatherMoveCost[kMoveClassMotorized];
+  auto& foot = gWeather.weatherMoveCost[kMoveClassFoot];
+  motorized[kGroundClear][kRoadPoor] = -32'640;
+  motorized[kGroundHeavyMud][kRoadGood] = 4;
+  foot[kGroundSnow][kRoadAverage] = -1;
+  foot[kGroundHeavySnow][kRoadAverage] = 0x7F7F;
+  gWeather.riverCost[0][kMoveClassFoot][kCrossingImpassable][3] = -1;
+  const std::vector<std::uint8_t> container = WriteGameContainer(kBlocks);
+  ClearGameData();
+  ASSERT_TRUE(ReadGameContainer(container, kBlocks));
+  EXPECT_EQ(motorized[kGroundClear][kRoadPoor], 0);
+  EXPECT_EQ(motorized[kGroundHeavyMud][kRoadGood], 4);
+  EXPECT_EQ(foot[kGroundSnow][kRoadAverage], 0);
+  EXPECT_EQ(foot[kGroundHeavySnow][kRoadAverage], 0x7F7F);
+  EXPECT_EQ(gWeather.riverCost[0][kMoveClassFoot][kCrossingImpassable][3], -1) << "a closed crossing stays closed";
 }
 
 TEST_F(SaveContainer, TablesOfNoiseAreReadWithTheirNamesEnded) {
