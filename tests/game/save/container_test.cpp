@@ -344,6 +344,22 @@ TEST_F(SaveContainer, ShipsAwayBeyondAnyPoolAreReadAsNone) {
   EXPECT_EQ(gGame.cargoShipsAway[6], -2);
 }
 
+// The trucks that a depot had out are worn out one by one at the start of its side's logistics.
+TEST_F(SaveContainer, DepotTrucksInUseBeyondAnyDepotAreReadAsNone) {
+  constexpr int kBlocks[] = {kBlockCities};
+  gCities[3].trucksUsed = 0x41414141;
+  gCities[4].trucksUsed = 2'500;
+  gCities[5].trucksUsed = -2;
+  gCities[6].trucks = 0x41414141;
+  const std::vector<std::uint8_t> container = WriteGameContainer(kBlocks);
+  ClearGameData();
+  ASSERT_TRUE(ReadGameContainer(container, kBlocks));
+  EXPECT_EQ(gCities[3].trucksUsed, 0);
+  EXPECT_EQ(gCities[4].trucksUsed, 2'500);
+  EXPECT_EQ(gCities[5].trucksUsed, -2);
+  EXPECT_EQ(gCities[6].trucks, 0x41414141) << "only the trucks out on the roads are bounded";
+}
+
 // The trucks' routes add these up, and a cost below nothing stopped the first turn's freight.
 TEST_F(SaveContainer, WeatherMoveCostsBelowNothingAreReadAsNone) {
   constexpr int kBlocks[] = {kBlockWeather};

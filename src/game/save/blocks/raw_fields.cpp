@@ -99,7 +99,8 @@ constexpr std::int64_t kLastElement = kGroundElementSlots - 1;
 constexpr std::int64_t kLastDevice = kDeviceSlots - 1;
 constexpr std::int64_t kLastNation = kNationSlots - 1;
 constexpr std::int64_t kLastTemplate = 4096 - 1;  // the stored template slots
-// Far above any formation's vehicles. Some rules draw once for each truck, so a count near the int32 limit hangs.
+// Far above any formation's or depot's vehicles. Some rules draw or book once for each truck, so a count near the int32
+// limit hangs.
 constexpr std::int64_t kMostTrucks = 1'000'000;
 // Likewise far above any pool's ships: each ship on its way home draws for its voyage.
 constexpr std::int64_t kMostShipsAway = 1'000'000;
@@ -149,6 +150,7 @@ const auto kCityIds = std::tuple{
     IdField{&city_s::player, 0, kSideNeutral, kSideNone},
     IdField{&city_s::nat, 0, kLastNation},
     IdField{&city_s::abUnit, 0, kUnitSlots - 1},
+    IdField{&city_s::trucksUsed, INT32_MIN, kMostTrucks},
 };
 const auto kUnitIds = std::tuple{
     IdField{&unit_s::player, 0, kSideNeutral, kSideNone}, IdField{&unit_s::nat, 0, kLastNation},
