@@ -15,6 +15,7 @@
 #include "game/data/pilot.h"
 #include "game/data/scripts.h"
 #include "game/data/server_message.h"
+#include "game/data/weather.h"
 #include "game/log/game_log.h"
 #include "game/rules/move/move_costs.h"
 #include "game/rules/unit/hex_stacks.h"
@@ -341,6 +342,42 @@ TEST_F(SaveContainer, ShipsAwayBeyondAnyPoolAreReadAsNone) {
   EXPECT_EQ(gGame.transportShipsAway[4], 12);
   EXPECT_EQ(gGame.cargoShipsAway[5], 0);
   EXPECT_EQ(gGame.cargoShipsAway[6], -2);
+}
+
+// The trucks that a depot had out are worn out one by one at the start of its side's logistics.
+TEST_F(SaveContainer, DepotTrucksInUseBeyondAnyDepotAreReadAsNone) {
+  constexpr int kBlocks[] = {kBlockCities};
+  gCities[3].trucksUsed = 0x41414141;
+  gCities[4].trucksUsed = 2'500;
+  gCities[5].trucksUsed = -2;
+  gCities[6].trucks = 0x41414141;
+  const std::vector<std::uint8_t> container = WriteGameContainer(kBlocks);
+  ClearGameData();
+  ASSERT_TRUE(ReadGameContainer(container, kBlocks));
+  EXPECT_EQ(gCities[3].trucksUsed, 0);
+  EXPECT_EQ(gCities[4].trucksUsed, 2'500);
+  EXPECT_EQ(gCities[5].trucksUsed, -2);
+  EXPECT_EQ(gCities[6].trucks, 0x41414141) << "only the trucks out on the roads are bounded";
+}
+
+// The trucks' routes add these up, and a cost below nothing stopped the first turn's freight.
+TEST_F(SaveContainer, WeatherMoveCostsBelowNothingAreReadAsNone) {
+  constexpr int kBlocks[] = {kBlockWeather};
+  auto& motorized = gWeather.weatherMoveCost[kMoveClassMotorized];
+  auto& foot = gWeather.weatherMoveCost[kMoveClassFoot];
+  motorized[kGroundClear][kRoadPoor] = -32'640;
+  motorized[kGroundHeavyMud][kRoadGood] = 4;
+  foot[kGroundSnow][kRoadAverage] = -1;
+  foot[kGroundHeavySnow][kRoadAverage] = 0x7F7F;
+  gWeather.riverCost[0][kMoveClassFoot][kCrossingImpassable][3] = -1;
+  const std::vector<std::uint8_t> container = WriteGameContainer(kBlocks);
+  ClearGameData();
+  ASSERT_TRUE(ReadGameContainer(container, kBlocks));
+  EXPECT_EQ(motorized[kGroundClear][kRoadPoor], 0);
+  EXPECT_EQ(motorized[kGroundHeavyMud][kRoadGood], 4);
+  EXPECT_EQ(foot[kGroundSnow][kRoadAverage], 0);
+  EXPECT_EQ(foot[kGroundHeavySnow][kRoadAverage], 0x7F7F);
+  EXPECT_EQ(gWeather.riverCost[0][kMoveClassFoot][kCrossingImpassable][3], -1) << "a closed crossing stays closed";
 }
 
 TEST_F(SaveContainer, TablesOfNoiseAreReadWithTheirNamesEnded) {

@@ -23,6 +23,7 @@
 #include "game/data/ship_class.h"
 #include "game/data/toe.h"
 #include "game/data/unit.h"
+#include "game/data/weather.h"
 #include "game/save/block_list.h"
 #include "game/save/byte_source.h"
 
@@ -63,7 +64,8 @@ void NormaliseFlags(Flags&... flags) {
 }
 
 // A field whose value must lie in low..high, and what it holds otherwise: mostly an id that indexes a table, where
-// `none` is read by the rules as no element, device, template and so on; also a count that some rule loops over.
+// `none` is read by the rules as no element, device, template and so on; also a count that some rule loops over, or a
+// cost that it adds up.
 template <class Record, class Field>
 struct IdField {
   Field Record::*field;
@@ -97,7 +99,8 @@ constexpr std::int64_t kLastElement = kGroundElementSlots - 1;
 constexpr std::int64_t kLastDevice = kDeviceSlots - 1;
 constexpr std::int64_t kLastNation = kNationSlots - 1;
 constexpr std::int64_t kLastTemplate = 4096 - 1;  // the stored template slots
-// Far above any formation's vehicles. Some rules draw once for each truck, so a count near the int32 limit hangs.
+// Far above any formation's or depot's vehicles. Some rules draw or book once for each truck, so a count near the int32
+// limit hangs.
 constexpr std::int64_t kMostTrucks = 1'000'000;
 // Likewise far above any pool's ships: each ship on its way home draws for its voyage.
 constexpr std::int64_t kMostShipsAway = 1'000'000;
@@ -147,6 +150,7 @@ const auto kCityIds = std::tuple{
     IdField{&city_s::player, 0, kSideNeutral, kSideNone},
     IdField{&city_s::nat, 0, kLastNation},
     IdField{&city_s::abUnit, 0, kUnitSlots - 1},
+    IdField{&city_s::trucksUsed, INT32_MIN, kMostTrucks},
 };
 const auto kUnitIds = std::tuple{
     IdField{&unit_s::player, 0, kSideNeutral, kSideNone}, IdField{&unit_s::nat, 0, kLastNation},
@@ -169,6 +173,12 @@ const auto kPilotIds = std::tuple{
     IdField{&pilot_s::player, 0, kSideNeutral, kSideNone},
 };
 
+// The extra move points of the weather, which the editor takes from 0 to 20. The path searches, the retreats and the
+// trucks' routes add them up hex by hex and are built for costs that never fall, so one below 0 is none.
+const auto kWeatherCosts = std::tuple{
+    IdField{&weather_s::weatherMoveCost, 0, INT16_MAX},
+};
+
 const auto kGameCounts = std::tuple{
     IdField{&game_s::transportShipsAway, INT32_MIN, kMostShipsAway},
     IdField{&game_s::cargoShipsAway, INT32_MIN, kMostShipsAway},
@@ -178,6 +188,11 @@ void MendAircraft() {
   TerminateNames(gAircraft);
   MendIds(gAircraft, kAircraftIds);
   for (aircraft_s& model : gAircraft) MendIds(model.ws, kLoadOutIds);
+}
+
+void MendWeatherCosts() {
+  std::span<weather_s> record(&gWeather, 1);
+  MendIds(record, kWeatherCosts);
 }
 
 // A slot of an element that the element table cannot hold is emptied whole.
@@ -223,6 +238,7 @@ void MendRawFields(int block) {
     case kBlockPlanes: return MendIds(gPlanes, kPlaneIds);
     case kBlockPilots: TerminateNames(gPilots); return MendIds(gPilots, kPilotIds);
     case kBlockGameRecord: return MendRawFields(gGame);
+    case kBlockWeather: return MendWeatherCosts();
     case kBlockDestroyedUnits: return TerminateNames(gDunits);
     case kBlockAirProfiles: return TerminateAirProfileTexts();
     case kBlockMapTextProfiles: return TerminateNames(gMapTextProfiles);

@@ -63,7 +63,7 @@ class Delivery {
       if (steps < 1) return steps == 0 ? amount_ : 0;
     }
     route_.pathCost = record_.depotMp[slot_] = cost_;
-    need_ = Fraction(amount_, 2 * cost_, 100) + 1;
+    need_ = std::max(Fraction(amount_, 2 * cost_, 100) + 1, 1);
     if (Shortfall() > 0) FindMoreTrucks(lendUnitTrucks);
     return Dispatch();
   }
@@ -122,7 +122,10 @@ class Delivery {
     need_ = Fraction(amount_, 2 * cost_, 50) + 1;
   }
 
-  void CutToDepotTrucks() { CutTo(Fraction(amount_, depot_.trucks, need_)); }
+  void CutToDepotTrucks() {
+    CutTo(Fraction(amount_, depot_.trucks, need_));
+    need_ = std::max(need_, 1);
+  }
 
   void LendUnitTrucks(int trucks, std::int32_t& usedCount) {
     unit_.truck -= trucks;
@@ -200,7 +203,7 @@ class Delivery {
     const int fuel = Fraction(need_, 12, 10);
     const std::int64_t stock = std::int64_t{depot_.fuelStore} + depot_.freight;
     if (fuel > stock - amount_) CutTo(std::min(amount_, Fraction(amount_, stock, fuel)));
-    if (amount_ < 1 || (amount_ < need_ && unit_.hq > kHqNone)) return 0;
+    if (amount_ < 1 || need_ < 1 || (amount_ < need_ && unit_.hq > kHqNone)) return 0;
     depot_.commitCountThisTurn += need_;
     gGame.trucksUsed[side_] += need_;
     if (!unitDrives_) SendDepotTrucks();

@@ -1,6 +1,7 @@
 #include "freight_fixture.h"
 #include "game/data/hex_map.h"
 #include "game/data/unit.h"
+#include "game/data/weather.h"
 #include "game/turn/freight/freight_shipping.h"
 #include "game/turn/freight/sea_routes.h"
 #include "game/turn/freight/unit_deliveries.h"
@@ -150,6 +151,20 @@ TEST_F(ShippingTest, DeliveryUsesTrucksFromTheDepotThePoolOrTheUnit) {
     EXPECT_EQ(gCitySupply[yard].unitTrucksLent, trucks.lent);
   }
   EXPECT_EQ(gUnitSupply[id].depotMp[0], 10);
+}
+
+// A weather cost below nothing, as in a damaged save, makes the first winter's route cost negative: one truck goes.
+TEST_F(ShippingTest, RouteCheaperThanNothingStillTakesOneTruck) {
+  SetDate(1941, 8, 1);
+  gWeather.weatherMoveCost[kMoveClassMotorized][kGroundClear].fill(-32'640);
+  const CityId yard = AddYard(At(130));
+  const UnitId unit = AddDivision(kSideAxis, At(140));
+  gUnits[unit].vNeed = 0;
+  Pool(kClassFuel) = 1000;
+  EXPECT_EQ(ShipFreightFromDepot(yard, unit, 100, false), 100);
+  EXPECT_EQ(gCities[yard].trucks, 999);
+  EXPECT_EQ(gCities[yard].trucksUsed, 1);
+  EXPECT_EQ(gGame.trucksUsed[kSideAxis], 1);
 }
 
 TEST_F(ShippingTest, DeliveryNeverExceedsTheOrderAndShrinksWithoutFuel) {
