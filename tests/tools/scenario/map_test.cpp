@@ -103,6 +103,32 @@ TEST_F(ShippedMapTest, PortTownsAreLabelledClearOfTheirAnchor) {
   }
 }
 
+TEST_F(ShippedMapTest, TownNamesClearTheCampaignsVictoryLabels) {
+  // Danzig's "Danzig 10 +6" is 0.72 x 9 x 10 letters + 0.72 x 9 x 2 digits + 2 gaps of 4 + 2 x 3 of plate = 78.8
+  // pixels wide and 1.6 x 9 = 14.4 high, centred on Danzig and ending 3 pixels a level and 3 more above its centre.
+  // Gotenhafen lies 15 pixels a level west and 10 north of Danzig, so from Gotenhafen's centre the plate spans
+  // x 15L - 39.4 to 15L + 39.4 and y 7L - 17.4 to 7L - 3. Gotenhafen's name is 10 letters of 8 points at 80% and of
+  // 10 points beyond.
+  const struct {
+    int level, points;
+    double left, top, right, bottom;
+  } plates[] = {{4, 8, 20.6, 10.6, 99.4, 25}, {5, 10, 35.6, 17.6, 114.4, 32}, {6, 10, 50.6, 24.6, 129.4, 39}};
+  const CityId gotenhafen = content->places.IdOf("Gotenhafen", {});
+  const mapText_s* label = nullptr;
+  for (const mapText_s& text : gMapTexts) {
+    if (text.mtCity == gotenhafen) label = &text;
+  }
+  ASSERT_NE(label, nullptr);
+  for (const auto& plate : plates) {
+    const double left = label->mtOffsetX[plate.level];
+    const double top = label->mtOffsetY[plate.level];
+    const double right = left + 0.72 * plate.points * 10;
+    const double bottom = top + 1.6 * plate.points;
+    const bool overlaps = left < plate.right && plate.left < right && top < plate.bottom && plate.top < bottom;
+    EXPECT_FALSE(overlaps) << "level " << plate.level << ": " << left << "," << top;
+  }
+}
+
 TEST_F(ShippedMapTest, EachSidesRailReachesItsTownsOnTheFrontier) {
   const struct {
     Side side;

@@ -5,6 +5,7 @@
 #include <map>
 #include <numbers>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -34,6 +35,22 @@ constexpr double kPortAcross = -0.26;
 constexpr double kPortDown = 0.26;
 constexpr double kPortRadius = 0.1;
 constexpr double kPortRadiusPixels = 2.6;
+
+// The campaign's victory label of a city: its name, points and capture bonus on a dark plate whose bottom lies at the
+// top of the town's counters, three pixels a level and three more above the hex's centre. In points of the theme's
+// fonts: the name and bonus in FONT_HEADER, the points of a larger city in FONT_MEDIUM.
+constexpr int kPlateFontPoints = 9;
+constexpr int kPlateLargeFontPoints = 12;
+constexpr int kMostPointsOfMinorCity = 10;
+constexpr int kPlateGap = 4;      // pixels between the parts
+constexpr int kPlateBorder = 3;   // pixels of plate beside the text
+constexpr int kLongestBonus = 2;  // letters of the bonus, "+6"
+
+struct VictoryPlate {
+  Hex hex;
+  int letters;  // of the name
+  int points;
+};
 
 struct Styles {
   NameIndex names{"label style"};
@@ -124,6 +141,18 @@ Box PortBoxAt(Hex hex, int level) {
   return {across - radius, down - radius, across + radius, down + radius};
 }
 
+// Where a victory city's label draws at a zoom.
+Box PlateBoxAt(const VictoryPlate& plate, int level) {
+  const int pointsFont = plate.points > kMostPointsOfMinorCity ? kPlateLargeFontPoints : kPlateFontPoints;
+  const int digits = static_cast<int>(std::to_string(plate.points).size());
+  const double width = kLetterWidth * (kPlateFontPoints * (plate.letters + kLongestBonus) + pointsFont * digits) +
+                       2 * kPlateGap + 2 * kPlateBorder;
+  const double height = kLineHeight * std::max(kPlateFontPoints, pointsFont);
+  const auto [x, y] = HexCentreAt(level, plate.hex);
+  const double bottom = y - 3 * level - 3;
+  return {x - width / 2, bottom - height, x + width / 2, bottom};
+}
+
 // The places that a label may take when its own, centred under its town, is taken: beside the town to the west and
 // to the east, on the line of its own place and then level with the town, then above and below the town. A port town's
 // label first tries its own line, moved east just clear of the port symbol.
@@ -154,9 +183,11 @@ double OverlapArea(const Box& a, const Box& b) {
   return width > 0 && height > 0 ? width * height : 0;
 }
 
-// A larger place's label comes first, and a smaller one that would run into a label already placed at a zoom, or into
-// a port symbol, moves beside its town, to the first place that is free or else to the one that it shares least.
-void KeepTownLabelsApart(std::vector<mapText_s>& labels, const Styles& styles, const std::set<CityId>& ports) {
+// A larger place's label comes first, and a smaller one that would run into a label already placed at a zoom, into
+// a port symbol or into a victory city's label, moves beside its town, to the first place that is free or else to the
+// one that it shares least.
+void KeepTownLabelsApart(std::vector<mapText_s>& labels, const Styles& styles, const std::set<CityId>& ports,
+                         const std::vector<VictoryPlate>& plates) {
   std::ranges::stable_sort(labels, [](const mapText_s& a, const mapText_s& b) {
     if (a.mtProfile != b.mtProfile) return a.mtProfile < b.mtProfile;
     return gCities[a.mtCity].pop > gCities[b.mtCity].pop;
@@ -166,6 +197,7 @@ void KeepTownLabelsApart(std::vector<mapText_s>& labels, const Styles& styles, c
     if (level >= kFirstLevelWithPorts) {
       for (const CityId city : ports) placed.push_back(PortBoxAt(gCities[city].hex(), level));
     }
+    for (const VictoryPlate& plate : plates) placed.push_back(PlateBoxAt(plate, level));
     for (mapText_s& label : labels) {
       if (gMapTextProfiles[label.mtProfile].font[level] < 1) continue;
       const auto shared = [&](const Box& box) {
@@ -193,6 +225,21 @@ void KeepTownLabelsApart(std::vector<mapText_s>& labels, const Styles& styles, c
     }
   }
   std::ranges::stable_sort(labels, {}, &mapText_s::mtCity);
+}
+
+// The victory cities of the campaigns, whose labels the map shares with the names of the towns.
+std::vector<VictoryPlate> CampaignVictoryPlates(const Content& content) {
+  std::vector<VictoryPlate> plates;
+  for (const Row& scenario : content.Rows("scenarios/scenarios.txt")) {
+    if (scenario.Text("kind") != "campaign") continue;
+    for (const Row& row : content.Rows("scenarios/" + scenario.Text("folder") + "/victory_cities.txt")) {
+      for (const std::string& name : row.List("places")) {
+        const city_s& city = gCities[content.places.IdOf(name, row.place())];
+        plates.push_back({city.hex(), static_cast<int>(ToWide(city.name).size()), row.Int("points")});
+      }
+    }
+  }
+  return plates;
 }
 
 const char* StyleOfLocation(const city_s& city) {
@@ -229,7 +276,7 @@ void LoadLabels(const Content& content) {
   for (const Town& town : content.towns) {
     if (town.port > 0) ports.insert(town.city);
   }
-  KeepTownLabelsApart(towns, styles, ports);
+  KeepTownLabelsApart(towns, styles, ports, CampaignVictoryPlates(content));
   for (mapText_s& label : towns) gMapTexts.push_back(std::move(label));
 }
 
