@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/gfx/input_state.h"
 #include "engine/gfx/window.h"
@@ -120,6 +121,36 @@ TEST_F(MapPopups, TheContextMenuEstablishesADepotAndSwitchesLayers) {
   EXPECT_EQ(gMapPopup.frame().bottom, ScreenHeight() - 21);
   Hover(u"Info Screens");
   EXPECT_EQ(Row(u"Losses")->hitRect.right, gMapPopup.frame().left);
+}
+
+// The window keeps beneath a question whatever was drawn before it, so the menu must be gone from the picture first.
+TEST_F(MapPopups, ARowsQuestionStandsOnTheMapWithoutTheMenu) {
+  const Hex hex = FindEmptyRailHex();
+  RightClick(hex);
+  ASSERT_TRUE(gMapPopupOpen);
+  app.Tick();
+  // A patch at the menu's foot, below the question's box.
+  const Rect menu = gMapPopup.frame();
+  const Rect patch = Rect::FromSize(menu.left + 4, menu.bottom - 14, 10, 10);
+  const auto patchColours = [patch] {
+    std::vector<Color> colours;
+    for (int y = patch.top; y < patch.bottom; ++y) {
+      for (int x = patch.left; x < patch.right; ++x) colours.push_back(ScreenPixel(x, y));
+    }
+    return colours;
+  };
+  const std::vector<Color> withMenu = patchColours();
+
+  ScriptClick(At(u"Establish New Depot"));
+  ScriptAction([&] {
+    ASSERT_TRUE(IsWindowOpen(kWindowMessage));
+    const EngGuiInfo_s& box = *FindPanel(kWindowMessage);
+    EXPECT_TRUE(patch.top >= box.y + box.height || patch.right <= box.x || patch.left >= box.x + box.width);
+    EXPECT_TRUE(patchColours() != withMenu) << "the menu is still drawn under the question";
+  });
+  ScriptText(u"n");
+  app.RunScript();
+  EXPECT_EQ(HexCityId(hex), 0);
 }
 
 // Its rows light up and its submenus open as it is drawn, so a move of the pointer must bring a draw.

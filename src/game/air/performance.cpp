@@ -149,7 +149,7 @@ int BestLoadoutForMission(AirGroupId id, int goal) {
 
 int LoadoutInUse(AirGroupId id) {
   const int chosen = gAirGroups[id].curWS;
-  if (chosen > kAutomaticLoadout) return chosen - 1;
+  if (chosen > kAutomaticLoadout) return chosen <= kWeaponSets ? chosen - 1 : -1;
   return chosen == kAutomaticLoadout ? BestLoadoutForMission(id, ChooseLoadout(id)) : -1;
 }
 

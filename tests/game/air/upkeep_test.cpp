@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <utility>
+
 #include "game/air/air_base.h"
 #include "game/air/air_group.h"
 #include "game/air/detection.h"
@@ -118,6 +121,12 @@ TEST_F(AirUpkeepTest, TheLoadOutChangesTheFigures) {
   gAirGroups[id].curWS = -1;
   EXPECT_EQ(AirGroupRange(id), 300);
   EXPECT_EQ(AirGroupCombatRadius(id), 10);
+
+  // Automatic flies the best for the mission; 1 to 5 name one; anything else, as a damaged file may hold, none.
+  for (const auto& [choice, flown] : {std::pair{0, 1}, {1, 0}, {5, 4}, {6, -1}, {-1, -1}, {-128, -1}}) {
+    gAirGroups[id].curWS = static_cast<std::int8_t>(choice);
+    EXPECT_EQ(LoadoutInUse(id), flown) << choice;
+  }
 }
 
 TEST_F(AirUpkeepTest, SpeedPeaksAtTheBestAltitude) {

@@ -70,13 +70,9 @@ void AddLoadout(AirGroupId group, const aircraft_s& model, int y, int line) {
   AddText(kHeadingX, y, u"Load Out");
   AddTextButton(kAutoId, OpenLoadoutPanel, 410, y, u">>");
   const int chosen = gAirGroups[group].curWS;
-  int set = chosen - 1;
   if (chosen < 0) AddText(kHeadingX, y += line, u"NONE");
-  if (chosen == 0) {
-    const LoadoutGoal goal = ChooseLoadout(group);
-    AddText(kHeadingX, y += line, u"AUTO <%s>", LoadoutGoalName(goal));
-    set = BestLoadoutForMission(group, goal);
-  }
+  if (chosen == 0) AddText(kHeadingX, y += line, u"AUTO <%s>", LoadoutGoalName(ChooseLoadout(group)));
+  const int set = LoadoutInUse(group);
   if (model.ws.contains(set)) AddWeaponRows(model.ws[set], kLoadoutSlotsShown, y + line, line);
 }
 

@@ -104,15 +104,12 @@ class PerformancePage {
 
   void AddSelectedLoadout() {
     if (group_.curWS < kAutoLoadout) return Line(kLeft, FONT_HEADER, u"SELECTED LOADOUT - NONE");
-    int index = group_.curWS - 1;
     if (group_.curWS == kAutoLoadout) {
-      const LoadoutGoal goal = ChooseLoadout(id_);
-      index = BestLoadoutForMission(id_, goal);
-      Line(kLeft, FONT_HEADER, Format(u"SELECTED LOADOUT - AUTO <%s>", LoadoutGoalName(goal)));
+      Line(kLeft, FONT_HEADER, Format(u"SELECTED LOADOUT - AUTO <%s>", LoadoutGoalName(ChooseLoadout(id_))));
     } else {
       Line(kLeft, FONT_HEADER, u"SELECTED LOADOUT");
     }
-    AddLoadout(model_.ws.get(index));
+    AddLoadout(model_.ws.get(LoadoutInUse(id_)));
   }
 
   void AddApplyButton(std::u16string_view scope, ClickHandler apply) {
