@@ -11,6 +11,10 @@ namespace {
 
 using Kind = Event::Kind;
 
+// Whether the last key went down with left Alt held. The text that the desktop sends for that key comes after it,
+// by when a quick hand may have let go of Alt, so the state of the keyboard then cannot tell.
+bool gLastPressWithLeftAlt = false;
+
 struct NamedKey {
   SDL_Keycode code;
   Key key;
@@ -113,10 +117,13 @@ void TranslateEvent(const SDL_Event& source, std::deque<Event>& events) {
       }
       break;
     case SDL_KEYDOWN:
+      gLastPressWithLeftAlt = (source.key.keysym.mod & KMOD_LALT) != 0;
+      TranslateKeyboard(source.key, events);
+      break;
     case SDL_KEYUP: TranslateKeyboard(source.key, events); break;
     case SDL_TEXTINPUT:
       // The key of an Alt chord was not typed, as its press is not a key either.
-      if ((SDL_GetModState() & KMOD_LALT) == 0) TranslateText(source.text.text, events);
+      if (!gLastPressWithLeftAlt) TranslateText(source.text.text, events);
       break;
     case SDL_MOUSEMOTION:
       events.push_back({.kind = Kind::PointerMoved, .position = {source.motion.x, source.motion.y}});
