@@ -10,9 +10,9 @@ namespace qv {
 
 class MapPainter;
 
-// Supply traces beyond these are shaded lightly and darkly.
+// The rail damage display shades the side's hexes lightly from a supply trace of 11 move points, darkly beyond 26.
+inline constexpr int kDistantSupplyTrace = 11'000;
 inline constexpr int kLongSupplyTrace = 25'999;
-inline constexpr int kHopelessSupplyTrace = 100'999;
 
 // The hexes that are not in play: a theatre box's regions, neutral land and all beyond the scenario's limits.
 // Whether it painted: the hex then gets no other shade.
@@ -23,6 +23,12 @@ void PaintMoveOrderHex(const MapPainter& map, Hex hex);
 Color MoveOrderShade(Hex hex);
 // For the Soviet side the cities with factories that could be moved, for the Axis how well its cities are garrisoned.
 void PaintCityStatusHex(const MapPainter& map, Hex hex);
+
+// The enemy hexes display: the hexes the enemy holds and, in `taken`, the side's hexes that he owns. In the editor
+// a hex counts as the enemy's only when he both owns and holds it.
+Color FrontShade(Hex hex, Color taken);
+// The rail damage display on land: the side's hexes by how far they lie from its supply network, and the enemy's.
+Color SupplyShade(Hex hex);
 
 // Whether the map mode or one of the displays may have a shade for the hex.
 bool HexShadedInMapMode(Hex hex, OverlayKind kind);

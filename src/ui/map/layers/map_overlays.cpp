@@ -133,12 +133,6 @@ Color ThirdPartyShade(Hex hex) {
                                                     : kTransparent;
 }
 
-// The enemy's hexes, and in `taken` those just won from him.
-Color FrontShade(Hex hex, Color taken) {
-  if (HexController(hex) == Enemy()) return kEnemyShade;
-  return HexController(hex) == gGame.side && HexOwner(hex) == Enemy() ? taken : kTransparent;
-}
-
 Color ThreatShade(Hex hex) {
   const int threat = HexThreat(hex, gGame.side);
   return threat < 1 ? kTransparent : threat <= 100 ? 0x44008800 : 0x44888800;
@@ -148,12 +142,6 @@ Color SeaInterdictionShade(Hex hex) {
   const int own = gHexes[hex].interdiction.get(gGame.side) / kInterdictionPerLevel;
   const int enemy = gHexes[hex].interdiction.get(Enemy()) / kInterdictionPerLevel;
   return own - enemy > 1 ? kEnemyShade : enemy - own < 2 ? kLightShade : kTransparent;
-}
-
-Color SupplyShade(Hex hex) {
-  if (HexController(hex) != gGame.side) return HexController(hex) == Enemy() ? kEnemyShade : kTransparent;
-  const int trace = gSupplyTrace.get(hex);
-  return trace > kHopelessSupplyTrace ? kDarkShade : trace > kLongSupplyTrace ? kLightShade : kTransparent;
 }
 
 bool IsPlacingFactory() { return gGame.factoryMove.source > 0 && !gCityDetailMode && !gGame.computerTurnActive; }
@@ -310,6 +298,20 @@ void TintStopsOfPath(const MapPainter& map) {
 }
 
 }  // namespace
+
+Color FrontShade(Hex hex, Color taken) {
+  const Side enemy = Enemy();
+  const bool heldByEnemy = HexController(hex) == enemy;
+  // The editor tells the enemy's own land from what he has only taken.
+  if (heldByEnemy && (!gEditorActive || HexOwner(hex) == enemy)) return kEnemyShade;
+  return HexController(hex) == gGame.side && HexOwner(hex) == enemy ? taken : kTransparent;
+}
+
+Color SupplyShade(Hex hex) {
+  if (HexController(hex) != gGame.side) return HexController(hex) == Enemy() ? kEnemyShade : kTransparent;
+  const int trace = gSupplyTrace.get(hex);
+  return trace > kLongSupplyTrace ? kDarkShade : trace >= kDistantSupplyTrace ? kLightShade : kTransparent;
+}
 
 void DrawMapOverlays(OverlayKind kind) {
   if (gGame.logisticsRunning) return;

@@ -7,9 +7,11 @@
 #include "game/orders/stack_values.h"
 #include "game/rules/move/search_grid.h"
 #include "game/rules/naval/task_forces.h"
+#include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/state/preferences.h"
+#include "game/state/run_flags.h"
 #include "support/game_fixture.h"
 #include "ui/map/art/counter_art.h"
 #include "ui/map/art/counter_faces.h"
@@ -130,6 +132,50 @@ TEST_F(MapLayersTest, MoveOrderShadesByReachAndOwner) {
   EXPECT_EQ(MoveOrderShade({38, 20}), 0x88660000u);
   gGame.options[kSideAxis].fogOfWar = gGame.options[kSideAxis].movementFogOfWar = 1;
   EXPECT_EQ(MoveOrderShade({32, 20}), 0x88660000u);
+}
+
+// The side's hexes by the length of their supply trace, and the enemy's.
+TEST_F(MapLayersTest, RailDamageShadesBySupplyTrace) {
+  gGame.side = kSideAxis;
+  const struct {
+    Side controller;
+    int trace;
+    Color shade;
+  } kCases[] = {
+      {kSideAxis, 10'999, kTransparent},    {kSideAxis, 11'000, 0x44000000},  {kSideAxis, 25'999, 0x44000000},
+      {kSideAxis, 26'000, 0x88000000},      {kSideAxis, 200'000, 0x88000000}, {kSideSoviet, 1, 0x44880000},
+      {kSideNeutral, 50'000, kTransparent},
+  };
+  for (const auto& c : kCases) {
+    gHexControl[kHome].controller = c.controller;
+    gSupplyTrace[kHome] = c.trace;
+    EXPECT_EQ(SupplyShade(kHome), c.shade) << "controller " << c.controller << ", trace " << c.trace;
+  }
+}
+
+// Who owns and who holds a hex, in play and in the editor.
+TEST_F(MapLayersTest, EnemyHexesShadeByOwnerAndController) {
+  gGame.side = kSideAxis;
+  constexpr Color kTaken = 0x66000000;
+  const struct {
+    bool editor;
+    Side owner;
+    Side controller;
+    Color shade;
+  } kCases[] = {
+      {false, kSideSoviet, kSideSoviet, 0x44880000}, {false, kSideAxis, kSideSoviet, 0x44880000},
+      {false, kSideSoviet, kSideAxis, kTaken},       {false, kSideAxis, kSideAxis, kTransparent},
+      {true, kSideSoviet, kSideSoviet, 0x44880000},  {true, kSideAxis, kSideSoviet, kTransparent},
+      {true, kSideSoviet, kSideAxis, kTaken},
+  };
+  for (const auto& c : kCases) {
+    gEditorActive = c.editor;
+    gHexControl[kHome].owner = c.owner;
+    gHexControl[kHome].controller = c.controller;
+    EXPECT_EQ(FrontShade(kHome, kTaken), c.shade)
+        << "editor " << c.editor << ", owner " << c.owner << ", controller " << c.controller;
+  }
+  gEditorActive = false;
 }
 
 TEST_F(MapLayersTest, EveryPlannedDropIsMarked) {
