@@ -10,7 +10,8 @@
 
 namespace qv::fuzz {
 
-// Makes the folder on the first call, makes it the game folder and quiets the game's messages.
+// Makes the folder on the first call, makes it the game folder and quiets the game's messages. The folder is
+// removed when the process ends normally.
 void UseFuzzGameFolder();
 // Puts the input into "dat/NAME" (NAME may hold "//" for sub-folders).
 void WriteDataFile(std::u16string_view name, std::string_view bytes);
