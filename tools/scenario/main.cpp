@@ -3,16 +3,13 @@
 // Turns the text tables in CONTENT into the data files and the scenarios of the game folder.
 #include <cstdio>
 #include <exception>
-#include <filesystem>
-#include <optional>
 #include <string>
 
 #include "engine/files/game_folder.h"
-#include "engine/files/whole_file.h"
 #include "game/data/clear.h"
-#include "platform/files/files.h"
 #include "scenario/content.h"
 #include "scenario/database/database.h"
+#include "scenario/folder_settings.h"
 #include "scenario/industry/industry.h"
 #include "scenario/map/load_map.h"
 #include "scenario/scenarios/scenario.h"
@@ -20,18 +17,6 @@
 
 namespace qv {
 namespace {
-
-// The game's files are enciphered with the pass phrase of the folder that they are written into. A folder without
-// settings, such as a new one, is given the shipped settings, as the build gives them to its own.
-void GiveFolderSettings(const std::string& contentFolder) {
-  const std::string settings = MakePath(Folder::Data, u"config.json");
-  if (std::filesystem::exists(settings)) return;
-  const std::string source = contentFolder + "/config.json";
-  const std::optional<std::string> shipped = platform::ReadTextFile(source);
-  if (!shipped) SourcePlace{source}.Fail("cannot be read");
-  std::filesystem::create_directories(std::filesystem::path(settings).parent_path());
-  if (WriteWholeFile(settings, shipped->data(), shipped->size()) < 0) SourcePlace{settings}.Fail("cannot be written");
-}
 
 // Fills the game's records with what all scenarios share: the map, the database, and industry, which names both.
 Content LoadWorld(const std::string& folder) {

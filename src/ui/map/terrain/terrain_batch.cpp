@@ -58,14 +58,14 @@ class TerrainSquare {
   void MarkStale() { stale_ = true; }
 
   void Draw(Canvas& screen, Point planeOrigin) {
-    if (std::exchange(stale_, false)) Refresh();
+    if (std::exchange(stale_, false)) RebuildVisibleTerrainBatch();
     screen.Copy(picture_, picture_.Bounds(), {planeOrigin.x + area_.left, planeOrigin.y + area_.top});
   }
 
  private:
-  void Refresh() {
+  void RebuildVisibleTerrainBatch() {
     static std::vector<TerrainTile> tiles;
-    CollectTerrainTiles(HexesReaching(area_), tiles);
+    BuildTerrainBatches(HexesReaching(area_), tiles);
     if (std::exchange(painted_, true) && tiles == tiles_) return;
     tiles_ = tiles;
     StackTerrainTiles(tiles);

@@ -153,7 +153,7 @@ class TileCollector {
 
 }  // namespace
 
-void CollectTerrainTiles(const HexRect& hexes, std::vector<TerrainTile>& tiles) {
+void BuildTerrainBatches(const HexRect& hexes, std::vector<TerrainTile>& tiles) {
   tiles.clear();
   TileCollector collector(tiles);
   for (int y = std::min(hexes.y1, kMapRows - 1); y >= std::max(hexes.y0, 0); --y) {

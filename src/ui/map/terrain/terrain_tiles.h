@@ -26,7 +26,7 @@ struct TerrainTile {
 
 // Replaces `tiles` with those that the hexes show at the present zoom and display settings, hex by hex from the
 // south-east. The coast tiles of a hex lie on its neighbours.
-void CollectTerrainTiles(const HexRect& hexes, std::vector<TerrainTile>& tiles);
+void BuildTerrainBatches(const HexRect& hexes, std::vector<TerrainTile>& tiles);
 // Puts them in the order of drawing.
 void StackTerrainTiles(std::vector<TerrainTile>& tiles);
 

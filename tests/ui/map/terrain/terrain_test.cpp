@@ -58,7 +58,7 @@ class Terrain : public GameTest {
 
   static std::vector<TerrainTile> Tiles() {
     std::vector<TerrainTile> tiles;
-    CollectTerrainTiles({kHex.x, kHex.y, kHex.x, kHex.y}, tiles);
+    BuildTerrainBatches({kHex.x, kHex.y, kHex.x, kHex.y}, tiles);
     StackTerrainTiles(tiles);
     return tiles;
   }
