@@ -122,10 +122,24 @@ TEST_F(LoadScreens, ClickBesideAShortNameSelectsTheSave) {
 // Otherwise a run of scripted input would load another save on a slower machine, which gives them other times.
 TEST_F(LoadScreens, SavesWrittenWithoutADisplayAreDatedByTheVirtualClock) {
   ASSERT_TRUE(WriteTextFile(Path("save/b.sav"), ""));
-  SleepMs(1000);
+  SleepMs(60'000);
   ASSERT_TRUE(WriteTextFile(Path("save/a.sav"), ""));
   ASSERT_TRUE(WriteTextFile(Path("save/c.sav"), ""));
   EXPECT_THAT(NamesOf(ListSaves(kSaveExtension, {})), ElementsAre(u"a", u"c", u"b"));
+}
+
+// Seconds do not count: saves of one minute stay in the folder's order, whichever way the dates are sorted.
+TEST_F(LoadScreens, SavesOfOneMinuteKeepTheFolderOrder) {
+  using namespace std::chrono;
+  const auto minute = floor<minutes>(file_clock::now()) - hours(1);
+  for (const auto& [name, second] : {std::pair{"b.sav", 50}, {"a.sav", 10}, {"c.sav", 30}}) {
+    ASSERT_TRUE(WriteTextFile(Path("save/") + name, ""));
+    std::filesystem::last_write_time(Path("save/") + name, minute + seconds(second));
+  }
+  EXPECT_THAT(NamesOf(ListSaves(kSaveExtension, {})), ElementsAre(u"a", u"b", u"c"));
+  EXPECT_THAT(NamesOf(ListSaves(kSaveExtension, {.datesAscending = true})), ElementsAre(u"a", u"b", u"c"));
+  std::filesystem::last_write_time(Path("save/c.sav"), minute + minutes(1));
+  EXPECT_THAT(NamesOf(ListSaves(kSaveExtension, {})), ElementsAre(u"c", u"a", u"b"));
 }
 
 TEST_F(LoadScreens, ScenarioIsDescribedFromOneReadingAndStartsInItsOwnFolder) {

@@ -48,6 +48,8 @@ void DeleteTempFilesIn(const std::string& folder) {
 
 }  // namespace
 
+void SetChosenSaveName(std::u16string_view name) { gChosenSaveName = name; }
+
 std::string BuildSavePath(std::u16string_view name, std::u16string_view extension) {
   if (!IsPlainFileName(name)) return {};
   if (gCurrentGameFolder.empty()) return MakePath(Folder::Save, u"%s%s", name, extension);

@@ -14,6 +14,9 @@ inline constexpr std::u16string_view kScenarioExtension = u".scn";
 inline std::u16string gCurrentGameFolder;  // empty for "dat/save" itself
 inline std::u16string gChosenSaveName;     // picked or typed on a load or save screen; no extension
 
+// The name under which the save and load commands write and read, without its extension.
+void SetChosenSaveName(std::u16string_view name);
+
 // The path of a save in the current game's folder; empty when the name would lead out of "dat/save".
 std::string BuildSavePath(std::u16string_view name, std::u16string_view extension);
 

@@ -60,7 +60,7 @@ void AddConstructionRows(PopupMenu& menu, Hex hex, CityId city) {
   }
   if (city <= 0 || !IsHexTraced(hex) || gCities[city].abUnit > 0) return;
   if (const int progress = gCities[city].abBuildPct; progress > 0) {
-    menu.AddItem(Format(u"Cancel Air Base Build (%d %%)", progress), [city] { AskCancelAirBaseBuild(city); });
+    menu.AddItemF([city] { AskCancelAirBaseBuild(city); }, u"Cancel Air Base Build (%d %%)", progress);
   } else {
     menu.AddItem(u"Build Air Base", [city] { BuildOrExpandAirBase(city); });
   }
@@ -68,7 +68,7 @@ void AddConstructionRows(PopupMenu& menu, Hex hex, CityId city) {
 
 void BuildAssignToMenu(PopupMenu menu, RegionId region) {
   menu.AddItem(u"Assign To");
-  menu.AddSeparator();
+  menu.AddRow();
   for (const BoxId id : IdRange(kBoxMap, gTheaterBoxes.size())) {
     const thBox_s& box = gTheaterBoxes[id];
     if (id != kBoxMap && (box.player != gGame.side || id == kBoxAxisReserve || id == kBoxSovietReserve)) continue;
@@ -114,7 +114,7 @@ void BuildSeaZoneEditorMenu(PopupMenu menu, int zone) {
   if (zone == kSeaZoneBaltic || zone == kSeaZoneBlackSea) {
     menu.AddItem(std::u16string(ShippingSideName(kSideAxis)));
     AddShipRows(menu, kSideAxis, zone);
-    menu.AddSeparator();
+    menu.AddRow();
   }
   menu.AddItem(std::u16string(ShippingSideName(kSideSoviet)));
   AddShipRows(menu, kSideSoviet, zone);
@@ -136,19 +136,19 @@ void AddSeaZoneRow(PopupMenu& menu, Hex hex) {
 }  // namespace
 
 void BuildMapContextMenu(PopupMenu& menu, Hex hex) {
-  menu.AddItem(Format(u"%d, %d    %s", hex.x, hex.y, gTerrainTitles[HexTerrain(hex)]));
-  menu.AddSeparator();
+  menu.AddItemF(nullptr, u"%d, %d    %s", hex.x, hex.y, gTerrainTitles[HexTerrain(hex)]);
+  menu.AddRow();
   AddArrivalHexRow(menu, hex);
   const CityId city = HexCityId(hex);
   AddConstructionRows(menu, hex, city);
   if (city > 0) BuildLocationMenuRows(menu, city);
 
-  menu.AddSeparator();
+  menu.AddRow();
   menu.AddItem(u"Center Map", [hex] {
     gSelectedHex = hex;
     ShowHexOnMap(hex);
   });
-  menu.AddSeparator();
+  menu.AddRow();
   BuildMapInfoMenu(menu.AddSubmenu(u"Map Info    "));
   BuildInfoScreensMenu(menu.AddSubmenu(u"Info Screens"));
   AddRegionRow(menu, hex);

@@ -32,11 +32,11 @@ void AddAirRows(PopupMenu& menu) {
   AddChoice(menu, u"Air Recon Hex  {shift-t}", gAirInfoLayer, AirInfoLayer::ReconByHex, SetAirInfoLayer);
   AddChoice(menu, u"Air Recon City  {shift-t}", gAirInfoLayer, AirInfoLayer::ReconByCity, SetAirInfoLayer);
   AddChoice(menu, u"Air Interdiction  {shift-u}", gAirInfoLayer, AirInfoLayer::Interdiction, SetAirInfoLayer);
-  menu.AddSeparator();
+  menu.AddRow();
   AddChoice(menu, u"All AD Targets  {shift-y}", gAdTargetDisplay, AdTargetDisplay::All, SetAdTargetDisplay);
   AddChoice(menu, u"Active AD Targets  {shift-y}", gAdTargetDisplay, AdTargetDisplay::Active, SetAdTargetDisplay);
   menu.AddChecked(u"Air Operational Groups {a}", gShowAirOperationalGroups, ToggleAirOperationalGroups);
-  menu.AddSeparator();
+  menu.AddRow();
 
   using enum FlakDisplay;
   const bool flak = gFlakDisplay != Off;
@@ -53,7 +53,7 @@ void BuildMapInfoMenu(PopupMenu menu) {
     ResetMapInfoLayers();
     RefreshMapAndBar();
   });
-  menu.AddSeparator();
+  menu.AddRow();
   menu.AddChecked(u"No Units  {t}", gShowNoUnits, ToggleNoUnits);
   menu.AddChecked(u"Enemy Hexes  {e}", gShowEnemyHexes, ToggleEnemyHexes);
   menu.AddChecked(u"Fort Levels  {f}", gShowFortLevels, ToggleFortLevels);
@@ -62,16 +62,16 @@ void BuildMapInfoMenu(PopupMenu menu) {
   menu.AddChecked(u"Logistics Info  {n}", gShowLogisticsInfo, ToggleLogisticsInfo);
   menu.AddChecked(u"Factory Location  {shift-l}", gShowFactoryLocations, ToggleFactoryLocations);
   menu.AddChecked(u"Victory Location  {shift-v}", gShowVictoryLocations, ToggleVictoryLocations);
-  menu.AddSeparator();
+  menu.AddRow();
   AddAirRows(menu);
-  menu.AddSeparator();
+  menu.AddRow();
   AddWeatherSwitch(menu, u"Weather Ground  {shift-w}", kGroundWeatherHidden);
   AddWeatherSwitch(menu, u"Weather Air  {shift-w}", kAirWeatherHidden);
   menu.AddChecked(u"Road System  {ctrl-r}", gShowRoads, ToggleMapLayerFlag);
   menu.AddChecked(u"Map Regions", gShowMapRegions, ToggleMapRegions);
-  menu.AddSeparator();
+  menu.AddRow();
   menu.AddChecked(u"Theater Boxes  {ctrl-t}", gTheaterBoxView, ToggleTheaterBoxes);
-  menu.AddSeparator();
+  menu.AddRow();
   menu.AddChecked(u"Factory Navigation", gFactoryPanelShown, ToggleFactoryNavigation);
 }
 
@@ -94,7 +94,7 @@ void BuildInfoScreensMenu(PopupMenu menu) {
   add(u"Commander's Report", ShowCommandersReport);
   add(u"Event Log", ShowLogisticsPhaseReport);
   add(u"Metrics", ShowMetricsScreen);
-  menu.AddSeparator();
+  menu.AddRow();
   add(u"QrvnPedia", [] { OpenInfoPage(0); });
 }
 

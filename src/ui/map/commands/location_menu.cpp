@@ -42,12 +42,12 @@ std::u16string_view PortKindName(const city_s& city) {
 void AddCaptureDates(PopupMenu& menu, CityId id) {
   const cityOwner_s* history = FindCityOwners(id);
   if (history == nullptr && !gEditorActive) return;
-  menu.AddSeparator();
+  menu.AddRow();
   menu.AddItem(u"Capture dates:");
   if (history != nullptr) {
     for (const cityOwnerEntry_s& change : history->entries) {
-      menu.AddItem(
-          Format(u"%s %d %d => %s", gMonthNames[change.month], change.day, change.year, gCityOwnerNames[change.owner]));
+      menu.AddItemF(nullptr, u"%s %d %d => %s", gMonthNames[change.month], change.day, change.year,
+                    gCityOwnerNames[change.owner]);
     }
   }
   if (gEditorActive && gGenericDataLoaded) {
@@ -57,7 +57,7 @@ void AddCaptureDates(PopupMenu& menu, CityId id) {
       PromptCityOwnerDate(id);
     });
   }
-  menu.AddSeparator();
+  menu.AddRow();
 }
 
 void AddPriorityRows(PopupMenu& menu, std::u16string_view format, std::int8_t& priority) {
@@ -78,11 +78,11 @@ void BuildAirBaseSubmenu(PopupMenu menu, CityId id) {
     ShowStackUnitDetail(base);
   });
   if (city.abSize < kLargestAirBase && city.abBuildPct > 0) {
-    menu.AddItem(Format(u"Cancel Air Base Expansion (%d %%)", city.abBuildPct), [id] { AskCancelAirBaseBuild(id); });
+    menu.AddItemF([id] { AskCancelAirBaseBuild(id); }, u"Cancel Air Base Expansion (%d %%)", city.abBuildPct);
   } else if (city.abSize < kLargestAirBase) {
     menu.AddItem(u"Expand Air Base", [id] { BuildOrExpandAirBase(id); });
   }
-  menu.AddSeparator();
+  menu.AddRow();
   AddPriorityRows(menu, u"%d - Supply Priority", gUnits[base].priority);
 }
 
@@ -115,10 +115,10 @@ void BuildDepotSubmenu(PopupMenu menu, CityId id) {
       city.depot = imports ? kDepotExportPort : kDepotImportPort;
       RefreshMapAndBar();
     });
-    menu.AddSeparator();
+    menu.AddRow();
   }
   AddPriorityRows(menu, u"Priority %d", city.priority);
-  menu.AddSeparator();
+  menu.AddRow();
   menu.AddItem(u"Disband Depot", [id] {
     if (ShowMessage(u"Disband this Depot ?")) DisbandDepot(id);
     RefreshMapAndBar();
@@ -160,7 +160,7 @@ std::u16string FormatLocationMenuLine(CityId id) {
 }
 
 void BuildLocationMenuRows(PopupMenu& menu, CityId id) {
-  menu.AddSeparator();
+  menu.AddRow();
   menu.AddItem(FormatLocationMenuLine(id), [id] {
     gSelectedHex = gCities[id].hex();
     ShowCityDetail(id);

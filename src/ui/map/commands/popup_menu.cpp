@@ -21,7 +21,7 @@ popupRow_s& PopupMenu::AddItem(std::u16string text, Action action) {
 }
 
 popupRow_s& PopupMenu::AddItem(const Style& style, std::u16string text, Action action) {
-  popupRow_s& row = AddRow(popupRow_s::Kind::Entry, style, lines_++ * kPopupLineHeight + kTextY, std::move(text));
+  popupRow_s& row = Append(popupRow_s::Kind::Entry, style, lines_++ * kPopupLineHeight + kTextY, std::move(text));
   row.action = std::move(action);
   return row;
 }
@@ -39,14 +39,14 @@ PopupMenu PopupMenu::AddSubmenu(std::u16string text) {
 void PopupMenu::AddNote(std::u16string text) { AddNote({kNoteX, FONT_HEADER_SMALL}, std::move(text)); }
 
 void PopupMenu::AddNote(const Style& style, std::u16string text) {
-  AddRow(popupRow_s::Kind::Note, style, (lines_ - 1) * kPopupLineHeight + kTextY, std::move(text));
+  Append(popupRow_s::Kind::Note, style, (lines_ - 1) * kPopupLineHeight + kTextY, std::move(text));
 }
 
-void PopupMenu::AddSeparator() {
-  AddRow(popupRow_s::Kind::Separator, {kSeparatorX, 0, kSeparatorColor}, lines_ * kPopupLineHeight + kSeparatorY, {});
+void PopupMenu::AddRow() {
+  Append(popupRow_s::Kind::Separator, {kSeparatorX, 0, kSeparatorColor}, lines_ * kPopupLineHeight + kSeparatorY, {});
 }
 
-popupRow_s& PopupMenu::AddRow(popupRow_s::Kind kind, const Style& style, int y, std::u16string text) {
+popupRow_s& PopupMenu::Append(popupRow_s::Kind kind, const Style& style, int y, std::u16string text) {
   popupRow_s& row = rows_.emplace_back();
   row.kind = kind;
   row.parent = parent_;

@@ -3,9 +3,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/geometry.h"
+#include "engine/text/format.h"
 
 namespace qv {
 
@@ -43,6 +46,15 @@ class PopupMenu {
   // Each of these takes a line.
   popupRow_s& AddItem(std::u16string text, Action action = {});
   popupRow_s& AddItem(const Style& style, std::u16string text, Action action = {});
+  // The same with the text made from a format; an entry that cannot be clicked is given no action.
+  template <class... Args>
+  popupRow_s& AddItemF(Action action, std::u16string_view format, const Args&... args) {
+    return AddItem(Format(format, args...), std::move(action));
+  }
+  template <class... Args>
+  popupRow_s& AddItemF(const Style& style, Action action, std::u16string_view format, const Args&... args) {
+    return AddItem(style, Format(format, args...), std::move(action));
+  }
   void AddChecked(std::u16string text, bool checked, Action action);
   PopupMenu AddSubmenu(std::u16string text);
   void Skip(int lines = 1) { lines_ += lines; }
@@ -50,13 +62,13 @@ class PopupMenu {
   // On the line of the last entry: in the margin, or in a column of its own.
   void AddNote(std::u16string text);
   void AddNote(const Style& style, std::u16string text);
-  // Under the last entry.
-  void AddSeparator();
+  // A line under the last entry.
+  void AddRow();
 
   int lines() const { return lines_; }
 
  private:
-  popupRow_s& AddRow(popupRow_s::Kind kind, const Style& style, int y, std::u16string text);
+  popupRow_s& Append(popupRow_s::Kind kind, const Style& style, int y, std::u16string text);
 
   std::vector<popupRow_s>& rows_;
   int parent_;

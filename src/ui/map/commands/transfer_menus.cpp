@@ -96,25 +96,26 @@ void AddTransferRows(PopupMenu& menu, const ForceKind& kind, int id, BoxId from,
   menu.AddItem(Grey(), std::u16string(kind.heading));
   menu.AddNote(Grey(kind.delayHeadingX), u"transfer delay");
   for (const BoxId to : options.destinations) {
-    menu.AddItem(Large(), Format(u"     %s", gTheaterBoxes[to].name), [transfer = kind.transfer, id, to] {
+    const auto transferThere = [transfer = kind.transfer, id, to] {
       transfer(id, to);
       RefreshMapAndBar();
-    });
+    };
+    menu.AddItemF(Large(), transferThere, u"     %s", gTheaterBoxes[to].name);
     menu.AddNote(Large(kind.delayX), Format(u"     %d", kind.turns(from, to)));
   }
 }
 
 void AddUnitHeader(PopupMenu& menu, UnitId id) {
   const unit_s& unit = gUnits[id];
-  menu.AddItem(Large(), Format(u"%s %s", unit.name, ToeOf(unit).suffix));
-  menu.AddItem(Small(), Format(u"   men %d   guns %d   afv %d", CountUnitMen(id, false, true),
-                               CountUnitGuns(id, false, true), CountUnitAfv(id, false, true)));
+  menu.AddItemF(Large(), nullptr, u"%s %s", unit.name, ToeOf(unit).suffix);
+  menu.AddItemF(Small(), nullptr, u"   men %d   guns %d   afv %d", CountUnitMen(id, false, true),
+                CountUnitGuns(id, false, true), CountUnitAfv(id, false, true));
   if (IsCombatUnit(id)) {
     const int tenths = UnitCombatValue(id) / 10;  // of a value in hundredths
-    menu.AddItem(Small(), Format(u"   cv %d.%d   morale %d   toe %d", tenths / 10, tenths % 10, unit.morale,
-                                 UnitToePercent(id)));
+    menu.AddItemF(Small(), nullptr, u"   cv %d.%d   morale %d   toe %d", tenths / 10, tenths % 10, unit.morale,
+                  UnitToePercent(id));
   } else {
-    menu.AddItem(Small(), Format(u"   morale %d   toe %d", unit.morale, UnitToePercent(id)));
+    menu.AddItemF(Small(), nullptr, u"   morale %d   toe %d", unit.morale, UnitToePercent(id));
   }
   menu.Skip();
 }
@@ -127,7 +128,7 @@ void BuildUnitTransferMenu(PopupMenu& menu, UnitId id) {
   AddUnitHeader(menu, id);
   if (!IsUnitInActiveBox(id)) {
     const bool refitting = gGame.unitStatus[id] == UnitStatus::Refit;
-    menu.AddSeparator();
+    menu.AddRow();
     menu.AddItem(Large(kRefitX), refitting ? u"REFIT ON" : u"REFIT OFF", [id] { ToggleEastFrontRefit(id); });
   }
   AddTransferRows(menu, kUnits, id, box, UnitTransferOptions(id));
@@ -137,9 +138,9 @@ void BuildAirGroupTransferMenu(PopupMenu& menu, AirGroupId id) {
   const airGroup_s& group = gAirGroups.get(id);
   if (!IsOffMapBox(group.theaterBox)) return;
   menu.AddItem(Large(), ToWide(group.name));
-  menu.AddItem(Small(), Format(u"  %s", gAircraft.get(group.airType).name));
-  menu.AddItem(Small(), Format(u"  rdy %d    ( tot %d )    morale %d", group.ready,
-                               group.ready + group.reserve + group.damaged, group.morale));
+  menu.AddItemF(Small(), nullptr, u"  %s", gAircraft.get(group.airType).name);
+  menu.AddItemF(Small(), nullptr, u"  rdy %d    ( tot %d )    morale %d", group.ready,
+                group.ready + group.reserve + group.damaged, group.morale);
   menu.Skip();
   AddTransferRows(menu, kAirGroups, id, group.theaterBox, AirGroupTransferOptions(id));
 }
@@ -147,7 +148,7 @@ void BuildAirGroupTransferMenu(PopupMenu& menu, AirGroupId id) {
 void BuildTheaterBoxMenu(PopupMenu& menu, BoxId box) {
   if (!gTheaterBoxes.contains(box)) return;
   menu.AddItem(Large(), ToUpper(gTheaterBoxes[box].name));
-  menu.AddSeparator();
+  menu.AddRow();
   menu.Skip(2);
 }
 

@@ -59,8 +59,12 @@ constexpr int kMostAircraftChanges = 4;
 
 constexpr std::u16string_view kDuties[] = {u"", u"Rest", u"Training", u"Day & Night", u"Night Only", u"Day Only"};
 constexpr std::u16string_view kReplaceModes[] = {u"Normal", u"Restricted", u"Priority", u"Trained Pilots"};
+constexpr std::u16string_view kMissions[] = {
+    u"None", u"Auto",  u"Airfield",      u"Interdiction", u"Strategic", u"Ground", u"Sweep",    u"Escort",
+    u"CAP",  u"Recon", u"Supply Transp", u"Troop Transp", u"Fighter",   u"Bomber", u"Training", u"Naval Patrol"};
 constexpr NameTable<char16_t> kDutyNames{kDuties};
 constexpr NameTable<char16_t> kReplaceModeNames{kReplaceModes};
+constexpr NameTable<char16_t> kMissionNames{kMissions};
 
 void PickAogForAirGroup() {
   gPickAogMode = gPickHqMode = true;
@@ -233,7 +237,7 @@ class AirGroupSheet {
     const bool bombs = group_.mission == kAirMissionBomber;
     if (!bombs) group_.mission = kAirMissionFighter;
     const bool untrained = group_.trainedAs == (bombs ? kTrainedAsFighter : kTrainedAsBomber);
-    AddRight(11, u"Mission", Format(untrained ? u"%s*" : u"%s", bombs ? u"Bomber" : u"Fighter"), ToggleMissionCommand);
+    AddRight(11, u"Mission", Format(untrained ? u"%s*" : u"%s", kMissionNames[group_.mission]), ToggleMissionCommand);
   }
 
   int Duty() const {

@@ -63,7 +63,7 @@ bool WriteChosenSave() {
 
 void SaveChosenGame(std::u16string name) {
   ResetLoadScreen();
-  gChosenSaveName = name;
+  SetChosenSaveName(name);
   if (!WriteChosenSave()) {
     ShowTimedMessage(u"ERROR unable to save %s", name);
     RefreshScreen(kWindowSaveGame);

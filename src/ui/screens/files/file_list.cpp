@@ -22,6 +22,16 @@ using Kind = File_s::Kind;
 
 constexpr int kRowHeight = 16;
 
+// The order of the dates takes no account of seconds: files written in the same minute keep the folder's order.
+std::int64_t DateKey(std::int64_t modified) {
+  const std::time_t written = modified;
+  std::tm local{};
+  localtime_r(&written, &local);
+  const std::int64_t year = (local.tm_year + 1900) % 2000;
+  return 60 * (year * 100'000 + local.tm_hour + 1) + 440'000 * (local.tm_mon + 1) + 14'000 * local.tm_mday +
+         local.tm_min;
+}
+
 FileList BuildFileList(const std::string& folder, std::u16string_view extension, bool withFolders, FileOrder order) {
   FileList list{extension};
   for (const platform::FolderEntry& entry : platform::ListFolder(folder)) {
@@ -34,7 +44,9 @@ FileList BuildFileList(const std::string& folder, std::u16string_view extension,
   std::ranges::stable_sort(list.entries, [order](const File_s& a, const File_s& b) {
     if (a.kind != b.kind) return a.kind < b.kind;
     if (order.byName) return order.namesAscending ? a.name < b.name : b.name < a.name;
-    return order.datesAscending ? a.modified < b.modified : b.modified < a.modified;
+    const std::int64_t first = DateKey(a.modified);
+    const std::int64_t second = DateKey(b.modified);
+    return order.datesAscending ? first < second : second < first;
   });
   return list;
 }
@@ -88,16 +100,21 @@ FileList ListScenarios(FileOrder order) {
   return BuildFileList(MakePath(Folder::Scenario), kScenarioExtension, false, order);
 }
 
-FileList ListSaves(std::u16string_view extension, FileOrder order) {
+const std::u16string& CurrentGameFolderName() {
   if (!platform::FolderExists(MakePath(Folder::Save, gCurrentGameFolder))) gCurrentGameFolder.clear();
-  const bool atRoot = gCurrentGameFolder.empty();
-  FileList list = BuildFileList(MakePath(Folder::Save, gCurrentGameFolder), extension, atRoot, order);
+  return gCurrentGameFolder;
+}
+
+FileList ListSaves(std::u16string_view extension, FileOrder order) {
+  const std::u16string& folder = CurrentGameFolderName();
+  const bool atRoot = folder.empty();
+  FileList list = BuildFileList(MakePath(Folder::Save, folder), extension, atRoot, order);
   if (!atRoot) list.entries.insert(list.entries.begin(), {Kind::ParentFolder, u".."});
   return list;
 }
 
-void AddFileList(const FileList& list, const Rect& area, std::u16string_view selected,
-                 const std::function<void(const File_s&)>& choose) {
+void DrawFileList(const FileList& list, const Rect& area, std::u16string_view selected,
+                  const std::function<void(const File_s&)>& choose) {
   SelectFont(FONT_SMALL);
   Point at{area.left, area.top};
   for (const File_s& entry : list.entries) {

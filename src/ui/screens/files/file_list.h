@@ -36,11 +36,13 @@ struct FileList {
 
 // No file is opened to make these lists.
 FileList ListScenarios(FileOrder order);
-// Of the current game's folder, which is first given up if it is gone. The games' folders are listed at the root.
+// Of the current game's folder (see below). The games' folders are listed at the root.
 FileList ListSaves(std::u16string_view extension, FileOrder order);
+// The current game's folder, which is first given up for the root if it is gone; empty at the root.
+const std::u16string& CurrentGameFolderName();
 
 // Adds the rows, which scroll within `area` of the panel.
-void AddFileList(const FileList& list, const Rect& area, std::u16string_view selected,
-                 const std::function<void(const File_s&)>& choose);
+void DrawFileList(const FileList& list, const Rect& area, std::u16string_view selected,
+                  const std::function<void(const File_s&)>& choose);
 
 }  // namespace qv

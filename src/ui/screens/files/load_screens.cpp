@@ -76,7 +76,7 @@ void ShowListFromTop() {
 }
 
 void SelectFileEntry(std::u16string_view name) {
-  gChosenSaveName = name;
+  SetChosenSaveName(name);
   if (gSelectedFile && gSelectedFile->path() == PathOfChosenFile()) return;
   gSelectedFile = IsScenarioList() ? FilePanel::OfScenario(name) : FilePanel::OfSavedGame(PathOfChosenFile());
   RefreshScreen(gCurrentScreen);
@@ -141,38 +141,46 @@ void AddHeading(std::u16string_view title) {
                 u"Sort by date column.");
 }
 
-// Everything but the action buttons.
-void DrawLoadScreen(int window, std::u16string_view title) {
-  BeginMenuScreen(window);
+// The title of the window, once its art is there.
+std::u16string_view OpenLoadScreenWindow(WindowKey screen) {
   LoadLoadScreenArt();
-  AddHeading(title);
+  if (screen == kWindowSaveGame) return gGame.pbemGame ? u"Save PBEM Game" : u"Save Game";
+  if (screen == kWindowLoadGame) return gPlayByEmail ? u"Load PBEM Game" : u"Load Game";
+  if (gChallengeMode) return u"New Challenge";
+  return gEditorActive ? u"Load Scenario in Editor" : u"Load Scenario";
+}
+
+// Everything but the action buttons.
+void DrawLoadScreen(int window) {
+  BeginMenuScreen(window);
+  AddHeading(OpenLoadScreenWindow(gCurrentScreen));
 
   const FileList list = IsScenarioList() ? ListScenarios(gFileOrder) : ListSaves(SaveExtension(), gFileOrder);
   Rect area = kListArea;
   if (!IsScenarioList()) {
     SelectFont(FONT_SMALL_BOLD);
-    AddTextFitted(area.left + 10, area.top, area.Width() - 10, u".\\save\\%s", gCurrentGameFolder);
+    AddTextFitted(area.left + 10, area.top, area.Width() - 10, u".\\save\\%s", CurrentGameFolderName());
     area.top += kFolderLineHeight;
   }
   // A selection does not outlive its file, its folder or its screen.
   if (gSelectedFile && (!list.FindFile(gChosenSaveName) || gSelectedFile->path() != PathOfChosenFile())) {
     ResetLoadScreen();
   }
-  AddFileList(list, area, gSelectedFile ? gChosenSaveName : u"", ChooseEntry);
+  DrawFileList(list, area, gSelectedFile ? gChosenSaveName : u"", ChooseEntry);
   if (gSelectedFile) gSelectedFile->Build(window, kInfoCorner);
 }
 
 }  // namespace
 
 void BuildLoadGameWindow(int window) {
-  DrawLoadScreen(window, gPlayByEmail ? u"Load PBEM Game" : u"Load Game");
+  DrawLoadScreen(window);
   AddActionButton(180, gPlayByEmail ? FileButton::ByEmailOn : FileButton::ByEmailOff, TogglePbemList,
                   u"Toggle PBEM game");
   if (IsLoadableFileSelected()) AddActionButton(0, FileButton::Load, LoadSelectedFile, u"Load the selected game.");
 }
 
 void BuildSaveGameWindow(int window) {
-  DrawLoadScreen(window, gGame.pbemGame ? u"Save PBEM Game" : u"Save Game");
+  DrawLoadScreen(window);
   AddActionButton(0, FileButton::SaveNew, PromptNewSave, u"Save a new game.");
   if (gSelectedFile) {
     AddActionButton(48, FileButton::Overwrite, ConfirmOverwrite, u"Save over current marked game.");
@@ -182,9 +190,7 @@ void BuildSaveGameWindow(int window) {
 }
 
 void BuildScenarioLoadWindow(int window) {
-  DrawLoadScreen(window, gChallengeMode  ? u"New Challenge"
-                         : gEditorActive ? u"Load Scenario in Editor"
-                                         : u"Load Scenario");
+  DrawLoadScreen(window);
   if (!IsLoadableFileSelected()) return;
   if (gChallengeMode) {
     AddActionButton(0, FileButton::Challenge, ChallengeWithSelectedScenario, u"Initiate server game challenge.");
