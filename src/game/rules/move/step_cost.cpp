@@ -238,6 +238,7 @@ class Step {
       occupantsCost = OccupantsCost(unit, pricing);
     }
 
+    // With no river on either hex the crossing costs nothing; the records at hand tell that without a lookup.
     const int riverCost = (RiverBits(source_) | RiverBits(target_)) != 0 ? MoveCostBetweenHexes(unit, from_, to_) : 0;
     if (riverCost >= kProhibitiveCost || occupantsCost == kImpassableCost) return kImpassableCost;
     const bool invading = IsEnemyTerritory(unit);

@@ -22,7 +22,8 @@ inline constexpr int kStrandedTrace = 299'000;
 
 constexpr int TraceOfBudget(int budget) { return kFloodBudget + 1 - budget; }
 
-// True for a hex whose neighbours all lie on the map. Their cells are then found from the hex's own, with no test.
+// True for a hex whose six neighbours are all playable cells (IsPlayableCell). Their cells are then found from the
+// hex's own, with no test.
 constexpr bool IsInnerHex(Hex hex) {
   return hex.x >= 2 && hex.x < kMapColumns - 1 && hex.y >= 1 && hex.y < kMapRows - 1;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "game/data/game_record.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/supply/flood_queue.h"
@@ -50,6 +53,45 @@ TEST_F(SupplyTraceTest, OwnRailCostsOneAHexAndLandAMotorizedMove) {
   gHexControl[At(105)].owner = kSideNone;
   TraceDepotNetwork();
   EXPECT_EQ(gSupplyTrace[At(105)], 1005);
+}
+
+// The flood finds the neighbours of a hex well inside the map without testing each of them; at the edges it must
+// still reach every neighbour that lies on the map, and only those, though the side holds the land beyond. Trace =
+// 1 + 1,000 a clear step from the corner.
+TEST_F(SupplyTraceTest, FloodSpreadsAlongTheMapEdgesFromACorner) {
+  struct Corner {
+    Hex northWest, southEast, source;
+    std::vector<std::pair<Hex, int>> steps;
+  };
+  const Corner corners[] = {
+      {{0, 0},
+       {3, 3},
+       {1, 0},
+       {{{2, 0}, 1}, {{3, 0}, 2}, {{1, 1}, 1}, {{1, 2}, 2}, {{1, 3}, 3}, {{2, 3}, 3}, {{3, 3}, 4}}},
+      {{376, 351},
+       {kMapColumns, kMapRows},
+       {kMapColumns - 1, kMapRows - 1},
+       {{{377, 354}, 1},
+        {{376, 354}, 2},
+        {{378, 353}, 1},
+        {{377, 353}, 1},
+        {{378, 351}, 3},
+        {{376, 351}, 3},
+        {{376, 352}, 3}}},
+  };
+  gGame.mapLimits = {1, 0, kMapColumns, kMapRows};
+  for (const Corner& corner : corners) {
+    AddLand(corner.northWest, corner.southEast, kSideAxis);
+    AddDepot("Corner", corner.source, kSideAxis, kDepotNationalSource);
+  }
+  TraceDepotNetwork();
+  for (const Corner& corner : corners) {
+    EXPECT_EQ(gSupplyTrace[corner.source], 1);
+    for (const auto& [hex, steps] : corner.steps) {
+      EXPECT_EQ(gSupplyTrace[hex], 1 + steps * 1000) << hex.x << "," << hex.y;
+    }
+  }
+  for (int y = 0; y < 4; ++y) EXPECT_EQ(gSupplyTrace(0, y), 0) << "column 0 is off the map, row " << y;
 }
 
 TEST_F(SupplyTraceTest, PocketHasNoTraceAndItsUnitsAreIsolated) {
