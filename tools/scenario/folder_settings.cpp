@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/files/config.h"
 #include "engine/files/game_folder.h"
@@ -20,9 +22,9 @@ void GiveFolderSettings(const std::string& contentFolder) {
     std::filesystem::create_directories(std::filesystem::path(settings).parent_path());
     if (WriteWholeFile(settings, shipped->data(), shipped->size()) < 0) SourcePlace{settings}.Fail("cannot be written");
   }
-  if (ReadConfigText("passPhrase").empty()) {
-    SourcePlace{settings}.Fail("gives no \"passPhrase\" to encipher the game's files with");
-  }
+  constexpr std::string_view kNoPhrase = "gives no \"passPhrase\" to encipher the game's files with";
+  if (!platform::ReadTextFile(settings)) SourcePlace{settings}.Fail("cannot be read, so it " + std::string(kNoPhrase));
+  if (ReadConfigText("passPhrase").empty()) SourcePlace{settings}.Fail(kNoPhrase);
 }
 
 }  // namespace qv

@@ -69,22 +69,33 @@ TEST_F(FolderSettings, ThePlayersOwnStayAsTheyAre) {
 }
 
 TEST_F(FolderSettings, SettingsWithoutAPassPhraseAreNamed) {
+  enum class Entry { File, LinkToNowhere, Folder };
   const struct {
     const char* what;
-    std::string settings;  // empty for a link to nowhere
-  } kCases[] = {{"no phrase", R"({"other": 1})"}, {"no JSON", "passPhrase"}, {"dangling link", ""}};
-  for (const auto& [what, settings] : kCases) {
+    Entry entry;
+    std::string settings;
+  } kCases[] = {{"no phrase", Entry::File, R"({"other": 1})"},
+                {"no JSON", Entry::File, "passPhrase"},
+                {"dangling link", Entry::LinkToNowhere, ""},
+                {"a folder", Entry::Folder, ""}};
+  for (const auto& [what, entry, settings] : kCases) {
     fs::remove_all(game_);
-    if (settings.empty()) {
-      fs::create_directories(Settings().parent_path());
-      fs::create_symlink(root_ / "nowhere.json", Settings());
-    } else {
-      WriteAll(Settings(), settings);
-    }
-    EXPECT_THAT([&] { Give(); }, testing::ThrowsMessage<ContentError>(testing::AllOf(
-                                     testing::HasSubstr("config.json"), testing::HasSubstr("\"passPhrase\""))))
+    fs::create_directories(Settings().parent_path());
+    if (entry == Entry::File) WriteAll(Settings(), settings);
+    if (entry == Entry::LinkToNowhere) fs::create_symlink(root_ / "nowhere.json", Settings());
+    if (entry == Entry::Folder) fs::create_directory(Settings());
+    // What cannot be read is told apart from what holds no phrase.
+    const testing::Matcher<std::string> unread = testing::HasSubstr("cannot be read");
+    const testing::Matcher<std::string> readable = entry == Entry::File ? testing::Not(unread) : unread;
+    EXPECT_THAT([&] { Give(); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::AllOf(testing::HasSubstr("config.json"), testing::HasSubstr("\"passPhrase\""), readable)))
         << what;
-    EXPECT_TRUE(fs::is_symlink(Settings()) || ReadAll(Settings()) == settings) << what;
+    switch (entry) {
+      case Entry::File: EXPECT_EQ(ReadAll(Settings()), settings) << what; break;
+      case Entry::LinkToNowhere: EXPECT_TRUE(fs::is_symlink(Settings())) << what; break;
+      case Entry::Folder: EXPECT_TRUE(fs::is_directory(Settings())) << what; break;
+    }
   }
 }
 
