@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/gfx/window.h"
+#include "game/air/air_group.h"
 #include "game/data/air_group.h"
+#include "game/data/aircraft.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/data/leader.h"
@@ -108,6 +111,34 @@ TEST(DetailDisplaysTest, PickersLeaveSideAndLeaderRecordsAlone) {
   EXPECT_EQ(gSelectedUnit, corps);
   EXPECT_EQ(gLeaders[0].unit, other);
   gLeaders[0].unit = 0;
+  ClearDetailModes();
+}
+
+// A fighter-bomber on the map flies as a fighter unless it is set to bomb; a star marks a mission it was not trained
+// for.
+TEST(DetailDisplaysTest, FighterBomberMissionIsNamedAndStarredAgainstItsTraining) {
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+  gSelectedAirGroup = 1;
+  airGroup_s& group = gAirGroups[gSelectedAirGroup];
+  gAircraft[group.airType].type = kAircraftFighterBomber;
+  group.theaterBox = 0;
+  struct Case {
+    int mission, trainedAs;
+    const char* shown;
+    int missionAfter;
+  };
+  const Case cases[] = {{5, kTrainedAsFighter, "Fighter", kAirMissionFighter},
+                        {kAirMissionBomber, kTrainedAsFighter, "Bomber*", kAirMissionBomber},
+                        {kAirMissionFighter, kTrainedAsBomber, "Fighter*", kAirMissionFighter},
+                        {kAirMissionBomber, kTrainedAsBomber, "Bomber", kAirMissionBomber}};
+  for (const Case& c : cases) {
+    group.mission = static_cast<decltype(group.mission)>(c.mission);
+    group.trainedAs = static_cast<decltype(group.trainedAs)>(c.trainedAs);
+    Show(gAirUnitDetailMode);
+    EXPECT_THAT(PanelTexts(kWindowMap), testing::Contains(c.shown)) << c.mission << " " << c.trainedAs;
+    EXPECT_EQ(group.mission, c.missionAfter);
+  }
   ClearDetailModes();
 }
 

@@ -142,6 +142,36 @@ TEST_F(LoadScreens, SavesOfOneMinuteKeepTheFolderOrder) {
   EXPECT_THAT(NamesOf(ListSaves(kSaveExtension, {})), ElementsAre(u"c", u"a", u"b"));
 }
 
+// The save window goes by the game in play, the load window by the list's toggle, the scenario list by its use.
+TEST_F(LoadScreens, TitleSaysWhatTheWindowServes) {
+  struct Case {
+    WindowKey screen;
+    bool emailGame, emailList, challenge, editor;
+    std::u16string_view title;
+  };
+  const Case cases[] = {{kWindowLoadGame, false, false, false, false, u"Load Game"},
+                        {kWindowLoadGame, true, false, false, false, u"Load Game"},
+                        {kWindowLoadGame, false, true, false, false, u"Load PBEM Game"},
+                        {kWindowSaveGame, false, false, false, false, u"Save Game"},
+                        {kWindowSaveGame, false, true, false, false, u"Save Game"},
+                        {kWindowSaveGame, true, false, false, false, u"Save PBEM Game"},
+                        {kWindowScenarioList, false, false, false, false, u"Load Scenario"},
+                        {kWindowScenarioList, false, false, false, true, u"Load Scenario in Editor"},
+                        {kWindowScenarioList, false, false, true, true, u"New Challenge"}};
+  for (const Case& c : cases) {
+    gGame.pbemGame = c.emailGame;
+    gPlayByEmail = c.emailList;
+    gChallengeMode = c.challenge;
+    gEditorActive = c.editor;
+    Open(c.screen);
+    const std::string title = ToUtf8(c.title);
+    EXPECT_THAT(PanelTexts(c.screen), testing::Contains(title)) << title;
+    EXPECT_THAT(PanelTooltips(c.screen), testing::Contains("Exit the " + title)) << title;
+    ClosePanel(c.screen);
+  }
+  gGame.pbemGame = gChallengeMode = gEditorActive = false;
+}
+
 TEST_F(LoadScreens, ScenarioIsDescribedFromOneReadingAndStartsInItsOwnFolder) {
   SaveGameFile(Path("scen/Minsk.scn"));
   app.folder().Write("dat/scen/Minsk.txt", "First line\r\n\r\nThird line\r\n");
