@@ -153,6 +153,25 @@ TEST_F(MapLayersTest, RailDamageShadesBySupplyTrace) {
   }
 }
 
+// While counters show, the display lets only the side's far hexes and the hexes it does not hold have a shade.
+TEST_F(MapLayersTest, RailDamageShadesOnlyFarOrForeignHexesUnderCounters) {
+  gGame.side = kSideAxis;
+  const struct {
+    Side controller;
+    int trace;
+    bool shaded;
+  } kCases[] = {
+      {kSideAxis, 0, false},     {kSideAxis, 11'000, false}, {kSideAxis, 25'999, false},
+      {kSideAxis, 26'000, true}, {kSideSoviet, 1, true},     {kSideNeutral, 0, true},
+  };
+  for (const auto& c : kCases) {
+    gHexControl[kHome].controller = c.controller;
+    gSupplyTrace[kHome] = c.trace;
+    EXPECT_EQ(HexShadedInMapMode(kHome, OverlayKind::RailDamage), c.shaded)
+        << "controller " << c.controller << ", trace " << c.trace;
+  }
+}
+
 // Who owns and who holds a hex, in play and in the editor.
 TEST_F(MapLayersTest, EnemyHexesShadeByOwnerAndController) {
   gGame.side = kSideAxis;
