@@ -8,7 +8,6 @@
 #include "game/data/map_region.h"
 #include "game/data/unit.h"
 #include "game/rules/city/city_capacity.h"
-#include "game/rules/fronts/garrisons.h"
 #include "game/rules/hex/enemy_contact.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
@@ -19,6 +18,7 @@
 #include "game/rules/supply/supply_trace.h"
 #include "game/state/preferences.h"
 #include "game/theatre/theater_box.h"
+#include "game/turn/units/city_queries.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/map/layers/map_painter.h"
 
@@ -90,14 +90,6 @@ bool HasMovableFactory(const city_s& city) {
   return false;
 }
 
-// How far the area that the city belongs to has the garrison it needs; negative when it needs none.
-int GarrisonPercent(CityId city) {
-  for (const garrisonArea_s& area : gGarrisonAreas) {
-    if (area.required > 0 && std::ranges::count(area.city, city) > 0) return 100 * area.combatValue / area.required;
-  }
-  return -1;
-}
-
 bool IsAssaultHex(Hex hex) {
   if (!IsSeaMode() && gGame.mapMode != MapMode::AirTransport) return false;
   return IsAmphibiousTargetHex(hex) || IsTaskForceTargetHex(hex) || IsTaskForcePortHex(hex);
@@ -138,6 +130,8 @@ Color RegionShade(Hex hex) {
   return data.unusable && IsMapEditing(MapEditMode::OffMap) ? 0x88FF0000 : 0x88000000;
 }
 
+}  // namespace
+
 Color CityStatusShade(Hex hex) {
   const CityId id = HexCityId(hex);
   if (id < 1) return kTransparent;
@@ -146,11 +140,9 @@ Color CityStatusShade(Hex hex) {
     return city.player == kSideSoviet && city.nat == kNationSovietUnion && HasMovableFactory(city) ? 0x66FF0000
                                                                                                    : kTransparent;
   }
-  const int percent = city.player == kSideSoviet ? -1 : GarrisonPercent(id);
+  const int percent = city.player == kSideSoviet ? -1 : WesternRegionCityGarrisonPct(id);
   return percent < 0 ? kTransparent : percent < 1 ? 0x66FF0000 : percent < 100 ? 0x88FFDD00 : 0x660000FF;
 }
-
-}  // namespace
 
 Color MoveOrderShade(Hex hex) {
   if (const Color shade = IsSeaMode() ? SeaOrderShade(hex) : kTransparent) return shade;

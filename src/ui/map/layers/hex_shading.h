@@ -23,6 +23,9 @@ void PaintMoveOrderHex(const MapPainter& map, Hex hex);
 Color MoveOrderShade(Hex hex);
 // For the Soviet side the cities with factories that could be moved, for the Axis how well its cities are garrisoned.
 void PaintCityStatusHex(const MapPainter& map, Hex hex);
+// The shade that it paints; kTransparent for none. The Axis sees its western key cities red without a garrison,
+// yellow while it falls short and blue once it is whole.
+Color CityStatusShade(Hex hex);
 
 // The enemy hexes display: the hexes the enemy holds and, in `taken`, the side's hexes that he owns. In the editor
 // a hex counts as the enemy's only when he both owns and holds it.

@@ -5,6 +5,7 @@
 #include "game/orders/hq_assignment.h"
 #include "game/orders/map_queries.h"
 #include "game/orders/stack_values.h"
+#include "game/rules/fronts/garrisons.h"
 #include "game/rules/move/search_grid.h"
 #include "game/rules/naval/task_forces.h"
 #include "game/rules/supply/supply_trace.h"
@@ -195,6 +196,48 @@ TEST_F(MapLayersTest, EnemyHexesShadeByOwnerAndController) {
         << "editor " << c.editor << ", owner " << c.owner << ", controller " << c.controller;
   }
   gEditorActive = false;
+}
+
+// The Axis sees a western key city by its garrison: a security unit counts 20, combat value up to 10 more.
+TEST_F(MapLayersTest, AxisKeyCityShadesByItsGarrison) {
+  constexpr Color kRed = 0x66FF0000, kYellow = 0x88FFDD00, kBlue = 0x660000FF;
+  gGame.side = kSideAxis;
+  const CityId key = AddCity("Lille", kHome, kSideAxis);
+  garrisonArea_s& area = gGarrisonAreas[3];
+  // What the area as a whole has and needs does not colour its cities.
+  area.required = 10;
+  area.combatValue = 0;
+  const struct {
+    Side holder;
+    bool listed;
+    int strength;
+    bool contested;
+    bool allied;
+    Color shade;
+  } kCases[] = {
+      {kSideAxis, true, 0, false, false, kRed},
+      {kSideAxis, true, 1, false, false, kYellow},
+      {kSideAxis, true, 19, false, false, kYellow},
+      {kSideAxis, true, 20, false, false, kRed},
+      {kSideAxis, true, 29, false, false, kYellow},
+      {kSideAxis, true, 30, false, false, kBlue},
+      {kSideAxis, true, 20, true, false, kBlue},
+      {kSideAxis, true, 21, false, true, kBlue},
+      {kSideAxis, true, 19, true, true, kYellow},
+      {kSideAxis, false, 30, false, false, kTransparent},
+      {kSideNeutral, true, 30, false, false, kTransparent},
+      {kSideSoviet, true, 30, false, false, kTransparent},
+  };
+  for (const auto& c : kCases) {
+    gCities[key].player = c.holder;
+    area.city[2] = c.listed ? key : 0;
+    area.cityStrength[2] = c.strength;
+    area.contested = c.contested;
+    area.alliedPresence = c.allied;
+    EXPECT_EQ(CityStatusShade(kHome), c.shade) << "holder " << c.holder << ", listed " << c.listed << ", strength "
+                                               << c.strength << ", alarm " << c.contested << c.allied;
+  }
+  gGarrisonAreas = {};
 }
 
 TEST_F(MapLayersTest, EveryPlannedDropIsMarked) {
