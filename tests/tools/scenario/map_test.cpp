@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <utility>
@@ -58,7 +61,7 @@ TEST_F(ShippedMapTest, LiesAsTheRulesExpect) {
   EXPECT_EQ(gHexes(167, 204).nation, kNationSlovakia);
 }
 
-// Moscow's suburbs stand in the hexes either side of it; their names go beside Moscow's, not over it.
+// Moscow's suburbs stand in the hexes either side of it; their names go beside their towns, not over Moscow's.
 TEST_F(ShippedMapTest, SuburbsAreLabelledBesideTheirCity) {
   const auto labelOf = [](std::string_view town) {
     const CityId city = content->places.IdOf(town, {});
@@ -78,29 +81,91 @@ TEST_F(ShippedMapTest, SuburbsAreLabelledBesideTheirCity) {
     const int moscowRight = moscowLeft + 5 * 6;
     EXPECT_LE(west.mtOffsetX[level] - hex + 5 * 8, moscowLeft) << level;
     EXPECT_GE(east.mtOffsetX[level] + hex, moscowRight) << level;
-    EXPECT_EQ(west.mtOffsetY[level], moscow.mtOffsetY[level]) << level;
-    EXPECT_EQ(east.mtOffsetY[level], moscow.mtOffsetY[level]) << level;
+    // Each is level with its own town: its line begins above the town's centre, by less than half a hex.
+    for (const mapText_s* suburb : {&west, &east}) {
+      EXPECT_LT(suburb->mtOffsetY[level], 0) << level;
+      EXPECT_GT(suburb->mtOffsetY[level], -hex / 2) << level;
+    }
   }
 }
 
 // From the 40% zoom the game draws a port's anchor in the lower left of its hex, where a name centred under the town
-// would start; a port town's name keeps to its line and begins east of the anchor.
+// would start; a port town's name keeps clear of the anchor.
 TEST_F(ShippedMapTest, PortTownsAreLabelledClearOfTheirAnchor) {
-  // The anchor's disc, centred 0.26 of a hex left of the centre with a radius of 2.6 pixels and a tenth of a hex,
-  // ends 2.6 - 1.6 x level pixels right of the hex's centre.
-  const std::pair<int, double> anchorEnds[] = {{2, -0.6}, {4, -3.8}, {5, -5.4}, {6, -7.0}};
-  for (const char* town : {"Pillau", "Danzig", "Memel"}) {
+  // The points of each name's font at 40%, 80%, 100% and 120%: Danzig is urban, the others towns.
+  const struct {
+    const char* town;
+    int points[4];
+  } towns[] = {{"Pillau", {0, 8, 10, 10}}, {"Danzig", {10, 10, 13, 13}}, {"Memel", {0, 8, 10, 10}}};
+  for (const auto& [town, points] : towns) {
     const CityId city = content->places.IdOf(town, {});
     const mapText_s* label = nullptr;
     for (const mapText_s& text : gMapTexts) {
       if (text.mtCity == city) label = &text;
     }
     ASSERT_NE(label, nullptr) << town;
-    for (const auto& [level, anchorEnd] : anchorEnds) {
-      EXPECT_EQ(label->mtOffsetY[level], 2 * level) << town << " " << level;
-      EXPECT_GT(label->mtOffsetX[level], anchorEnd) << town << " " << level;
+    for (int zoom = 0; zoom < 4; ++zoom) {
+      const int level = std::array{2, 4, 5, 6}[zoom];
+      if (points[zoom] == 0) continue;
+      // The anchor's disc is centred 0.26 of a hex left of and below the centre, with a radius of 2.6 pixels and a
+      // tenth of a hex.
+      const double hex = 10.0 * level;
+      const double radius = 2.6 + 0.1 * hex;
+      const double left = label->mtOffsetX[level];
+      const double top = label->mtOffsetY[level];
+      const double right = left + 0.72 * points[zoom] * label->mtText.size();
+      const double bottom = top + 1.6 * points[zoom];
+      const bool clear = left >= -0.26 * hex + radius || right <= -0.26 * hex - radius || top >= 0.26 * hex + radius ||
+                         bottom <= 0.26 * hex - radius;
+      EXPECT_TRUE(clear) << town << " " << level << ": " << left << "," << top;
     }
   }
+}
+
+// From the 80% zoom a town's name lies in the gap between a counter on its town and the counters of the row below:
+// the game draws a counter from 3 pixels a level and 3 more above the hex's centre, 28, 36 and 44 pixels high, and the
+// capitals of a name begin a fifth of an em below the top of its line and end seven tenths of an em lower.
+TEST_F(ShippedMapTest, TownNamesLieBetweenTheRowsOfCounters) {
+  const struct {
+    int level, points;
+    double counterBottom, nextRowTop;
+  } zooms[] = {{4, 8, 13, 25}, {5, 10, 18, 32}, {6, 10, 23, 39}};
+  const CityId lublin = content->places.IdOf("Lublin", {});
+  for (const mapText_s& label : gMapTexts) {
+    if (label.mtCity != lublin) continue;
+    for (const auto& zoom : zooms) {
+      const double em = zoom.points * 96.0 / 72.0;
+      const double capitalsTop = label.mtOffsetY[zoom.level] + 0.2 * em;
+      const double baseline = capitalsTop + 0.71 * em;
+      EXPECT_GE(capitalsTop, zoom.counterBottom) << zoom.level;
+      EXPECT_LE(baseline, zoom.nextRowTop) << zoom.level;
+    }
+    return;
+  }
+  FAIL() << "Lublin has no label";
+}
+
+// Shlisselburg's name, which Leningrad's victory label pushes aside, stays level with its town rather than dropping
+// towards Mga in the row below.
+TEST_F(ShippedMapTest, ANamePushedAsideStaysNearerItsOwnTown) {
+  const CityId shlisselburg = content->places.IdOf("Shlisselburg", {});
+  for (const mapText_s& label : gMapTexts) {
+    if (label.mtCity != shlisselburg) continue;
+    for (const auto& [level, points] : {std::pair{4, 8}, {5, 10}, {6, 10}}) {
+      const double hex = 10.0 * level;
+      const double left = label.mtOffsetX[level];
+      const double top = label.mtOffsetY[level];
+      const double right = left + 0.72 * points * label.mtText.size();
+      const double bottom = top + 1.6 * points;
+      const auto distance = [&](double x, double y) {
+        return std::hypot(std::max({left - x, 0.0, x - right}), std::max({top - y, 0.0, y - bottom}));
+      };
+      // Mga lies in the next row, half a hex east.
+      EXPECT_LT(distance(0, 0), distance(hex / 2, hex)) << level;
+    }
+    return;
+  }
+  FAIL() << "Shlisselburg has no label";
 }
 
 TEST_F(ShippedMapTest, TownNamesClearTheCampaignsVictoryLabels) {

@@ -100,19 +100,21 @@ Canvas CounterFlags(Colour colour) {
   return strips;
 }
 
-// A pin whose point is the middle of the hex: for the Axis, the Soviet side, and both.
+// A pin whose point is the middle of the hex: for the Axis, the Soviet side, and both. The game draws it the same
+// size at every zoom, before the counters: its head stands just above a counter at the nearest zoom, and is no larger
+// than it must be to read, since at the far zooms it lies over the hexes to the north.
 void PaintObjective(Canvas& cell, Box box, int owner) {
-  constexpr Point kHead = {55, 19};
-  constexpr double kRadius = 17;
+  constexpr Point kHead = {55, 23};
+  constexpr double kRadius = 13;
   const bool shared = owner > kSoviet;
   KeepMargins(cell, box);
-  cell.Path("M47 30H63L55 53z").FillOutlined(shared ? Paint("chosen") : Tone("side.rim", owner), Paint("edge"), 1);
+  cell.Path("M49 31H61L55 53z").FillOutlined(shared ? Paint("chosen") : Tone("side.rim", owner), Paint("edge"), 1);
   if (shared) {
     PaintDisc(cell, kHead, kRadius, Paint("ground"), Paint("chosen"));
   } else {
     PaintSideBadge(cell, owner, kHead, kRadius);
   }
-  PaintPictogram(cell, {"emoji_events"}, Square(kHead, 22), shared ? Paint("chosen") : Tone("side.rim", owner));
+  PaintPictogram(cell, {"emoji_events"}, Square(kHead, 17), shared ? Paint("chosen") : Tone("side.rim", owner));
 }
 
 Canvas Marker(Colour colour, std::string_view icon = {}) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -26,9 +27,20 @@ constexpr struct {
 // The fonts are not at hand here, so texts are measured by the average letter. In pixels a point:
 constexpr double kLetterWidth = 0.72;
 constexpr double kLineHeight = 1.6;
-constexpr int kDropBelowTown = 2;        // pixels a zoom level
 constexpr double kLabelMargin = 3;       // pixels either side of a town's name that the next name keeps clear of
 constexpr int kFirstLevelWithPorts = 2;  // the game draws port symbols from the 40% zoom
+
+// The counter of a unit on the town: its top lies 3 pixels a level and 3 more above the hex's centre, and it is
+// as high as given at each level. From the 80% zoom the gap between that counter and those of the row below holds
+// a name, whose capitals begin about a fifth of an em below the top of its line.
+constexpr int kFirstLevelWithRoomBelowCounters = 4;
+constexpr int CounterPixelsAt(int level) { return std::array{0, 9, 18, 0, 28, 36, 44}[level]; }
+constexpr double kCapitalsBelowLineTop = 0.217;  // of an em
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+// The built-up blocks of a town's art, about its hex's centre, in hex widths either way. Farther out than 80% a
+// name is wider than a hex or two and cannot keep off them.
+constexpr double kTownSymbolHalf = 0.2;
+constexpr int kFirstLevelClearOfSymbols = 4;
 
 // The port symbol of tools/art, a disc in the lower left of its hex: its centre and radius in hex widths.
 constexpr double kPortAcross = -0.26;
@@ -141,6 +153,13 @@ Box PortBoxAt(Hex hex, int level) {
   return {across - radius, down - radius, across + radius, down + radius};
 }
 
+// The square round a town's symbol at a zoom.
+Box TownSymbolBoxAt(Hex hex, int level) {
+  const double half = kTownSymbolHalf * 10.0 * level;
+  const auto [x, y] = HexCentreAt(level, hex);
+  return {x - half, y - half, x + half, y + half};
+}
+
 // Where a victory city's label draws at a zoom.
 Box PlateBoxAt(const VictoryPlate& plate, int level) {
   const int pointsFont = plate.points > kMostPointsOfMinorCity ? kPlateLargeFontPoints : kPlateFontPoints;
@@ -153,9 +172,10 @@ Box PlateBoxAt(const VictoryPlate& plate, int level) {
   return {x - width / 2, bottom - height, x + width / 2, bottom};
 }
 
-// The places that a label may take when its own, centred under its town, is taken: beside the town to the west and
-// to the east, on the line of its own place and then level with the town, then above and below the town. A port town's
-// label first tries its own line, moved east just clear of the port symbol.
+// The places that a label may take when its own, centred under its town, is taken: beside the town to the east and
+// to the west, level with the town and then on the line of its own place, then above and below the town. Level with
+// the town comes first so that a name beside it is not read as that of the town in the row below. A port town's label
+// first tries its own line, moved east just clear of the port symbol.
 std::vector<std::pair<int, int>> OtherPlaces(const mapText_s& label, int level, const Styles& styles, bool port) {
   const int points = FontPoints(label, level, styles);
   const int width = std::lround(kLetterWidth * points * std::ssize(label.mtText));
@@ -168,10 +188,10 @@ std::vector<std::pair<int, int>> OtherPlaces(const mapText_s& label, int level, 
     const double portRight = kPortAcross * cell + kPortRadiusPixels + kPortRadius * cell;
     places.emplace_back(std::lround(std::ceil(portRight + 2 * kLabelMargin)), line);
   }
-  places.insert(places.end(), {{-clear - width, line},
-                               {clear, line},
+  places.insert(places.end(), {{clear, -height / 2},
                                {-clear - width, -height / 2},
-                               {clear, -height / 2},
+                               {clear, line},
+                               {-clear - width, line},
                                {-width / 2, -clear - height},
                                {-width / 2, clear}});
   return places;
@@ -185,7 +205,7 @@ double OverlapArea(const Box& a, const Box& b) {
 
 // A larger place's label comes first, and a smaller one that would run into a label already placed at a zoom, into
 // a port symbol or into a victory city's label, moves beside its town, to the first place that is free or else to the
-// one that it shares least.
+// one that it shares least. A name moved aside also keeps off the symbols of other towns, lest it be read as theirs.
 void KeepTownLabelsApart(std::vector<mapText_s>& labels, const Styles& styles, const std::set<CityId>& ports,
                          const std::vector<VictoryPlate>& plates) {
   std::ranges::stable_sort(labels, [](const mapText_s& a, const mapText_s& b) {
@@ -198,13 +218,20 @@ void KeepTownLabelsApart(std::vector<mapText_s>& labels, const Styles& styles, c
       for (const CityId city : ports) placed.push_back(PortBoxAt(gCities[city].hex(), level));
     }
     for (const VictoryPlate& plate : plates) placed.push_back(PlateBoxAt(plate, level));
+    std::vector<Box> symbols;
+    for (const mapText_s& label : labels) {
+      if (level >= kFirstLevelClearOfSymbols && gCities[label.mtCity].pop >= 0) {
+        symbols.push_back(TownSymbolBoxAt({label.mtHX, label.mtHY}, level));
+      }
+    }
+    const auto sharedWith = [](const Box& box, const std::vector<Box>& boxes) {
+      double area = 0;
+      for (const Box& other : boxes) area += OverlapArea(box, other);
+      return area;
+    };
     for (mapText_s& label : labels) {
       if (gMapTextProfiles[label.mtProfile].font[level] < 1) continue;
-      const auto shared = [&](const Box& box) {
-        double area = 0;
-        for (const Box& other : placed) area += OverlapArea(box, other);
-        return area;
-      };
+      const auto shared = [&](const Box& box) { return sharedWith(box, placed); };
       Box box = BoxAt(label, level, styles);
       double least = shared(box);
       std::pair<int, int> best{label.mtOffsetX[level], label.mtOffsetY[level]};
@@ -214,7 +241,7 @@ void KeepTownLabelsApart(std::vector<mapText_s>& labels, const Styles& styles, c
         mapText_s moved = label;
         std::tie(moved.mtOffsetX[level], moved.mtOffsetY[level]) = offsets;
         const Box other = BoxAt(moved, level, styles);
-        if (const double area = shared(other); area < least) {
+        if (const double area = shared(other) + sharedWith(other, symbols); area < least) {
           least = area;
           best = offsets;
           box = other;
@@ -252,6 +279,12 @@ const char* StyleOfLocation(const city_s& city) {
 
 }  // namespace
 
+int TownNameDrop(int level, int points) {
+  if (level < kFirstLevelWithRoomBelowCounters) return 2 * level;
+  const int counterBottom = CounterPixelsAt(level) - 3 * level - 3;
+  return counterBottom + 1 - static_cast<int>(std::lround(kCapitalsBelowLineTop * points * kPixelsPerPoint));
+}
+
 void LoadLabels(const Content& content) {
   const Styles styles = LoadStyles(content);
   gMapTexts.clear();
@@ -269,7 +302,9 @@ void LoadLabels(const Content& content) {
     const int profile = styles.names.IdOf(StyleOfLocation(city), styleFile);
     mapText_s label = CentredLabel(ToWide(city.name), profile, city.hex(), 0, styles);
     label.mtCity = id;
-    for (const auto& zoom : kZooms) label.mtOffsetY[zoom.level] = kDropBelowTown * zoom.level;
+    for (const auto& zoom : kZooms) {
+      label.mtOffsetY[zoom.level] = TownNameDrop(zoom.level, FontPoints(label, zoom.level, styles));
+    }
     towns.push_back(std::move(label));
   }
   std::set<CityId> ports;

@@ -14,6 +14,9 @@ void LoadRailways(const Content& content);
 void LoadRoads(const Content& content);
 void LoadPlaces(Content& content);
 void LoadLabels(const Content& content);
+// How many pixels below its town's centre, at a zoom level, the name of a town in a font of that many points begins
+// when nothing pushes it aside: from the 80% zoom, just clear of a counter on the town.
+int TownNameDrop(int level, int points);
 // Every art index but those of roads and towns, which only their tables can give.
 void ChooseHexArt();
 
