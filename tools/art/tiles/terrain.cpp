@@ -69,9 +69,11 @@ void PaintWater(Plot& plot) {
     plot.canvas.Path("M-7 0q1.75 -2 3.5 0q1.75 2 3.5 0q1.75 -2 3.5 0").Stroke(Faded(Tone("sea.wave"), 0.5), 0.9);
 }
 
-// An opaque ground with a ragged edge just outside the hex: neighbours of one terrain merge into one mass.
+// An opaque ground over the whole hex, a little past its sides, with a ragged edge outside it: neighbours of one
+// terrain merge into one mass with no line of the ground beneath showing between them.
 void Carpet(Plot& plot, Colour colour) {
-  plot.canvas.Polygon(HexOutline(0.96)).Fill(colour);
+  constexpr double kCarpetOverlap = 1.5;
+  plot.canvas.Polygon(HexOutline()).FillOutlined(colour, colour, kCarpetOverlap);
   for (int side = 0; side < kDirections; ++side) {
     plot.canvas.Circle(FirstCorner(side) * 0.84, 6.4);
     for (const double along : {0.27, 0.5, 0.73}) {
@@ -88,13 +90,25 @@ void Strew(Plot& plot, double spacing, double reach, const Canvas::Drawing& feat
   for (const Point at : Scatter(plot.dice, spacing, reach)) plot.canvas.At(at, plot.dice.Real(0.82, 1.15), feature);
 }
 
+constexpr std::string_view kCrown = "O-1.7 .4 2.3 O1.7 .4 2.3 O0 -1.4 2.5";
+constexpr int kBareWoods = 2;  // the woods' cell from November to April, unless snow lies on them
+
+void PaintLeafyTree(Plot& plot, double light) {
+  plot.canvas.At({0.6, 0.9}, 1, [&] { plot.canvas.Path(kCrown).Fill(plot.Ink("woods.shade")); });
+  plot.canvas.Path(kCrown).Fill(Lighter(plot.Ink("woods.tree"), light));
+}
+
+// Boughs and a faint haze of twigs where the leaves were.
+void PaintBareTree(Plot& plot, double light) {
+  plot.canvas.Path(kCrown).Fill(Faded(Lighter(plot.Ink("woods.tree"), light), 0.45));
+  plot.canvas.Path("M0 2.8V-3.4M0 .9L-2.6 -1.4M0 -.3L2.5 -2.2M-1.4 -.3L-1.9 -2.9M1.3 -1.3L1.7 -3.7M0 -1.9L-1.1 -3.7")
+      .Stroke(plot.Ink("woods.shade"), 0.7);
+}
+
 void PaintWoods(Plot& plot) {
   Carpet(plot, plot.Ink("woods"));
-  Strew(plot, 10.5, 0.88, [&] {
-    constexpr std::string_view kCrown = "O-1.7 .4 2.3 O1.7 .4 2.3 O0 -1.4 2.5";
-    plot.canvas.At({0.6, 0.9}, 1, [&] { plot.canvas.Path(kCrown).Fill(plot.Ink("woods.shade")); });
-    plot.canvas.Path(kCrown).Fill(Lighter(plot.Ink("woods.tree"), plot.dice.Real(0, 0.14)));
-  });
+  const auto tree = plot.ground == kBareWoods ? PaintBareTree : PaintLeafyTree;
+  Strew(plot, 10.5, 0.88, [&] { tree(plot, plot.dice.Real(0, 0.14)); });
 }
 
 void PaintForest(Plot& plot) {
