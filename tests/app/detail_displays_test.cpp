@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/gfx/window.h"
 #include "game/air/air_group.h"
+#include "game/air/performance.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
+#include "game/data/device.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/data/leader.h"
@@ -21,6 +26,7 @@
 #include "ui/map/displays/air_group_tabs.h"
 #include "ui/map/displays/open_display.h"
 #include "ui/map/input/selection.h"
+#include "ui/screens/forces/multi_purpose_panel.h"
 #include "ui/screens/navigation.h"
 #include "ui/state/detail_modes.h"
 
@@ -138,6 +144,85 @@ TEST(DetailDisplaysTest, FighterBomberMissionIsNamedAndStarredAgainstItsTraining
     Show(gAirUnitDetailMode);
     EXPECT_THAT(PanelTexts(kWindowMap), testing::Contains(c.shown)) << c.mission << " " << c.trainedAs;
     EXPECT_EQ(group.mission, c.missionAfter);
+  }
+  ClearDetailModes();
+}
+
+// The bombs that each load-out of the test carries, told apart by their number. The third is the heaviest.
+constexpr std::int16_t kBombsCarried[kWeaponSets] = {41, 42, 49, 44, 45};
+
+// How many texts of the panel begin with each load-out's number of bombs.
+std::vector<int> LoadoutRowsShown(int key) {
+  std::vector<int> rows;
+  const std::vector<std::string> texts = PanelTexts(key);
+  for (const std::int16_t bombs : kBombsCarried) {
+    const std::string count = std::to_string(bombs) + "x";
+    rows.push_back(static_cast<int>(std::ranges::count_if(texts, [&](const std::string& text) {
+      return text.starts_with(count) && (text.size() == count.size() || text[count.size()] == ' ');
+    })));
+  }
+  return rows;
+}
+
+// Whatever a file holds in the load-out byte, the group's Aircraft tab and its performance page show one and the same
+// load-out: 1 to 5 name one, 0 the heaviest for a bomber, and none is shown past the model's five or below 0.
+TEST(DetailDisplaysTest, EveryLoadOutByteShowsTheSameLoadOutOnBothScreens) {
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+  AirGroupId bomber = 0;
+  for (AirGroupId id : AirGroupIds()) {
+    if (gAirGroups[id].player == kSideAxis && gAirGroups[id].airType > 0 && ChooseLoadout(id) == kGoalMaxLoad) {
+      bomber = id;
+      break;
+    }
+  }
+  DeviceId bomb = 0;
+  for (DeviceId id : DeviceIds()) {
+    if (gDevices[id].type == kDeviceGpBomb) {
+      bomb = id;
+      break;
+    }
+  }
+  ASSERT_GT(bomber, 0);
+  ASSERT_GT(bomb, 0);
+  gSelectedAirGroup = bomber;
+  airGroup_s& group = gAirGroups[gSelectedAirGroup];
+  // With its first slot empty a load-out is left out of the performance page's list, which then shows only the
+  // selected one.
+  for (int index = 0; index < kWeaponSets; ++index) {
+    weaponSet_s& loadout = gAircraft[group.airType].ws[index];
+    loadout = {.year = 1939, .month = 1, .lastYear = 1945, .lastMonth = 12};
+    loadout.wpn[1] = static_cast<std::int16_t>(bomb);
+    loadout.wpnNum[1] = kBombsCarried[index];
+  }
+  // The tab's "NONE" stands alone, and the display may say it elsewhere too.
+  const auto nones = [] { return std::ranges::count(PanelTexts(kWindowMap), std::string("NONE")); };
+  group.curWS = 1;
+  Show(gAirUnitDetailMode);
+  const auto otherNones = nones();
+
+  const struct {
+    std::uint8_t byte;
+    int flown;  // -1 none
+  } kCases[] = {{0, 2},    {1, 0},    {3, 2},    {5, 4},    {6, -1},  {100, -1},
+                {127, -1}, {128, -1}, {200, -1}, {254, -1}, {255, -1}};
+  for (const auto& [byte, flown] : kCases) {
+    group.curWS = static_cast<std::int8_t>(byte);
+    const int choice = group.curWS;
+    std::vector<int> expected(kWeaponSets, 0);
+    if (flown >= 0) expected[flown] = 1;
+
+    Show(gAirUnitDetailMode);
+    EXPECT_EQ(LoadoutRowsShown(kWindowMap), expected) << "tab, byte " << int(byte);
+    EXPECT_EQ(nones() - otherNones, choice < 0 ? 1 : 0) << "tab, byte " << int(byte);
+    EXPECT_EQ(PanelShows(kWindowMap, u"AUTO <MAX LOAD>"), choice == 0) << "tab, byte " << int(byte);
+
+    OpenMultiPurposePanel(MultiPurposePage::AircraftPerformance, {300, 150, 770, 748});
+    EXPECT_EQ(LoadoutRowsShown(kWindowMultiPurpose), expected) << "page, byte " << int(byte);
+    EXPECT_EQ(PanelShows(kWindowMultiPurpose, u"SELECTED LOADOUT - NONE"), choice < 0) << "page, byte " << int(byte);
+    EXPECT_EQ(PanelShows(kWindowMultiPurpose, u"SELECTED LOADOUT - AUTO <MAX LOAD>"), choice == 0)
+        << "page, byte " << int(byte);
+    CloseMultiPurposePanel();
   }
   ClearDetailModes();
 }

@@ -6,17 +6,21 @@
 #include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
+#include "engine/scoped_value.h"
 #include "game/ai/zones.h"
+#include "game/data/city.h"
 #include "game/data/dates.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/data/unit.h"
+#include "game/rules/fronts/garrisons.h"
 #include "game/rules/hex/enemy_contact.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/sides.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/state/map_layers.h"
+#include "game/state/preferences.h"
 #include "support/built_scenarios.h"
 #include "support/headless_app.h"
 #include "ui/map/hex_screen_position.h"
@@ -111,6 +115,32 @@ TEST_F(MapShadesTest, ComputerZonesAreShadedOnlyWhileTheComputerPlaysBothSides) 
   EXPECT_NE(PixelAt(enemy), firstZone);
   for (const Side side : {kSideAxis, kSideSoviet}) gGame.options[side].computerRun = 0;
   gAIZoneGrid[enemy] = 0;
+}
+
+int Red(Color color) { return static_cast<int>(color >> 16 & 0xFF); }
+int Green(Color color) { return static_cast<int>(color >> 8 & 0xFF); }
+
+// Nothing has measured the western garrisons since the start, as after a load: the shading measures them itself.
+TEST(CityStatusShadesTest, AnUngarrisonedKeyCityIsRedFromTheStart) {
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+  constexpr CityId kParis = 3754;
+  const Hex paris = CityHex(kParis);
+  ASSERT_EQ(HexCityId(paris), kParis);
+  ASSERT_EQ(gCities[kParis].player, kSideAxis);
+  ASSERT_EQ(HexFirstUnit(paris), 0);
+  gGarrisonAreas = {};
+  // Paris is brought into play, and its region, a theatre box's, shown rather than shaded over.
+  gGame.mapLimits = {1, 0, 379, 355};
+  gShowMapRegions = true;
+  CenterMapOnHex(paris);
+  const ScopedValue shading(gPreferences.hexShading, 0);
+  const Color plain = PixelAt(paris);
+  gPreferences.hexShading = 1;
+  const Color shaded = PixelAt(paris);
+  gShowMapRegions = false;
+  EXPECT_GT(Red(shaded), Red(plain) + 20) << std::hex << plain << " " << shaded;
+  EXPECT_LT(Green(shaded), Green(plain)) << std::hex << plain << " " << shaded;
 }
 
 // What the attack indicator writes below its badges, drawn at the middle of the map.

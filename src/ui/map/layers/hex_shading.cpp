@@ -8,6 +8,7 @@
 #include "game/data/map_region.h"
 #include "game/data/unit.h"
 #include "game/rules/city/city_capacity.h"
+#include "game/rules/fronts/garrisons.h"
 #include "game/rules/hex/enemy_contact.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
@@ -142,6 +143,13 @@ Color CityStatusShade(Hex hex) {
   }
   const int percent = city.player == kSideSoviet ? -1 : WesternRegionCityGarrisonPct(id);
   return percent < 0 ? kTransparent : percent < 1 ? 0x66FF0000 : percent < 100 ? 0x88FFDD00 : 0x660000FF;
+}
+
+// The table of western garrisons is working data that is not saved, and every reader measures it afresh. Nothing
+// else would between a load, or the Soviet turn, and the first Axis order. The editor is left alone: measuring
+// rates its units, and that would change them there.
+void PrepareCityStatusShades() {
+  if (gPreferences.hexShading != 0 && gGame.side == kSideAxis && !gEditorActive) BuildWesternRegionTable();
 }
 
 Color MoveOrderShade(Hex hex) {

@@ -26,6 +26,8 @@ void PaintCityStatusHex(const MapPainter& map, Hex hex);
 // The shade that it paints; kTransparent for none. The Axis sees its western key cities red without a garrison,
 // yellow while it falls short and blue once it is whole.
 Color CityStatusShade(Hex hex);
+// Measures the western garrisons for the Axis city shades, when they show: once a pass, before its hexes.
+void PrepareCityStatusShades();
 
 // The enemy hexes display: the hexes the enemy holds and, in `taken`, the side's hexes that he owns. In the editor
 // a hex counts as the enemy's only when he both owns and holds it.

@@ -157,6 +157,7 @@ class OverlayPass {
  public:
   OverlayPass(const MapPainter& map, OverlayKind kind) : map_(map), kind_(kind), directives_(map) {
     if (gGame.mapMode == MapMode::ScriptAttack) CollectRecordedOrders();
+    PrepareCityStatusShades();
   }
 
   void Run() const {
