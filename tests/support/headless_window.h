@@ -6,7 +6,7 @@
 namespace qv {
 
 // A focused, black, headless game window for the length of a test, with one font that every FONT_ id selects.
-// Script its input with platform::ScriptClick and its kin; look with ScreenPixel or SaveScreenshot. A modal loop
+// Script its input with platform::ScriptClick and its kin; look with ScreenPixel. A modal loop
 // that outlasts the script throws platform::ScriptExhausted. Images, fonts, theme and input are dropped at the end.
 class HeadlessWindow {
  public:

@@ -132,6 +132,4 @@ Color ScreenPixel(int x, int y) {
   return gBackBuffer && gBackBuffer->Bounds().Contains(x, y) ? gBackBuffer->Pixel(x, y) : kTransparent;
 }
 
-bool SaveScreenshot(const std::string& path) { return gBackBuffer && platform::SavePng(*gBackBuffer, path); }
-
 }  // namespace qv

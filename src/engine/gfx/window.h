@@ -60,7 +60,5 @@ void PresentWithCallback(const std::function<void()>& draw);
 
 // The back buffer's pixel as drawn, alpha included; 0 outside the screen.
 Color ScreenPixel(int x, int y);
-// Writes the back buffer as a PNG picture.
-bool SaveScreenshot(const std::string& path);
 
 }  // namespace qv

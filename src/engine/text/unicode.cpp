@@ -109,7 +109,6 @@ std::string ToUtf8(std::u16string_view wide) {
 
 std::u16string ToLower(std::u16string_view text) { return Converted(text, Lowered<char16_t>); }
 std::u16string ToUpper(std::u16string_view text) { return Converted(text, Raised<char16_t>); }
-std::string ToLower(std::string_view text) { return Converted(text, Lowered<char>); }
 std::string ToUpper(std::string_view text) { return Converted(text, Raised<char>); }
 
 bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {

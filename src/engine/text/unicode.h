@@ -20,7 +20,6 @@ std::string ToUtf8(std::u16string_view wide);
 // Case folding of the letters A to Z only.
 std::u16string ToLower(std::u16string_view text);
 std::u16string ToUpper(std::u16string_view text);
-std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);

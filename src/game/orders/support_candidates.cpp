@@ -12,16 +12,14 @@
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
 #include "game/orders/unit_commands.h"
-#include "game/rules/move/placement.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_names.h"
 #include "game/rules/unit/unit_position.h"
 #include "game/turn/freight/repairs.h"
+#include "game/turn/units/unit_queries.h"
 
 namespace qv {
 namespace {
-
-constexpr int kLastFinnishRow = 14;
 
 // Support units travel with a few HQs, so one search serves all those of a hex.
 class ReachTest {
@@ -76,8 +74,7 @@ bool CanBuildIn(UnitId id, Hex hex) {
   const unit_s& unit = gUnits[id];
   const unit_s& hq = gUnits.get(unit.hhq);
   if (unit.hq != kHqNone || IsRailRepairUnit(id) || hq.hq == kHqConstruction || hq.delay > 0) return false;
-  if (!CanUnitEnterHex(id, hex)) return false;
-  return unit.player != kSideAxis || (unit.nat == kNationFinland) == (hex.y <= kLastFinnishRow);
+  return CanPlaceSupportUnitAt(id, hex);
 }
 
 }  // namespace

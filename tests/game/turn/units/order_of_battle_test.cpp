@@ -158,5 +158,28 @@ TEST_F(OrderOfBattle, AnElementFindsItsLineByHintFamilyThenClass) {
   EXPECT_EQ(FindToeLineForKind(id, AddElement("Gun", kFieldGunClass), 0), kNoToeLineForKind);
 }
 
+// Finland's front is the far north: rows 0 to 14 take only Finnish support, the rows below take none of it.
+TEST_F(OrderOfBattle, OnlyFinnishSupportGoesNorthOfFinlandsBorder) {
+  gGame.mapLimits = {201, 10, 280, 130};
+  AddLand({201, 13}, {205, 16}, kSideAxis);
+  AddLand({206, 13}, {210, 16}, kSideSoviet);
+  const auto construction = [](NationId nation) {
+    return AddToe("Construction", nation, {{AddElement("Labor"), 40}}, kToeTypeConstruction, kToeClassSupport);
+  };
+  const UnitId german = AddUnit("501st", construction(kNationGermany), {});
+  const UnitId finnish = AddUnit("1st", construction(kNationFinland), {});
+  gUnits[finnish].player = kSideAxis;
+  const UnitId soviet = AddDivision(kSideSoviet, {});
+  const struct {
+    UnitId unit;
+    Hex hex;
+    bool placed;
+  } cases[] = {{german, {203, 14}, false},  {german, {203, 15}, true}, {finnish, {203, 14}, true},
+               {finnish, {203, 15}, false}, {soviet, {208, 14}, true}, {soviet, {208, 15}, true}};
+  for (const auto& [unit, hex, placed] : cases) {
+    EXPECT_EQ(CanPlaceSupportUnitAt(unit, hex), placed) << gUnits[unit].name.view() << " row " << hex.y;
+  }
+}
+
 }  // namespace
 }  // namespace qv
