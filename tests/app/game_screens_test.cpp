@@ -47,6 +47,15 @@ class GameScreens : public testing::Test {
     app.RunScript();
   }
 
+  // Opens the find screen and searches among one kind of thing, as typed into the search field.
+  static void Search(std::u16string_view kind, std::u16string_view text) {
+    OpenScreenOverMap(kWindowFind);
+    ClickText(kWindowFind, kind);
+    platform::ScriptText(text);
+    platform::ScriptKey(platform::Key::Return);
+    ClickText(kWindowFind, u"Click to enter search string");
+  }
+
   HeadlessApp app;
 };
 
@@ -180,11 +189,7 @@ TEST_F(GameScreens, FindAsksForAHexBeforeOfferingToGoThere) {
 
 TEST_F(GameScreens, FindGoesToACityByPartOfItsName) {
   const ScopedValue detail(gCityDetailMode);
-  OpenScreenOverMap(kWindowFind);
-  ClickText(kWindowFind, u"City");
-  platform::ScriptText(u"molensk");
-  platform::ScriptKey(platform::Key::Return);
-  ClickText(kWindowFind, u"Click to enter search string");
+  Search(u"City", u"molensk");
   ClickText(kWindowFind, u"Find Next");
   ASSERT_TRUE(ClickText(kWindowFind, u"Go to Smolensk"));
   EXPECT_EQ(gHexes[gSelectedHex].city, gSelectedCity);
@@ -193,11 +198,7 @@ TEST_F(GameScreens, FindGoesToACityByPartOfItsName) {
 
 TEST_F(GameScreens, FindGoesToAnAirGroupAtTheHexOfItsBase) {
   const ScopedValue detail(gAirUnitDetailMode);
-  OpenScreenOverMap(kWindowFind);
-  ClickText(kWindowFind, u"Air Group");
-  platform::ScriptText(u"JG");
-  platform::ScriptKey(platform::Key::Return);
-  ClickText(kWindowFind, u"Click to enter search string");
+  Search(u"Air Group", u"JG");
   const std::vector<std::string> found = PanelTexts(kWindowFind);
   ASSERT_TRUE(ClickText(kWindowFind, u"Go to"));
 

@@ -68,18 +68,6 @@ class LoadScreens : public GameTest {
     OpenPanel(screen);
   }
 
-  // Types the answer once a prompt is up, however long that takes.
-  static void ScriptAnswers(std::vector<std::u16string> answers) {
-    ScriptAction([answers]() mutable {
-      if (IsWindowOpen(kWindowPrompt)) {
-        ScriptText(answers.front());
-        ScriptKey(Key::Return);
-        answers.erase(answers.begin());
-      }
-      if (!answers.empty()) ScriptAnswers(answers);
-    });
-  }
-
   static std::vector<std::u16string> NamesOf(const FileList& list) {
     std::vector<std::u16string> names;
     for (const File_s& entry : list.entries) names.push_back(entry.name);

@@ -33,18 +33,6 @@ class SavingAndResuming : public testing::Test {
     ForgetStartedScenario();
   }
 
-  // Types each answer once a prompt is up, however long that takes.
-  static void ScriptAnswers(std::vector<std::u16string> answers) {
-    ScriptAction([answers]() mutable {
-      if (IsWindowOpen(kWindowPrompt)) {
-        ScriptText(answers.front());
-        ScriptKey(Key::Return);
-        answers.erase(answers.begin());
-      }
-      if (!answers.empty()) ScriptAnswers(answers);
-    });
-  }
-
   void StartFromMenu(std::vector<std::u16string> answers) {
     ASSERT_TRUE(ClickTooltip(kWindowMainMenu, u"Select a scenario"));
     ASSERT_TRUE(ClickText(kWindowScenarioList, u"Drive on Smolensk"));

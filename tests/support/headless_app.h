@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/main_loop.h"
 #include "platform/headless.h"
@@ -12,6 +13,8 @@ namespace qv {
 
 // Scripts Return for the next text prompt, however long that takes to open.
 void ScriptAcceptedPrompt();
+// Types each answer, then Return, once a prompt is up, however long that takes.
+void ScriptAnswers(std::vector<std::u16string> answers);
 
 // The whole program without a display, on a virtual clock, in a game folder of its own:
 //

@@ -139,7 +139,7 @@ EngGuiPart* EngGui::AddImagePart(int slot, Color color) {
 
 EngGuiPart* EngGui::AddLinePart(Point screenFrom, Point screenTo, Color color, int width) {
   if (!Current()) return nullptr;
-  const Point origin{view_.left + Current()->position.x, view_.top + Current()->position.y};
+  const Point origin = UnscrolledOrigin(*Current());
   return AddPart({.type = EngGuiPart::Type::Line,
                   .offset = {screenFrom.x - origin.x, screenFrom.y - origin.y},
                   .color = color,
@@ -150,7 +150,7 @@ EngGuiPart* EngGui::AddLinePart(Point screenFrom, Point screenTo, Color color, i
 
 EngGuiPart* EngGui::AddBoxPart(const Rect& screenRect, Color color, EngGuiPart::BoxPainter paint) {
   if (!Current() || paint == nullptr || screenRect.IsEmpty()) return nullptr;
-  const Point origin{view_.left + Current()->position.x, view_.top + Current()->position.y};
+  const Point origin = UnscrolledOrigin(*Current());
   return AddPart({.type = EngGuiPart::Type::Box,
                   .offset = {screenRect.left - origin.x, screenRect.top - origin.y},
                   .color = color,
@@ -166,8 +166,12 @@ void EngGui::SetViewRect(const Rect& rect) {
 
 void EngGui::SetClipRect(const Rect& rect) { scrollArea_ = rect; }
 
+Point EngGui::UnscrolledOrigin(const EngGuiElement& element) const {
+  return {view_.left + element.position.x, view_.top + element.position.y};
+}
+
 Point EngGui::ScreenOrigin(const EngGuiElement& element) const {
-  Point origin{view_.left + element.position.x, view_.top + element.position.y};
+  Point origin = UnscrolledOrigin(element);
   if (!element.IsFixed()) {
     origin.y -= vertical.offset;
     if ((element.placement & kPlaceScrollsVertically) == 0) origin.x -= horizontal.offset;

@@ -168,6 +168,8 @@ class EngGui {
  private:
   void UseThemeColors();
   EngGuiPart* AddPart(EngGuiPart part, int kind);
+  // Where the element would be on the screen were nothing scrolled.
+  Point UnscrolledOrigin(const EngGuiElement& element) const;
   void DropElementsFrom(int start);
   void LeaveScrollGroups();
   int MeasureContent(ScrollAxes axis) const;

@@ -53,6 +53,17 @@ void ScriptAcceptedPrompt() {
       [] { IsWindowOpen(kWindowPrompt) ? platform::ScriptKey(platform::Key::Return) : ScriptAcceptedPrompt(); });
 }
 
+void ScriptAnswers(std::vector<std::u16string> answers) {
+  platform::ScriptAction([answers]() mutable {
+    if (IsWindowOpen(kWindowPrompt)) {
+      platform::ScriptText(answers.front());
+      platform::ScriptKey(platform::Key::Return);
+      answers.erase(answers.begin());
+    }
+    if (!answers.empty()) ScriptAnswers(answers);
+  });
+}
+
 HeadlessApp::HeadlessApp(const std::string& gameFolder) {
   using std::filesystem::copy_options;
   if (gameFolder.empty()) {
