@@ -16,15 +16,7 @@ bool Touches(const Rect& a, const Rect& b) {
   return a.left <= b.right && a.right >= b.left && a.top <= b.bottom && a.bottom >= b.top;
 }
 
-// A line of text that the edge of a scrolling area cuts through the middle is left out: the tops or bottoms of its
-// letters would read as a fault rather than as more to come, which the scroll bar tells.
-bool ShowsMostOfALine(int top, const Rect& clip) {
-  const int height = TextHeight();
-  const int shown = std::min(top + height, clip.bottom) - std::max(top, clip.top);
-  return 2 * shown >= height;
-}
-
-void DrawPart(const EngGui& list, const EngGuiPart& part, Point origin, int state, const Rect& clip, bool scrolled) {
+void DrawPart(const EngGui& list, const EngGuiPart& part, Point origin, int state, const Rect& clip) {
   const int x = origin.x + part.offset.x;
   const int y = origin.y + part.offset.y;
   switch (part.type) {
@@ -40,7 +32,6 @@ void DrawPart(const EngGui& list, const EngGuiPart& part, Point origin, int stat
     case EngGuiPart::Type::Image: DrawImage(part.image, x, y, &clip, part.color, {.zoom = part.scale}); break;
     case EngGuiPart::Type::Text:
       if (part.font != CurrentFontIndex()) SelectFontIndex(part.font);
-      if (scrolled && !ShowsMostOfALine(y, clip)) break;
       DrawGlyphText(x, y, part.stateMask != 0 && state == kStateNormal ? part.color : list.classColors.at(state),
                     part.text, &clip);
       break;
@@ -58,7 +49,7 @@ void DrawElement(const EngGui& list, const EngGuiElement& element, const Rect& c
     if (part.stateMask != 0 && (part.stateMask & 1 << state) == 0) continue;
     const Color background = part.stateMask != 0 ? part.background : list.classBackgrounds.at(state);
     if (background != 0 && &part == &element.parts.front()) ShadeRect(bounds.Grown(2, 2), background, &clip);
-    DrawPart(list, part, origin, state, clip, !element.IsFixed());
+    DrawPart(list, part, origin, state, clip);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <tuple>
 #include <vector>
 
 #include "engine/gfx/draw.h"
@@ -95,27 +94,6 @@ TEST_F(Builders, PaintedBoxesArePaintedWholeEachTimeTheListIsDrawn) {
   });
   EXPECT_THAT(painted, ElementsAre(Rect{110, 70, 140, 80}));
   EXPECT_EQ(CountScreenPixels({100, 50, 500, 350}, kGreen), 30 * 10);
-}
-
-// The scrolling area ends three eighths or five eighths of the way down the third line.
-TEST_F(Builders, AScrolledLineOfTextIsLeftOutWhenTheAreaShowsLessThanHalfOfIt) {
-  for (const auto& [key, shownEighths, drawn] : {std::tuple{'a', 3, false}, {'b', 5, true}}) {
-    FillRect(ScreenRect(), kBlack);
-    int height = 0;
-    OpenPanel(
-        key,
-        [&] {
-          height = TextHeight();
-          SetScrollArea(kScrollVertical, 0, 0, 300, 2 * height + height * shownEighths / 8);
-          for (int line = 0; line < 3; ++line) AddScrollText(0, line * height, u"MMMM").Color(kRed);
-        },
-        0, 100, 50, 400, 300);
-    for (int line = 0; line < 3; ++line) {
-      const int reds = CountScreenPixels({100, 50 + line * height, 400, 50 + (line + 1) * height}, kRed);
-      EXPECT_EQ(reds > 0, line < 2 || drawn) << shownEighths << " eighths, line " << line;
-    }
-    ClosePanel(key);
-  }
 }
 
 TEST_F(Builders, FillAListOfTheScreensOwnInsideAScope) {

@@ -89,8 +89,7 @@ TEST_F(ShippedMapTest, SuburbsAreLabelledBesideTheirCity) {
   }
 }
 
-// From the 40% zoom the game draws a port's anchor in the lower left of its hex, where a name centred under the town
-// would start; a port town's name keeps clear of the anchor.
+// From the 40% zoom the game draws a port's anchor in the upper right of its hex; a port town's name keeps clear of it.
 TEST_F(ShippedMapTest, PortTownsAreLabelledClearOfTheirAnchor) {
   // The points of each name's font at 40%, 80%, 100% and 120%: Danzig is urban, the others towns.
   const struct {
@@ -107,16 +106,16 @@ TEST_F(ShippedMapTest, PortTownsAreLabelledClearOfTheirAnchor) {
     for (int zoom = 0; zoom < 4; ++zoom) {
       const int level = std::array{2, 4, 5, 6}[zoom];
       if (points[zoom] == 0) continue;
-      // The anchor's disc is centred 0.26 of a hex left of and below the centre, with a radius of 2.6 pixels and a
-      // tenth of a hex.
+      // The anchor's disc is centred 0.38 of a hex right of and 0.22 above the centre, with a radius of 2.6 pixels
+      // and a tenth of a hex.
       const double hex = 10.0 * level;
       const double radius = 2.6 + 0.1 * hex;
       const double left = label->mtOffsetX[level];
       const double top = label->mtOffsetY[level];
       const double right = left + 0.72 * points[zoom] * label->mtText.size();
       const double bottom = top + 1.6 * points[zoom];
-      const bool clear = left >= -0.26 * hex + radius || right <= -0.26 * hex - radius || top >= 0.26 * hex + radius ||
-                         bottom <= 0.26 * hex - radius;
+      const bool clear = left >= 0.38 * hex + radius || right <= 0.38 * hex - radius || top >= -0.22 * hex + radius ||
+                         bottom <= -0.22 * hex - radius;
       EXPECT_TRUE(clear) << town << " " << level << ": " << left << "," << top;
     }
   }

@@ -108,7 +108,12 @@ void PaintPlaces(Canvas& canvas, const MapView& view) {
       city ? PaintCity(canvas, density, VariantOf(place.hex, kTerrainVariants), view.ground)
            : PaintTown(canvas, place.thousands > 15 ? 2 : 1);
       if (IsSuburb(place)) return;
+      // A name that the picture's edge would cut is left out, as a printed map leaves it to the next sheet.
       canvas.Text(place.name, {0, city ? 29.0 : 19.0}, {city ? 15.0 : 10.5, city ? Face::Bold : Face::Medium});
+      if (!canvas.PathFitsPicture()) {
+        canvas.DropPath();
+        return;
+      }
       canvas.FillOutlined(Tone("counter.ink"), Faded(Tone("symbol.paper"), 0.8), 1.4);
     });
   }

@@ -153,6 +153,22 @@ Canvas& Canvas::Erase() {
   });
 }
 
+bool Canvas::PathFitsPicture() const {
+  cairo_t* cairo = context_.get();
+  double left = 0, top = 0, right = 0, bottom = 0;
+  cairo_path_extents(cairo, &left, &top, &right, &bottom);
+  const std::array corners = {Point{left, top}, Point{right, top}, Point{left, bottom}, Point{right, bottom}};
+  return std::ranges::all_of(corners, [&](Point corner) {
+    cairo_user_to_device(cairo, &corner.x, &corner.y);
+    return corner.x >= 0 && corner.y >= 0 && corner.x <= Width() && corner.y <= Height();
+  });
+}
+
+Canvas& Canvas::DropPath() {
+  cairo_new_path(Cairo());
+  return *this;
+}
+
 Canvas& Canvas::Clip() {
   cairo_clip(Cairo());
   return *this;

@@ -63,6 +63,10 @@ class Canvas {
   Canvas& FillOutlined(Colour colour, Colour rim, double width);
   // Makes the inside of the path transparent.
   Canvas& Erase();
+  // Whether the path lies wholly on the picture, wherever the coordinates have been moved.
+  bool PathFitsPicture() const;
+  // Drops the path unpainted.
+  Canvas& DropPath();
   // Confines painting to the path until the enclosing Scoped, At or Cell ends.
   Canvas& Clip();
 

@@ -70,9 +70,11 @@ void PaintFort(const SymbolCell& cell) {
 }
 
 // A line for each size, told by its pips, and a column for each state; the last is a ring laid over an overloaded base.
+// The map draws the cell a little right of the hex's centre; the disc sits further right still, at the edge of a
+// counter on the town rather than over the counter's side.
 void PaintAirfield(const SymbolCell& cell) {
   constexpr int kOverloaded = 7;
-  const Point centre = cell.At(0.5, 0.5);
+  const Point centre = cell.At(0.62, 0.5);
   const double radius = 3.4 + cell.size * 0.075 + cell.line * (0.4 + cell.size / 70);
   const Colour ink = Tone("symbol.plate");
   if (cell.column == kOverloaded) {
@@ -88,14 +90,17 @@ void PaintAirfield(const SymbolCell& cell) {
   cell.canvas.FillOutlined(kWhite, ink, 0.6);
 }
 
+// The anchor sits in the upper right of its hex, beside the top corner of a counter on the town: clear of the
+// counter's figures and of the town's name, above the air base symbol at the counter's side and just below a victory
+// city's label.
 void SavePorts(const std::string& suffix, std::string_view tone, std::string_view arrow) {
   SaveSymbolSet({"Tiles/PORT/PortSymbol" + suffix}, [&](const SymbolCell& cell) {
     const double radius = 2.6 + cell.size * 0.1;
-    const Point centre = cell.At(0.24, 0.76);
+    const Point centre = cell.At(0.88, 0.28);
     PaintDisc(cell.canvas, centre, radius, Tone(tone), Tone("symbol.paper"));
     cell.canvas.Icon("anchor", centre, radius * 1.35).Fill(kWhite);
     if (!arrow.empty())
-      cell.canvas.Icon(arrow, centre + Point{radius * 1.3, 0}, radius * 1.4).FillOutlined(Tone(tone), kWhite, 0.8);
+      cell.canvas.Icon(arrow, centre - Point{radius * 1.3, 0}, radius * 1.4).FillOutlined(Tone(tone), kWhite, 0.8);
   });
 }
 

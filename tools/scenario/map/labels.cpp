@@ -42,9 +42,10 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr double kTownSymbolHalf = 0.2;
 constexpr int kFirstLevelClearOfSymbols = 4;
 
-// The port symbol of tools/art, a disc in the lower left of its hex: its centre and radius in hex widths.
-constexpr double kPortAcross = -0.26;
-constexpr double kPortDown = 0.26;
+// The port symbol of tools/art, a disc in the upper right of its hex, beside a counter's corner: its centre and radius
+// in hex widths.
+constexpr double kPortAcross = 0.38;
+constexpr double kPortDown = -0.22;
 constexpr double kPortRadius = 0.1;
 constexpr double kPortRadiusPixels = 2.6;
 
@@ -174,27 +175,15 @@ Box PlateBoxAt(const VictoryPlate& plate, int level) {
 
 // The places that a label may take when its own, centred under its town, is taken: beside the town to the east and
 // to the west, level with the town and then on the line of its own place, then above and below the town. Level with
-// the town comes first so that a name beside it is not read as that of the town in the row below. A port town's label
-// first tries its own line, moved east just clear of the port symbol.
-std::vector<std::pair<int, int>> OtherPlaces(const mapText_s& label, int level, const Styles& styles, bool port) {
+// the town comes first so that a name beside it is not read as that of the town in the row below.
+std::vector<std::pair<int, int>> OtherPlaces(const mapText_s& label, int level, const Styles& styles) {
   const int points = FontPoints(label, level, styles);
   const int width = std::lround(kLetterWidth * points * std::ssize(label.mtText));
   const int height = std::lround(kLineHeight * points);
   const int clear = std::lround(0.45 * 10 * level);  // from the centre to beside the town's symbol
   const int line = label.mtOffsetY[level];
-  std::vector<std::pair<int, int>> places;
-  if (port) {
-    const double cell = 10.0 * level;
-    const double portRight = kPortAcross * cell + kPortRadiusPixels + kPortRadius * cell;
-    places.emplace_back(std::lround(std::ceil(portRight + 2 * kLabelMargin)), line);
-  }
-  places.insert(places.end(), {{clear, -height / 2},
-                               {-clear - width, -height / 2},
-                               {clear, line},
-                               {-clear - width, line},
-                               {-width / 2, -clear - height},
-                               {-width / 2, clear}});
-  return places;
+  return {{clear, -height / 2},   {-clear - width, -height / 2}, {clear, line},
+          {-clear - width, line}, {-width / 2, -clear - height}, {-width / 2, clear}};
 }
 
 double OverlapArea(const Box& a, const Box& b) {
@@ -235,8 +224,7 @@ void KeepTownLabelsApart(std::vector<mapText_s>& labels, const Styles& styles, c
       Box box = BoxAt(label, level, styles);
       double least = shared(box);
       std::pair<int, int> best{label.mtOffsetX[level], label.mtOffsetY[level]};
-      const bool port = level >= kFirstLevelWithPorts && ports.contains(label.mtCity);
-      for (const auto& offsets : OtherPlaces(label, level, styles, port)) {
+      for (const auto& offsets : OtherPlaces(label, level, styles)) {
         if (least == 0) break;
         mapText_s moved = label;
         std::tie(moved.mtOffsetX[level], moved.mtOffsetY[level]) = offsets;
