@@ -73,4 +73,12 @@ extern HexGrid<hexData_s> gHexes;
 extern HexGrid<hexControl_s> gHexControl;
 extern MapGrid<uint16_t> gRailUsage;  // load carried through each hex this turn
 
+// Both records of a hex, for a rule that reads many of their fields: looked up once, with one range test each.
+struct HexRecords {
+  const hexData_s& data;
+  const hexControl_s& control;
+
+  static HexRecords At(Hex hex) { return {gHexes[hex], gHexControl[hex]}; }
+};
+
 }  // namespace qv

@@ -9,6 +9,7 @@
 namespace qv {
 
 class EnemyZones;
+struct HexRecords;
 struct hexUnitList_s;
 
 // The cost of a step that may not be made.
@@ -53,6 +54,7 @@ int UnitMoveCostFrom(UnitId unit, Hex to, bool adjacentOnly, std::optional<Hex> 
 int UnitMoveCostToHex(UnitId unit, Hex to, bool adjacentOnly);
 // The same for the supply pseudo-unit, in a flood that keeps the zones of that unit's enemy at hand.
 int SupplyMoveCost(Hex from, Hex to, EnemyZones& zones);
+int SupplyMoveCost(Hex from, Hex to, const HexRecords& source, const HexRecords& target, EnemyZones& zones);
 // The reverse step: entering `to`, by default the unit's hex, from `from`.
 int UnitMoveCostInto(UnitId unit, Hex from, bool adjacentOnly, std::optional<Hex> to = {});
 // The highest such cost among the selected of a list's first three units.

@@ -81,8 +81,8 @@ int TerrainCostForUnitOn(int terrain, int moveClass, UnitId unit, const hexData_
   return TableTerrainCost(terrain, data, isStatic ? kMoveClassFoot : moveClass);
 }
 
-int WeatherCostOn(int moveClass, Hex hex, const hexData_s& data) {
-  return gWeather.weatherMoveCost[moveClass][GetHexGroundCondition(hex)][data.roadSystem];
+int WeatherCostOn(int moveClass, int groundCondition, const hexData_s& data) {
+  return gWeather.weatherMoveCost[moveClass][groundCondition][data.roadSystem];
 }
 
 int InterdictionCostOn(const hexData_s& data, Side side, int moveClass) {
@@ -115,7 +115,9 @@ int TerrainMoveCost(Side side, int moveClass, Hex hex) {
   return openFront ? cost * kFrontLineCostFactor : cost;
 }
 
-int WeatherMoveCost(int moveClass, Hex hex) { return WeatherCostOn(moveClass, hex, gHexes.get(hex)); }
+int WeatherMoveCost(int moveClass, Hex hex) {
+  return WeatherCostOn(moveClass, GetHexGroundCondition(hex), gHexes.get(hex));
+}
 
 int InterdictionMoveCost(Hex hex, Side side, int moveClass) {
   return InterdictionCostOn(gHexes.get(hex), side, moveClass);
@@ -208,13 +210,17 @@ bool CannotForceWay(UnitId id) {
 class Step {
  public:
   Step(Hex from, Hex to, Side side)
+      : Step(from, to, side, {gHexes.get(from), gHexControl.get(from)}, {gHexes.get(to), gHexControl.get(to)}) {}
+  // With the records of both hexes at hand.
+  Step(Hex from, Hex to, Side side, const HexRecords& source, const HexRecords& target)
       : from_(from),
         to_(to),
         side_(side),
         enemy_(OtherSide(side)),
-        source_(gHexes.get(from)),
-        target_(gHexes.get(to)),
-        control_(gHexControl.get(to)) {}
+        source_(source.data),
+        target_(target.data),
+        sourceControl_(source.control),
+        control_(target.control) {}
 
   void LearnZones(EnemyZones& zones) {
     leavesZoc_ = zones.Cover(from_);
@@ -249,7 +255,7 @@ class Step {
 
   int RoadDiscount() {
     const int road = std::min<int>({source_.roadSystem, target_.roadSystem, kRoadGood});
-    if (road == kRoadPoor || control_.owner != gGame.side || HexOwner(from_) != gGame.side) return 0;
+    if (road == kRoadPoor || control_.owner != gGame.side || sourceControl_.owner != gGame.side) return 0;
     if (source_.interdiction.get(enemy_) != 0 || target_.interdiction.get(enemy_) != 0) return 0;
     return LeavesZoc() || EntersZoc() ? 0 : road;
   }
@@ -260,6 +266,11 @@ class Step {
     return *known;
   }
   bool LeavesZoc() { return InZoc(leavesZoc_, from_); }
+  // Of the hex entered, worked out once.
+  int GroundCondition() {
+    if (!groundCondition_) groundCondition_ = gHexes.contains(to_) ? HexGroundCondition(to_, target_) : kGroundClear;
+    return *groundCondition_;
+  }
   bool EntersZoc() { return InZoc(entersZoc_, to_); }
   bool IsWithinReach(UnitId unit) const { return MapHexSteps(gUnits[unit].hex(), to_) <= 1; }
 
@@ -274,10 +285,11 @@ class Step {
   // Terrain, river, weather and roads, and what aircraft and battles have done to them.
   int GroundCost(UnitId unit, int riverCost) {
     const int moveClass = UnitMoveClass(unit);
-    const int base = TerrainCost(unit, moveClass) + riverCost + WeatherCostOn(moveClass, to_, target_) - RoadDiscount();
+    const int base = TerrainCost(unit, moveClass) + riverCost + WeatherCostOn(moveClass, GroundCondition(), target_) -
+                     RoadDiscount();
     const int battleDelay = source_.battleDelay * (moveClass == kMoveClassMotorized ? kMotorizedBattleDelayFactor : 1);
     const int cost = std::max(base, 1) + InterdictionCostOn(target_, side_, moveClass) + battleDelay;
-    const bool skis = cost > 1 && GetHexGroundCondition(to_) >= kGroundLightSnow && IsSkiUnit(unit);
+    const bool skis = cost > 1 && GroundCondition() >= kGroundLightSnow && IsSkiUnit(unit);
     return skis ? cost - 1 : cost;
   }
 
@@ -349,9 +361,11 @@ class Step {
   Side enemy_;
   const hexData_s& source_;
   const hexData_s& target_;
+  const hexControl_s& sourceControl_;
   const hexControl_s& control_;
   std::optional<bool> leavesZoc_;
   std::optional<bool> entersZoc_;
+  std::optional<int> groundCondition_;
 };
 
 // An end of the step that is not given is each unit's own hex.
@@ -384,10 +398,16 @@ int UnitMoveCostFrom(UnitId unit, Hex to, bool adjacentOnly, std::optional<Hex> 
 int UnitMoveCostToHex(UnitId unit, Hex to, bool adjacentOnly) { return UnitMoveCostFrom(unit, to, adjacentOnly); }
 
 // The flood of the supply trace asks this for most of the map, so it is worked out in one piece.
-[[gnu::flatten]] int SupplyMoveCost(Hex from, Hex to, EnemyZones& zones) {
-  Step step(from, to, gUnits[kSupplyPseudoUnit].player);
+[[gnu::flatten]] int SupplyMoveCost(Hex from, Hex to, const HexRecords& source, const HexRecords& target,
+                                    EnemyZones& zones) {
+  Step step(from, to, gUnits[kSupplyPseudoUnit].player, source, target);
   step.LearnZones(zones);
   return step.Cost(kSupplyPseudoUnit, false, Pricing::Unit);
+}
+
+[[gnu::flatten]] int SupplyMoveCost(Hex from, Hex to, EnemyZones& zones) {
+  return SupplyMoveCost(from, to, {gHexes.get(from), gHexControl.get(from)}, {gHexes.get(to), gHexControl.get(to)},
+                        zones);
 }
 
 int UnitMoveCostInto(UnitId unit, Hex from, bool adjacentOnly, std::optional<Hex> to) {

@@ -34,20 +34,27 @@ class FloodList {
     if (word > highestWord_) highestWord_ = word;
   }
 
-  // The list must not be empty.
-  OpenHex Pop() {
+  // The list must not be empty. The hex that comes next, if any, is handed to `ahead` for its records to be fetched
+  // while this one is expanded; the list fetches the map's records around it itself.
+  template <class Ahead>
+  OpenHex Pop(Ahead ahead) {
     const int budget = HighestBudget();
     const Place place = tops_[budget];
     const Entry& entry = entries_[place];
     tops_[budget] = entry.below;
     inUse_[highestWord_] ^= std::uint64_t{entry.below == kNoPlace} << budget % kWordBits;
     places_[--size_] = place;
-    if (!Empty()) PrefetchAround(Top());
+    if (!Empty()) {
+      // Most often the next one lies below this one in the same stack.
+      const Hex next = entries_[entry.below != kNoPlace ? entry.below : tops_[HighestBudget()]].hex();
+      PrefetchAround(next);
+      ahead(next);
+    }
     return {entry.hex(), budget};
   }
-
-  // The hex that Pop gives next. The list must not be empty.
-  Hex Top() { return entries_[tops_[HighestBudget()]].hex(); }
+  OpenHex Pop() {
+    return Pop([](Hex) {});
+  }
 
  private:
   using Place = std::int16_t;

@@ -38,6 +38,10 @@ void PrepareSupplyPseudoUnit(Side side);
 // True when so many enemies stand around a source that nothing gets out.
 bool IsSourceBesieged(Hex hex, Side side);
 // True when the side's rail leads across the hexside between hexes that it owns.
+inline bool JoinsOwnRail(const Hexside& step, Side side, const HexRecords& from, const HexRecords& to) {
+  return (from.data.rail.get(side) & (1 << step.direction)) != 0 && to.data.rail.get(side) != 0 &&
+         from.control.owner == side && to.control.owner == side;
+}
 inline bool JoinsOwnRail(const Hexside& step, Side side) {
   return (gHexes[step.from].rail.get(side) & (1 << step.direction)) != 0 && gHexes[step.to].rail.get(side) != 0 &&
          HexOwner(step.from) == side && HexOwner(step.to) == side;
@@ -47,6 +51,10 @@ bool IsOwnRailStep(const Hexside& step, Side side);
 // The same for a flood that knows the zones of control of the side's enemy.
 inline bool IsOwnRailStep(const Hexside& step, Side side, EnemyZones& zones) {
   return JoinsOwnRail(step, side) && !zones.Cover(step.from);
+}
+inline bool IsOwnRailStep(const Hexside& step, Side side, EnemyZones& zones, const HexRecords& from,
+                          const HexRecords& to) {
+  return JoinsOwnRail(step, side, from, to) && !zones.Cover(step.from);
 }
 // The cost of such a step near the source: next to nothing, unless it ends beside the enemy.
 int NearRailCost(const Hexside& step, Side side);

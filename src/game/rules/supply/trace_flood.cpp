@@ -46,12 +46,13 @@ class TraceFlood {
     gSupplyTrace[start_] = startValue_;
     open_.Push(start_, kFloodBudget);
     while (!open_.Empty()) {
-      const OpenHex from = open_.Pop();
-      if (!open_.Empty()) PrefetchZonesAround(open_.Top());
-      const std::array<Hexside, kDirectionCount> sides = Hexsides(FollowCrossing(from));
+      const OpenHex from = open_.Pop([this](Hex next) { PrefetchZonesAround(next); });
+      const Hex hex = FollowCrossing(from);
+      const std::array<Hexside, kDirectionCount> sides = Hexsides(hex);
+      const HexRecords here = HexRecords::At(hex);
       for (unsigned exits = PromisingExits(sides, from.budget); exits != 0; exits &= exits - 1) {
         const Hexside& step = sides[std::countr_zero(exits)];
-        if (!Improve(step, from.budget)) continue;
+        if (!Improve(step, here, from.budget)) continue;
         if (open_.Full()) return;
         open_.Push(step.to, kFloodBudget + 1 - gSupplyTrace[step.to]);
       }
@@ -60,6 +61,7 @@ class TraceFlood {
 
  private:
   static std::size_t IndexOf(Hex hex) { return static_cast<std::size_t>(hex.x * kMapRows + hex.y); }
+  static bool IsWater(const HexRecords& hex) { return IsWaterTerrain(hex.data.terrain); }
 
   // For a hex traced `known` so far.
   static bool WouldImprove(int known, int budget) {
@@ -122,38 +124,44 @@ class TraceFlood {
   }
 
   // Lowers the trace of the step's hex, if the step is the best way there so far.
-  bool Improve(const Hexside& step, int budget) {
-    if (HexController(step.to) != side_ && !HexIsWater(step.to)) return false;
-    int cost = StepCost(step);
-    if (cost == kOverland) cost = WouldImprove(step.to, budget - kTracePerMovePoint) ? LandCost(step) : kFloodClosed;
-    if (cost == kFloodClosed || !WouldImprove(step.to, budget - cost)) return false;
+  bool Improve(const Hexside& step, const HexRecords& from, int budget) {
+    const HexRecords to = HexRecords::At(step.to);
+    if (to.control.controller != side_ && !IsWater(to)) return false;
+    int& known = gSupplyTrace[step.to];
+    int cost = StepCost(step, from, to);
+    if (cost == kOverland) {
+      cost = WouldImprove(known, budget - kTracePerMovePoint) ? LandCost(step, from, to) : kFloodClosed;
+    }
+    if (cost == kFloodClosed || !WouldImprove(known, budget - cost)) return false;
 
-    gSupplyTrace[step.to] = TraceOfBudget(budget - cost);
+    known = TraceOfBudget(budget - cost);
     LinkCityIfNear(step.from, side_);
     LinkCityIfNear(step.to, side_);
     return true;
   }
 
   // For a step into water or into the side's own land.
-  int StepCost(const Hexside& step) {
-    const bool fromWater = HexIsWater(step.from);
-    const bool toWater = HexIsWater(step.to);
-    if (!IsCrossable(step) || (toWater && !IsHexOnMap(step.to))) return kFloodClosed;
+  int StepCost(const Hexside& step, const HexRecords& from, const HexRecords& to) {
+    const bool fromWater = IsWater(from);
+    const bool toWater = IsWater(to);
+    // Only an impassable river closes a hexside, so the records tell at once whether there is one to ask about.
+    const bool riverCloses = (from.data.impassableRiver | to.data.impassableRiver) != 0 && !IsCrossable(step);
+    if (riverCloses || (toWater && !IsHexOnMap(step.to))) return kFloodClosed;
 
     const int trace = gSupplyTrace[step.from];
-    const bool byRail = IsOwnRailStep(step, side_, zones_) && gHexes[step.to].railDamage == 0;
+    const bool byRail = IsOwnRailStep(step, side_, zones_, from, to) && to.data.railDamage == 0;
 #ifdef QUORVANE_CHECKED
     CheckZonesAt(step);
 #endif
     if (byRail && startValue_ < kOffRailStart && trace > 0 && trace < kRailheadTrace) return NearRailCost(step, zones_);
-    if (IsFerryLanding(step)) return kOverland;
+    if (IsFerryLanding(from, to)) return kOverland;
     if (byRail && trace >= kRailheadTrace) return kTracePerMovePoint;
     return fromWater || toWater ? WaterStepCost(step) : kOverland;
   }
 
-  bool IsFerryLanding(const Hexside& step) const {
-    if (HexTerrain(step.to) == kTerrainFerry) return !HexIsWater(step.from) && HexController(step.from) == side_;
-    return HexTerrain(step.from) == kTerrainFerry && !HexIsWater(step.to);
+  bool IsFerryLanding(const HexRecords& from, const HexRecords& to) const {
+    if (to.data.terrain == kTerrainFerry) return !IsWater(from) && from.control.controller == side_;
+    return from.data.terrain == kTerrainFerry && !IsWater(to);
   }
 
   int WaterStepCost(const Hexside& step) const {
@@ -194,8 +202,8 @@ class TraceFlood {
   }
 #endif
 
-  int LandCost(const Hexside& step) {
-    const int movePoints = SupplyMoveCost(step.from, step.to, zones_);
+  int LandCost(const Hexside& step, const HexRecords& from, const HexRecords& to) {
+    const int movePoints = SupplyMoveCost(step.from, step.to, from, to, zones_);
     if (movePoints >= kImpassableCost) return kFloodClosed;
     return kTracePerMovePoint * movePoints + (step.from == start_ && startValue_ > 1 ? startValue_ : 0);
   }

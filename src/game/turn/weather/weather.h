@@ -29,12 +29,14 @@ int CurrentWinterType();
 // Works out the ground condition of the hex again, and caches it there.
 int RefreshHexGroundCondition(Hex hex);
 
-// The ground condition that the hex's mud and snow make, from clear to heavy snow. It is cached in the hex.
-inline int HexGroundCondition(Hex hex) {
+// The ground condition that the hex's mud and snow make, from clear to heavy snow. It is cached in the hex, whose
+// record may be given where it is at hand.
+inline int HexGroundCondition(Hex hex, const hexData_s& data) {
   if (gEditorActive && gEditorGroundCondition >= 0) return gEditorGroundCondition;
   // The cache comes from files, and its value indexes the cost tables.
-  const int cached = gHexes[hex].groundConditionCache;
+  const int cached = data.groundConditionCache;
   return cached == 0 || cached > kGroundConditionCount ? RefreshHexGroundCondition(hex) : cached - 1;
 }
+inline int HexGroundCondition(Hex hex) { return HexGroundCondition(hex, gHexes[hex]); }
 
 }  // namespace qv
