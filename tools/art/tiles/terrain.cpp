@@ -91,23 +91,26 @@ void Strew(Plot& plot, double spacing, double reach, const Canvas::Drawing& feat
 }
 
 constexpr std::string_view kCrown = "O-1.7 .4 2.3 O1.7 .4 2.3 O0 -1.4 2.5";
-constexpr int kBareWoods = 2;  // the woods' cell from November to April, unless snow lies on them
+constexpr int kBareWoods = 2;   // the woods' cell from November to April, unless snow lies on them
+constexpr int kSnowyWoods = 4;  // from this cell on, snow lies on the woods, in any month
 
 void PaintLeafyTree(Plot& plot, double light) {
   plot.canvas.At({0.6, 0.9}, 1, [&] { plot.canvas.Path(kCrown).Fill(plot.Ink("woods.shade")); });
   plot.canvas.Path(kCrown).Fill(Lighter(plot.Ink("woods.tree"), light));
 }
 
-// Boughs and a faint haze of twigs where the leaves were.
+// Boughs and a haze of twigs where the leaves were; snow on the twigs thickens the haze, so that snowy woods stand
+// out from snowy fields.
 void PaintBareTree(Plot& plot, double light) {
-  plot.canvas.Path(kCrown).Fill(Faded(Lighter(plot.Ink("woods.tree"), light), 0.45));
+  const double haze = plot.ground >= kSnowyWoods ? 0.8 : 0.45;
+  plot.canvas.Path(kCrown).Fill(Faded(Lighter(plot.Ink("woods.tree"), light), haze));
   plot.canvas.Path("M0 2.8V-3.4M0 .9L-2.6 -1.4M0 -.3L2.5 -2.2M-1.4 -.3L-1.9 -2.9M1.3 -1.3L1.7 -3.7M0 -1.9L-1.1 -3.7")
       .Stroke(plot.Ink("woods.shade"), 0.7);
 }
 
 void PaintWoods(Plot& plot) {
   Carpet(plot, plot.Ink("woods"));
-  const auto tree = plot.ground == kBareWoods ? PaintBareTree : PaintLeafyTree;
+  const auto tree = plot.ground == kBareWoods || plot.ground >= kSnowyWoods ? PaintBareTree : PaintLeafyTree;
   Strew(plot, 10.5, 0.88, [&] { tree(plot, plot.dice.Real(0, 0.14)); });
 }
 
