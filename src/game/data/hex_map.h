@@ -22,6 +22,7 @@ using MapGrid = Grid<T, kMapColumns, kMapRows>;
 
 constexpr int kMaxIceLevel = 10;
 constexpr int kFortPointsPerLevel = 50;
+constexpr int kMaxFortPoints = 5 * kFortPointsPerLevel + 5;  // a fort of level 5
 
 struct hexData_s {
   int32_t terrain;

@@ -380,6 +380,26 @@ TEST_F(SaveContainer, WeatherMoveCostsBelowNothingAreReadAsNone) {
   EXPECT_EQ(gWeather.riverCost[0][kMoveClassFoot][kCrossingImpassable][3], -1) << "a closed crossing stays closed";
 }
 
+// The battle's cover is worked out from them: a hex of -2,139,062,144 points overflowed the first fire of the turn.
+TEST_F(SaveContainer, FortPointsBeyondTheStrongestFortAreReadAsTheNearestFort) {
+  constexpr int kBlocks[] = {kBlockHexControl};
+  gHexControl(25, 25).fortPoints = static_cast<int>(0x80808080);
+  gHexControl(26, 25).fortPoints = -1;
+  gHexControl(25, 26).fortPoints = 0x41414141;
+  gHexControl(26, 26).fortPoints = 256;
+  gHexControl(27, 26).fortPoints = 255;
+  gHexControl(27, 27).fortPoints = 120;
+  const std::vector<std::uint8_t> container = WriteGameContainer(kBlocks);
+  ClearGameData();
+  ASSERT_TRUE(ReadGameContainer(container, kBlocks));
+  EXPECT_EQ(gHexControl(25, 25).fortPoints, 0);
+  EXPECT_EQ(gHexControl(26, 25).fortPoints, 0);
+  EXPECT_EQ(gHexControl(25, 26).fortPoints, 255);
+  EXPECT_EQ(gHexControl(26, 26).fortPoints, 255);
+  EXPECT_EQ(gHexControl(27, 26).fortPoints, 255);
+  EXPECT_EQ(gHexControl(27, 27).fortPoints, 120);
+}
+
 TEST_F(SaveContainer, TablesOfNoiseAreReadWithTheirNamesEnded) {
   std::mt19937 noise(1);
   Bytes pattern(100'003);

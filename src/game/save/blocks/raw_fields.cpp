@@ -190,6 +190,12 @@ void MendAircraft() {
   for (aircraft_s& model : gAircraft) MendIds(model.ws, kLoadOutIds);
 }
 
+// A hex holds at most the points of a level 5 fort. The battle's cover and the defence values are worked out from
+// them, and a count far beyond that overflows them.
+void MendFortPoints() {
+  for (hexControl_s& control : gHexControl) control.fortPoints = std::clamp(control.fortPoints, 0, kMaxFortPoints);
+}
+
 void MendWeatherCosts() {
   std::span<weather_s> record(&gWeather, 1);
   MendIds(record, kWeatherCosts);
@@ -238,6 +244,7 @@ void MendRawFields(int block) {
     case kBlockPlanes: return MendIds(gPlanes, kPlaneIds);
     case kBlockPilots: TerminateNames(gPilots); return MendIds(gPilots, kPilotIds);
     case kBlockGameRecord: return MendRawFields(gGame);
+    case kBlockHexControl: return MendFortPoints();
     case kBlockWeather: return MendWeatherCosts();
     case kBlockDestroyedUnits: return TerminateNames(gDunits);
     case kBlockAirProfiles: return TerminateAirProfileTexts();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/hex.h"
+#include "game/data/hex_map.h"
 #include "game/data/ids.h"
 #include "game/data/table.h"
 
@@ -11,7 +12,6 @@
 
 namespace qv {
 
-inline constexpr int kMaxFortPoints = 255;
 // Swamp takes no more than this.
 inline constexpr int kMaxSwampFortPoints = 155;
 
