@@ -9,6 +9,7 @@
 #include "game/data/dates.h"
 #include "game/data/ground_element.h"
 #include "game/data/hex_map.h"
+#include "game/log/game_log.h"
 #include "game/turn/economy/production.h"
 
 namespace qv {
@@ -198,6 +199,13 @@ void RebuildCityFactories(CityId city) {
     const int index = FindFactory(city, slot);
     (index < 0 ? AppendFactory(city, slot) : gFactories[index]).LoadFromCity();
   }
+}
+
+int AddMissingFactory(CityId city, int slot) {
+  AddGameEvent(LogCategory::Debug, u"Missing factory in %s: %d slot %d", gCities[city].name,
+               gCities[city].factory[slot], slot);
+  AppendFactory(city, slot).LoadFromCity();
+  return gFactories.size() - 1;
 }
 
 void SetFactoryProduct(CityId city, int slot, int product) {

@@ -128,6 +128,9 @@ int FindFactory(CityId city, int slot);
 void InvalidateFactoryIndex();
 // Reloads the records of a city's occupied slots, adding those that are missing.
 void RebuildCityFactories(CityId city);
+// Appends the record of an occupied slot that has none, loaded from the city, noting in the log that it was missing;
+// gives its index.
+int AddMissingFactory(CityId city, int slot);
 // Appends an empty factory of a product for a slot that has no record.
 void SetFactoryProduct(CityId city, int slot, int product);
 // Removes a record; the later ones move down.

@@ -47,15 +47,8 @@ void ReloadFactoryRecord(CityId city, int slot) {
 
 // The index of the slot's record, which is made if it is missing.
 int RequireFactoryRecord(CityId id, int slot) {
-  if (const int record = FindFactory(id, slot); gFactories.contains(record)) return record;
-  AddGameEvent(LogCategory::Debug, u"Missing factory in %s: %d slot %d", gCities[id].name, gCities[id].factory[slot],
-               slot);
-  FactoryVectorResize(gFactories.size() + 1);
-  factory_s& factory = gFactories.back();
-  factory.city = id;
-  factory.slot = slot;
-  factory.LoadFromCity();
-  return gFactories.size() - 1;
+  const int record = FindFactory(id, slot);
+  return gFactories.contains(record) ? record : AddMissingFactory(id, slot);
 }
 
 // The larger the population, the likelier it is to suffer.

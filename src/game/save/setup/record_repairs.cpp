@@ -150,15 +150,8 @@ void SetupEarlySovietUnits() {
 
 void AddMissingFactories() {
   for (const CityId id : CityIds()) {
-    const city_s& city = gCities[id];
     for (int slot = 0; slot < kFactorySlots; ++slot) {
-      if (city.factory[slot] == 0 || FindFactory(id, slot) >= 0) continue;
-      AddGameEvent(LogCategory::Debug, u"Missing factory in %s: %d slot %d", city.name, city.factory[slot], slot);
-      FactoryVectorResize(gFactories.size() + 1);
-      factory_s& factory = gFactories.back();
-      factory.city = id;
-      factory.slot = slot;
-      factory.LoadFromCity();
+      if (gCities[id].factory[slot] != 0 && FindFactory(id, slot) < 0) AddMissingFactory(id, slot);
     }
   }
 }
