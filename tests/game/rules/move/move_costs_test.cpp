@@ -57,6 +57,19 @@ TEST_F(MoveCostTest, TermsAddUp) {
   EXPECT_EQ(Costs({59, 63}).first, kImpassableCost);
 }
 
+// Mud is paid for in the hex entered, not in the one left; a road helps only where both hexes are the side's own.
+TEST_F(MoveCostTest, GroundIsThatOfTheHexEnteredAndRoadsRunOnlyThroughOwnHexes) {
+  gHexes[kStart].mud = 9;
+  EXPECT_EQ(Costs(kNext), std::pair(1, 1));
+  gHexes[kNext].mud = 9;
+  gHexes[kNext].groundConditionCache = 0;  // as the weather leaves it
+  EXPECT_EQ(Costs(kNext), std::pair(3, 5));
+  gHexes[kStart].roadSystem = gHexes[kNext].roadSystem = kRoadGood;
+  EXPECT_EQ(Costs(kNext), std::pair(1, 3));
+  gHexControl[kStart].owner = kSideSoviet;
+  EXPECT_EQ(Costs(kNext), std::pair(3, 5));
+}
+
 TEST_F(MoveCostTest, MountainsYieldToRailAndToMountainTroops) {
   gHexes[kNext].terrain = kTerrainMountain;
   EXPECT_EQ(Costs(kNext), std::pair(10, 40));

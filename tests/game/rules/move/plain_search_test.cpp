@@ -78,7 +78,15 @@ HexValues PlainSearch(int budget, Hex target, int settleAt, const std::function<
   return grid;
 }
 
-// A flood over land from kStart, with rail next to free near the source.
+// A ferry on one side of the step and land on the other.
+bool IsFerryLanding(const Hexside& step) {
+  const int from = HexTerrain(step.from);
+  const int to = HexTerrain(step.to);
+  return (from == kTerrainFerry) != (to == kTerrainFerry) && from != kTerrainWater && to != kTerrainWater;
+}
+
+// A flood over land and ferries from kStart, with the side's own rail next to free near the source. A ferry is
+// entered whoever holds it, as water is.
 HexValues PlainFlood(bool needsIntactRail, const std::function<int(const Hexside&)>& movePoints) {
   HexValues trace;
   SortedList open;
@@ -87,15 +95,19 @@ HexValues PlainFlood(bool needsIntactRail, const std::function<int(const Hexside
   while (!open.entries.empty()) {
     const OpenHex from = open.Pop();
     for (const Hexside& step : Hexsides(from.hex)) {
-      if (HexController(step.to) != kSideAxis || !IsCrossable(step)) continue;
+      const bool held = HexController(step.to) == kSideAxis || HexTerrain(step.to) == kTerrainFerry;
+      if (!held || !IsCrossable(step)) continue;
       const bool rail = (gHexes[step.from].rail[kSideAxis] >> step.direction & 1) && gHexes[step.to].rail[kSideAxis] &&
+                        HexOwner(step.from) == kSideAxis && HexOwner(step.to) == kSideAxis &&
                         !(needsIntactRail && gHexes[step.to].railDamage) && !HexInEnemyZoc(step.from, kSideAxis);
       int cost = 1000 * movePoints(step);
       if (rail && trace[step.from] < 800) {
         cost = HexInEnemyZoc(step.to, kSideAxis) ? 1000 : 1;
-      } else if (rail && needsIntactRail) {
+      } else if (rail && needsIntactRail && !IsFerryLanding(step)) {
         cost = 1000;
       }
+      // A step that may not be made is closed, and so is one that the budget does not cover.
+      if (cost >= 1000 * kImpassableCost || cost > from.budget) continue;
       const int value = 1'000'000 - (from.budget - cost);
       if (trace[step.to] > 0 && trace[step.to] <= value) continue;
       trace[step.to] = value;
@@ -267,6 +279,30 @@ TEST_P(PlainSearchTest, StackRangeIsTheSame) {
 }
 
 TEST_P(PlainSearchTest, SupplyTraceIsTheSame) {
+  ASSERT_TRUE(FloodSupplyTrace(kStart, kSideAxis, 1));
+  HexValues plain = PlainFlood(
+      true, [](const Hexside& step) { return UnitMoveCostFrom(kSupplyPseudoUnit, step.to, false, step.from); });
+  for (Hex hex : AllHexes()) ASSERT_EQ(gSupplyTrace[hex], plain[hex]) << hex.x << "," << hex.y;
+}
+
+// Ferries, the enemy's among them; rivers of every kind on either bank, frozen or not; mud and snow whose cached
+// condition is missing, unreadable or out of date; neutral ground; and hexes taken this turn, which the side holds
+// but whose network is still another's.
+TEST_P(PlainSearchTest, SupplyTraceIsTheSameOverFerriesRiversAndChangingGround) {
+  constexpr int kCaches[] = {0, 1, 4, 7, 200};
+  gGame.zoneWeather.fill(static_cast<std::uint8_t>(Draw(2) == 0 ? kGroundHeavySnow : kGroundClear));
+  for (Hex hex : AllHexes()) {
+    hexData_s& data = gHexes[hex];
+    hexControl_s& control = gHexControl[hex];
+    data.mud = static_cast<std::int8_t>(Draw(10));
+    data.snow = static_cast<std::int8_t>(Draw(3) == 0 ? Draw(10) : 0);
+    data.groundConditionCache = static_cast<std::uint8_t>(kCaches[Draw(5)]);
+    if (Draw(6) == 0) data.impassableRiver |= static_cast<std::uint8_t>(1 << Draw(6));
+    if (hex != kStart && Draw(20) == 0) data.terrain = kTerrainFerry;
+    if (hex == kStart || hex.x >= kFrontColumn) continue;
+    if (Draw(8) == 0) control.owner = static_cast<std::uint8_t>(Draw(2) == 0 ? kSideSoviet : kSideNeutral);
+    if (Draw(16) == 0) control.owner = control.controller = kSideNeutral;
+  }
   ASSERT_TRUE(FloodSupplyTrace(kStart, kSideAxis, 1));
   HexValues plain = PlainFlood(
       true, [](const Hexside& step) { return UnitMoveCostFrom(kSupplyPseudoUnit, step.to, false, step.from); });

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/hex_grid.h"
 #include "game/data/game_record.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/supply/flood_queue.h"
@@ -92,6 +93,35 @@ TEST_F(SupplyTraceTest, FloodSpreadsAlongTheMapEdgesFromACorner) {
     }
   }
   for (int y = 0; y < 4; ++y) EXPECT_EQ(gSupplyTrace(0, y), 0) << "column 0 is off the map, row " << y;
+}
+
+// Between two hexes of the side an impassable river costs what a major one does (4 move points more), but the flood
+// does not cross it, whichever bank records it, unless it is frozen or a lesser river runs along the same side.
+TEST_F(SupplyTraceTest, ImpassableRiverClosesTheWayFromEitherBankUnlessFrozenOrLesser) {
+  struct Case {
+    Hex bank;
+    int direction;
+    bool frozen;
+    bool minorToo;
+    int trace;  // of the far bank
+  };
+  const Case cases[] = {
+      {At(104), kEast, false, false, 0},
+      {At(105), kWest, false, false, 0},
+      {At(105), kWest, true, false, 9001},
+      {At(105), kWest, false, true, 9001},
+  };
+  for (const Case& river : cases) {
+    gHexes[At(104)].impassableRiver = gHexes[At(105)].impassableRiver = 0;
+    gHexes[At(104)].minorRiver = gHexes[At(105)].minorRiver = 0;
+    gHexes[river.bank].impassableRiver = static_cast<std::uint8_t>(1 << river.direction);
+    if (river.minorToo) AddRiver(At(104), kEast, false);
+    gGame.zoneWeather.fill(static_cast<std::uint8_t>(river.frozen ? kGroundHeavySnow : kGroundClear));
+    TraceDepotNetwork();
+    EXPECT_EQ(gSupplyTrace[At(104)], 4001);
+    EXPECT_EQ(gSupplyTrace[At(105)], river.trace) << "bank " << river.bank.x << (river.frozen ? ", frozen" : "")
+                                                  << (river.minorToo ? ", with a minor river" : "");
+  }
 }
 
 TEST_F(SupplyTraceTest, PocketHasNoTraceAndItsUnitsAreIsolated) {
