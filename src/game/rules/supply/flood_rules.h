@@ -64,8 +64,9 @@ inline constexpr int kLinkedTrace = 5 * kTracePerMovePoint;
 // Marks the side's city on the hex as linked to the main network.
 void LinkCity(Hex hex, Side side);
 // The same when the hex's trace is short enough. Most hexes are far from their source, so that is asked first.
-inline void LinkCityIfNear(Hex hex, Side side) {
-  if (gSupplyTrace[hex] < kLinkedTrace) LinkCity(hex, side);
+inline void LinkCityIfNear(Hex hex, int trace, Side side) {
+  if (trace < kLinkedTrace) LinkCity(hex, side);
 }
+inline void LinkCityIfNear(Hex hex, Side side) { LinkCityIfNear(hex, gSupplyTrace[hex], side); }
 
 }  // namespace qv

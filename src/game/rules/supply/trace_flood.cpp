@@ -47,14 +47,18 @@ class TraceFlood {
     open_.Push(start_, kFloodBudget);
     while (!open_.Empty()) {
       const OpenHex from = open_.Pop([this](Hex next) { PrefetchZonesAround(next); });
-      const Hex hex = FollowCrossing(from);
+      const HexRecords popped = HexRecords::At(from.hex);
+      const Hex hex = FollowCrossing(from, popped);
+      const HexRecords here = hex == from.hex ? popped : HexRecords::At(hex);
+      // The steps out of the hex lower only its neighbours' traces, so its own is read once for all of them.
+      const Origin origin{here, gSupplyTrace[hex]};
       const std::array<Hexside, kDirectionCount> sides = Hexsides(hex);
-      const HexRecords here = HexRecords::At(hex);
-      for (unsigned exits = PromisingExits(sides, from.budget); exits != 0; exits &= exits - 1) {
+      for (unsigned exits = PromisingExits(sides, origin.trace, from.budget); exits != 0; exits &= exits - 1) {
         const Hexside& step = sides[std::countr_zero(exits)];
-        if (!Improve(step, here, from.budget)) continue;
+        int& known = gSupplyTrace[step.to];
+        if (!Improve(step, origin, HexRecords::At(step.to), known, from.budget)) continue;
         if (open_.Full()) return;
-        open_.Push(step.to, kFloodBudget + 1 - gSupplyTrace[step.to]);
+        open_.Push(step.to, kFloodBudget + 1 - known);
       }
     }
   }
@@ -62,6 +66,11 @@ class TraceFlood {
  private:
   static std::size_t IndexOf(Hex hex) { return static_cast<std::size_t>(hex.x * kMapRows + hex.y); }
   static bool IsWater(const HexRecords& hex) { return IsWaterTerrain(hex.data.terrain); }
+
+  // The hex that the flood spreads from: its records, and its trace, which its steps leave as it is.
+  struct Origin : HexRecords {
+    int trace;
+  };
 
   // For a hex traced `known` so far.
   static bool WouldImprove(int known, int budget) {
@@ -71,16 +80,16 @@ class TraceFlood {
 
   // A bit for each direction in which the cheapest step conceivable would lower the trace. They are gathered without
   // branching, which here could not be predicted.
-  static unsigned PromisingExits(const std::array<Hexside, kDirectionCount>& sides, int budget) {
+  static unsigned PromisingExits(const std::array<Hexside, kDirectionCount>& sides, int trace, int budget) {
     const Hex hex = sides.front().from;
     // Rail and sea lanes cost less than a move point only near the source.
-    const int cheapest = gSupplyTrace[hex] < kTracePerMovePoint ? 1 : kTracePerMovePoint;
+    const int cheapest = trace < kTracePerMovePoint ? 1 : kTracePerMovePoint;
     unsigned exits = 0;
     if (IsInnerHex(hex)) {
-      const int* trace = &gSupplyTrace[hex];
+      const int* traces = &gSupplyTrace[hex];
 #pragma GCC unroll 6
       for (const Hexside& step : sides) {
-        const int known = trace[CellOffset<decltype(gSupplyTrace)>(hex, step.to)];
+        const int known = traces[CellOffset<decltype(gSupplyTrace)>(hex, step.to)];
         exits |= unsigned{WouldImprove(known, budget - cheapest)} << step.direction;
       }
       return exits;
@@ -111,10 +120,9 @@ class TraceFlood {
   }
 
   // The hex to spread from: the far end of a linked crossing, unless this flood has been there with as much before.
-  Hex FollowCrossing(const OpenHex& from) {
-    const CityId city = HexCityId(from.hex);
-    const bool sets =
-        HexIsWater(from.hex) || (city > 0 && gCities[city].portValue > 0 && gCities[city].player == side_);
+  Hex FollowCrossing(const OpenHex& from, const HexRecords& popped) {
+    const CityId city = popped.data.city;
+    const bool sets = IsWater(popped) || (city > 0 && gCities[city].portValue > 0 && gCities[city].player == side_);
     const std::optional<Hex> far = sets ? CrossingFrom(from.hex) : std::nullopt;
     // Budgets only fall as the flood goes on, so its first passage is its best.
     if (!far || from.budget <= 1 || std::ranges::count(crossedTo_, *far) > 0) return from.hex;
@@ -123,11 +131,9 @@ class TraceFlood {
     return *far;
   }
 
-  // Lowers the trace of the step's hex, if the step is the best way there so far.
-  bool Improve(const Hexside& step, const HexRecords& from, int budget) {
-    const HexRecords to = HexRecords::At(step.to);
+  // Lowers the trace `known` of the step's hex, if the step is the best way there so far.
+  bool Improve(const Hexside& step, const Origin& from, const HexRecords& to, int& known, int budget) {
     if (to.control.controller != side_ && !IsWater(to)) return false;
-    int& known = gSupplyTrace[step.to];
     int cost = StepCost(step, from, to);
     if (cost == kOverland) {
       cost = WouldImprove(known, budget - kTracePerMovePoint) ? LandCost(step, from, to) : kFloodClosed;
@@ -135,20 +141,20 @@ class TraceFlood {
     if (cost == kFloodClosed || !WouldImprove(known, budget - cost)) return false;
 
     known = TraceOfBudget(budget - cost);
-    LinkCityIfNear(step.from, side_);
-    LinkCityIfNear(step.to, side_);
+    LinkCityIfNear(step.from, from.trace, side_);
+    LinkCityIfNear(step.to, known, side_);
     return true;
   }
 
   // For a step into water or into the side's own land.
-  int StepCost(const Hexside& step, const HexRecords& from, const HexRecords& to) {
+  int StepCost(const Hexside& step, const Origin& from, const HexRecords& to) {
     const bool fromWater = IsWater(from);
     const bool toWater = IsWater(to);
     // Only an impassable river closes a hexside, so the records tell at once whether there is one to ask about.
     const bool riverCloses = (from.data.impassableRiver | to.data.impassableRiver) != 0 && !IsCrossable(step);
     if (riverCloses || (toWater && !IsHexOnMap(step.to))) return kFloodClosed;
 
-    const int trace = gSupplyTrace[step.from];
+    const int trace = from.trace;
     const bool byRail = IsOwnRailStep(step, side_, zones_, from, to) && to.data.railDamage == 0;
 #ifdef QUORVANE_CHECKED
     CheckZonesAt(step);
