@@ -143,6 +143,20 @@ void SendTrucks(CityId id, int trucks) {
   }
 }
 
+// A port that a convoy reaches is traced at the length of the voyage, unless it is traced more closely already.
+void TraceBySea(Hex port, int voyage) {
+  if (!gSupplyTrace.contains(port)) return;
+  int& trace = gSupplyTrace[port];
+  if (trace < 1 || trace > voyage + kSeaborneTrace) trace = voyage + kSeaborneTrace;
+}
+
+// The loads that the fleet can carry, as far as the ports at both ends can handle them.
+int CargoLoaded(const Shipment& shipment, int fleet) {
+  const int wanted = std::max(shipment.amount / kLoadsPerShip, 1);
+  const int carriable = fleet < wanted ? Fraction(shipment.amount, fleet, wanted) : shipment.amount;
+  return std::min({carriable, gCities[shipment.source].portPoints, gCities[shipment.destination].portPoints});
+}
+
 }  // namespace
 
 std::optional<int> ShipBySea(const Shipment& shipment, int seaZone) {
@@ -153,14 +167,9 @@ std::optional<int> ShipBySea(const Shipment& shipment, int seaZone) {
   HexPath route;
   const int length = FindSeaRoute(from.hex(), to.hex(), &route, kSeaRouteBudget);
   if (length < 0) return std::nullopt;
-  if (gSupplyTrace.contains(to.hex())) {
-    int& trace = gSupplyTrace[to.hex()];
-    if (trace < 1 || trace > length + kSeaborneTrace) trace = length + kSeaborneTrace;
-  }
+  TraceBySea(to.hex(), length);
 
-  const int wanted = std::max(shipment.amount / kLoadsPerShip, 1);
-  const int carriable = fleet < wanted ? Fraction(shipment.amount, fleet, wanted) : shipment.amount;
-  const int loaded = std::min({carriable, from.portPoints, to.portPoints});
+  const int loaded = CargoLoaded(shipment, fleet);
   const int ships = std::clamp(loaded / kLoadsPerShip, 1, fleet);
   const int afloat = ships - RollShipsSunk(route, ships, seaZone, from.player);
   const int landed = Fraction(loaded, afloat, ships);
