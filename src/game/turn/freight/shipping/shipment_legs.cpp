@@ -157,6 +157,31 @@ int CargoLoaded(const Shipment& shipment, int fleet) {
   return std::min({carriable, gCities[shipment.source].portPoints, gCities[shipment.destination].portPoints});
 }
 
+// The loads that go by truck at the trip's cost, the source's trucks eked out from the pool. A shipment in place of
+// ships, or one whose missing trucks the pool makes up, may count as sent even when no truck leaves.
+int SendByTruck(const Shipment& shipment, int cost, bool iceRoad, bool insteadOfShips) {
+  const city_s& from = gCities[shipment.source];
+  const Hex to = CityHex(shipment.destination);
+  const auto trucksFor = [cost](int loads) { return Fraction(loads, cost, kTripCostPerTruck) + 1; };
+  int amount = gSupplyTrace.get(to) < kTracePerMovePoint ? shipment.amount / 10 : shipment.amount;
+  int need = trucksFor(amount);
+  // What gets through even when the source's own trucks stay at home.
+  int assured = 0;
+  if (need <= amount && from.trucks < need) {
+    const int missing = need - from.trucks;
+    if (DrawTrucksFromPool(shipment.source, iceRoad ? missing : std::min(missing, kMostTrucksFromPool)))
+      assured = amount;
+  }
+  if (from.trucks < need) {
+    amount = Fraction(amount, from.trucks, need);
+    need = trucksFor(amount);
+    if (insteadOfShips) assured = amount;
+  }
+  if (amount < 1 || shipment.weeklyDepotRun || amount > need) return assured;
+  SendTrucks(shipment.source, std::min(need, from.trucks));
+  return amount;
+}
+
 }  // namespace
 
 std::optional<int> ShipBySea(const Shipment& shipment, int seaZone) {
@@ -206,25 +231,7 @@ int ShipByTruck(const Shipment& shipment, bool insteadOfShips) {
   if (!iceRoad && IsRoadHopeless(shipment, insteadOfShips)) return 0;
   const std::optional<int> cost = iceRoad ? 2 * MapHexSteps(from.hex(), to) : RoadTripCost(from, to);
   if (!cost) return 0;
-
-  const auto trucksFor = [&](int loads) { return Fraction(loads, *cost, kTripCostPerTruck) + 1; };
-  int amount = gSupplyTrace.get(to) < kTracePerMovePoint ? shipment.amount / 10 : shipment.amount;
-  int need = trucksFor(amount);
-  // What gets through even when the source's own trucks stay at home.
-  int assured = 0;
-  if (need <= amount && from.trucks < need) {
-    const int missing = need - from.trucks;
-    if (DrawTrucksFromPool(shipment.source, iceRoad ? missing : std::min(missing, kMostTrucksFromPool)))
-      assured = amount;
-  }
-  if (from.trucks < need) {
-    amount = Fraction(amount, from.trucks, need);
-    need = trucksFor(amount);
-    if (insteadOfShips) assured = amount;
-  }
-  if (amount < 1 || shipment.weeklyDepotRun || amount > need) return assured;
-  SendTrucks(shipment.source, std::min(need, from.trucks));
-  return amount;
+  return SendByTruck(shipment, *cost, iceRoad, insteadOfShips);
 }
 
 }  // namespace qv
