@@ -100,10 +100,8 @@ void ClimbChainOfCommand(UnitId id) {
   if (const UnitId top = FindHomeHq(gUnits[id].player); IsUnitOnMap(top)) SetUnitHq(id, top);
 }
 
-// Another TOE brings other equipment; under the same one the unit only renames, and the log says why.
-void ChangeToeOrRename(UnitId id, const unit_s& pattern) {
-  const unit_s& unit = gUnits[id];
-  if (unit.type != pattern.type) return ChangeToe(id, pattern);
+// Under the same TOE the unit only renames, and the log says why.
+void NoteRename(const unit_s& unit, const unit_s& pattern) {
   AddGameEvent(LogCategory::Rename, u"%s %s RENAMES (%s)", unit.name, ToeOf(unit).suffix,
                kConditionWords.get(pattern.renameCondition));
 }
@@ -194,7 +192,11 @@ void ApplyUnitTemplate(UnitId id, UnitId patternId, bool skipPrefix) {
   const std::u16string newName = FormatUnitName(patternId);
   const Hex position = GetUnitHex(id);
   const bool changesToe = unit.type != pattern.type;
-  ChangeToeOrRename(id, pattern);
+  if (changesToe) {
+    ChangeToe(id, pattern);
+  } else {
+    NoteRename(unit, pattern);
+  }
 
   const std::u16string oldName = FormatUnitName(id);
   TakeOnPattern(unit, pattern, skipPrefix);
