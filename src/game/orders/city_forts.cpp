@@ -50,7 +50,7 @@ void FoundCityFort(UnitId id, Hex hex, Side side, ToeId toe) {
 }
 
 // The quota and the side's admin points allow another, and the player accepts its cost.
-bool AgreesToCityFort(Side side, ToeId toe, const BuildQuota& quota) {
+bool MayBuildCityFort(Side side, ToeId toe, const BuildQuota& quota) {
   if (quota.IsFull()) {
     ShowTimedMessage(u"Can't build more than %d \"%s\" units", quota.limit, gObList[toe].suffix);
     return false;
@@ -82,7 +82,7 @@ UnitId PromptBuildFortifiedRegion(UnitId builderId, Hex hex) {
   if (toe < 1 || (hex != builder.hex() && ListUnitsInHex(hex) >= kStackingLimit)) return 0;
 
   const BuildQuota quota = CityFortQuota(toe);
-  if (!AgreesToCityFort(side, toe, quota)) return 0;
+  if (!MayBuildCityFort(side, toe, quota)) return 0;
   const UnitId fort = FindReusableUnitSlot(kFirstCityFortSlot);
   if (fort == 0) return 0;
 

@@ -51,18 +51,18 @@ struct PoolShipment {
 };
 
 // The depot's freight goes by truck to the location's air base unit where it has one, else over the freight network.
-PoolShipment ShipPoolSupplyFrom(CityId id, CityId location, UnitId base, int wanted) {
+PoolShipment ShipPoolSupplyFrom(CityId source, CityId location, UnitId base, int wanted) {
   city_s& city = gCities[location];
-  const city_s& source = gCities[id];
-  wanted = std::min(source.freight, wanted);
-  const int carried = base > 0 ? ShipFreightFromDepot(id, base, wanted, /*lendUnitTrucks=*/false)
-                               : ShipFreightBetweenLocations(id, location, wanted, source.depot, /*counted=*/true);
-  const int moved = std::min(std::abs(carried), source.freight);
-  city.freightSource = static_cast<std::uint16_t>(moved > 0 ? id : 0);
-  SpendFreight(id, moved, FreightUsage::Misc);
-  StoreSupplyFromPool(id, location, city.player, moved);
+  const city_s& from = gCities[source];
+  wanted = std::min(from.freight, wanted);
+  const int carried = base > 0 ? ShipFreightFromDepot(source, base, wanted, /*lendUnitTrucks=*/false)
+                               : ShipFreightBetweenLocations(source, location, wanted, from.depot, /*counted=*/true);
+  const int moved = std::min(std::abs(carried), from.freight);
+  city.freightSource = static_cast<std::uint16_t>(moved > 0 ? source : 0);
+  SpendFreight(source, moved, FreightUsage::Misc);
+  StoreSupplyFromPool(source, location, city.player, moved);
   if (moved > 0) {
-    AddGameEvent(LogCategory::Supply, u"%s ships %d supply from pool to %s", source.name, moved / kLoadsPerTon,
+    AddGameEvent(LogCategory::Supply, u"%s ships %d supply from pool to %s", from.name, moved / kLoadsPerTon,
                  city.name);
   }
   return {moved, carried < 0};
