@@ -1,5 +1,7 @@
 #include "ui/map/displays/air_group_tabs.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -167,7 +169,7 @@ struct DetailTab {
 
 constexpr int kTabWidth = 88;
 
-// The selected tab is drawn raised, with its page below it; another is a button that selects it.
+// The selected tab is drawn raised; another is a button that selects it.
 void AddTab(const DetailTab& tab, int x, int top) {
   constexpr int kTabPieces = 6;
   SelectFont(FONT_HEADER);
@@ -175,11 +177,11 @@ void AddTab(const DetailTab& tab, int x, int top) {
   if (tab.id == gAirDetailTab) {
     DrawTabStrip(x, top, kTabPieces);
     AddText(labelX, top + 7, tab.label);
-    return tab.build();
+  } else {
+    DrawTabStripAlt(x, top, kTabPieces);
+    AddTextButton(
+        kAutoId, [id = tab.id] { SelectAirDetailTab(id); }, labelX, top + 7, tab.label);
   }
-  DrawTabStripAlt(x, top, kTabPieces);
-  AddTextButton(
-      kAutoId, [id = tab.id] { SelectAirDetailTab(id); }, labelX, top + 7, tab.label);
 }
 
 }  // namespace
@@ -201,6 +203,10 @@ void AddAirGroupTabs() {
   for (const DetailTab& tab : kTabs) {
     AddTab(tab, x, top);
     x += kTabWidth;
+  }
+  // The selected tab's page comes once the whole row of tabs stands.
+  if (const auto* selected = std::ranges::find(kTabs, gAirDetailTab, &DetailTab::id); selected != std::end(kTabs)) {
+    selected->build();
   }
   DrawTabCells(x, baseLine, 5);
   AddImageById(TabLineImage(gGame.side), 694, baseLine);
