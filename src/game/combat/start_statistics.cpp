@@ -28,32 +28,47 @@ class WeightedMean {
   std::int64_t weight_ = 0;
 };
 
-BattleSideTotals CountSide(Side side) {
+// A side's tally while its units are counted: the averages are weighted by men for morale, by elements otherwise.
+struct SideTally {
   BattleSideTotals totals;
   WeightedMean morale, fatigue, experience;
   std::set<int> hqs;
-  for (UnitId id : FightingUnits(side)) {
-    const unit_s& unit = gUnits[id];
-    if (IsCityLocation(unit.hhq)) continue;
-    ++totals.unitsInBattle;
-    if (!IsSupportUnit(id)) ++totals.onMapUnits;
-    if (unit.hhq > 0) hqs.insert(unit.hhq);
-    morale.Add(unit.morale, CountUnitMen(id, /*withAttached=*/false, /*withDamaged=*/true));
-    for (const elementSlot_s& slot : unit.sqd) {
-      if (slot.u < 1 || slot.num + slot.dam < 1) continue;
-      totals.readyElements += slot.num;
-      totals.damagedElements += slot.dam;
-      totals.disruptedElements += slot.dis;
-      fatigue.Add(slot.fat, slot.num + slot.dam);
-      experience.Add(slot.exp, slot.num + slot.dam);
-      CountBattleStartElements(side, slot.u, slot.num, slot.dam);
-    }
-    if (unit.truck > 0) CountBattleStartElements(side, FindElementType108(), unit.truck, 0);
+};
+
+// The elements of one unit, each kind counted into the side's battle start figures too.
+void CountElements(Side side, const unit_s& unit, SideTally& tally) {
+  for (const elementSlot_s& slot : unit.sqd) {
+    if (slot.u < 1 || slot.num + slot.dam < 1) continue;
+    tally.totals.readyElements += slot.num;
+    tally.totals.damagedElements += slot.dam;
+    tally.totals.disruptedElements += slot.dis;
+    tally.fatigue.Add(slot.fat, slot.num + slot.dam);
+    tally.experience.Add(slot.exp, slot.num + slot.dam);
+    CountBattleStartElements(side, slot.u, slot.num, slot.dam);
   }
-  totals.groundHqs = static_cast<std::uint8_t>(hqs.size());
-  totals.averageMorale = morale.Get();
-  totals.averageFatigue = fatigue.Get();
-  totals.averageExperience = experience.Get();
+  if (unit.truck > 0) CountBattleStartElements(side, FindElementType108(), unit.truck, 0);
+}
+
+void CountUnit(Side side, UnitId id, SideTally& tally) {
+  const unit_s& unit = gUnits[id];
+  ++tally.totals.unitsInBattle;
+  if (!IsSupportUnit(id)) ++tally.totals.onMapUnits;
+  if (unit.hhq > 0) tally.hqs.insert(unit.hhq);
+  tally.morale.Add(unit.morale, CountUnitMen(id, /*withAttached=*/false, /*withDamaged=*/true));
+  CountElements(side, unit, tally);
+}
+
+// Units held at a city location, rather than under an HQ, are left out of the count.
+BattleSideTotals CountSide(Side side) {
+  SideTally tally;
+  for (UnitId id : FightingUnits(side)) {
+    if (!IsCityLocation(gUnits[id].hhq)) CountUnit(side, id, tally);
+  }
+  BattleSideTotals& totals = tally.totals;
+  totals.groundHqs = static_cast<std::uint8_t>(tally.hqs.size());
+  totals.averageMorale = tally.morale.Get();
+  totals.averageFatigue = tally.fatigue.Get();
+  totals.averageExperience = tally.experience.Get();
   return totals;
 }
 

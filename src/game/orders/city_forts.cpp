@@ -49,6 +49,28 @@ void FoundCityFort(UnitId id, Hex hex, Side side, ToeId toe) {
   AddFoundingCadre(fort);
 }
 
+// The quota and the side's admin points allow another, and the player accepts its cost.
+bool MayBuildCityFort(Side side, ToeId toe, const BuildQuota& quota) {
+  if (quota.IsFull()) {
+    ShowTimedMessage(u"Can't build more than %d \"%s\" units", quota.limit, gObList[toe].suffix);
+    return false;
+  }
+  if (gGame.adminPoints[side] < quota.cost) {
+    ShowTimedMessage(u"%d admin points are required.", quota.cost);
+    return false;
+  }
+  return gFrontend->ShowMessage(FortQuestion(side, quota));
+}
+
+// The builder goes off the map into its fort, whose hex is then the one selected.
+void ShutBuilderInFort(unit_s& builder, UnitId fort, Hex hex) {
+  builder.attachedToFort = fort;
+  builder.x = builder.y = 0;
+  gSelectedHex = hex;
+  gGame.selectedStack.Clear();
+  RebuildHexStacks();
+}
+
 bool IsInFort(UnitId unit, UnitId fort) { return gUnits[unit].attachedToFort == fort && IsUnitOnMap(unit); }
 
 }  // namespace
@@ -60,26 +82,14 @@ UnitId PromptBuildFortifiedRegion(UnitId builderId, Hex hex) {
   if (toe < 1 || (hex != builder.hex() && ListUnitsInHex(hex) >= kStackingLimit)) return 0;
 
   const BuildQuota quota = CityFortQuota(toe);
-  if (quota.IsFull()) {
-    ShowTimedMessage(u"Can't build more than %d \"%s\" units", quota.limit, gObList[toe].suffix);
-    return 0;
-  }
-  if (gGame.adminPoints[side] < quota.cost) {
-    ShowTimedMessage(u"%d admin points are required.", quota.cost);
-    return 0;
-  }
-  if (!gFrontend->ShowMessage(FortQuestion(side, quota))) return 0;
+  if (!MayBuildCityFort(side, toe, quota)) return 0;
   const UnitId fort = FindReusableUnitSlot(kFirstCityFortSlot);
   if (fort == 0) return 0;
 
   AdjustAdminPoints(side, -quota.cost);
   WaitForPendingFloods();
   FoundCityFort(fort, hex, side, toe);
-  builder.attachedToFort = fort;
-  builder.x = builder.y = 0;
-  gSelectedHex = hex;
-  gGame.selectedStack.Clear();
-  RebuildHexStacks();
+  ShutBuilderInFort(builder, fort, hex);
   return fort;
 }
 

@@ -53,18 +53,22 @@ DropZone Survey(Hex centre, Side side) {
   return zone;
 }
 
+// Each ready element of the slot may be damaged in the scatter; one that is not may be tired by it.
+void ScatterSlot(UnitId id, int index, int scatter) {
+  elementSlot_s& slot = gUnits[id].sqd[index];
+  const int skill = slot.exp + 200;
+  for (int left = slot.num; left > 0; --left) {
+    if (RollsBelow(skill, scatter) && RollsAbove(slot.num, slot.dam)) {
+      RetreatingSlot(id, index, {}, kSideNone).DamageReady();
+    } else if (RollsBelow(slot.fat, 80) && (RandomBelow(skill) < scatter || RandomBelow(slot.num) < 1)) {
+      ++slot.fat;
+    }
+  }
+}
+
 void Scatter(UnitId id, int scatter) {
   for (int index = 0; index < kElementSlots; ++index) {
-    elementSlot_s& slot = gUnits[id].sqd[index];
-    if (slot.u < 1) continue;
-    const int skill = slot.exp + 200;
-    for (int left = slot.num; left > 0; --left) {
-      if (RollsBelow(skill, scatter) && RollsAbove(slot.num, slot.dam)) {
-        RetreatingSlot(id, index, {}, kSideNone).DamageReady();
-      } else if (RollsBelow(slot.fat, 80) && (RandomBelow(skill) < scatter || RandomBelow(slot.num) < 1)) {
-        ++slot.fat;
-      }
-    }
+    if (gUnits[id].sqd[index].u >= 1) ScatterSlot(id, index, scatter);
   }
 }
 

@@ -75,6 +75,33 @@ void RaiseFort(UnitId id, Hex hex, Side side, FortDesign design) {
   }
 }
 
+// The quota allows another, the player (not the computer) accepts its cost, the hex suits, the side can pay, and the
+// nation has the men.
+bool MayBuildFort(Hex hex, Side side, FortDesign design, const BuildQuota& quota) {
+  if (quota.IsFull()) {
+    ShowTimedMessage(u"Can't build more than %d fort units", quota.limit);
+    return false;
+  }
+  if (!gGame.computerTurnActive && !gFrontend->ShowMessage(FortQuestion(side, quota))) return false;
+  if (!IsFortSite(hex, side) || !CanAfford(side, quota.cost)) return false;
+  if (ManpowerPool(design.nation) < kFortManpower) {
+    ShowTimedMessage(u"Requires 9 manpower to build a fort unit");
+    return false;
+  }
+  return true;
+}
+
+// The editor and the computer get their forts ready made and free of admin points; a player pays for one.
+void EquipOrPayForFort(UnitId id, Side side, int cost) {
+  if (gEditorActive || gGame.computerTurnActive) {
+    gFillSettings.strength = kReadyMadeStrength;
+    gFillSettings.experience = kReadyMadeExperience;
+    FillUnitFromToe(id, /*fromPools=*/false);
+  } else {
+    AdjustAdminPoints(side, -cost);
+  }
+}
+
 }  // namespace
 
 UnitId BuildFortUnit(Hex hex, Side side, NationId nation) {
@@ -82,27 +109,12 @@ UnitId BuildFortUnit(Hex hex, Side side, NationId nation) {
   const FortDesign design = ChooseDesign(nation);
   if (design.toe == 0) return 0;
   const BuildQuota quota = FortQuota(hex, design);
-  if (quota.IsFull()) {
-    ShowTimedMessage(u"Can't build more than %d fort units", quota.limit);
-    return 0;
-  }
-  if (!gGame.computerTurnActive && !gFrontend->ShowMessage(FortQuestion(side, quota))) return 0;
-  if (!IsFortSite(hex, side) || !CanAfford(side, quota.cost)) return 0;
-  if (ManpowerPool(design.nation) < kFortManpower) {
-    ShowTimedMessage(u"Requires 9 manpower to build a fort unit");
-    return 0;
-  }
+  if (!MayBuildFort(hex, side, design, quota)) return 0;
   const UnitId id = FindReusableUnitSlot(kFirstFortSlot);
   if (id == 0) return 0;
 
   RaiseFort(id, hex, side, design);
-  if (gEditorActive || gGame.computerTurnActive) {
-    gFillSettings.strength = kReadyMadeStrength;
-    gFillSettings.experience = kReadyMadeExperience;
-    FillUnitFromToe(id, /*fromPools=*/false);
-  } else {
-    AdjustAdminPoints(side, -quota.cost);
-  }
+  EquipOrPayForFort(id, side, quota.cost);
   return id;
 }
 

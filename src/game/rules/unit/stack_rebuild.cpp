@@ -117,32 +117,17 @@ class StackMemory {
 
   // Relinks the hexes that a unit has left or entered, or whose chain was changed, since the last rebuild.
   void RelinkChanged() {
-    std::vector<UnitId> moved;  // by rising id
     HexMarks dirty;
     for (Hex hex : touched_) dirty.Add(hex);
     touched_.clear();
-    for (UnitId id : UnitIds()) {
-      unit_s& unit = gUnits[id];
-      RefreshSlot(id, unit);
-      const bool placed = IsPlaced(unit);
-      if (!placed) ClearField(unit.next);
-      const Placement& was = places_[id];
-      if (placed == was.placed && (!placed || (unit.hex() == was.hex && unit.next == was.next))) continue;
-      moved.push_back(id);
-      if (was.placed) dirty.Add(was.hex);
-      if (placed) dirty.Add(unit.hex());
-    }
+    const std::vector<UnitId> moved = RefreshAndFindMoved(dirty);
     if (moved.empty() && dirty.Hexes().empty()) return;
 
     // The old chains are read before any is relinked, since a unit that moved is in two of them.
     std::vector<std::vector<UnitId>> staying;
     for (Hex hex : dirty.Hexes()) staying.push_back(StayingMembers(hex, moved));
     for (std::size_t i = 0; i < staying.size(); ++i) Relink(dirty.Hexes()[i], staying[i], moved);
-    for (UnitId id : moved) {
-      const unit_s& unit = gUnits[id];
-      const bool placed = IsPlaced(unit);
-      places_[id] = {placed ? unit.hex() : Hex{}, unit.next, placed};
-    }
+    RememberPlaces(moved);
   }
 
  private:
@@ -159,6 +144,32 @@ class StackMemory {
    private:
     std::vector<Hex> hexes_;
   };
+
+  // Refreshes every slot and lists, by rising id, the units whose place or link is not the one remembered; the hexes
+  // they left and entered are marked.
+  std::vector<UnitId> RefreshAndFindMoved(HexMarks& dirty) {
+    std::vector<UnitId> moved;
+    for (UnitId id : UnitIds()) {
+      unit_s& unit = gUnits[id];
+      RefreshSlot(id, unit);
+      const bool placed = IsPlaced(unit);
+      if (!placed) ClearField(unit.next);
+      const Placement& was = places_[id];
+      if (placed == was.placed && (!placed || (unit.hex() == was.hex && unit.next == was.next))) continue;
+      moved.push_back(id);
+      if (was.placed) dirty.Add(was.hex);
+      if (placed) dirty.Add(unit.hex());
+    }
+    return moved;
+  }
+
+  void RememberPlaces(const std::vector<UnitId>& moved) {
+    for (UnitId id : moved) {
+      const unit_s& unit = gUnits[id];
+      const bool placed = IsPlaced(unit);
+      places_[id] = {placed ? unit.hex() : Hex{}, unit.next, placed};
+    }
+  }
 
   // The units that the last rebuild linked on the hex and that have not moved since.
   std::vector<UnitId> StayingMembers(Hex hex, const std::vector<UnitId>& moved) const {

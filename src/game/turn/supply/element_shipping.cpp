@@ -68,6 +68,24 @@ int CountLosses(int elements, Roll isLost) {
   return lost;
 }
 
+// Loads lost on the road: the depot's ledger moves them from those sent to units to those lost.
+void BookLostReplacements(UnitId id, CityId depot, int slot, int loads) {
+  AddToLocationLedger(depot, -loads, LedgerColumn::ToUnits);
+  AddToLocationLedger(depot, loads, LedgerColumn::Lost);
+  RecordFreightStat(id, loads, FreightStat::ReplacementFreightLost);
+  if (slot >= 0) gUnitSupply[id].depotFreightLost[slot] += loads;
+}
+
+void ReceiveReplacements(UnitId id, int slot, int loads, int men) {
+  supply_s& record = gUnitSupply[id];
+  if (slot >= 0) record.depotFreightReceived[slot] += loads;
+  record.replacementFreight += loads;
+  record.replacementsReceived += men;
+  RecordFreightStat(id, loads, FreightStat::ReplacementFreightReceived);
+  RecordFreightStat(id, men, FreightStat::ReplacementMenReceived);
+}
+
+// Elements are lost before they are loaded, and loads on the way; returns the elements that arrive.
 int ShipElementsFromDepot(UnitId id, CityId depot, ElementId element, int count) {
   const ground_s& kind = gGroundElements[element];
   count -= CountLosses(count, [&] { return RollReplacementFreightLoss(depot, element, id); });
@@ -79,23 +97,12 @@ int ShipElementsFromDepot(UnitId id, CityId depot, ElementId element, int count)
   const int loadsEach = std::max<int>(kind.loadCost, 1);
   const int lost = CountLosses(shipped / loadsEach, [&] { return RollReplacementTransitLoss(element, id, depot); });
   const int loadsLost = lost * loadsEach;
-  supply_s& record = gUnitSupply[id];
   const int slot = AssignUnitSupplySlot(id, depot);
-  if (lost > 0) {
-    AddToLocationLedger(depot, -loadsLost, LedgerColumn::ToUnits);
-    AddToLocationLedger(depot, loadsLost, LedgerColumn::Lost);
-    RecordFreightStat(id, loadsLost, FreightStat::ReplacementFreightLost);
-    if (slot >= 0) record.depotFreightLost[slot] += loadsLost;
-  }
+  if (lost > 0) BookLostReplacements(id, depot, slot, loadsLost);
 
   const int arrived = shipped - loadsLost;
   if (count <= lost || arrived < 1) return 0;
-  const int men = kind.men * arrived / loadsEach;
-  if (slot >= 0) record.depotFreightReceived[slot] += arrived;
-  record.replacementFreight += arrived;
-  record.replacementsReceived += men;
-  RecordFreightStat(id, arrived, FreightStat::ReplacementFreightReceived);
-  RecordFreightStat(id, men, FreightStat::ReplacementMenReceived);
+  ReceiveReplacements(id, slot, arrived, kind.men * arrived / loadsEach);
   return arrived / loadsEach;
 }
 

@@ -127,11 +127,8 @@ void AbsorbLaterSlots(UnitId id, int index) {
   }
 }
 
-}  // namespace
-
-void ReorganizeSlotsToToe(UnitId id) {
-  const AuditedScope audit(AuditedOperation::SlotReorganization, id);
-  unit_s& unit = gUnits[id];
+// An empty line for each element the TOE asks for, set to the condition of the unit's others of its category.
+Slots EmptyToeLines(const unit_s& unit) {
   const oblist_s& toe = ToeOf(unit);
   Slots lines{};
   for (int index : IdRange(0, kElementSlots)) {
@@ -139,15 +136,23 @@ void ReorganizeSlotsToToe(UnitId id) {
     lines[index].u = toe.sqd[index];
     SetToCategoryAverage(lines[index], unit.sqd);
   }
+  return lines;
+}
 
-  MoveToLines(unit.sqd, lines, [](const elementSlot_s& line, ElementId element) { return line.u == element; });
-  MoveToLines(unit.sqd, lines, [](const elementSlot_s& line, ElementId element) {
+// Elements go to a line of their own kind if there is one, else to an empty line of what they upgrade to, else to an
+// empty line of their class.
+void SortElementsIntoLines(Slots& slots, Slots& lines) {
+  MoveToLines(slots, lines, [](const elementSlot_s& line, ElementId element) { return line.u == element; });
+  MoveToLines(slots, lines, [](const elementSlot_s& line, ElementId element) {
     return ElementsInSlot(line) < 1 && line.u == gGroundElements[element].upgrade;
   });
-  MoveToLines(unit.sqd, lines, [](const elementSlot_s& line, ElementId element) {
+  MoveToLines(slots, lines, [](const elementSlot_s& line, ElementId element) {
     return ElementsInSlot(line) < 1 && ElementClass(line.u) == ElementClass(element);
   });
+}
 
+// Whatever no line took goes back to the pools, and the lines become the unit's slots.
+void TakeUpLines(unit_s& unit, const Slots& lines) {
   for (int index : IdRange(0, kElementSlots)) {
     elementSlot_s& slot = unit.sqd[index];
     if (ElementsInSlot(slot) > 0) EmptyIntoPools(unit, slot);
@@ -159,6 +164,16 @@ void ReorganizeSlotsToToe(UnitId id) {
     slot.exp = line.exp;
     slot.fat = line.fat;
   }
+}
+
+}  // namespace
+
+void ReorganizeSlotsToToe(UnitId id) {
+  const AuditedScope audit(AuditedOperation::SlotReorganization, id);
+  unit_s& unit = gUnits[id];
+  Slots lines = EmptyToeLines(unit);
+  SortElementsIntoLines(unit.sqd, lines);
+  TakeUpLines(unit, lines);
 }
 
 void AddMissingToeSlots(Side side) {

@@ -102,6 +102,18 @@ void ShipVehicles(UnitId id, CityId depot, int wanted, int percent) {
   }
 }
 
+// The loads that survive the road join the unit's stock, and the depot's account of what it sent the unit.
+void ReceiveStock(UnitId id, const Stock& stock, CityId depot, int slot, int shipped) {
+  unit_s& unit = gUnits[id];
+  supply_s& record = gUnitSupply[id];
+  const int arrived = RollArrivingLoads(id, depot, shipped);
+  record.depotFreightReceived[slot] += arrived;
+  record.depotFreightLost[slot] += shipped - arrived;
+  record.*stock.received += arrived * kPoundsPerLoad;
+  unit.*stock.held += arrived * kPoundsPerLoad;
+  unit.vNeed += arrived / kLoadsPerTon;
+}
+
 }  // namespace
 
 void ClearNegativeStocks(unit_s& unit) {
@@ -142,13 +154,7 @@ void DeliverStock(UnitId id, const Stock& stock, int pounds, int percent) {
     BookFreightToUnit(depot, shipped);
     stock.pool(unit.player, -shipped);
     wanted -= shipped;
-
-    const int arrived = RollArrivingLoads(id, depot, shipped);
-    record.depotFreightReceived[slot] += arrived;
-    record.depotFreightLost[slot] += shipped - arrived;
-    record.*stock.received += arrived * kPoundsPerLoad;
-    unit.*stock.held += arrived * kPoundsPerLoad;
-    unit.vNeed += arrived / kLoadsPerTon;
+    ReceiveStock(id, stock, depot, slot, shipped);
     if (wanted < 1) unit.supplyDumpCity = depot;
   }
 }

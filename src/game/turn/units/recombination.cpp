@@ -27,6 +27,16 @@ bool IsOtherPartOf(UnitId parent, UnitId id) {
   return id != parent && gUnits.get(id).subTo == parent && IsInPlay(gUnits[id]);
 }
 
+// The parent's parts under the HQ besides the parent itself; none unless the parent is in play under it too.
+std::vector<UnitId> OtherPartsUnder(UnitId parent, int hq) {
+  std::vector<UnitId> others;
+  if (!UnitIds().contains(parent) || !IsInPlay(gUnits[parent]) || gUnits[parent].hhq != hq) return others;
+  for (UnitId part : UnitsUnder(hq)) {
+    if (IsOtherPartOf(parent, part)) others.push_back(part);
+  }
+  return others;
+}
+
 bool IsFamilyTogether(UnitId head) {
   const Hex hex = gUnits.get(head).hex();
   return head < 1 ||
@@ -69,12 +79,7 @@ UnitId RecombineSubUnits(UnitId id) {
   }
 
   const UnitId parent = gUnits[id].subTo;
-  std::vector<UnitId> others;
-  if (UnitIds().contains(parent) && IsInPlay(gUnits[parent]) && gUnits[parent].hhq == hq) {
-    for (UnitId part : UnitsUnder(hq)) {
-      if (IsOtherPartOf(parent, part)) others.push_back(part);
-    }
-  }
+  const std::vector<UnitId> others = OtherPartsUnder(parent, hq);
   if (others.size() < kOtherParts || !FindAttachedUnitAway(parent, others[0], others[1])) {
     ShowTimedMessage(u"Unable to recombine sub-units");
     return 0;

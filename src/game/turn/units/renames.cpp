@@ -100,6 +100,27 @@ void ClimbChainOfCommand(UnitId id) {
   if (const UnitId top = FindHomeHq(gUnits[id].player); IsUnitOnMap(top)) SetUnitHq(id, top);
 }
 
+// Under the same TOE the unit only renames, and the log says why.
+void NoteRename(const unit_s& unit, const unit_s& pattern) {
+  AddGameEvent(LogCategory::Rename, u"%s %s RENAMES (%s)", unit.name, ToeOf(unit).suffix,
+               kConditionWords.get(pattern.renameCondition));
+}
+
+void TakeOnPattern(unit_s& unit, const unit_s& pattern, bool skipPrefix) {
+  unit.name = std::string(NamePrefix(unit, skipPrefix)) + pattern.name.str();
+  unit.motorized = pattern.motorized;
+  unit.hq = pattern.hq;
+  unit.guards = pattern.guards;
+}
+
+// An HQ finds its place in the chain of command, and a leader who may lead it.
+void KeepHqInCommand(UnitId id) {
+  const unit_s& unit = gUnits[id];
+  if (!IsHqLevel(unit.hq)) return;
+  ClimbChainOfCommand(id);
+  if (!LeaderIds().contains(unit.leader) || !LeaderEligibleForHq(unit.leader, id)) AppointSuccessor(id);
+}
+
 void ApplyIfDifferent(UnitId unit, UnitId pattern, bool skipPrefix) {
   if (UnitDiffersFromTemplate(unit, pattern, skipPrefix)) ApplyUnitTemplate(unit, pattern, skipPrefix);
 }
@@ -174,20 +195,13 @@ void ApplyUnitTemplate(UnitId id, UnitId patternId, bool skipPrefix) {
   if (changesToe) {
     ChangeToe(id, pattern);
   } else {
-    AddGameEvent(LogCategory::Rename, u"%s %s RENAMES (%s)", unit.name, ToeOf(unit).suffix,
-                 kConditionWords.get(pattern.renameCondition));
+    NoteRename(unit, pattern);
   }
 
   const std::u16string oldName = FormatUnitName(id);
-  unit.name = std::string(NamePrefix(unit, skipPrefix)) + pattern.name.str();
-  unit.motorized = pattern.motorized;
-  unit.hq = pattern.hq;
-  unit.guards = pattern.guards;
+  TakeOnPattern(unit, pattern, skipPrefix);
   PlaceByKind(id, position);
-  if (IsHqLevel(unit.hq)) {
-    ClimbChainOfCommand(id);
-    if (!LeaderIds().contains(unit.leader) || !LeaderEligibleForHq(unit.leader, id)) AppointSuccessor(id);
-  }
+  KeepHqInCommand(id);
   if (newName != oldName) {
     AddGameEvent(changesToe ? LogCategory::Upgrade : LogCategory::Rename, u"     -----> redesignated as %s", newName);
   }

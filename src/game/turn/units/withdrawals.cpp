@@ -125,6 +125,17 @@ void LeavePlay(unit_s& unit) {
   unit.attachedToFort = 0;
 }
 
+// A unit bound for a theatre box leaves the map, its place in the chain of command and what held it to a hex.
+void LeaveMapForBox(UnitId id) {
+  unit_s& unit = gUnits[id];
+  unit.x = unit.y = 0;
+  unit.atCity = 0;
+  unit.attachedToFort = 0;
+  unit.comPrep = 0;
+  SetUnitHq(id, 0);
+  ForgetUnitPosition(id);
+}
+
 void WithdrawWithoutNotice(UnitId id) {
   unit_s& unit = gUnits[id];
   if (unit.hq <= kHqNone && unit.x > 0) HandSubordinatesUp(id);
@@ -281,14 +292,7 @@ void TransferUnitToBox(UnitId id) {
   unit.unitArrived = 1;
   unit.transferFromBox = static_cast<std::uint8_t>(from + 1);
   unit.transferToBox = static_cast<std::uint8_t>(to + 1);
-  if (to > kBoxMap) {
-    unit.x = unit.y = 0;
-    unit.atCity = 0;
-    unit.attachedToFort = 0;
-    unit.comPrep = 0;
-    SetUnitHq(id, 0);
-    ForgetUnitPosition(id);
-  }
+  if (to > kBoxMap) LeaveMapForBox(id);
   AdvanceSchedule(unit);
 
   const bool betweenKnownBoxes = NoteTransfer(from, to);

@@ -1,5 +1,7 @@
 #include "ui/map/displays/air_group_tabs.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -159,6 +161,29 @@ void AddPilotCommands(AirGroupId group, bool crewsAvailable, int line) {
   add(27, u"Get Max Trained Pilot Crew(s)", GetMaxTrainedPilotCrews);
 }
 
+struct DetailTab {
+  AirDetailTab id;
+  std::u16string_view label;
+  void (*build)();
+};
+
+constexpr int kTabWidth = 88;
+
+// The selected tab is drawn raised; another is a button that selects it.
+void AddTab(const DetailTab& tab, int x, int top) {
+  constexpr int kTabPieces = 6;
+  SelectFont(FONT_HEADER);
+  const int labelX = x + (kTabWidth - TextWidth(tab.label)) / 2;
+  if (tab.id == gAirDetailTab) {
+    DrawTabStrip(x, top, kTabPieces);
+    AddText(labelX, top + 7, tab.label);
+  } else {
+    DrawTabStripAlt(x, top, kTabPieces);
+    AddTextButton(
+        kAutoId, [id = tab.id] { SelectAirDetailTab(id); }, labelX, top + 7, tab.label);
+  }
+}
+
 }  // namespace
 
 void SelectAirDetailTab(AirDetailTab tab) {
@@ -167,33 +192,21 @@ void SelectAirDetailTab(AirDetailTab tab) {
 }
 
 void AddAirGroupTabs() {
-  constexpr int kTabWidth = 88;
-  constexpr int kTabPieces = 6;
-  constexpr struct {
-    AirDetailTab id;
-    std::u16string_view label;
-    void (*build)();
-  } kTabs[] = {{AirDetailTab::Aircraft, u"Aircraft", BuildAircraftTab},
-               {AirDetailTab::Pilots, u"Pilots", BuildAirPilotsTab},
-               {AirDetailTab::Planes, u"Planes", BuildAirPlanesTab}};
+  constexpr DetailTab kTabs[] = {{AirDetailTab::Aircraft, u"Aircraft", BuildAircraftTab},
+                                 {AirDetailTab::Pilots, u"Pilots", BuildAirPilotsTab},
+                                 {AirDetailTab::Planes, u"Planes", BuildAirPlanesTab}};
 
   const int top = 20 * SelectLineFont(FONT_SMALL) + 6;
   const int baseLine = top + 22;
   AddImageById(TabLineImage(gGame.side), 312, baseLine);
   int x = kLeft;
-  for (const auto& tab : kTabs) {
-    SelectFont(FONT_HEADER);
-    const int labelX = x + (kTabWidth - TextWidth(tab.label)) / 2;
-    if (tab.id == gAirDetailTab) {
-      DrawTabStrip(x, top, kTabPieces);
-      AddText(labelX, top + 7, tab.label);
-      tab.build();
-    } else {
-      DrawTabStripAlt(x, top, kTabPieces);
-      AddTextButton(
-          kAutoId, [id = tab.id] { SelectAirDetailTab(id); }, labelX, top + 7, tab.label);
-    }
+  for (const DetailTab& tab : kTabs) {
+    AddTab(tab, x, top);
     x += kTabWidth;
+  }
+  // The selected tab's page comes once the whole row of tabs stands.
+  if (const auto* selected = std::ranges::find(kTabs, gAirDetailTab, &DetailTab::id); selected != std::end(kTabs)) {
+    selected->build();
   }
   DrawTabCells(x, baseLine, 5);
   AddImageById(TabLineImage(gGame.side), 694, baseLine);

@@ -67,6 +67,35 @@ class PointScale {
   bool fromLeft_;
 };
 
+// The captions stand above the scale and below it.
+constexpr int kUpperCaption = 60;
+constexpr int kLowerCaption = 130;
+
+void AddBackground(const Rect& box, Side side) {
+  const int background =
+      LoadImageFile(side == kSideAxis ? u"//gui//AxisInitiativeBack.bmp" : u"//gui//SovietInitiativeBack.bmp",
+                    InitiativeBoxImage(side), kMagentaKey, true);
+  AddImage(background, box.left, box.top, box.right, box.bottom);
+}
+
+// The points at which the side with the initiative wins at once, and the turn by which it must have them.
+void AddSuddenVictoryTarget(const PointScale& scale, const Rect& box, Side side, int target) {
+  const bool axis = side == kSideAxis;
+  scale.AddBar(target, PointScale::kEnd, kVictoryColor);
+  scale.AddMark(target, 'V', PointScale::kLowerMarks, kVictoryColor);
+  AddText(axis ? box.right - 140 : box.left + 35, box.top + kLowerCaption, u"Sudden Victory %d", target)
+      .Color(kVictoryColor);
+  AddText(axis ? box.right - 80 : box.left + 35, box.top + kUpperCaption, u"Turn %d", NextSuddenVictoryTurn(side))
+      .Color(kVictoryColor);
+}
+
+void AddPointMargin(const PointScale& scale, const Rect& box, bool axis, int margin) {
+  scale.AddBar(0, margin, kPointsColor);
+  scale.AddMark(margin, 'P', PointScale::kLowerMarks, kPointsColor);
+  AddText(axis ? box.left + 15 : box.right - 110, box.top + kLowerCaption, u"Points %d", margin).Color(kPointsColor);
+}
+
+// The points at which the Axis would lose at once, or else lose the initiative.
 void AddAxisDanger(const PointScale& scale, const Rect& box) {
   const int lossLevel = NextAxisSuddenLossLevel();
   const bool suddenLoss =
@@ -75,7 +104,17 @@ void AddAxisDanger(const PointScale& scale, const Rect& box) {
   if (level < 1) return;
   scale.AddBar(0, level, kLossColor);
   scale.AddMark(level, suddenLoss ? 'L' : 'I', PointScale::kUpperMarks, kLossMarkColor);
-  AddText(box.left + 15, box.top + 60, suddenLoss ? u"Sudden Loss %d" : u"Lose Initiative %d", level).Color(kLossColor);
+  AddText(box.left + 15, box.top + kUpperCaption, suddenLoss ? u"Sudden Loss %d" : u"Lose Initiative %d", level)
+      .Color(kLossColor);
+}
+
+// The Axis high-water mark of victory points.
+void AddAxisHighWater(const PointScale& scale, const Rect& box, bool axis) {
+  const int highWater = gVictoryConditions.axisHighWaterMark;
+  scale.AddTick(highWater, kHighWaterColor);
+  scale.AddMark(highWater, 'H', PointScale::kUpperMarks, kHighWaterMarkColor);
+  AddText(box.left + (axis ? 140 : 135), box.top + kUpperCaption, u"Axis High %d", highWater)
+      .Color(kHighWaterMarkColor);
 }
 
 }  // namespace
@@ -84,35 +123,18 @@ void DrawInitiativeBar(const Rect& box) {
   const Side side = gVictoryConditions.initiativePlayer;
   if (!IsPlayingSide(side)) return;
   const bool axis = side == kSideAxis;
-  const int background = LoadImageFile(axis ? u"//gui//AxisInitiativeBack.bmp" : u"//gui//SovietInitiativeBack.bmp",
-                                       InitiativeBoxImage(side), kMagentaKey, true);
-  AddImage(background, box.left, box.top, box.right, box.bottom);
+  AddBackground(box, side);
   SelectFont(FONT_SMALL);
   const PointScale scale(box, axis);
-  const int upperLine = box.top + 60;
-  const int lowerLine = box.top + 130;
   scale.AddBar(0, PointScale::kEnd, kWhite);
 
   const int target = NextSuddenVictoryTarget();
-  if (target > 0) {
-    scale.AddBar(target, PointScale::kEnd, kVictoryColor);
-    scale.AddMark(target, 'V', PointScale::kLowerMarks, kVictoryColor);
-    AddText(axis ? box.right - 140 : box.left + 35, lowerLine, u"Sudden Victory %d", target).Color(kVictoryColor);
-    AddText(axis ? box.right - 80 : box.left + 35, upperLine, u"Turn %d", NextSuddenVictoryTurn(side))
-        .Color(kVictoryColor);
-  }
-
+  if (target > 0) AddSuddenVictoryTarget(scale, box, side, target);
   const int margin = VictoryPointMargin();
-  scale.AddBar(0, margin, kPointsColor);
-  scale.AddMark(margin, 'P', PointScale::kLowerMarks, kPointsColor);
-  AddText(axis ? box.left + 15 : box.right - 110, lowerLine, u"Points %d", margin).Color(kPointsColor);
+  AddPointMargin(scale, box, axis, margin);
   if (target > 0 && margin > target) scale.AddBar(target, margin, kSurplusColor);
   if (axis) AddAxisDanger(scale, box);
-
-  const int highWater = gVictoryConditions.axisHighWaterMark;
-  scale.AddTick(highWater, kHighWaterColor);
-  scale.AddMark(highWater, 'H', PointScale::kUpperMarks, kHighWaterMarkColor);
-  AddText(box.left + (axis ? 140 : 135), upperLine, u"Axis High %d", highWater).Color(kHighWaterMarkColor);
+  AddAxisHighWater(scale, box, axis);
 }
 
 }  // namespace qv

@@ -44,6 +44,30 @@ void StoreSupplyFromPool(CityId source, CityId location, Side side, int loads) {
   gCities[location].supplyStore += loads;
 }
 
+// What one depot sends of the pool's supply towards a location.
+struct PoolShipment {
+  int moved = 0;           // loads, taken from the pool and stored at the location
+  bool congested = false;  // the way was full, and nothing more goes this time
+};
+
+// The depot's freight goes by truck to the location's air base unit where it has one, else over the freight network.
+PoolShipment ShipPoolSupplyFrom(CityId source, CityId location, UnitId base, int wanted) {
+  city_s& city = gCities[location];
+  const city_s& from = gCities[source];
+  wanted = std::min(from.freight, wanted);
+  const int carried = base > 0 ? ShipFreightFromDepot(source, base, wanted, /*lendUnitTrucks=*/false)
+                               : ShipFreightBetweenLocations(source, location, wanted, from.depot, /*counted=*/true);
+  const int moved = std::min(std::abs(carried), from.freight);
+  city.freightSource = static_cast<std::uint16_t>(moved > 0 ? source : 0);
+  SpendFreight(source, moved, FreightUsage::Misc);
+  StoreSupplyFromPool(source, location, city.player, moved);
+  if (moved > 0) {
+    AddGameEvent(LogCategory::Supply, u"%s ships %d supply from pool to %s", from.name, moved / kLoadsPerTon,
+                 city.name);
+  }
+  return {moved, carried < 0};
+}
+
 }  // namespace
 
 void SupplyAirBaseAtLocation(CityId location) {
@@ -57,7 +81,7 @@ void SupplyAirBaseAtLocation(CityId location) {
 }
 
 int ShipSupplyFromPoolToLocation(CityId location, int amount) {
-  city_s& city = gCities[location];
+  const city_s& city = gCities[location];
   if (AdjustSupplyPool(city.player, 0) < amount) return 0;
   const UnitId base = UnitIds().contains(city.abUnit) ? city.abUnit : 0;
   int total = 0;
@@ -66,22 +90,10 @@ int ShipSupplyFromPoolToLocation(CityId location, int amount) {
     const CityId id = FindSupplyDepotForUnit(base > 0 ? 0 : location, base, 0);
     if (id == std::exchange(last, id) || !IsStockedDepotOf(id, city.player) || std::ranges::count(failed, id) > 0)
       break;
-    const city_s& source = gCities[id];
-    const int wanted = std::min(source.freight, amount - total);
-    const int carried = base > 0 ? ShipFreightFromDepot(id, base, wanted, /*lendUnitTrucks=*/false)
-                                 : ShipFreightBetweenLocations(id, location, wanted, source.depot, /*counted=*/true);
-    const int moved = std::min(std::abs(carried), source.freight);
-    city.freightSource = static_cast<std::uint16_t>(moved > 0 ? id : 0);
-    SpendFreight(id, moved, FreightUsage::Misc);
-    StoreSupplyFromPool(id, location, city.player, moved);
-    total += moved;
-    if (moved > 0) {
-      AddGameEvent(LogCategory::Supply, u"%s ships %d supply from pool to %s", source.name, moved / kLoadsPerTon,
-                   city.name);
-    } else {
-      failed.push_back(id);
-    }
-    if (carried < 0) break;
+    const PoolShipment shipment = ShipPoolSupplyFrom(id, location, base, amount - total);
+    total += shipment.moved;
+    if (shipment.moved <= 0) failed.push_back(id);
+    if (shipment.congested) break;
   }
   return total;
 }

@@ -143,6 +143,45 @@ void SendTrucks(CityId id, int trucks) {
   }
 }
 
+// A port that a convoy reaches is traced at the length of the voyage, unless it is traced more closely already.
+void TraceBySea(Hex port, int voyage) {
+  if (!gSupplyTrace.contains(port)) return;
+  int& trace = gSupplyTrace[port];
+  if (trace < 1 || trace > voyage + kSeaborneTrace) trace = voyage + kSeaborneTrace;
+}
+
+// The loads that the fleet can carry, as far as the ports at both ends can handle them.
+int CargoLoaded(const Shipment& shipment, int fleet) {
+  const int wanted = std::max(shipment.amount / kLoadsPerShip, 1);
+  const int carriable = fleet < wanted ? Fraction(shipment.amount, fleet, wanted) : shipment.amount;
+  return std::min({carriable, gCities[shipment.source].portPoints, gCities[shipment.destination].portPoints});
+}
+
+// The loads that go by truck at the trip's cost, the source's trucks eked out from the pool. A shipment in place of
+// ships, or one whose missing trucks the pool makes up, may count as sent even when no truck leaves.
+int SendByTruck(const Shipment& shipment, int cost, bool iceRoad, bool insteadOfShips) {
+  const city_s& from = gCities[shipment.source];
+  const Hex to = CityHex(shipment.destination);
+  const auto trucksFor = [cost](int loads) { return Fraction(loads, cost, kTripCostPerTruck) + 1; };
+  int amount = gSupplyTrace.get(to) < kTracePerMovePoint ? shipment.amount / 10 : shipment.amount;
+  int need = trucksFor(amount);
+  // What gets through even when the source's own trucks stay at home.
+  int assured = 0;
+  if (need <= amount && from.trucks < need) {
+    const int missing = need - from.trucks;
+    if (DrawTrucksFromPool(shipment.source, iceRoad ? missing : std::min(missing, kMostTrucksFromPool)))
+      assured = amount;
+  }
+  if (from.trucks < need) {
+    amount = Fraction(amount, from.trucks, need);
+    need = trucksFor(amount);
+    if (insteadOfShips) assured = amount;
+  }
+  if (amount < 1 || shipment.weeklyDepotRun || amount > need) return assured;
+  SendTrucks(shipment.source, std::min(need, from.trucks));
+  return amount;
+}
+
 }  // namespace
 
 std::optional<int> ShipBySea(const Shipment& shipment, int seaZone) {
@@ -153,14 +192,9 @@ std::optional<int> ShipBySea(const Shipment& shipment, int seaZone) {
   HexPath route;
   const int length = FindSeaRoute(from.hex(), to.hex(), &route, kSeaRouteBudget);
   if (length < 0) return std::nullopt;
-  if (gSupplyTrace.contains(to.hex())) {
-    int& trace = gSupplyTrace[to.hex()];
-    if (trace < 1 || trace > length + kSeaborneTrace) trace = length + kSeaborneTrace;
-  }
+  TraceBySea(to.hex(), length);
 
-  const int wanted = std::max(shipment.amount / kLoadsPerShip, 1);
-  const int carriable = fleet < wanted ? Fraction(shipment.amount, fleet, wanted) : shipment.amount;
-  const int loaded = std::min({carriable, from.portPoints, to.portPoints});
+  const int loaded = CargoLoaded(shipment, fleet);
   const int ships = std::clamp(loaded / kLoadsPerShip, 1, fleet);
   const int afloat = ships - RollShipsSunk(route, ships, seaZone, from.player);
   const int landed = Fraction(loaded, afloat, ships);
@@ -197,25 +231,7 @@ int ShipByTruck(const Shipment& shipment, bool insteadOfShips) {
   if (!iceRoad && IsRoadHopeless(shipment, insteadOfShips)) return 0;
   const std::optional<int> cost = iceRoad ? 2 * MapHexSteps(from.hex(), to) : RoadTripCost(from, to);
   if (!cost) return 0;
-
-  const auto trucksFor = [&](int loads) { return Fraction(loads, *cost, kTripCostPerTruck) + 1; };
-  int amount = gSupplyTrace.get(to) < kTracePerMovePoint ? shipment.amount / 10 : shipment.amount;
-  int need = trucksFor(amount);
-  // What gets through even when the source's own trucks stay at home.
-  int assured = 0;
-  if (need <= amount && from.trucks < need) {
-    const int missing = need - from.trucks;
-    if (DrawTrucksFromPool(shipment.source, iceRoad ? missing : std::min(missing, kMostTrucksFromPool)))
-      assured = amount;
-  }
-  if (from.trucks < need) {
-    amount = Fraction(amount, from.trucks, need);
-    need = trucksFor(amount);
-    if (insteadOfShips) assured = amount;
-  }
-  if (amount < 1 || shipment.weeklyDepotRun || amount > need) return assured;
-  SendTrucks(shipment.source, std::min(need, from.trucks));
-  return amount;
+  return SendByTruck(shipment, *cost, iceRoad, insteadOfShips);
 }
 
 }  // namespace qv
