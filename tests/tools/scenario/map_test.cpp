@@ -119,12 +119,13 @@ TEST_F(ShippedMapTest, PortTownsAreLabelledClearOfTheirAnchor) {
     ASSERT_NE(label, nullptr) << town;
     for (const int level : {2, 4, 5, 6}) {
       if (!HasFontAt(*label, level)) continue;
-      // The anchor's disc is centred 0.38 of a hex right of and 0.22 above the centre, with a radius of 2.6 pixels
-      // and a tenth of a hex.
+      // The anchor's disc, with a radius of 2.6 pixels and a tenth of a hex, lies half a pixel inside the hex's
+      // right edge and is centred 0.22 of a hex above its centre.
       const double hex = 10.0 * level;
       const double radius = 2.6 + 0.1 * hex;
+      const double across = hex / 2 - radius - 0.5;
       const auto [left, top, right, bottom] = ExtentAt(*label, level);
-      const bool clear = left >= 0.38 * hex + radius || right <= 0.38 * hex - radius || top >= -0.22 * hex + radius ||
+      const bool clear = left >= across + radius || right <= across - radius || top >= -0.22 * hex + radius ||
                          bottom <= -0.22 * hex - radius;
       EXPECT_TRUE(clear) << town << " " << level << ": " << left << "," << top;
     }

@@ -40,12 +40,13 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr double kTownSymbolHalf = 0.2;
 constexpr int kFirstLevelClearOfSymbols = 4;
 
-// The port symbol of tools/art, a disc in the upper right of its hex, beside a counter's corner: its centre and radius
-// in hex widths.
-constexpr double kPortAcross = 0.38;
-constexpr double kPortDown = -0.22;
+// The port symbol of tools/art, a disc in the upper right of its hex, beside a counter's corner: its radius in hex
+// widths and pixels, how far it lies above the hex's centre in hex widths, and the pixels between it and the hex's
+// right edge.
 constexpr double kPortRadius = 0.1;
 constexpr double kPortRadiusPixels = 2.6;
+constexpr double kPortUp = 0.22;
+constexpr double kPortInsideEdge = 0.5;
 
 // The campaign's victory label of a city: its name, points and capture bonus on a dark plate whose bottom lies at the
 // top of the town's counters, three pixels a level and three more above the hex's centre. The name and bonus are in
@@ -143,8 +144,8 @@ Box PortBoxAt(Hex hex, int level) {
   const double cell = 10.0 * level;
   const auto [x, y] = HexCentreAt(level, hex);
   const double radius = kPortRadiusPixels + kPortRadius * cell;
-  const double across = x + kPortAcross * cell;
-  const double down = y + kPortDown * cell;
+  const double across = x + cell / 2 - radius - kPortInsideEdge;
+  const double down = y - kPortUp * cell;
   return {across - radius, down - radius, across + radius, down + radius};
 }
 
