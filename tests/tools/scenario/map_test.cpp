@@ -6,18 +6,26 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/hex_grid.h"
+#include "engine/text/unicode.h"
+#include "engine/theme/gui_fonts.h"
 #include "game/data/city.h"
 #include "game/data/clear.h"
 #include "game/data/hex_art.h"
 #include "game/data/map_region.h"
 #include "game/data/map_text.h"
+#include "scenario/map/label_metrics.h"
 #include "scenario/map/layers.h"
 #include "scenario/map/load_map.h"
 
 namespace qv {
 namespace {
+
+struct Extent {
+  double left, top, right, bottom;
+};
 
 // The shipped map, which none of the tests changes.
 class ShippedMapTest : public testing::Test {
@@ -26,12 +34,23 @@ class ShippedMapTest : public testing::Test {
     ClearGameData();
     content = std::make_unique<Content>(QUORVANE_CONTENT);
     LoadMap(*content);
+    metrics = std::make_unique<LabelMetrics>(*content);
   }
   static void TearDownTestSuite() { ClearGameData(); }
 
   static const city_s& Place(std::string_view name) { return gCities[content->places.IdOf(name, {})]; }
 
+  // Where a label draws at a zoom, in pixels from its town's centre, measured in its font as the game measures it.
+  static Extent ExtentAt(const mapText_s& label, int level) {
+    const int font = gMapTextProfiles[label.mtProfile].font[level];
+    const double left = label.mtOffsetX[level];
+    const double top = label.mtOffsetY[level];
+    return {left, top, left + metrics->Width(font, label.mtText), top + metrics->LineHeight(font)};
+  }
+  static bool HasFontAt(const mapText_s& label, int level) { return gMapTextProfiles[label.mtProfile].font[level] > 0; }
+
   static inline std::unique_ptr<Content> content;
+  static inline std::unique_ptr<LabelMetrics> metrics;
 };
 
 std::set<std::pair<int, int>> ReachedByOwnRail(Hex start, Side side) {
@@ -91,30 +110,22 @@ TEST_F(ShippedMapTest, SuburbsAreLabelledBesideTheirCity) {
 
 // From the 40% zoom the game draws a port's anchor in the upper right of its hex; a port town's name keeps clear of it.
 TEST_F(ShippedMapTest, PortTownsAreLabelledClearOfTheirAnchor) {
-  // The points of each name's font at 40%, 80%, 100% and 120%: Danzig is urban, the others towns.
-  const struct {
-    const char* town;
-    int points[4];
-  } towns[] = {{"Pillau", {0, 8, 10, 10}}, {"Danzig", {10, 10, 13, 13}}, {"Memel", {0, 8, 10, 10}}};
-  for (const auto& [town, points] : towns) {
+  for (const char* town : {"Pillau", "Danzig", "Memel"}) {
     const CityId city = content->places.IdOf(town, {});
     const mapText_s* label = nullptr;
     for (const mapText_s& text : gMapTexts) {
       if (text.mtCity == city) label = &text;
     }
     ASSERT_NE(label, nullptr) << town;
-    for (int zoom = 0; zoom < 4; ++zoom) {
-      const int level = std::array{2, 4, 5, 6}[zoom];
-      if (points[zoom] == 0) continue;
-      // The anchor's disc is centred 0.38 of a hex right of and 0.22 above the centre, with a radius of 2.6 pixels
-      // and a tenth of a hex.
+    for (const int level : {2, 4, 5, 6}) {
+      if (!HasFontAt(*label, level)) continue;
+      // The anchor's disc, with a radius of 2.6 pixels and a tenth of a hex, lies half a pixel inside the hex's
+      // right edge and is centred 0.22 of a hex above its centre.
       const double hex = 10.0 * level;
       const double radius = 2.6 + 0.1 * hex;
-      const double left = label->mtOffsetX[level];
-      const double top = label->mtOffsetY[level];
-      const double right = left + 0.72 * points[zoom] * label->mtText.size();
-      const double bottom = top + 1.6 * points[zoom];
-      const bool clear = left >= 0.38 * hex + radius || right <= 0.38 * hex - radius || top >= -0.22 * hex + radius ||
+      const double across = hex / 2 - radius - 0.5;
+      const auto [left, top, right, bottom] = ExtentAt(*label, level);
+      const bool clear = left >= across + radius || right <= across - radius || top >= -0.22 * hex + radius ||
                          bottom <= -0.22 * hex - radius;
       EXPECT_TRUE(clear) << town << " " << level << ": " << left << "," << top;
     }
@@ -150,12 +161,9 @@ TEST_F(ShippedMapTest, ANamePushedAsideStaysNearerItsOwnTown) {
   const CityId shlisselburg = content->places.IdOf("Shlisselburg", {});
   for (const mapText_s& label : gMapTexts) {
     if (label.mtCity != shlisselburg) continue;
-    for (const auto& [level, points] : {std::pair{4, 8}, {5, 10}, {6, 10}}) {
+    for (const int level : {4, 5, 6}) {
       const double hex = 10.0 * level;
-      const double left = label.mtOffsetX[level];
-      const double top = label.mtOffsetY[level];
-      const double right = left + 0.72 * points * label.mtText.size();
-      const double bottom = top + 1.6 * points;
+      const auto [left, top, right, bottom] = ExtentAt(label, level);
       const auto distance = [&](double x, double y) {
         return std::hypot(std::max({left - x, 0.0, x - right}), std::max({top - y, 0.0, y - bottom}));
       };
@@ -168,28 +176,81 @@ TEST_F(ShippedMapTest, ANamePushedAsideStaysNearerItsOwnTown) {
 }
 
 TEST_F(ShippedMapTest, TownNamesClearTheCampaignsVictoryLabels) {
-  // Danzig's "Danzig 10 +6" is 0.72 x 9 x 10 letters + 0.72 x 9 x 2 digits + 2 gaps of 4 + 2 x 3 of plate = 78.8
-  // pixels wide and 1.6 x 9 = 14.4 high, centred on Danzig and ending 3 pixels a level and 3 more above its centre.
-  // Gotenhafen lies 15 pixels a level west and 10 north of Danzig, so from Gotenhafen's centre the plate spans
-  // x 15L - 39.4 to 15L + 39.4 and y 7L - 17.4 to 7L - 3. Gotenhafen's name is 10 letters of 8 points at 80% and of
-  // 10 points beyond.
-  const struct {
-    int level, points;
-    double left, top, right, bottom;
-  } plates[] = {{4, 8, 20.6, 10.6, 99.4, 25}, {5, 10, 35.6, 17.6, 114.4, 32}, {6, 10, 50.6, 24.6, 129.4, 39}};
+  // Danzig's "Danzig 10 +6" lies on a plate 3 pixels wider either side than its parts and their 2 gaps of 4, all in
+  // FONT_HEADER, centred on Danzig and ending 3 pixels a level and 3 more above its centre. Gotenhafen lies 15
+  // pixels a level west and 10 north of Danzig.
+  const double plateWidth = metrics->Width(FONT_HEADER, u"Danzig") + metrics->Width(FONT_HEADER, u"10") +
+                            metrics->Width(FONT_HEADER, u"+6") + 2 * 4 + 2 * 3;
+  const double plateHeight = metrics->LineHeight(FONT_HEADER);
   const CityId gotenhafen = content->places.IdOf("Gotenhafen", {});
   const mapText_s* label = nullptr;
   for (const mapText_s& text : gMapTexts) {
     if (text.mtCity == gotenhafen) label = &text;
   }
   ASSERT_NE(label, nullptr);
-  for (const auto& plate : plates) {
-    const double left = label->mtOffsetX[plate.level];
-    const double top = label->mtOffsetY[plate.level];
-    const double right = left + 0.72 * plate.points * 10;
-    const double bottom = top + 1.6 * plate.points;
+  for (const int level : {4, 5, 6}) {
+    const double plateBottom = 10.0 * level - 3 * level - 3;
+    const Extent plate{15.0 * level - plateWidth / 2, plateBottom - plateHeight, 15.0 * level + plateWidth / 2,
+                       plateBottom};
+    const auto [left, top, right, bottom] = ExtentAt(*label, level);
     const bool overlaps = left < plate.right && plate.left < right && top < plate.bottom && plate.top < bottom;
-    EXPECT_FALSE(overlaps) << "level " << plate.level << ": " << left << "," << top;
+    EXPECT_FALSE(overlaps) << "level " << level << ": " << left << "," << top;
+  }
+}
+
+// Where the names of the towns and the campaign's victory labels lie on the whole map at a zoom, in its pixels.
+struct PlacedText {
+  std::string what;
+  Extent box;
+};
+
+bool Touch(const Extent& a, const Extent& b) {
+  return a.left <= b.right && b.left <= a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// No two towns' names run into each other or into a victory label anywhere on the map, at any zoom. A victory label
+// is taken with its longest capture bonus, "+6".
+TEST_F(ShippedMapTest, NoTwoTownNamesTouchEachOtherOrAVictoryLabel) {
+  std::vector<std::pair<const city_s*, int>> victoryCities;
+  for (const Row& scenario : content->Rows("scenarios/scenarios.txt")) {
+    if (scenario.Text("kind") != "campaign") continue;
+    for (const Row& row : content->Rows("scenarios/" + scenario.Text("folder") + "/victory_cities.txt")) {
+      for (const std::string& name : row.List("places")) victoryCities.push_back({&Place(name), row.Int("points")});
+    }
+  }
+  ASSERT_FALSE(victoryCities.empty());
+  for (const int level : {1, 2, 4, 5, 6}) {
+    const double cell = 10.0 * level;
+    const auto centre = [cell](int x, int y) { return std::pair{cell * x + (y % 2 == 1 ? cell / 2 : 0), cell * y}; };
+    std::vector<PlacedText> names;
+    for (const mapText_s& label : gMapTexts) {
+      if (label.mtCity < 1 || !HasFontAt(label, level)) continue;
+      const auto [x, y] = centre(label.mtHX, label.mtHY);
+      const Extent box = ExtentAt(label, level);
+      names.push_back({gCities[label.mtCity].name.str(), {x + box.left, y + box.top, x + box.right, y + box.bottom}});
+    }
+    std::vector<PlacedText> plates;
+    for (const auto& [city, points] : victoryCities) {
+      const int pointsFont = points > 10 ? FONT_MEDIUM : FONT_HEADER;
+      const double width = metrics->Width(FONT_HEADER, ToWide(city->name)) +
+                           metrics->Width(pointsFont, ToWide(std::to_string(points))) +
+                           metrics->Width(FONT_HEADER, u"+6") + 2 * 4 + 2 * 3;
+      const double height = std::max(metrics->LineHeight(FONT_HEADER), metrics->LineHeight(pointsFont));
+      const auto [x, y] = centre(city->x, city->y);
+      const double bottom = y - 3 * level - 3;
+      plates.push_back(
+          {city->name.str() + "'s victory label", {x - width / 2, bottom - height, x + width / 2, bottom}});
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+      for (size_t j = i + 1; j < names.size(); ++j) {
+        EXPECT_FALSE(Touch(names[i].box, names[j].box))
+            << "level " << level << ": " << names[i].what << ", " << names[j].what;
+      }
+      for (const PlacedText& plate : plates) {
+        EXPECT_FALSE(Touch(names[i].box, plate.box))
+            << "level " << level << ": " << names[i].what << ", " << plate.what;
+      }
+    }
   }
 }
 

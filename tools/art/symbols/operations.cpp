@@ -95,13 +95,17 @@ Canvas AttacksPossible() {
   return sheet;
 }
 
-// Pieces of upright bars, 6 pixels wide from x 30 of their cells: the foot, the shaft and the cap.
+// Pieces of upright bars, 6 pixels wide from x 18 of their cells: the foot, the shaft and the cap. The map draws a
+// piece 30 pixels left of its column's place, so an air base's three columns are centred on the gap between a counter
+// on the base and one in the hex to the west, which from the 80% zoom lies 3 pixels left of the hex's marker; they
+// are wider than the gap and overlap each counter by a few pixels.
 Canvas StrengthBars() {
   constexpr int kKinds = 4;
   constexpr int kCell = 60;
+  constexpr int kBarInCell = 18;
   Canvas sheet(kKinds * kCell, kCell);
   for (int kind = 0; kind < kKinds; ++kind) {
-    const double x = kind * kCell + 30;
+    const double x = kind * kCell + kBarInCell;
     const Colour colour = Tone("bar", kind);
     sheet.Rect({x, 10, 6, 5}).Rect({x, 20, 6, 5}).Rect({x, 45, 6, 5}).Fill(Tone("symbol.plate"));
     sheet.Rect({x + 1, 10, 4, 4}).Rect({x + 1, 20, 4, 5}).Rect({x + 1, 46, 4, 4}).Fill(colour);

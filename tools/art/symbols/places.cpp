@@ -92,11 +92,12 @@ void PaintAirfield(const SymbolCell& cell) {
 
 // The anchor sits in the upper right of its hex, beside the top corner of a counter on the town: clear of the
 // counter's figures and of the town's name, above the air base symbol at the counter's side and just below a victory
-// city's label.
+// city's label. Its disc touches the cell's right edge from within, so that no zoom cuts it.
 void SavePorts(const std::string& suffix, std::string_view tone, std::string_view arrow) {
   SaveSymbolSet({"Tiles/PORT/PortSymbol" + suffix}, [&](const SymbolCell& cell) {
+    constexpr double kInsideEdge = 0.5;  // pixels between the disc's smoothed rim and the cell's edge
     const double radius = 2.6 + cell.size * 0.1;
-    const Point centre = cell.At(0.88, 0.28);
+    const Point centre{cell.size - radius - kInsideEdge, cell.size * 0.28};
     PaintDisc(cell.canvas, centre, radius, Tone(tone), Tone("symbol.paper"));
     cell.canvas.Icon("anchor", centre, radius * 1.35).Fill(kWhite);
     if (!arrow.empty())

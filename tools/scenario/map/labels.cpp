@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <numbers>
 #include <set>
 #include <string>
@@ -12,8 +11,10 @@
 #include <vector>
 
 #include "engine/text/unicode.h"
+#include "engine/theme/gui_fonts.h"
 #include "game/data/city.h"
 #include "game/data/map_text.h"
+#include "scenario/map/label_metrics.h"
 #include "scenario/map/layers.h"
 
 namespace qv {
@@ -24,9 +25,6 @@ constexpr struct {
   int level;
 } kZooms[] = {{"20%", 1}, {"40%", 2}, {"80%", 4}, {"100%", 5}, {"120%", 6}};
 
-// The fonts are not at hand here, so texts are measured by the average letter. In pixels a point:
-constexpr double kLetterWidth = 0.72;
-constexpr double kLineHeight = 1.6;
 constexpr double kLabelMargin = 3;       // pixels either side of a town's name that the next name keeps clear of
 constexpr int kFirstLevelWithPorts = 2;  // the game draws port symbols from the 40% zoom
 
@@ -42,32 +40,37 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr double kTownSymbolHalf = 0.2;
 constexpr int kFirstLevelClearOfSymbols = 4;
 
-// The port symbol of tools/art, a disc in the upper right of its hex, beside a counter's corner: its centre and radius
-// in hex widths.
-constexpr double kPortAcross = 0.38;
-constexpr double kPortDown = -0.22;
+// The port symbol of tools/art, a disc in the upper right of its hex, beside a counter's corner: its radius in hex
+// widths and pixels, how far it lies above the hex's centre in hex widths, and the pixels between it and the hex's
+// right edge.
 constexpr double kPortRadius = 0.1;
 constexpr double kPortRadiusPixels = 2.6;
+constexpr double kPortUp = 0.22;
+constexpr double kPortInsideEdge = 0.5;
 
 // The campaign's victory label of a city: its name, points and capture bonus on a dark plate whose bottom lies at the
-// top of the town's counters, three pixels a level and three more above the hex's centre. In points of the theme's
-// fonts: the name and bonus in FONT_HEADER, the points of a larger city in FONT_MEDIUM.
-constexpr int kPlateFontPoints = 9;
-constexpr int kPlateLargeFontPoints = 12;
+// top of the town's counters, three pixels a level and three more above the hex's centre. The name and bonus are in
+// FONT_HEADER, the points of a larger city in FONT_MEDIUM.
 constexpr int kMostPointsOfMinorCity = 10;
-constexpr int kPlateGap = 4;      // pixels between the parts
-constexpr int kPlateBorder = 3;   // pixels of plate beside the text
-constexpr int kLongestBonus = 2;  // letters of the bonus, "+6"
+constexpr int kPlateGap = 4;     // pixels between the parts
+constexpr int kPlateBorder = 3;  // pixels of plate beside the text
+constexpr std::u16string_view kLongestBonus = u"+6";
 
 struct VictoryPlate {
   Hex hex;
-  int letters;  // of the name
+  std::u16string name;
   int points;
 };
 
 struct Styles {
+  explicit Styles(const Content& content) : metrics(content) {}
+
   NameIndex names{"label style"};
-  std::map<int, int> pointsOfFont{{0, 0}};
+  LabelMetrics metrics;
+
+  int FontOf(const mapText_s& label, int level) const { return gMapTextProfiles[label.mtProfile].font[level]; }
+  int Width(const mapText_s& label, int level) const { return metrics.Width(FontOf(label, level), label.mtText); }
+  int Height(const mapText_s& label, int level) const { return metrics.LineHeight(FontOf(label, level)); }
 };
 
 std::uint32_t ColourAt(const Row& row, std::string_view column) {
@@ -79,12 +82,9 @@ std::uint32_t ColourAt(const Row& row, std::string_view column) {
 }
 
 Styles LoadStyles(const Content& content) {
-  Styles styles;
+  Styles styles(content);
   NameIndex fonts("font");
-  for (const Row& row : content.Rows("map/label_fonts.txt")) {
-    fonts.Add(row.Text("name"), row.Int("id", 1), row.place());
-    styles.pointsOfFont[row.Int("id")] = row.Int("points", 1);
-  }
+  for (const Row& row : content.Rows("map/label_fonts.txt")) fonts.Add(row.Text("name"), row.Int("id", 1), row.place());
   gMapTextProfiles.clear();
   for (const Row& row : content.Rows("map/label_styles.txt")) {
     const int id = row.Int("id", 1, kMapTextProfileSlots - 1);
@@ -106,12 +106,12 @@ mapText_s CentredLabel(std::u16string text, int profile, Hex hex, int degrees, c
   mapText_s label{.mtText = std::move(text), .mtProfile = profile, .mtHX = hex.x, .mtHY = hex.y};
   const double angle = degrees * std::numbers::pi / 180;
   for (const auto& zoom : kZooms) {
-    const int points = styles.pointsOfFont.at(gMapTextProfiles[profile].font[zoom.level]);
-    const double left = -kLetterWidth * points * std::ssize(label.mtText) / 2;
-    const double top = -kLineHeight * points / 2;
+    label.mtAngle[zoom.level] = degrees;
+    if (styles.FontOf(label, zoom.level) < 1) continue;
+    const double left = -styles.Width(label, zoom.level) / 2.0;
+    const double top = -styles.Height(label, zoom.level) / 2.0;
     label.mtOffsetX[zoom.level] = std::lround(left * std::cos(angle) - top * std::sin(angle));
     label.mtOffsetY[zoom.level] = std::lround(left * std::sin(angle) + top * std::cos(angle));
-    label.mtAngle[zoom.level] = degrees;
   }
   return label;
 }
@@ -131,17 +131,12 @@ std::pair<double, double> HexCentreAt(int level, Hex hex) {
   return {cell * hex.x + (hex.y % 2 == 1 ? cell / 2 : 0), cell * hex.y};
 }
 
-int FontPoints(const mapText_s& label, int level, const Styles& styles) {
-  return styles.pointsOfFont.at(gMapTextProfiles[label.mtProfile].font[level]);
-}
-
 Box BoxAt(const mapText_s& label, int level, const Styles& styles) {
-  const int points = FontPoints(label, level, styles);
   const auto [x, y] = HexCentreAt(level, {label.mtHX, label.mtHY});
   const double left = x + label.mtOffsetX[level];
   const double top = y + label.mtOffsetY[level];
-  const double width = kLetterWidth * points * std::ssize(label.mtText);
-  return {left - kLabelMargin, top, left + width + kLabelMargin, top + kLineHeight * points};
+  return {left - kLabelMargin, top, left + styles.Width(label, level) + kLabelMargin,
+          top + styles.Height(label, level)};
 }
 
 // The square round a town's port symbol at a zoom.
@@ -149,8 +144,8 @@ Box PortBoxAt(Hex hex, int level) {
   const double cell = 10.0 * level;
   const auto [x, y] = HexCentreAt(level, hex);
   const double radius = kPortRadiusPixels + kPortRadius * cell;
-  const double across = x + kPortAcross * cell;
-  const double down = y + kPortDown * cell;
+  const double across = x + cell / 2 - radius - kPortInsideEdge;
+  const double down = y - kPortUp * cell;
   return {across - radius, down - radius, across + radius, down + radius};
 }
 
@@ -162,12 +157,12 @@ Box TownSymbolBoxAt(Hex hex, int level) {
 }
 
 // Where a victory city's label draws at a zoom.
-Box PlateBoxAt(const VictoryPlate& plate, int level) {
-  const int pointsFont = plate.points > kMostPointsOfMinorCity ? kPlateLargeFontPoints : kPlateFontPoints;
-  const int digits = static_cast<int>(std::to_string(plate.points).size());
-  const double width = kLetterWidth * (kPlateFontPoints * (plate.letters + kLongestBonus) + pointsFont * digits) +
-                       2 * kPlateGap + 2 * kPlateBorder;
-  const double height = kLineHeight * std::max(kPlateFontPoints, pointsFont);
+Box PlateBoxAt(const VictoryPlate& plate, int level, const LabelMetrics& metrics) {
+  const int pointsFont = plate.points > kMostPointsOfMinorCity ? FONT_MEDIUM : FONT_HEADER;
+  const std::string digits = std::to_string(plate.points);
+  const double width = metrics.Width(FONT_HEADER, plate.name) + metrics.Width(pointsFont, FromUtf8(digits)) +
+                       metrics.Width(FONT_HEADER, kLongestBonus) + 2 * kPlateGap + 2 * kPlateBorder;
+  const double height = std::max(metrics.LineHeight(FONT_HEADER), metrics.LineHeight(pointsFont));
   const auto [x, y] = HexCentreAt(level, plate.hex);
   const double bottom = y - 3 * level - 3;
   return {x - width / 2, bottom - height, x + width / 2, bottom};
@@ -177,9 +172,8 @@ Box PlateBoxAt(const VictoryPlate& plate, int level) {
 // to the west, level with the town and then on the line of its own place, then above and below the town. Level with
 // the town comes first so that a name beside it is not read as that of the town in the row below.
 std::vector<std::pair<int, int>> OtherPlaces(const mapText_s& label, int level, const Styles& styles) {
-  const int points = FontPoints(label, level, styles);
-  const int width = std::lround(kLetterWidth * points * std::ssize(label.mtText));
-  const int height = std::lround(kLineHeight * points);
+  const int width = styles.Width(label, level);
+  const int height = styles.Height(label, level);
   const int clear = std::lround(0.45 * 10 * level);  // from the centre to beside the town's symbol
   const int line = label.mtOffsetY[level];
   return {{clear, -height / 2},   {-clear - width, -height / 2}, {clear, line},
@@ -206,7 +200,7 @@ void KeepTownLabelsApart(std::vector<mapText_s>& labels, const Styles& styles, c
     if (level >= kFirstLevelWithPorts) {
       for (const CityId city : ports) placed.push_back(PortBoxAt(gCities[city].hex(), level));
     }
-    for (const VictoryPlate& plate : plates) placed.push_back(PlateBoxAt(plate, level));
+    for (const VictoryPlate& plate : plates) placed.push_back(PlateBoxAt(plate, level, styles.metrics));
     std::vector<Box> symbols;
     for (const mapText_s& label : labels) {
       if (level >= kFirstLevelClearOfSymbols && gCities[label.mtCity].pop >= 0) {
@@ -250,7 +244,7 @@ std::vector<VictoryPlate> CampaignVictoryPlates(const Content& content) {
     for (const Row& row : content.Rows("scenarios/" + scenario.Text("folder") + "/victory_cities.txt")) {
       for (const std::string& name : row.List("places")) {
         const city_s& city = gCities[content.places.IdOf(name, row.place())];
-        plates.push_back({city.hex(), static_cast<int>(ToWide(city.name).size()), row.Int("points")});
+        plates.push_back({city.hex(), ToWide(city.name), row.Int("points")});
       }
     }
   }
@@ -291,7 +285,8 @@ void LoadLabels(const Content& content) {
     mapText_s label = CentredLabel(ToWide(city.name), profile, city.hex(), 0, styles);
     label.mtCity = id;
     for (const auto& zoom : kZooms) {
-      label.mtOffsetY[zoom.level] = TownNameDrop(zoom.level, FontPoints(label, zoom.level, styles));
+      const int font = styles.FontOf(label, zoom.level);
+      label.mtOffsetY[zoom.level] = TownNameDrop(zoom.level, font > 0 ? styles.metrics.Points(font) : 0);
     }
     towns.push_back(std::move(label));
   }

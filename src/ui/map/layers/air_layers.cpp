@@ -49,15 +49,13 @@ std::unordered_map<UnitId, AircraftCounts> CountBasedAircraft() {
   return counts;
 }
 
-// The three columns stand on the hex's western side, between a counter on the base and one in the hex to the west,
-// since the layer is drawn over the counters.
+// Fighters, bombers and the others side by side, growing upwards from below the hex's position.
 void DrawAircraftBars(const MapPainter& map, Hex hex, const AircraftCounts& aircraft) {
   using enum MapPainter::BarColour;
   constexpr int kAircraftPerSegment = 12;
   constexpr MapPainter::BarColour kColours[] = {Blue, Red, Yellow};
-  const int firstColumn = -std::ssize(kColours) * MapPainter::kBarWidth / 2;
   for (int kind = 0; kind < aircraft.size(); ++kind) {
-    const Point base = Shifted(map.Marker(hex), firstColumn + kind * MapPainter::kBarWidth, 6 * map.level);
+    const Point base = Shifted(map.Marker(hex), kind * MapPainter::kBarWidth, 6 * map.level);
     if (aircraft[kind] > 0) map.Bar(kColours[kind], base, aircraft[kind] / kAircraftPerSegment + 1);
   }
 }

@@ -46,7 +46,7 @@ void DrawStockBars(const MapPainter& map, Point corner, CityId id) {
                                                         {Blue, gCities[id].freight},
                                                         {Red, ledger[kLedgerUsed] + ledger[kLedgerToUnits]},
                                                         {Yellow, LocationTransportCapacity(id, /*afterDamage=*/true)}};
-  Point base = Shifted(corner, 5 * map.level + 20, 4 * map.level + 14);
+  Point base = Shifted(corner, 5 * map.level + 32, 4 * map.level + 14);
   for (const auto& [colour, loads] : bars) {
     map.Bar(colour, base, StockSegments(loads));
     base.x += MapPainter::kBarWidth;

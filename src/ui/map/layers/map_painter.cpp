@@ -54,11 +54,11 @@ void MapPainter::Tint(Hex hex, Color color, bool full) const {
 
 void MapPainter::Bar(BarColour colour, Point base, int segments) const {
   constexpr int kMostSegments = 10;
-  constexpr int kLeftMarginOfArt = 30;
+  constexpr int kPieceLeftOfColumn = 30;
   if (segments < 1) return;
   const int bar = static_cast<int>(colour);
   const int step = level < 4 ? level - 1 : level - 2;
-  Point at = Shifted(base, -kLeftMarginOfArt, 0);
+  Point at = Shifted(base, -kPieceLeftOfColumn, 0);
   Image(-BarBaseImage(bar), at);
   for (int segment = 1; segment < std::min(segments, kMostSegments); ++segment) {
     at.y -= step;
