@@ -48,10 +48,7 @@ inline bool JoinsOwnRail(const Hexside& step, Side side) {
 }
 // The same, when no enemy covers the first.
 bool IsOwnRailStep(const Hexside& step, Side side);
-// The same for a flood that knows the zones of control of the side's enemy.
-inline bool IsOwnRailStep(const Hexside& step, Side side, EnemyZones& zones) {
-  return JoinsOwnRail(step, side) && !zones.Cover(step.from);
-}
+// The same for a flood that knows the zones of control of the side's enemy and holds the records of both hexes.
 inline bool IsOwnRailStep(const Hexside& step, Side side, EnemyZones& zones, const HexRecords& from,
                           const HexRecords& to) {
   return JoinsOwnRail(step, side, from, to) && !zones.Cover(step.from);

@@ -157,12 +157,12 @@ class TraceFlood {
     const int trace = from.trace;
     const bool byRail = IsOwnRailStep(step, side_, zones_, from, to) && to.data.railDamage == 0;
 #ifdef QUORVANE_CHECKED
-    CheckZonesAt(step);
+    CheckZonesAt(step, from, to);
 #endif
     if (byRail && startValue_ < kOffRailStart && trace > 0 && trace < kRailheadTrace) return NearRailCost(step, zones_);
     if (IsFerryLanding(from, to)) return kOverland;
     if (byRail && trace >= kRailheadTrace) return kTracePerMovePoint;
-    return fromWater || toWater ? WaterStepCost(step) : kOverland;
+    return fromWater || toWater ? WaterStepCost(step, trace) : kOverland;
   }
 
   bool IsFerryLanding(const HexRecords& from, const HexRecords& to) const {
@@ -170,7 +170,8 @@ class TraceFlood {
     return from.data.terrain == kTerrainFerry && !IsWater(to);
   }
 
-  int WaterStepCost(const Hexside& step) const {
+  // For a step out of a hex traced `trace`.
+  int WaterStepCost(const Hexside& step, int trace) const {
     const auto [from, to, direction] = step;
     if (HexIsWater(to) && (EnemyInterdictionDominates(to, side_) || blockaded_[IndexOf(to)])) return kFloodClosed;
     if (HexController(to) == enemy_ && (HexTerrain(from) == kTerrainWater || HexTerrain(to) == kTerrainWater)) {
@@ -178,16 +179,15 @@ class TraceFlood {
     }
     if (HexTerrain(to) == kTerrainFerry) return kOverland;
     const bool shippable = (HexIsWater(from) && HexIsWater(to)) || HexHasPort(from) || HexHasPort(to);
-    if (shippable && !EnemyInterdictionDominates(from, side_)) return SeaCost(step);
+    if (shippable && !EnemyInterdictionDominates(from, side_)) return SeaCost(step, trace);
     // Supply can be put ashore anywhere, but goes to sea only through a port.
     return HexIsWater(to) && !HexIsWater(from) ? kFloodClosed : kOverland;
   }
 
-  int SeaCost(const Hexside& step) const {
+  int SeaCost(const Hexside& step, int trace) const {
     int cost = SeaStepCost(step.from, step.to);
     if (cost == kFloodClosed) return kFloodClosed;
     cost += gHexes[step.from].interdiction.get(enemy_) + gHexes[step.to].interdiction.get(enemy_);
-    const int trace = gSupplyTrace[step.from];
     if (trace < kTracePerMovePoint && GetHexSeaZone(step.from) != kSeaZoneLadoga &&
         GetHexSeaZone(step.to) != kSeaZoneLadoga) {
       cost /= kTracePerMovePoint;
@@ -197,13 +197,14 @@ class TraceFlood {
   }
 
 #ifdef QUORVANE_CHECKED
-  // Stops when the zones of control that the flood has learnt differ from those asked for hex by hex.
-  void CheckZonesAt(const Hexside& step) {
-    if (IsOwnRailStep(step, side_, zones_) == IsOwnRailStep(step, side_) &&
+  // Stops when the zones of control that the flood has learnt, or the records it holds, differ from what is asked for
+  // hex by hex.
+  void CheckZonesAt(const Hexside& step, const HexRecords& from, const HexRecords& to) {
+    if (IsOwnRailStep(step, side_, zones_, from, to) == IsOwnRailStep(step, side_) &&
         NearRailCost(step, zones_) == NearRailCost(step, side_)) {
       return;
     }
-    std::fprintf(stderr, "The flood's zones of control differ at %d,%d\n", step.from.x, step.from.y);
+    std::fprintf(stderr, "The flood's rail or zones of control differ at %d,%d\n", step.from.x, step.from.y);
     std::abort();
   }
 #endif
