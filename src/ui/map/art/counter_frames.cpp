@@ -112,7 +112,7 @@ class FramePainter {
 
 const CounterFrame& CounterFrameOf(CounterFrameKind kind) { return gFrames[kind]; }
 
-void BuildCounterFrameSet() {
+void BuildButtonArtSets() {
   gFrames = {LoadFrame(u"-green", 19600), LoadFrame(u"-red", 19610), LoadFrame(u"-white", 19620),
              LoadFrame(u"-highlight", 19630), LoadFrame(u"sShadow", 19640)};
   gRedFlags = LoadFlags(u"red", 19700);

@@ -21,7 +21,7 @@ enum class CounterFrameKind { Green, Red, White, Highlight, Shadow };
 const CounterFrame& CounterFrameOf(CounterFrameKind kind);
 
 // Loads the frames, and the flags that run down the left edge of the red and the white one.
-void BuildCounterFrameSet();
+void BuildButtonArtSets();
 
 // These draw inside the map window.
 void DrawFrame(const CounterFrame& frame, const Rect& rect, bool translucent);

@@ -259,7 +259,7 @@ constexpr int ScrollerThumbId(Side side, ScrollAxes axis) { return ScrollerCapsI
 void LoadInterfaceArt() {
   for (const auto load : {LoadPopupFrameArt, LoadChips, LoadExitButtons, LoadCounterArt, LoadPanelArt, LoadUnitRowArt,
                           LoadUnitBoxArt, LoadSymbolButtonArt, LoadGuiButtonArt, LoadMapButtonArt, LoadTabs,
-                          LoadListControls, LoadMenuArt, LoadAirOperationalGroupIcons, BuildCounterFrameSet}) {
+                          LoadListControls, LoadMenuArt, LoadAirOperationalGroupIcons, BuildButtonArtSets}) {
     load();
     DrawProgressBar();
   }
