@@ -227,7 +227,8 @@ class RandomPlayer {
   }
 
   void AnswerPrompt() {
-    static constexpr std::u16string_view kAnswers[] = {u"", u"0", u"1", u"7", u"50", u"-1", u"99999999999", u"a%s/"};
+    static constexpr std::u16string_view kAnswers[] = {
+        u"", u"0", u"1", u"7", u"50", u"-1", u"99999999999", u"a%s/", u"K\u00f6 \u0142\u0416 \xd83d\xde00"};
     const std::u16string_view answer = OneOf(kAnswers);
     Trace("answer " + ToUtf8(answer));
     for (int erased = Below(4); erased > 0; --erased) ScriptKey(Key::Backspace);
@@ -290,7 +291,8 @@ class RandomPlayer {
   }
 
   void PressKey() {
-    static constexpr std::u16string_view kSigns = u"0123456789,.+-;/` ";
+    // Other layouts type letters beyond ASCII, and beyond the 255 characters that a text box takes.
+    static constexpr std::u16string_view kSigns = u"0123456789,.+-;/` \u00f6\u00df\u00ff\u0142\u0416\u20ac\u6f22";
     static constexpr Key kSpecialKeys[] = {Key::F1,     Key::F1,       Key::F2,   Key::F3,  Key::F4,    Key::F5,
                                            Key::F6,     Key::F7,       Key::F9,   Key::F11, Key::F12,   Key::Up,
                                            Key::PageUp, Key::PageDown, Key::Home, Key::End, Key::Down,  Key::Left,

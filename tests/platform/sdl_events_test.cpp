@@ -52,5 +52,20 @@ TEST(SdlEvents, LeftAltChordTypesNothingHoweverQuicklyAltIsReleased) {
   EXPECT_EQ(TypedBy({KeyPress(SDLK_2, KMOD_MODE), Text("@")}), u"@");
 }
 
+// The desktop sends UTF-8; each UTF-16 code unit of it is a character of its own, and a character beyond the
+// basic plane comes as its two surrogates.
+TEST(SdlEvents, TypedTextBecomesUtf16CodeUnits) {
+  const struct {
+    const char* utf8;
+    std::u16string typed;
+  } kCases[] = {
+      {"K\xc3\xb6", u"K\u00f6"},
+      {"\xc5\x82\xd0\x96\xe2\x82\xac", u"\u0142\u0416\u20ac"},
+      {"\xf0\x9f\x98\x80!", u"\xd83d\xde00!"},
+      {"x\xffy", u"xy"},  // a byte that starts no character is dropped, the rest kept
+  };
+  for (const auto& typing : kCases) EXPECT_EQ(TypedBy({Text(typing.utf8)}), typing.typed) << typing.utf8;
+}
+
 }  // namespace
 }  // namespace qv::platform
