@@ -65,7 +65,7 @@ void TranslateKeyboard(const SDL_KeyboardEvent& source, std::deque<Event>& event
   if (IsControlCharacter(key)) events.push_back({.kind = Kind::Character, .character = char16_t(key)});
 }
 
-void TranslateText(const char* utf8, std::deque<Event>& events) {
+void QueueTypedCharacters(const char* utf8, std::deque<Event>& events) {
   const std::unique_ptr<char, FreeWith<SDL_free>> converted(
       SDL_iconv_string("UTF-16LE", "UTF-8", utf8, SDL_strlen(utf8) + 1));
   if (!converted) return;
@@ -123,7 +123,7 @@ void TranslateEvent(const SDL_Event& source, std::deque<Event>& events) {
     case SDL_KEYUP: TranslateKeyboard(source.key, events); break;
     case SDL_TEXTINPUT:
       // The key of an Alt chord was not typed, as its press is not a key either.
-      if (!gLastPressWithLeftAlt) TranslateText(source.text.text, events);
+      if (!gLastPressWithLeftAlt) QueueTypedCharacters(source.text.text, events);
       break;
     case SDL_MOUSEMOTION:
       events.push_back({.kind = Kind::PointerMoved, .position = {source.motion.x, source.motion.y}});
