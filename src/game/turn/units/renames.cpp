@@ -46,6 +46,7 @@ std::string_view NameAfterPrefix(const unit_s& unit, bool hasPrefix) {
   return unit.name.view().substr(NamePrefix(unit, hasPrefix).size());
 }
 
+// Another TOE brings other equipment, and the log names the new TOE and why.
 void ChangeToe(UnitId id, const unit_s& pattern) {
   const oblist_s& toe = ToeOf(pattern);
   AddGameEvent(LogCategory::Upgrade, u"%s (%s) upgrades to %s %s TOE (%s)", FormatUnitName(id),
