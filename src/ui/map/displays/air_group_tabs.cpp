@@ -168,6 +168,8 @@ struct DetailTab {
 };
 
 constexpr int kTabWidth = 88;
+// The buttons of the tabs that are not selected: 700 Aircraft, 701 Pilots, 702 Planes.
+constexpr int kFirstTabButton = 700;
 
 // The selected tab is drawn raised; another is a button that selects it.
 void AddTab(const DetailTab& tab, int x, int top) {
@@ -180,7 +182,8 @@ void AddTab(const DetailTab& tab, int x, int top) {
   } else {
     DrawTabStripAlt(x, top, kTabPieces);
     AddTextButton(
-        kAutoId, [id = tab.id] { SelectAirDetailTab(id); }, labelX, top + 7, tab.label);
+        kFirstTabButton + static_cast<int>(tab.id), [id = tab.id] { SelectAirDetailTab(id); }, labelX, top + 7,
+        tab.label);
   }
 }
 
