@@ -19,7 +19,7 @@ constexpr int AlphaOf(Color color) { return int(color >> 24); }
 constexpr int RedOf(Color color) { return int(color >> 16 & 0xFF); }
 constexpr int GreenOf(Color color) { return int(color >> 8 & 0xFF); }
 constexpr int BlueOf(Color color) { return int(color & 0xFF); }
-constexpr Color WithAlpha(Color color, int alpha) { return (color & 0xFFFFFF) | Color(alpha & 0xFF) << 24; }
+constexpr Color SetColourAlpha(Color color, int alpha) { return (color & 0xFFFFFF) | Color(alpha & 0xFF) << 24; }
 
 struct Point {
   int x = 0;

@@ -20,7 +20,7 @@ using platform::kTransparent;
 using platform::kWhite;
 using platform::RedOf;
 using platform::Rgb;
-using platform::WithAlpha;
+using platform::SetColourAlpha;
 
 constexpr bool PointInRect(int x, int y, const Rect& rect) { return rect.Contains(x, y); }
 

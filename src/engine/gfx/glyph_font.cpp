@@ -6,7 +6,7 @@ namespace {
 // Coverage is kept in sixteen steps.
 Color GlyphPixel(uint8_t coverage) {
   const int level = coverage >> 4;
-  return level == 0 ? kTransparent : WithAlpha(kWhite, level * 0x11);
+  return level == 0 ? kTransparent : SetColourAlpha(kWhite, level * 0x11);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ bool IsPossibleSize(int width, int height) {
 
 void ApplyColorKey(platform::DecodedImage& image, Color key) {
   if (key == kNoColorKey || (key == kWhiteKey && image.hasAlphaChannel)) return;
-  const Color keyed = AlphaOf(key) == 0 ? WithAlpha(key, 0xFF) : key;
+  const Color keyed = AlphaOf(key) == 0 ? SetColourAlpha(key, 0xFF) : key;
   Texture& texture = *image.texture;
   for (int y = 0; y < texture.Height(); ++y) {
     Color* row = texture.MutableRow(y);

@@ -103,7 +103,7 @@ void SetColorPickerPosition(ColorPicker& picker, int x, int y) {
 }
 
 void RunRgbColorPicker(const ColorPicker& picker) {
-  const Color color = WithAlpha(picker.color, 0xff);
+  const Color color = SetColourAlpha(picker.color, 0xff);
   const HsvColor hsv = RgbToHsv({RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0});
   const int swatchLeft = picker.x + picker.width + 50;
   DrawRectOutline(Rect::FromSize(picker.x, picker.y, picker.width + 140, picker.height), kWhite);

@@ -59,7 +59,7 @@ int CountScreenPixels(const Rect& area, Color color) {
   int count = 0;
   for (int y = area.top; y < area.bottom; ++y) {
     for (int x = area.left; x < area.right; ++x) {
-      if (WithAlpha(ScreenPixel(x, y), 0) == WithAlpha(color, 0)) ++count;
+      if (SetColourAlpha(ScreenPixel(x, y), 0) == SetColourAlpha(color, 0)) ++count;
     }
   }
   return count;

@@ -26,7 +26,7 @@ constexpr int kHoverGrowth = 2;
 constexpr int kSidePanelFrame = 11;
 
 Color Shown(const mapCounter_c& counter, Color color) {
-  if (counter.inactive) color = WithAlpha(color, kInactiveAlpha);
+  if (counter.inactive) color = SetColourAlpha(color, kInactiveAlpha);
   return counter.IsHighlighted() ? ScaleColour(color, kHighlightPercent) : color;
 }
 

@@ -151,7 +151,7 @@ void ToggleUnitModes() {
 
 void ToggleSupplyPriorityDisplay() { FlipUnitMarker(gShowSupplyPriority); }
 
-void SetHqDisplayMode(HqDisplayMode mode) {
+void SetCommandDisplayMode(HqDisplayMode mode) {
   if (mode > HqDisplayMode::CommandQuality) mode = HqDisplayMode::None;
   if (mode == HqDisplayMode::CommandEfficiency) UpdateHqCommandLoads();
   if (mode != HqDisplayMode::None) ClearUnitMarkers();
@@ -159,7 +159,7 @@ void SetHqDisplayMode(HqDisplayMode mode) {
   RefreshMapAndBar();
 }
 
-void CycleHqDisplayMode() { SetHqDisplayMode(Next(gHqDisplayMode, HqDisplayMode::CommandQuality)); }
+void CycleHqDisplayMode() { SetCommandDisplayMode(Next(gHqDisplayMode, HqDisplayMode::CommandQuality)); }
 
 void SetWeatherDisplay(WeatherDisplay display) {
   ShowWeather(display);

@@ -23,7 +23,7 @@ void ToggleTheaterBoxes();
 // These three exclude each other.
 void ToggleUnitModes();
 void ToggleSupplyPriorityDisplay();
-void SetHqDisplayMode(HqDisplayMode mode);
+void SetCommandDisplayMode(HqDisplayMode mode);
 void CycleHqDisplayMode();
 
 void SetWeatherDisplay(WeatherDisplay display);

@@ -49,7 +49,7 @@ std::span<const airTaskPoint_s> TargetArea(const airTask_s& directive) {
 Color CoverageShade(const airTaskPoint_s& point) {
   const bool escorted = point.escortAircraft > 0;
   const int strength = escorted ? point.escortAircraft / 5 + point.missionAircraft / 20 : point.missionAircraft / 5;
-  return WithAlpha(escorted ? 0x3DED20 : 0xB520ED, std::clamp(strength, 51, 136));
+  return SetColourAlpha(escorted ? 0x3DED20 : 0xB520ED, std::clamp(strength, 51, 136));
 }
 
 }  // namespace

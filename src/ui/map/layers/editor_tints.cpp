@@ -38,12 +38,12 @@ Color ControlShade(Hex hex) {
 Color RegionShade(Hex hex) {
   const RegionId region = gHexes[hex].region;
   const Color color = gMapRegions.get(region).color;
-  return region > 0 && color != 0 ? WithAlpha(color, 0x66) : kTransparent;
+  return region > 0 && color != 0 ? SetColourAlpha(color, 0x66) : kTransparent;
 }
 
 Color NationShade(Hex hex) {
   if (gMapEdit.paintsRegions) return gMapEdit.region > 0 || gShowMapRegions ? RegionShade(hex) : kTransparent;
-  return HexIsWater(hex) ? kTransparent : WithAlpha(gNations.get(gHexes[hex].nation).color, 0x88);
+  return HexIsWater(hex) ? kTransparent : SetColourAlpha(gNations.get(gHexes[hex].nation).color, 0x88);
 }
 
 Color SeaZoneShade(Hex hex) {
@@ -58,7 +58,7 @@ bool TintOffMapSet(const MapPainter& map, Hex hex) {
   for (const eventTag_s& tag : gEventTags) {
     if (tag.kind != kObjectHex || !tag.members.contains(hex.x * 1000 + hex.y)) continue;
     if (gHexes[hex].unusable) map.Tint(hex, 0x44FF0000);
-    map.Tint(hex, WithAlpha(tag.colour, 0x88), /*full=*/true);
+    map.Tint(hex, SetColourAlpha(tag.colour, 0x88), /*full=*/true);
     return true;
   }
   return false;

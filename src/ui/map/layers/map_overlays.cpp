@@ -58,7 +58,7 @@ Color HexReconShade(Hex hex) {
   const Side owner = HexOwner(hex);
   if (HexIsWater(hex) || !IsPlayingSide(owner)) return kTransparent;
   const int unseen = 100 - 3 * gHexes[hex].recon[OtherSide(owner)];
-  return WithAlpha(owner == kSideAxis ? 0x222244 : 0x224422, unseen < 16 ? 30 : unseen * 190 / 100);
+  return SetColourAlpha(owner == kSideAxis ? 0x222244 : 0x224422, unseen < 16 ? 30 : unseen * 190 / 100);
 }
 
 Color CityReconShade(Hex hex) {
@@ -66,7 +66,7 @@ Color CityReconShade(Hex hex) {
   const city_s& city = gCities.get(HexCityId(hex));
   if (city.player != Enemy() || city.pop < 0) return kTransparent;
   const int level = city.timeAfterPhoto < 1 ? kNeverSeen : city.timeAfterPhoto;
-  return WithAlpha(0x443333, std::min(17 * (level + 1), 0xFF));
+  return SetColourAlpha(0x443333, std::min(17 * (level + 1), 0xFF));
 }
 
 Color RoadOrRegionShade(Hex hex) {
@@ -78,7 +78,7 @@ Color RoadOrRegionShade(Hex hex) {
   }
   if (!gShowMapRegions || IsMapEditing() || data.region < 1) return kTransparent;
   const mapRegion_s& region = gMapRegions.get(data.region);
-  return region.color == 0 ? kTransparent : WithAlpha(region.color, region.theaterBox > 0 ? 0x44 : 0x66);
+  return region.color == 0 ? kTransparent : SetColourAlpha(region.color, region.theaterBox > 0 ? 0x44 : 0x66);
 }
 
 // What the planning of a rail move or an airlift leaves at a hex, five 16-bit values. Only the second, the budget

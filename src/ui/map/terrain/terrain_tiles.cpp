@@ -54,9 +54,9 @@ bool ShowsTown(const hexData_s& hex) {
   return !builtUp && CityIds().contains(hex.city) && gCities[hex.city].pop >= 0;
 }
 
-Color LayerColour(TileLayer layer) { return WithAlpha(kWhite, gTileLayerAlpha[layer]); }
+Color LayerColour(TileLayer layer) { return SetColourAlpha(kWhite, gTileLayerAlpha[layer]); }
 Color TerrainColour(int terrain) {
-  return WithAlpha(kWhite, gTileLayerAlpha[static_cast<int>(TileLayer::Border) + terrain]);
+  return SetColourAlpha(kWhite, gTileLayerAlpha[static_cast<int>(TileLayer::Border) + terrain]);
 }
 
 TerrainTile MakeTileBatchEntry(int art, Hex hex, Color colour, int depth) {

@@ -45,7 +45,7 @@ void AddGroundLayerButtons(ButtonRow& row) {
       {CommandEfficiency, u"Show Command Efficiency/Command Quality {ctrl-l}", Ctrl('L'), nullptr,
        gHqDisplayMode != HqDisplayMode::None},
       {{u"None", None}, {u"Show Command Efficiency", CommandEfficiency}, {u"Show Command Quality", CommandQuality}},
-      gHqDisplayMode, SetHqDisplayMode);
+      gHqDisplayMode, SetCommandDisplayMode);
   row.Add({UnitModes, u"Toggle unit modes/Isolated on/off {shift-r}", Shift('R'), ToggleUnitModes, gShowUnitModes});
   row.Add({SupplyPriority, u"Toggle Show Supply Priority on/off {ctrl-p}", Ctrl('P'), ToggleSupplyPriorityDisplay,
            gShowSupplyPriority});

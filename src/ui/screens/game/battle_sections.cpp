@@ -28,7 +28,7 @@ constexpr int kLinesBetweenSections = 2;
 constexpr int kLeastGroundLines = 7;  // room for the commander's photo
 constexpr int kCommanderRight = 312;
 constexpr Color kLossColor = Rgb(241, 177, 25);
-constexpr Color kPhotoTint = WithAlpha(kWhite, 102);
+constexpr Color kPhotoTint = SetColourAlpha(kWhite, 102);
 
 // Every function that adds rows answers the number of lines that they take.
 

@@ -95,14 +95,14 @@ void AddTagTitle(const eventTag_s& tag) {
   const int blue = 255 - BlueOf(tag.colour);
   AddText(25, 15, u"TAG: %s", tag.name)
       .Color(Rgb(255 - RedOf(tag.colour), blue, blue))
-      .AltColor(WithAlpha(tag.colour, 0xff));
+      .AltColor(SetColourAlpha(tag.colour, 0xff));
 }
 
 void AddFormationPreview(UnitId id) {
   if (!UnitIds().contains(id)) return;
   const unit_s& unit = gUnits[id];
   AddText(25, 15, u"%s %s", unit.name, ToeOf(unit).suffix);
-  AddLargeCounter(id, 25, 70, WithAlpha(gColorPicker.color, 0xff));
+  AddLargeCounter(id, 25, 70, SetColourAlpha(gColorPicker.color, 0xff));
   const int value = UnitEffectiveCombatValue(id, CombatRole::Attack);
   if (unit.hq != kHqAirBase) AddLargeCounterFigures(id, 25, 70, value, value);
 }
@@ -135,7 +135,7 @@ void BuildTagColorWindow(int window) {
         kAutoId, [&component] { AskForComponent(component); }, 170, y, u"%d", value);
     y += 20;
   }
-  const auto apply = [] { ApplyColor(WithAlpha(gColorPicker.color, 0xff)); };
+  const auto apply = [] { ApplyColor(SetColourAlpha(gColorPicker.color, 0xff)); };
   AddTextButton(kAutoId, apply, 240, 80, tag != nullptr ? u"SET TAG COLOR" : u"SET FORMATION COLOR");
   AddTextButton(
       kAutoId, [] { ApplyColor(0); }, 240, 100, u"RESET TO DEFAULT");

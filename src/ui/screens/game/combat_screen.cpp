@@ -46,7 +46,7 @@ constexpr int kHoldPollMs = 5;
 
 bool ShowsDetailPages() { return gCombatDetailsExpanded && gCombatReviewMode; }
 
-void ShowBattle(int battle) {
+void ShowNextBattle(int battle) {
   gCurrentBattle = battle;
   RefreshScreen(kWindowCombat);
 }
@@ -58,7 +58,7 @@ void BuildBattleNavigator() {
   const int place = found == battles.end() ? 0 : found - battles.begin();
   const auto addArrow = [](int x, const char16_t* arrow, int battle, const char16_t* tooltip) {
     AddTextButton(
-        kAutoId, [battle] { ShowBattle(battle); }, x, 10, arrow)
+        kAutoId, [battle] { ShowNextBattle(battle); }, x, 10, arrow)
         .Tooltip(tooltip);
   };
   SelectFont(FONT_SMALL);

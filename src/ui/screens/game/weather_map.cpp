@@ -72,7 +72,7 @@ Color TintOf(Hex position, WeatherOverlay overlay, bool estimated) {
   const bool inPlay = IsHexOnMap(position);
   const auto tint = [=](int value) {
     const Color color = WeatherOverlayColor(overlay, value);
-    return inPlay ? WithAlpha(color, 0xff) : color;
+    return inPlay ? SetColourAlpha(color, 0xff) : color;
   };
   switch (overlay) {
     case WeatherOverlay::Road: return WeatherOverlayColor(overlay, hex.roadSystem);
@@ -83,7 +83,7 @@ Color TintOf(Hex position, WeatherOverlay overlay, bool estimated) {
       break;
     case WeatherOverlay::None: break;
   }
-  return WithAlpha(kWhite, inPlay ? 0xff : 0xbb);
+  return SetColourAlpha(kWhite, inPlay ? 0xff : 0xbb);
 }
 
 Color Tinted(Color base, Color tint) {
@@ -129,7 +129,7 @@ void DrawFront(const Miniature& map, const weatherFront_s& front, int slot) {
   const std::u16string label =
       Format(u"%s (%s)-%d", high ? u"H" : u"L", gAirMassCodes[front.airMass], slot < 5 ? 1 : 2);
   const Point origin = CenteredTextOrigin(centre, label);
-  DrawGuiText(origin.x, origin.y, label, &map.area, WithAlpha(color, 0xff));
+  DrawGuiText(origin.x, origin.y, label, &map.area, SetColourAlpha(color, 0xff));
 }
 
 }  // namespace

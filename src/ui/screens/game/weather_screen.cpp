@@ -117,7 +117,7 @@ void AddClimateTable() {
     for (int zone = 1; zone <= kClimateZones; ++zone) {
       const int weather = gWeather.climateWeather[zone][third];
       const int middle = topOf(zone) + 7;
-      const Color fill = WithAlpha(WeatherOverlayColor(WeatherOverlay::Air, weather), 0xff);
+      const Color fill = SetColourAlpha(WeatherOverlayColor(WeatherOverlay::Air, weather), 0xff);
       AddLine(x - 2, middle, x + kCellWidth - 3, middle, fill, 23);
       AddText(x, topOf(zone), kCodes.contains(weather) ? kCodes[weather] : u"-")
           .Color(weather == kWeatherBlizzard || weather == kWeatherHeavyRain ? kWhite : kBlack);
@@ -135,7 +135,7 @@ void AddLegend(const Legend& legend) {
     const int value = legend.first + row;
     const int y = legend.RowY(row);
     AddText(kLegendLeft + 20, y, legend.names[value]);
-    const Color color = WithAlpha(WeatherOverlayColor(legend.overlay, value), 0xff);
+    const Color color = SetColourAlpha(WeatherOverlayColor(legend.overlay, value), 0xff);
     if (chosen) AddLine(kLegendLeft - 16, y + 7, kLegendLeft + 14, y + 7, color, 14);
   }
 }
