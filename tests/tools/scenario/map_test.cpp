@@ -254,6 +254,53 @@ TEST_F(ShippedMapTest, NoTwoTownNamesTouchEachOtherOrAVictoryLabel) {
   }
 }
 
+// The map's own labels, of seas, rivers and lands, lie turned along their angle; no town's name crosses one.
+TEST_F(ShippedMapTest, TownNamesKeepOffTheLabelsOfSeasRiversAndLands) {
+  for (const int level : {1, 2, 4, 5, 6}) {
+    const double cell = 10.0 * level;
+    const auto centre = [cell](int x, int y) { return std::pair{cell * x + (y % 2 == 1 ? cell / 2 : 0), cell * y}; };
+    std::vector<std::pair<const mapText_s*, std::array<std::pair<double, double>, 4>>> turned;
+    for (const mapText_s& label : gMapTexts) {
+      if (label.mtCity > 0 || label.mtProfile < 1 || !HasFontAt(label, level)) continue;
+      const auto [x, y] = centre(label.mtHX, label.mtHY);
+      const Extent box = ExtentAt(label, level);
+      const double angle = label.mtAngle[level] * 3.14159265358979 / 180;
+      const double c = std::cos(angle), s = std::sin(angle);
+      const double w = box.right - box.left, h = box.bottom - box.top;
+      const double ox = x + box.left, oy = y + box.top;
+      turned.push_back(
+          {&label,
+           {{{ox, oy}, {ox + w * c, oy + w * s}, {ox + w * c - h * s, oy + w * s + h * c}, {ox - h * s, oy + h * c}}}});
+    }
+    ASSERT_FALSE(turned.empty());
+    for (const mapText_s& label : gMapTexts) {
+      if (label.mtCity < 1 || !HasFontAt(label, level)) continue;
+      const auto [x, y] = centre(label.mtHX, label.mtHY);
+      const Extent e = ExtentAt(label, level);
+      const std::array<std::pair<double, double>, 4> name{
+          {{x + e.left, y + e.top}, {x + e.right, y + e.top}, {x + e.right, y + e.bottom}, {x + e.left, y + e.bottom}}};
+      for (const auto& [other, corners] : turned) {
+        // Two convex shapes meet unless the edges of one give an axis on which their shadows part.
+        bool parted = false;
+        for (const auto* shape : {&corners, &name}) {
+          for (int edge = 0; edge < 2 && !parted; ++edge) {
+            const double ax = (*shape)[edge + 1].second - (*shape)[edge].second;
+            const double ay = (*shape)[edge].first - (*shape)[edge + 1].first;
+            double lowA = 1e18, highA = -1e18, lowB = 1e18, highB = -1e18;
+            for (const auto& [px, py] : corners)
+              lowA = std::min(lowA, ax * px + ay * py), highA = std::max(highA, ax * px + ay * py);
+            for (const auto& [px, py] : name)
+              lowB = std::min(lowB, ax * px + ay * py), highB = std::max(highB, ax * px + ay * py);
+            parted = highA <= lowB || highB <= lowA;
+          }
+        }
+        EXPECT_TRUE(parted) << "level " << level << ": " << gCities[label.mtCity].name.str() << " crosses "
+                            << ToUtf8(other->mtText);
+      }
+    }
+  }
+}
+
 TEST_F(ShippedMapTest, EachSidesRailReachesItsTownsOnTheFrontier) {
   const struct {
     Side side;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <set>
 #include <string>
@@ -186,6 +187,91 @@ double OverlapArea(const Box& a, const Box& b) {
   return width > 0 && height > 0 ? width * height : 0;
 }
 
+// One of the map's own labels, of a sea, a river or a land, as it lies turned at a zoom: its corners, clockwise from
+// the top left one, about which the game turns it.
+struct TurnedBox {
+  std::array<std::pair<double, double>, 4> corners;
+
+  Box Bounds() const {
+    Box bounds{corners[0].first, corners[0].second, corners[0].first, corners[0].second};
+    for (const auto& [x, y] : corners) {
+      bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x),
+                std::max(bounds.bottom, y)};
+    }
+    return bounds;
+  }
+
+  // Whether it meets an upright box: it does unless the box's own axes or those of this one part their shadows.
+  bool Meets(const Box& box) const {
+    if (!Bounds().Overlaps(box)) return false;
+    const std::array<std::pair<double, double>, 4> upright{
+        {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}};
+    for (int edge = 0; edge < 2; ++edge) {
+      const double ax = corners[edge + 1].second - corners[edge].second;
+      const double ay = corners[edge].first - corners[edge + 1].first;
+      const auto shadow = [ax, ay](const auto& points) {
+        std::pair<double, double> range{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
+        for (const auto& [x, y] : points) {
+          range = {std::min(range.first, ax * x + ay * y), std::max(range.second, ax * x + ay * y)};
+        }
+        return range;
+      };
+      const auto [lowA, highA] = shadow(corners);
+      const auto [lowB, highB] = shadow(upright);
+      if (highA <= lowB || highB <= lowA) return false;
+    }
+    return true;
+  }
+};
+
+TurnedBox TurnedBoxAt(const mapText_s& label, int level, const Styles& styles) {
+  const auto [x, y] = HexCentreAt(level, {label.mtHX, label.mtHY});
+  const double angle = label.mtAngle[level] * std::numbers::pi / 180;
+  const double along = styles.Width(label, level);
+  const double across = styles.Height(label, level);
+  const double left = x + label.mtOffsetX[level];
+  const double top = y + label.mtOffsetY[level];
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
+  return {{{{left, top},
+            {left + along * c, top + along * s},
+            {left + along * c - across * s, top + along * s + across * c},
+            {left - across * s, top + across * c}}}};
+}
+
+// A label of the map's own that would cross a town's name or a victory label at a zoom slides along its own line, so
+// that a river's stays on its river, to the nearest place clear of them within a fifth of its length. One that finds
+// none stays centred on its hex.
+void KeepMapLabelsOffTownNames(std::vector<mapText_s>& mapLabels, const std::vector<mapText_s>& towns,
+                               const std::vector<VictoryPlate>& plates, const Styles& styles) {
+  for (const auto& [column, level] : kZooms) {
+    std::vector<Box> names;
+    for (const mapText_s& town : towns) {
+      if (styles.FontOf(town, level) > 0) names.push_back(BoxAt(town, level, styles));
+    }
+    for (const VictoryPlate& plate : plates) names.push_back(PlateBoxAt(plate, level, styles.metrics));
+    const auto crosses = [&](const mapText_s& label) {
+      const TurnedBox turned = TurnedBoxAt(label, level, styles);
+      return std::ranges::any_of(names, [&turned](const Box& name) { return turned.Meets(name); });
+    };
+    for (mapText_s& label : mapLabels) {
+      if (styles.FontOf(label, level) < 1 || !crosses(label)) continue;
+      const double angle = label.mtAngle[level] * std::numbers::pi / 180;
+      const std::pair centred{label.mtOffsetX[level], label.mtOffsetY[level]};
+      const int farthest = styles.Width(label, level) / 5;
+      bool clear = false;
+      for (int distance = 1; distance <= farthest && !clear; ++distance) {
+        for (const int slide : {distance, -distance}) {
+          label.mtOffsetX[level] = centred.first + static_cast<int>(std::lround(slide * std::cos(angle)));
+          label.mtOffsetY[level] = centred.second + static_cast<int>(std::lround(slide * std::sin(angle)));
+          if ((clear = !crosses(label))) break;
+        }
+      }
+      if (!clear) std::tie(label.mtOffsetX[level], label.mtOffsetY[level]) = centred;
+    }
+  }
+}
+
 // A larger place's label comes first, and a smaller one that would run into a label already placed at a zoom, into
 // a port symbol or into a victory city's label, moves beside its town, to the first place that is free or else to the
 // one that it shares least. A name moved aside also keeps off the symbols of other towns, lest it be read as theirs.
@@ -269,10 +355,9 @@ int TownNameDrop(int level, int points) {
 
 void LoadLabels(const Content& content) {
   const Styles styles = LoadStyles(content);
-  gMapTexts.clear();
-  gMapTexts.push_back({});
+  std::vector<mapText_s> mapLabels;
   for (const Row& row : content.Rows("map/labels.txt")) {
-    gMapTexts.push_back(CentredLabel(FromUtf8(row.Text("text")), row.Id("style", styles.names), row.HexAt("hex"),
+    mapLabels.push_back(CentredLabel(FromUtf8(row.Text("text")), row.Id("style", styles.names), row.HexAt("hex"),
                                      row.IntOr("angle", 0), styles));
   }
 
@@ -294,7 +379,13 @@ void LoadLabels(const Content& content) {
   for (const Town& town : content.towns) {
     if (town.port > 0) ports.insert(town.city);
   }
-  KeepTownLabelsApart(towns, styles, ports, CampaignVictoryPlates(content));
+  const std::vector<VictoryPlate> plates = CampaignVictoryPlates(content);
+  KeepTownLabelsApart(towns, styles, ports, plates);
+  KeepMapLabelsOffTownNames(mapLabels, towns, plates, styles);
+
+  gMapTexts.clear();
+  gMapTexts.push_back({});
+  for (mapText_s& label : mapLabels) gMapTexts.push_back(std::move(label));
   for (mapText_s& label : towns) gMapTexts.push_back(std::move(label));
 }
 
