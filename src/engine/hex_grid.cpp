@@ -73,10 +73,6 @@ int HexDirectionTo(Hex from, Hex to) {
   return levelness > 0 ? level : diagonal;
 }
 
-int HexDirectionTo(const HexGrid_c& grid, Hex from, Hex to) {
-  return grid.layout == GridLayout::HexRows ? HexDirectionTo(from, to) : 0;
-}
-
 Point HexGridCellToScreen(const HexGrid_c& grid, Hex cell, Point offset) {
   return {cell.x * grid.zoomedCellWidth - grid.originX + ScaleByZoom(RowShift(grid, cell.y), grid.zoom) + offset.x,
           cell.y * grid.zoomedCellHeight - grid.originY + ScaleByZoom(ColumnShift(grid, cell.x), grid.zoom) + offset.y};

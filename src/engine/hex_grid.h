@@ -103,8 +103,6 @@ constexpr int HexStepDistance(Hex from, Hex to) { return HexGridDistance(GridLay
 
 // The direction in which one hex of the map lies from another; the lower number on a boundary, east for the same hex.
 int HexDirectionTo(Hex from, Hex to);
-// The same for a grid of hex rows; 0 for the other layouts.
-int HexDirectionTo(const HexGrid_c& grid, Hex from, Hex to);
 
 // The top-left corner of a cell's bounding box in the view, moved by the offset.
 Point HexGridCellToScreen(const HexGrid_c& grid, Hex cell, Point offset = {});

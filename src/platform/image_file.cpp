@@ -21,9 +21,4 @@ DecodedImage DecodeImageFile(const std::string& path) {
   return {std::move(texture), decoded->format->Amask != 0};
 }
 
-bool SavePng(const Texture& texture, const std::string& path) {
-  const SurfacePtr view = ViewAsSurface(texture, SDL_PIXELFORMAT_RGB888);
-  return view && IMG_SavePNG(view.get(), path.c_str()) == 0;
-}
-
 }  // namespace qv::platform

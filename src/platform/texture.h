@@ -50,7 +50,4 @@ struct DecodedImage {
 // Reads a TGA, BMP, JPEG, PNG or ICO file.
 DecodedImage DecodeImageFile(const std::string& path);
 
-// Writes the texture as an opaque PNG picture.
-bool SavePng(const Texture& texture, const std::string& path);
-
 }  // namespace qv::platform

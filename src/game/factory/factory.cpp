@@ -68,7 +68,8 @@ class FactoryIndex {
 constinit FactoryIndex gFactoryIndex;
 
 factory_s& AppendFactory(CityId city, int slot) {
-  factory_s& factory = gFactories.emplace_back();
+  FactoryVectorResize(gFactories.size() + 1);
+  factory_s& factory = gFactories.back();
   factory.city = city;
   factory.slot = slot;
   gFactoryIndex.NoteAppended();
@@ -221,8 +222,10 @@ void EraseFactoryEntry(int index) {
 }
 
 void FactoryVectorResize(int count) {
-  gFactories.resize(std::max(count, 0));
-  InvalidateFactoryIndex();
+  count = std::max(count, 0);
+  // Records that are added are noticed by the index itself; blank, they belong to no slot yet.
+  if (count < gFactories.size()) InvalidateFactoryIndex();
+  gFactories.resize(count);
 }
 
 void WriteFactoriesToCities() {

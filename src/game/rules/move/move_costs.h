@@ -42,8 +42,6 @@ RiverClass HexsideRiverClass(int direction, Hex from, Hex to);
 int MoveCostBetweenHexes(UnitId unit, Hex from, Hex to);
 // What the river adds to the unit's attack on a neighbouring hex.
 int HexsideMoveCost(UnitId unit, Hex target);
-// What a road between two quiet hexes of the side to move saves.
-int RoadMoveDiscount(UnitId unit, Hex from, Hex to);
 // What enemy territory or an enemy zone of control adds, by the unit's morale. The hexes matter on the opening turn.
 int ZocMovePenalty(UnitId unit, Hex from = {}, Hex to = {});
 // True on the opening turn for a German unit with enough points left to ignore zones of control.

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/hex.h"
+#include "game/data/ids.h"
 #include "game/rules/move/path_search.h"
 
 namespace qv {
@@ -26,7 +27,9 @@ HexPath OrderMovePath();
 
 // True when the stack may sail to, land at or unload at the hex. `relaxed` overlooks enemy zones of control.
 bool IsValidSeaTarget(Hex hex, bool relaxed);
-// The shipping for the stack: 10 when its sea zone has enough, plus 1 when the whole fleet has; from 1001 at sea.
-int StackTransportCheck(bool loading);
+// The shipping for units of the stack, those whose loading state is the flag's: 10 when the stack's sea zone has
+// enough, plus 1 when the whole fleet has; from 1001 at sea. A stack that moves unit by unit passes the units that are
+// still to leave (OrderedUnitsLeaving).
+int StackTransportCheck(std::span<const UnitId> units, bool loading);
 
 }  // namespace qv

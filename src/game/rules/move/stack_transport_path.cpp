@@ -66,22 +66,6 @@ bool IsAnchorage(Hex hex) {
   return HexTerrain(hex) == kTerrainWater || (IsOwn(hex) && (HexIsWater(hex) || HexHasPort(hex)));
 }
 
-int TransportCode(const Units& units, bool loading) {
-  const bool bySea = gGame.mapMode == MapMode::Amphibious || gGame.mapMode == MapMode::NavalTransport;
-  int code = 0;
-  int load = 0;
-  for (UnitId id : units) {
-    const int loaded = gUnits[id].loaded;
-    if (bySea && loaded == kLoadedRail) return 0;
-    if (gGame.mapMode == MapMode::NavalTransport && loaded == kLoadedSea) code = kAtSea;
-    if (!IsTaskForce(id) && (loaded == kLoadedNone) == loading) load += UnitLoadCost(id);
-  }
-  const int ships = ShipsForLoad(load);
-  if (AdjustType94Pool(gGame.side, 0, GetHexSeaZone(gGame.selectedStack.Position())) >= ships) code += kZoneHasShips;
-  if (gGame.seaTransportCapacity >= ships) code += kFleetHasShips;
-  return code;
-}
-
 // A stack on the start hex of an assault is bound to that assault's target.
 bool IsBoundElsewhere(Hex from, Hex to) {
   const int entry = HexIsWater(from) ? 0 : TaskForcePortIndex(from);
@@ -101,7 +85,7 @@ bool MaySetOut(const Units& units, Hex from, Hex to) {
       return HexIsWater(from) || HexHasPort(from) || std::ranges::any_of(units, IsTaskForce);
     case MapMode::NavalTransport: {
       if (HexIsWater(from)) return true;
-      const int code = TransportCode(units, true);
+      const int code = StackTransportCheck(units, true);
       return code >= kZoneHasShips && (HexHasPort(from) || code >= kAtSea);
     }
     default: return false;
@@ -258,6 +242,20 @@ bool IsValidSeaTarget(Hex hex, bool relaxed) {
   return AreSeasJoined(SeaZoneServing(gGame.selectedStack.Position()), AdjacentSeaZone(hex));
 }
 
-int StackTransportCheck(bool loading) { return TransportCode(OrderedUnits(), loading); }
+int StackTransportCheck(std::span<const UnitId> units, bool loading) {
+  const bool bySea = gGame.mapMode == MapMode::Amphibious || gGame.mapMode == MapMode::NavalTransport;
+  int code = 0;
+  int load = 0;
+  for (UnitId id : units) {
+    const int loaded = gUnits[id].loaded;
+    if (bySea && loaded == kLoadedRail) return 0;
+    if (gGame.mapMode == MapMode::NavalTransport && loaded == kLoadedSea) code = kAtSea;
+    if (!IsTaskForce(id) && (loaded == kLoadedNone) == loading) load += UnitLoadCost(id);
+  }
+  const int ships = ShipsForLoad(load);
+  if (AdjustType94Pool(gGame.side, 0, GetHexSeaZone(gGame.selectedStack.Position())) >= ships) code += kZoneHasShips;
+  if (gGame.seaTransportCapacity >= ships) code += kFleetHasShips;
+  return code;
+}
 
 }  // namespace qv

@@ -253,7 +253,8 @@ class Step {
     return cost >= kImpassableCost ? kImpassableCost : WithinBounds(unit, cost, invading);
   }
 
-  int RoadDiscount() {
+  // What a road between two quiet hexes of the side to move saves.
+  int RoadMoveDiscount() {
     const int road = std::min<int>({source_.roadSystem, target_.roadSystem, kRoadGood});
     if (road == kRoadPoor || control_.owner != gGame.side || sourceControl_.owner != gGame.side) return 0;
     if (source_.interdiction.get(enemy_) != 0 || target_.interdiction.get(enemy_) != 0) return 0;
@@ -286,7 +287,7 @@ class Step {
   int GroundCost(UnitId unit, int riverCost) {
     const int moveClass = UnitMoveClass(unit);
     const int base = TerrainCost(unit, moveClass) + riverCost + WeatherCostOn(moveClass, GroundCondition(), target_) -
-                     RoadDiscount();
+                     RoadMoveDiscount();
     const int battleDelay = source_.battleDelay * (moveClass == kMoveClassMotorized ? kMotorizedBattleDelayFactor : 1);
     const int cost = std::max(base, 1) + InterdictionCostOn(target_, side_, moveClass) + battleDelay;
     const bool skis = cost > 1 && GroundCondition() >= kGroundLightSnow && IsSkiUnit(unit);
@@ -388,8 +389,6 @@ int HighestCost(const hexUnitList_s& stack, std::optional<Hex> start, std::optio
 }
 
 }  // namespace
-
-int RoadMoveDiscount(UnitId unit, Hex from, Hex to) { return Step(from, to, gUnits[unit].player).RoadDiscount(); }
 
 int UnitMoveCostFrom(UnitId unit, Hex to, bool adjacentOnly, std::optional<Hex> from) {
   return Step(from.value_or(gUnits[unit].hex()), to, gUnits[unit].player).Cost(unit, adjacentOnly, Pricing::Unit);

@@ -1,9 +1,11 @@
 #include "ui/map/art/counter_frames.h"
 
 #include <string_view>
+#include <utility>
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/images.h"
+#include "engine/gui/builders.h"
 #include "engine/text/format.h"
 #include "game/data/table.h"
 #include "ui/map/art/art_sheet.h"
@@ -33,17 +35,24 @@ int CutPiece(const ArtSheet& sheet, int id, Size size, Point start) {
   return slot;
 }
 
-CounterFrame LoadFrame(std::u16string_view suffix, int id) {
+// The pieces of a frame's sheet, in the order of CounterFrame. They take the ids that follow the sheet's.
+constexpr std::pair<Size, Point> kFramePieces[] = {{{8, 8}, {0, 0}},   {{8, 8}, {33, 0}}, {{8, 8}, {0, 33}},
+                                                   {{8, 8}, {33, 33}}, {{25, 8}, {8, 0}}, {{25, 8}, {8, 33}},
+                                                   {{8, 25}, {0, 8}},  {{8, 25}, {33, 8}}};
+
+void CutFrameSheet(std::u16string_view suffix, int id) {
   const ArtSheet sheet(Format(u"//Gui//frame%s.tga", suffix), id);
-  const auto next = [&](Size size, Point start) { return CutPiece(sheet, ++id, size, start); };
-  return {.topLeft = next({8, 8}, {0, 0}),
-          .topRight = next({8, 8}, {33, 0}),
-          .bottomLeft = next({8, 8}, {0, 33}),
-          .bottomRight = next({8, 8}, {33, 33}),
-          .top = next({25, 8}, {8, 0}),
-          .bottom = next({25, 8}, {8, 33}),
-          .left = next({8, 25}, {0, 8}),
-          .right = next({8, 25}, {33, 8})};
+  for (const auto& [size, start] : kFramePieces) sheet.Cut({++id, 1, size, start});
+}
+
+CounterFrame FrameOf(const ButtonImageSet& set) {
+  const auto [topLeft, topRight, bottomLeft, bottomRight, top, bottom, left, right] = set.images;
+  return {topLeft, topRight, bottomLeft, bottomRight, top, bottom, left, right, set.highlightColor};
+}
+
+CounterFrame LoadFrame(std::u16string_view suffix, int id) {
+  CutFrameSheet(suffix, id);
+  return FrameOf(LoadButtonImageSet(id));
 }
 
 Flags LoadFlags(std::u16string_view colour, int id) {
