@@ -291,7 +291,7 @@ class RandomPlayer {
   }
 
   void PressKey() {
-    // Other layouts type letters beyond ASCII, and beyond the 255 characters that a text box takes.
+    // Other layouts type letters beyond ASCII, and beyond character 255, the last that a text box takes.
     static constexpr std::u16string_view kSigns = u"0123456789,.+-;/` \u00f6\u00df\u00ff\u0142\u0416\u20ac\u6f22";
     static constexpr Key kSpecialKeys[] = {Key::F1,     Key::F1,       Key::F2,   Key::F3,  Key::F4,    Key::F5,
                                            Key::F6,     Key::F7,       Key::F9,   Key::F11, Key::F12,   Key::Up,
