@@ -14,9 +14,6 @@
 
 namespace qv {
 
-void BuildObScreen(int window) { BuildUnavailableScreen(window, u"The order of battle"); }
-void DrawObFrames(int window) { DrawUnavailableScreen(window); }
-
 void BuildMetricsScreen(int window) { BuildUnavailableScreen(window, u"The metrics screen"); }
 void DrawMetricsScreen(int window) { DrawUnavailableScreen(window); }
 
