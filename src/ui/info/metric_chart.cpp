@@ -40,7 +40,11 @@ void FlipChartOption(bool& option) {
   RefreshScreen(kWindowMetrics);
 }
 
-void ToggleSeries(int id) {
+void OnShowValuesToggle() { FlipChartOption(gChartShowValues); }
+void OnLastTenTurnsToggle() { FlipChartOption(gChartLastTenTurns); }
+void OnTurnDeltaToggle() { FlipChartOption(gChartTurnDelta); }
+
+void OnSeriesToggle(int id) {
   const std::size_t series = id - kFirstSeriesBoxId;
   if (series < gChartSeriesHidden.size()) gChartSeriesHidden[series] = !gChartSeriesHidden[series];
   RefreshScreen(kWindowMetrics);
@@ -247,21 +251,21 @@ void MetricChart::DrawOptionBoxes() {
   SelectFont(FONT_SMALL);
   const int x = rect_.right - 300;
   int y = rect_.bottom + 50;
-  const auto add = [&](int id, bool& option, std::u16string_view text) {
-    AddBox(id, x, y, option, [&option] { FlipChartOption(option); });
+  const auto add = [&](int id, bool option, void (*toggle)(), std::u16string_view text) {
+    AddBox(id, x, y, option, toggle);
     AddText(x + 30, y, text);
     y += 20;
   };
-  add(kShowValuesBoxId, gChartShowValues, u"Show Values");
-  if (turn_ > kRecentTurns) add(kLastTenTurnsBoxId, gChartLastTenTurns, u"Last 10 Turns");
-  if (turn_ > 1) add(kTurnDeltaBoxId, gChartTurnDelta, u"Turn Delta");
+  add(kShowValuesBoxId, gChartShowValues, OnShowValuesToggle, u"Show Values");
+  if (turn_ > kRecentTurns) add(kLastTenTurnsBoxId, gChartLastTenTurns, OnLastTenTurnsToggle, u"Last 10 Turns");
+  if (turn_ > 1) add(kTurnDeltaBoxId, gChartTurnDelta, OnTurnDeltaToggle, u"Turn Delta");
 }
 
 void MetricChart::DrawLegend(int x, int y) {
   SelectFont(FONT_HEADER);
   for (std::size_t i = 0; i < series_.size(); ++i) {
     const chartSeries_s& series = series_[i];
-    if (series_.size() >= 2) AddBox(kFirstSeriesBoxId + static_cast<int>(i), x, y, !IsHidden(i), ToggleSeries);
+    if (series_.size() >= 2) AddBox(kFirstSeriesBoxId + static_cast<int>(i), x, y, !IsHidden(i), OnSeriesToggle);
     const int right = AddText(x + 30, y, series.label).Bounds().right;
     AddLine(right + 10, y + 8, right + 50, y + 8, SeriesColor(series), 4);
     y += 20;

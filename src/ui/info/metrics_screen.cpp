@@ -39,6 +39,9 @@ int LineEntryId(int set, int option, int line) { return kFirstLineId + set * 100
 
 Color RowRuleColor() { return gGame.side == kSideAxis ? GC_AXIS_ROW_LIGHT : GC_SOVIET_ROW_LIGHT; }
 
+// Always to the map, whichever screen opened the charts.
+void ExitMetricsScreen() { CloseInfoScreenAndReturn(); }
+
 void OnMetricLineClick(int id) {
   MetricManager& metrics = Metrics();
   const int entry = id - kFirstLineId;
@@ -207,7 +210,7 @@ void BuildMetricsScreen(int window) {
   const int width = gCurrentPanel->width;
   const int height = gCurrentPanel->height;
 
-  AddScreenExitButton(CloseInfoScreenAndReturn, u"Exit Game Statistics Charts.");
+  AddScreenExitButton(ExitMetricsScreen, u"Exit Game Statistics Charts.");
   SelectFont(FONT_MEDIUM);
   AddText(40, 15, u"Metrics");
 

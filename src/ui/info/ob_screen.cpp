@@ -225,8 +225,13 @@ void ToggleObCategory(int id) {
   RefreshScreen(kWindowOrderOfBattle);
 }
 
-void SetAllItems(bool expanded) {
-  SetAllObItemsExpanded(expanded);
+void ExpandAllObItems() {
+  SetAllObItemsExpanded(true);
+  RefreshScreen(kWindowOrderOfBattle);
+}
+
+void CollapseAllObItems() {
+  SetAllObItemsExpanded(false);
   RefreshScreen(kWindowOrderOfBattle);
 }
 
@@ -389,13 +394,9 @@ void BuildObScreen(int window) {
   const int lines = DrawAssaultHqs(side, kTreeTop, lineHeight);
   const int switchesY = lineHeight * lines + kTreeTop;
   SelectFont(FONT_SMALL);
-  AddImageButton(
-      kGroupOpenImage, kExpandAllId, [] { SetAllItems(true); }, 1, switchesY)
-      .Tooltip(u"Expand All");
+  AddImageButton(kGroupOpenImage, kExpandAllId, ExpandAllObItems, 1, switchesY).Tooltip(u"Expand All");
   AddText(23, switchesY, u"/");
-  AddImageButton(
-      kGroupClosedImage, kCollapseAllId, [] { SetAllItems(false); }, 31, switchesY)
-      .Tooltip(u"Collapse All");
+  AddImageButton(kGroupClosedImage, kCollapseAllId, CollapseAllObItems, 31, switchesY).Tooltip(u"Collapse All");
 
   RefreshObTree(side);
   RowCursor cursor{(lines + 1) * lineHeight + kTreeTop, lineHeight};
