@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/data/ground_element.h"
 #include "support/game_fixture.h"
 
@@ -19,27 +21,10 @@ class BattleDetailRows : public GameTest {
   }
 
   battleGroundStat_s& GroundEntry(Side side, ElementId element) {
-    Grow();
-    for (battleGroundStat_s& entry : stats.groundStats[side]) {
-      if (entry.elementType == 0) {
-        entry.elementType = element;
-        entry.side = side;
-        return entry;
-      }
-    }
-    return stats.groundStats[side].back();
+    return Claim(stats.groundStats[side], side, element);
   }
-
   battleWeaponStat_s& WeaponEntry(Side side, ElementId element) {
-    Grow();
-    for (battleWeaponStat_s& entry : stats.weaponStats[side]) {
-      if (entry.elementType == 0) {
-        entry.elementType = element;
-        entry.side = side;
-        return entry;
-      }
-    }
-    return stats.weaponStats[side].back();
+    return Claim(stats.weaponStats[side], side, element);
   }
 
   // The element and side of each row, in order.
@@ -57,7 +42,17 @@ class BattleDetailRows : public GameTest {
   ElementId truck = 0;
 
  private:
-  // A free row in every list, as a new element in a battle gives.
+  // The first free row of the list, after a free row has been added to every list, as a new element in a battle
+  // does.
+  template <class Entry>
+  Entry& Claim(std::vector<Entry>& entries, Side side, ElementId element) {
+    Grow();
+    Entry& entry = *std::ranges::find(entries, 0, &Entry::elementType);
+    entry.elementType = element;
+    entry.side = side;
+    return entry;
+  }
+
   void Grow() {
     ++stats.groundEntryCount;
     for (Side side : {kSideAxis, kSideSoviet}) {
