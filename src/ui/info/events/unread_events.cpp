@@ -143,7 +143,8 @@ void DrawUnreadEventsList() {
 void CloseUnreadEventsWindow() {
   gCurrentEventIndex = -1;
   gPromptBox.Close();
-  if (gReturnScreen == kWindowMap) return ReturnToMap(kWindowUnreadEvents);
+  // With nowhere else to go, the map is what the player comes back to.
+  if (gReturnScreen == kWindowMap || gReturnScreen == kNoWindow) return ReturnToMap(kWindowUnreadEvents);
   ClosePanel(kWindowUnreadEvents);
   OpenPanel(gReturnScreen);
 }
