@@ -109,6 +109,21 @@ TEST_F(BattleDetail, GeneralInfoCountsTheUnitsOfBothSides) {
   EXPECT_TRUE(Shows(u"DESTROYED 'DAMAGED'"));
 }
 
+// A player who plays with fog of war keeps his averages to himself.
+TEST_F(BattleDetail, TheAveragesOfASideWithFogOfWarShowOnlyToThatSide) {
+  const auto averageColumns = [] {
+    InvalidateWindow(kWindowCombat);
+    return std::ranges::count(PanelTexts(kWindowCombat), "Average Morale");
+  };
+  EXPECT_EQ(averageColumns(), 2);
+  const ScopedValue options(gGame.options);
+  gGame.options[kSideAxis].fogOfWar = 1;
+  EXPECT_EQ(averageColumns(), 2);  // the Axis is in play
+  const ScopedValue side(gGame.side);
+  gGame.side = kSideSoviet;
+  EXPECT_EQ(averageColumns(), 1);
+}
+
 TEST_F(BattleDetail, EachTabShowsItsOwnTable) {
   ASSERT_TRUE(ClickText(kWindowCombat, u"Ground Losses"));
   EXPECT_TRUE(Shows(u"AXIS LOSSES"));
