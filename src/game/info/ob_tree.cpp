@@ -291,8 +291,6 @@ void SetAllObItemsExpanded(bool expanded) {
   for (auto& [id, state] : ExpandStates()) state = expanded;
 }
 
-void ForgetObItemStates() { ExpandStates().clear(); }
-
 bool IsObItemFiltered(const ObItem& item) {
   if (item.kind != ObItemKind::Ground && item.kind != ObItemKind::Hq && item.kind != ObItemKind::AirGroup &&
       item.kind != ObItemKind::Aog) {

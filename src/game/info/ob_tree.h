@@ -69,8 +69,6 @@ bool IsObItemExpanded(int id);
 void ToggleObItemExpanded(int id);
 // Opens or closes every item that has been asked for.
 void SetAllObItemsExpanded(bool expanded);
-// Forgets every item's state, as at the start of the run.
-void ForgetObItemStates();
 
 // Whether a switched off category hides the item's row, and the rows below it.
 bool IsObItemFiltered(const ObItem& item);

@@ -19,12 +19,12 @@ enum Section { kMap, kAirBases, kTransfer, kBoxes };
 class ObTreeTest : public TheaterTest {
  protected:
   ObTreeTest() {
-    ForgetObItemStates();
+    SetAllObItemsExpanded(false);
     for (obCategory_s& category : ObTree().categories) category.shown = true;
     gGame.side = kSideAxis;
     AddLand({5, 5}, {25, 25}, kSideAxis);
   }
-  ~ObTreeTest() override { ForgetObItemStates(); }
+  ~ObTreeTest() override { SetAllObItemsExpanded(false); }
 
   static const ObItem& SectionOf(Section section) { return ObTree().sections[section]; }
 

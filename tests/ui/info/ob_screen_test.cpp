@@ -18,14 +18,14 @@ class ObScreenTest : public GameTest {
  protected:
   ObScreenTest() {
     RegisterPanel(kWindowOrderOfBattle, BuildObScreen);
-    ForgetObItemStates();
+    SetAllObItemsExpanded(false);
     AddNations();
     AddLand({5, 5}, {25, 25}, kSideAxis);
     gGame.side = kSideAxis;
   }
   ~ObScreenTest() override {
     ClosePanel(kWindowOrderOfBattle);
-    ForgetObItemStates();
+    SetAllObItemsExpanded(false);
   }
 
   static std::vector<std::string> Texts() { return PanelTexts(kWindowOrderOfBattle); }
