@@ -55,14 +55,16 @@ ObItem GroundItem(UnitId unit, int id, PlacedUnits& placed) {
   return item;
 }
 
-// An AOG with the AOGs below it. Its rows take the id of the HQ above.
-ObItem AogItem(AirDivId aog, int id) {
+// An AOG with the AOGs below it. Its rows take the id of the HQ above. Parent links that run in a circle, as a
+// damaged save may hold, end once every AOG could have been listed.
+ObItem AogItem(AirDivId aog, int id, int depth = 0) {
   const airDiv_c& div = gAirDivs.divs[aog];
   ObItem item = MakeItem(ObItemKind::Aog, id, div.name, aog);
   const airDivStrength_s strength = div.GetStrength();
   item.air = {strength.fighters, strength.bombers, strength.others};
+  if (depth >= gAirDivs.Count()) return item;
   for (AirDivId lower = 1; lower < gAirDivs.Count(); ++lower) {
-    if (lower != aog && gAirDivs.divs[lower].parent == aog) item.children.push_back(AogItem(lower, id));
+    if (lower != aog && gAirDivs.divs[lower].parent == aog) item.children.push_back(AogItem(lower, id, depth + 1));
   }
   return item;
 }
