@@ -14,12 +14,6 @@
 
 namespace qv {
 
-void BuildObScreen(int window) { BuildUnavailableScreen(window, u"The order of battle"); }
-void DrawObFrames(int window) { DrawUnavailableScreen(window); }
-
-void BuildMetricsScreen(int window) { BuildUnavailableScreen(window, u"The metrics screen"); }
-void DrawMetricsScreen(int window) { DrawUnavailableScreen(window); }
-
 void BuildFormationInventory(int window) { BuildUnavailableScreen(window, u"The formation inventory"); }
 void DrawFormationInventoryFrames(int window) { DrawUnavailableScreen(window); }
 

@@ -53,17 +53,15 @@ std::vector<pieSlice_s> PartsToShow(std::span<const pieSlice_s> largestFirst) {
 
 void AssignSectors(std::vector<pieSlice_s>& parts) {
   const double total = Sum(parts);
-  pieSlice_s* last = nullptr;
   int angle = 0;
   for (pieSlice_s& part : parts) {
     if (total <= 0 || part.value <= 0) continue;
     part.startAngle = angle;
     angle += static_cast<int>(std::min<double>(kFullTurn * part.value / total, kFullTurn - 1));
     part.endAngle = std::min(angle, kFullTurn - 1);
-    last = &part;
   }
   // What the rounding has left over closes the pie.
-  if (last != nullptr) last->endAngle = kFullTurn;
+  if (!parts.empty()) parts.back().endAngle = kFullTurn;
 }
 
 // A new image of the pie; 0 when none can be made.
@@ -78,7 +76,7 @@ int PaintPie(std::span<const pieSlice_s> parts, int radius) {
       double angle = std::atan2(east, north) * 180 / std::numbers::pi;
       if (angle < 0) angle += kFullTurn;
       for (const pieSlice_s& part : parts) {
-        if (part.startAngle <= angle && angle < part.endAngle) WriteImagePixel(pie, x, y, part.color);
+        if (part.value > 0 && part.startAngle <= angle && angle < part.endAngle) WriteImagePixel(pie, x, y, part.color);
       }
     }
   }

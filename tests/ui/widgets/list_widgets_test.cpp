@@ -97,6 +97,31 @@ TEST(PieChart, ShowsEachSliceOnceAndGathersTheSmallOnes) {
   EXPECT_THAT(parts(), ElementsAre("a 240", "b 320", "c 340", "Other 360"));
 }
 
+TEST(PieChart, OtherTakesTheColourOfTheFourthLargest) {
+  const HeadlessGui gui;
+  pieChart_c chart;
+  for (const int value : {10, 30, 60, 20, 50, 40}) chart.AddSlice({u"x", double(value), Color(0xFF000000 + value)});
+  chart.Setup(0, u"Fuel", 40, {0, 0, 230, 270}, kWhite, 1, u"K");
+  ASSERT_EQ(chart.ShownParts().size(), 4u);
+  EXPECT_EQ(chart.ShownParts()[3].value, 30 + 20 + 10);
+  EXPECT_EQ(chart.ShownParts()[3].color, Color(0xFF000000 + 30));
+}
+
+// The last part closes the circle even when nothing is there to share, and no part then has a sector.
+TEST(PieChart, NothingToShareColoursNoPixel) {
+  const HeadlessGui gui;
+  pieChart_c chart;
+  chart.AddSlice({u"a", 0, Rgb(200, 0, 0)});
+  chart.AddSlice({u"b", 0, Rgb(0, 200, 0)});
+  OpenPanel(kPanel, [&] { chart.Setup(5, u"Fuel", 40, {0, 0, 230, 270}, kWhite, 1, u"K"); });
+  SetPanelDrawCallback(kPanel, [&] { chart.Draw(); });
+  InvalidateWindow(kPanel);
+  EXPECT_EQ(chart.ShownParts().back().startAngle, 0);
+  EXPECT_EQ(chart.ShownParts().back().endAngle, 360);
+  EXPECT_NE(ScreenPixel(115 + 20, 115 - 20), Rgb(0, 200, 0));
+  EXPECT_NE(ScreenPixel(115 - 20, 115 - 20), Rgb(0, 200, 0));
+}
+
 // The pie is an image of its own: remade in its slot when the slices change, freed with the chart.
 TEST(PieChart, HoldsOneImageAndFreesItWhenGone) {
   const HeadlessGui gui;

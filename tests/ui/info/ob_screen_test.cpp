@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "engine/gui/panels.h"
+#include "game/data/game_record.h"
+#include "game/data/unit.h"
+#include "game/info/ob_tree.h"
+#include "game/window_keys.h"
+#include "support/game_fixture.h"
+#include "support/gui_driver.h"
+#include "ui/info/info_screens.h"
+
+namespace qv {
+namespace {
+
+using testing::Contains;
+
+class ObScreenTest : public GameTest {
+ protected:
+  ObScreenTest() {
+    RegisterPanel(kWindowOrderOfBattle, BuildObScreen);
+    SetAllObItemsExpanded(false);
+    AddNations();
+    AddLand({5, 5}, {25, 25}, kSideAxis);
+    gGame.side = kSideAxis;
+  }
+  ~ObScreenTest() override {
+    ClosePanel(kWindowOrderOfBattle);
+    SetAllObItemsExpanded(false);
+  }
+
+  static std::vector<std::string> Texts() { return PanelTexts(kWindowOrderOfBattle); }
+  static void Rebuild() {
+    ClosePanel(kWindowOrderOfBattle);
+    OpenPanel(kWindowOrderOfBattle);
+  }
+
+  HeadlessGui gui;
+};
+
+// In June 1942 the Axis may have five.
+TEST_F(ObScreenTest, AnAssaultHqThatHasLeftTheMapLosesItsSlot) {
+  const UnitId onMap = AddHq("XXXX Panzer Corps", kSideAxis, {10, 10});
+  const UnitId offMap = AddHq("XX Corps", kSideAxis, {});
+  gGame.assaultHqs[0].axis = static_cast<std::int16_t>(onMap);
+  gGame.assaultHqs[3].axis = static_cast<std::int16_t>(offMap);
+
+  OpenPanel(kWindowOrderOfBattle);
+  EXPECT_THAT(Texts(), Contains("2 ASSAULT HQs ( max 5 )"));
+  EXPECT_EQ(gGame.assaultHqs[3].axis, 0);
+
+  Rebuild();
+  EXPECT_THAT(Texts(), Contains("1 ASSAULT HQs ( max 5 )"));
+  EXPECT_EQ(gGame.assaultHqs[0].axis, onMap);
+}
+
+TEST_F(ObScreenTest, TheOnMapForcesShowTheReadyPartInBrackets) {
+  const UnitId division = AddDivision(kSideAxis, {10, 10});
+  gUnits[division].sqd[0].dam = 10;  // 100 men of 10 squads
+
+  OpenPanel(kWindowOrderOfBattle);
+  EXPECT_THAT(Texts(), Contains("3,100 (3,000)"));
+  EXPECT_TRUE(PanelShows(kWindowOrderOfBattle, u"Infantry Division"));
+}
+
+TEST_F(ObScreenTest, ASwitchedOffCategoryLeavesItsUnitsOut) {
+  AddDivision(kSideAxis, {10, 10});
+  OpenPanel(kWindowOrderOfBattle);
+  ASSERT_TRUE(PanelShows(kWindowOrderOfBattle, u"Infantry Division"));
+
+  obCategory_s& combat = ObTree().categories[1];
+  ASSERT_EQ(combat.name, u"Combat");
+  combat.shown = false;
+  Rebuild();
+  combat.shown = true;
+  EXPECT_FALSE(PanelShows(kWindowOrderOfBattle, u"Infantry Division"));
+}
+
+}  // namespace
+}  // namespace qv
