@@ -4,7 +4,6 @@
 
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
-#include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
 #include "engine/theme/gui_colors.h"
 #include "game/data/game_record.h"
@@ -54,13 +53,23 @@ int DrawRowCells(CRTable& table, const CrRow& row, int rowIndex, int x, int y, i
   return lines;
 }
 
-void AddRowSeparator(CRTable& table, int x, int y, int first) {
+// Across the row, which ends with its last column: a line out to the screen's edge would widen what the cells scroll
+// over, and show a scroll bar for nothing.
+void AddRowSeparator(CRTable& table, int x, int y, int first, int right) {
   {
     const ScopedElementList target(table.firstColumnCells);
     AddLineEx(x, y, x + first + 10, y, RowSeparatorColor(), 1, kPlaceScrolled);
   }
   const ScopedElementList target(table.cells);
-  AddLineEx(x + first - 10, y, ScreenWidth(), y, RowSeparatorColor(), 1, kPlaceScrolled);
+  AddLineEx(x + first - 10, y, right, y, RowSeparatorColor(), 1, kPlaceScrolled);
+}
+
+int ShownWidth(CRTable& table, int factor) {
+  int width = 0;
+  for (const auto& column : table.columns) {
+    if (column->IsShown(table.columnConfigShown)) width += ScaledWidth(*column, factor);
+  }
+  return width;
 }
 
 }  // namespace
@@ -145,6 +154,7 @@ void DrawCrRows(CRTable& table, int x, int y, int lineHeight) {
   LinkScroll(table.firstColumnCells, table.cells, kScrollVertical);
   const int factor = CrColumnScale(table, kCrColumnUnitWidth, gLayout.width - x - 15);
   const int first = ScaledWidth(*table.columns.front(), factor);
+  const int right = x + ShownWidth(table, factor);
   const int firstRow = table.page * kCrRowsPerPage;
   int offset = 0;
   for (int r = 0; r < std::ssize(table.rows); ++r) {
@@ -158,7 +168,7 @@ void DrawCrRows(CRTable& table, int x, int y, int lineHeight) {
     if (table.visibleRows < firstRow || table.visibleRows > firstRow + kCrRowsPerPage) continue;
     table.DrawRowExtras(x, y, first, lineHeight, offset, row);
     SelectFont(table.rowFont);
-    AddRowSeparator(table, x, y + offset + 1, first);
+    AddRowSeparator(table, x, y + offset + 1, first, right);
     const int lines = DrawRowCells(table, row, r, x, y + offset, lineHeight, factor);
     offset += lines * lineHeight;
   }
