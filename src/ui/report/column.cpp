@@ -39,7 +39,8 @@ ElementRef CRColumn::DrawHeading(int x, int y, int) {
 }
 
 ElementRef CRColumn::DrawCell(int x, int y, int width, int, int key) {
-  const ElementRef cell = AddScrollTextFitted(x, y, width - 4, u" %d", key);
+  const ElementRef cell = key == kCrEmptyCell ? AddScrollTextFitted(x, y, width - 4, u" -")
+                                              : AddScrollTextFitted(x, y, width - 4, u" %d", key);
   MarkFilteredCell();
   return cell;
 }

@@ -88,6 +88,8 @@ class CRColumn {
   virtual int SortState() const { return 0; }
   // Whether key a goes before key b in that state.
   virtual bool SortLess(int, int, int) const { return false; }
+  // Whether SortLess orders the cell texts by the unit-name order, so that a sort may make each text once.
+  virtual bool SortsByText() const { return false; }
 
   // What a click on a cell does, with the row key; its answer goes back to the screen.
   virtual int ClickCell(int) { return 0; }
@@ -152,6 +154,7 @@ class CRStr : public Base {
 
   ElementRef DrawCell(int x, int y, int width, int lineHeight, int key) override;
   bool SortLess(int a, int b, int state) const override;
+  bool SortsByText() const override { return true; }
   CrTextFunction TextFunction() const override { return textFunction; }
 
   CrTextFunction textFunction;
@@ -180,6 +183,7 @@ class CRMLStr : public Base {
 
   ElementRef DrawCell(int x, int y, int width, int lineHeight, int key) override;
   bool SortLess(int a, int b, int state) const override { return CrTextsLess(textFunction, a, b, state); }
+  bool SortsByText() const override { return true; }
   int CellLines() const override { return lineCount; }
   CrTextFunction TextFunction() const override { return textFunction; }
 

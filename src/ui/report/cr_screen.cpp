@@ -10,6 +10,7 @@
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/state/screen.h"
+#include "game/text/unit_name_order.h"
 #include "game/window_keys.h"
 #include "ui/report/report_config.h"
 #include "ui/report/report_handlers.h"
@@ -72,6 +73,29 @@ void PrepareTableLists(CRTable& table, int window) {
   }
 }
 
+// Texts are made once a row rather than once a comparison: the same order, by the unit-name order.
+void SortCrRowsByText(CRTable& table, const CRColumn& column) {
+  const CrTextFunction textOf = column.TextFunction();
+  const bool descending = column.SortState() == 1;
+  struct Keyed {
+    std::int32_t number;
+    std::u16string text;
+    CrRow row;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(table.rows.size());
+  for (CrRow& row : table.rows) {
+    std::u16string text = textOf(row[column.id]);
+    const std::int32_t number = UnitNameSortNumber(text);
+    keyed.push_back({number, std::move(text), std::move(row)});
+  }
+  std::ranges::sort(keyed, [descending](const Keyed& a, const Keyed& b) {
+    if (a.number != b.number) return descending ? b.number < a.number : a.number < b.number;
+    return descending ? b.text < a.text : a.text < b.text;
+  });
+  for (std::size_t i = 0; i < keyed.size(); ++i) table.rows[i] = std::move(keyed[i].row);
+}
+
 void SortCrRows(CRTable& table) {
   const auto sorted = std::ranges::find_if(table.columns, [](const auto& column) { return column->SortState() != 0; });
   if (sorted == table.columns.end()) {
@@ -79,6 +103,7 @@ void SortCrRows(CRTable& table) {
     return;
   }
   const CRColumn& column = **sorted;
+  if (column.SortsByText()) return SortCrRowsByText(table, column);
   const int i = column.id;
   const int state = column.SortState();
   std::ranges::sort(table.rows, [&](const CrRow& a, const CrRow& b) { return column.SortLess(a[i], b[i], state); });

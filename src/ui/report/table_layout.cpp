@@ -1,6 +1,7 @@
 #include "ui/report/table_layout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
@@ -62,6 +63,12 @@ void AddRowSeparator(CRTable& table, int x, int y, int first, int right) {
   }
   const ScopedElementList target(table.cells);
   AddLineEx(x + first - 10, y, right, y, RowSeparatorColor(), 1, kPlaceScrolled);
+}
+
+// An empty cell adds nothing; a total past the int range wraps rather than overflowing.
+void AddToTotal(CRColumn& column, int key) {
+  if (key == kCrEmptyCell) return;
+  column.total = static_cast<int>(static_cast<std::uint32_t>(column.total) + static_cast<std::uint32_t>(key));
 }
 
 int ShownWidth(CRTable& table, int factor) {
@@ -162,7 +169,7 @@ void DrawCrRows(CRTable& table, int x, int y, int lineHeight) {
     const bool passes = RowPassesCrFilters(table, row);
     for (int i = 0; i < std::ssize(table.columns); ++i) table.columns[i]->CollectValue(row[i], passes);
     if (!passes) continue;
-    for (int i = 0; i < std::ssize(table.columns); ++i) table.columns[i]->total += row[i];
+    for (int i = 0; i < std::ssize(table.columns); ++i) AddToTotal(*table.columns[i], row[i]);
     ++table.visibleRows;
     // Both ends count, so the last row of a page starts the next one too.
     if (table.visibleRows < firstRow || table.visibleRows > firstRow + kCrRowsPerPage) continue;

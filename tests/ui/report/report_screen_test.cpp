@@ -122,6 +122,13 @@ TEST_F(ReportScreenTest, PagesOfAThousandRowsAndAPageThatNoLongerExistsGoesBackT
   EXPECT_FALSE(PanelShows(kReport, u"Pages "));
 }
 
+TEST_F(ReportScreenTest, AnEmptyCellReadsAsADashAndAddsNothingToItsTotal) {
+  numbers_->values = {kCrEmptyCell, 4, 5};
+  Open();
+  EXPECT_TRUE(PanelShows(kReport, u" -"));
+  EXPECT_EQ(numbers_->columns[2]->total, 9);
+}
+
 TEST_F(ReportScreenTest, AQuickFilterCellPinsItsKeyAndTheNextClickClearsIt) {
   numbers_->values = {1, 2, 3};
   Open();
