@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/gfx/images.h"
+#include "engine/gui/drop_down.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/text/format.h"
@@ -258,6 +259,39 @@ TEST_F(ReportScreenTest, ASettingsFileForAnotherLayoutIsIgnoredFromTheFirstTable
   gCrReport.configLoaded = false;
   InvalidateWindow(kReport);
   EXPECT_FALSE(numbers_->columns[1]->hidden);
+}
+
+// A table of notes of several lines and of cells that open a menu for even keys only.
+class NotesTable : public CRTable {
+ public:
+  NotesTable() : CRTable(u"Notes") {
+    AddColumn<CRSort<CRColumn>>(NextColumnId(), u"Id", 2);
+    AddColumn<CRFilters<CRMLStr<CRColumn>>>(
+        0, [](int key) { return key == 1 ? std::u16string(u"top~middle~bottom") : std::u16string(u"single"); },
+        NextColumnId(), u"Notes", 4);
+    AddColumn<CRDropFunc<CRFilters<CRStr<CRSort<CRColumn>>>>>(
+        [](int key) {
+          return key % 2 == 0 ? std::vector<dropDownFuncItem>{{u"Disband", 1, nullptr}}
+                              : std::vector<dropDownFuncItem>{};
+        },
+        0, [](int key) { return Format(u"orders %d", key); }, NextColumnId(), u"Orders", 4);
+  }
+  void BuildRows() override {
+    AddRow({1, 1, 1, 0});
+    AddRow({2, 2, 2, 1});
+  }
+  std::int32_t TableId() const override { return 0; }
+  void DrawCaption(int, int) override {}
+};
+
+TEST_F(ReportScreenTest, ACellOfThreeLinesMakesItsRowThreeLinesHighAndOnlyCellsWithChoicesOpenAMenu) {
+  gCrReport.tabs[0]->tables = {std::make_shared<NotesTable>()};
+  Open();
+  const int top = FindByText(kReport, u" top").y;
+  EXPECT_EQ(FindByText(kReport, u" bottom").y - top, 2 * gCrReport.rowHeight);
+  EXPECT_EQ(FindByText(kReport, u" single").y - top, 3 * gCrReport.rowHeight);
+  EXPECT_EQ(FindByText(kReport, u" orders 1").id, 0);
+  EXPECT_EQ(FindByText(kReport, u" orders 2").id, 5'000'000 + 2 * 100 + 2);
 }
 
 TEST(ReportLayout, ColumnsStretchToTheWidthButNeverNarrow) {
