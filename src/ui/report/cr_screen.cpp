@@ -381,38 +381,42 @@ void OnCrFilterButton(int id) {
   Rebuild();
 }
 
+namespace {
+
+// Acts on the column and filter that a button names by base + 10 * column + filter, then rebuilds.
+template <class Act>
+void ActOnFilter(int id, int base, Act act) {
+  const int code = id - base;
+  if (CRColumn* column = CurrentColumn(code / 10)) act(*column, code % 10);
+  Rebuild();
+}
+
+}  // namespace
+
 void OnCrRangeFilterButton(int id) {
-  const int code = id - 1000;
-  if (CRColumn* column = CurrentColumn(code / 10)) {
-    const CrDomain domain = column->FilterDomain(code % 10);
+  ActOnFilter(id, 1000, [](CRColumn& column, int filter) {
+    const CrDomain domain = column.FilterDomain(filter);
     const int from = PromptInteger(u"Enter numeric FROM value (%d ... %d)", domain.minimum, domain.maximum);
     const int to = PromptInteger(u"Enter numeric TO value (%d ... %d)", domain.minimum, domain.maximum);
-    column->SetFilterRange(code % 10, from, to);
-  }
-  Rebuild();
+    column.SetFilterRange(filter, from, to);
+  });
 }
 
 void OnCrTextFilterButton(int id) {
-  constexpr int kTextLength = 32;  // with its terminator
-  const int code = id - 2000;
-  if (CRColumn* column = CurrentColumn(code / 10)) {
-    std::u16string text = column->FilterText(code % 10).substr(0, kTextLength - 1);
+  ActOnFilter(id, 2000, [](CRColumn& column, int filter) {
+    constexpr int kTextLength = 32;  // with its terminator
+    std::u16string text = column.FilterText(filter).substr(0, kTextLength - 1);
     PromptWideTextF(text, kTextLength, u"Enter text filter");
-    column->SetFilterText(code % 10, std::move(text));
-  }
-  Rebuild();
+    column.SetFilterText(filter, std::move(text));
+  });
 }
 
 void OnCrClearFilter(int id) {
-  const int code = id - 10000;
-  if (CRColumn* column = CurrentColumn(code / 10)) column->ClearFilter(code % 10);
-  Rebuild();
+  ActOnFilter(id, 10000, [](CRColumn& column, int filter) { column.ClearFilter(filter); });
 }
 
 void OnCrListFilterAll(int id) {
-  const int code = id - 20000;
-  if (CRColumn* column = CurrentColumn(code / 10)) column->ToggleFilterAll(code % 10);
-  Rebuild();
+  ActOnFilter(id, 20000, [](CRColumn& column, int filter) { column.ToggleFilterAll(filter); });
 }
 
 void OnCrListFilterEntry(int id) {
