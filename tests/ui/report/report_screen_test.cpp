@@ -7,6 +7,9 @@
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/text/format.h"
+#include "engine/text/unicode.h"
+#include "game/data/game_record.h"
+#include "game/data/sides.h"
 #include "game/window_keys.h"
 #include "platform/files/files.h"
 #include "support/game_fixture.h"
@@ -316,6 +319,21 @@ TEST(ReportCsv, EveryRowWithEveryColumnThatTheTableShows) {
   EXPECT_EQ(CrTableCsvText(table), "\"Name\",\"Val\",\r\n\"1 Corps\",\"-1234\",\r\n\"2 Corps\",\"7\",\r\n\r\n");
   table.rows.clear();
   EXPECT_EQ(CrTableCsvText(table), "\"Name\",\"Val\",\r\n\r\n");
+}
+
+TEST_F(ReportScreenTest, ATableIsExportedUnderTheScenarioSideTurnAndTableNamesOnceTheCsvFolderExists) {
+  SetField(gGame.scenarioName, "Typhoon");
+  gGame.side = kSideSoviet;
+  gGame.turn = 12;
+  numbers_->values = {3};
+  numbers_->BuildRows();
+  const std::string file = folder_.path() + "/dat/csv/Commander's Report/Typhoon Soviet-Turn12 v2.0.0 Unit-Numbers.csv";
+  ExportCrTableToCsv(*numbers_, u"Unit");
+  EXPECT_FALSE(platform::FileExists(file));
+
+  folder_.Write("dat/csv/readme.txt", "");
+  ExportCrTableToCsv(*numbers_, u"Unit");
+  EXPECT_EQ(platform::ReadTextFile(file), CrTableCsvText(*numbers_));
 }
 
 }  // namespace
