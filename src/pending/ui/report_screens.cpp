@@ -1,4 +1,4 @@
-// Stands in for the Commander's Report and the schedule of arrivals.
+// Stands in for the schedule of arrivals and for the openings of the Commander's Report on a given list.
 
 #include "engine/gui/windows.h"
 #include "pending/ui/unavailable.h"
@@ -8,13 +8,10 @@ namespace qv {
 
 namespace {
 
-constexpr std::u16string_view kReport = u"The Commander's Report";
+constexpr std::u16string_view kReport = u"This list of the Commander's Report";
 constexpr std::u16string_view kSchedule = u"The reinforcement schedule";
 
 }  // namespace
-
-void BuildCommandersReportWindow(int window) { BuildUnavailableScreen(window, kReport); }
-void DrawCommandersReportWindow(int window) { DrawUnavailableScreen(window); }
 
 void BuildArrivalsWindow(int window) { BuildUnavailableScreen(window, kSchedule); }
 void DrawArrivalsWindow(int window) { DrawUnavailableScreen(window); }
@@ -25,9 +22,5 @@ int CloseArrivalsDetailWindow(int, int, int) { return kInputPassedOn; }
 void ShowSubordinatesInReport(UnitId) { SayUnavailable(kReport); }
 void ListUnitsWithElement(ElementId) { SayUnavailable(kReport); }
 void ListAirGroupsWithAircraft(AircraftId) { SayUnavailable(kReport); }
-
-std::vector<UnitId> GetCrSelection() { return {}; }
-void ClearReportTables() {}
-void ResetCRCurrentIndex() {}
 
 }  // namespace qv

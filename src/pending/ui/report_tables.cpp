@@ -1,0 +1,51 @@
+// Stands in for the tables of the Commander's Report and for the tabs of the arrivals screen: each table opens and
+// says that it is not there yet.
+
+#include "ui/report/report_tables.h"
+#include "engine/gfx/fonts.h"
+#include "engine/gui/builders.h"
+#include "engine/theme/gui_colors.h"
+#include "engine/theme/gui_fonts.h"
+#include "ui/report/cr_screen.h"
+
+namespace qv {
+namespace {
+
+class CrPendingTable : public CRTable {
+ public:
+  using CRTable::CRTable;
+
+  void BuildRows() override {}
+  std::int32_t TableId() const override { return 0; }
+  void DrawCaption(int x, int y) override {
+    SelectFont(FONT_HEADER);
+    AddText(x, y + 60, u"This table, %s, is not available in this version.", name).Color(GC_INACTIVE);
+  }
+};
+
+std::shared_ptr<CRTable> Pending(std::u16string name) { return std::make_shared<CrPendingTable>(std::move(name)); }
+
+}  // namespace
+
+std::shared_ptr<CRTable> MakeCrUnitMainTable() { return Pending(u"Main"); }
+std::shared_ptr<CRTable> MakeCrUnitSupplyTable() { return Pending(u"Supply"); }
+std::shared_ptr<CRTable> MakeCrHqTable() { return Pending(u"HQs"); }
+std::shared_ptr<CRTable> MakeCrAirGroupTable() { return Pending(u"Air Groups"); }
+std::shared_ptr<CRTable> MakeCrAogTable() { return Pending(u"AOG"); }
+std::shared_ptr<CRTable> MakeCrPilotTable() { return Pending(u"Pilots"); }
+std::shared_ptr<CRTable> MakeCrPilotListTable() { return Pending(u"Pilot List"); }
+std::shared_ptr<CRTable> MakeCrLeaderTable() { return Pending(u"Leaders"); }
+std::shared_ptr<CRTable> MakeCrGroundBattleTable() { return Pending(u"Ground"); }
+std::shared_ptr<CRTable> MakeCrAirBattleTable() { return Pending(u"Air"); }
+std::shared_ptr<CRTable> MakeCrStorageTable() { return Pending(u"Storage"); }
+std::shared_ptr<CRTable> MakeCrIndustryTable() { return Pending(u"Industry"); }
+std::shared_ptr<CRTable> MakeCrDepotTable() { return Pending(u"Depot"); }
+std::shared_ptr<CRTable> MakeCrGroundEquipmentTable() { return Pending(u"Ground"); }
+std::shared_ptr<CRTable> MakeCrAircraftEquipmentTable() { return Pending(u"Aircraft"); }
+std::shared_ptr<CRTable> MakeCrWeaponTable() { return Pending(u"Weapons"); }
+
+// The arrivals screen keeps its own stand-in window, so its tabs are never asked for.
+void BuildCrArrivalsTabs() {}
+void DrawCrArrivalsFrame() {}
+
+}  // namespace qv
