@@ -33,8 +33,6 @@ bool AirCounterHoverText() { return false; }
 void ResetAirTransientState() {}
 void ResetAirDisplayFilters() {}
 
-void ShowFocusedAirDivPanel() { AddUnavailableDisplay(u"The air operational group display"); }
-
 void ShowReserveAirTransferPanel() { AddUnavailableDisplay(u"The transfer from the reserve"); }
 void DrawReserveAirTransferPanel() { DrawPopupFrameOffset({90, 149, 710, 189}, 0, FrameShade::Normal); }
 

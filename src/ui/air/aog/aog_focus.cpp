@@ -14,7 +14,8 @@ void AddAirDivEmblem(const airDiv_c& div, const Rect& rect, Color colour) {
   const int emblem = LoadAirDivSymbolArt(div.Id());
   if (emblem <= 0) return;
   AddText(0, 0, u"");
-  AddImage(emblem, rect.left, rect.top, rect.right, rect.bottom).Color(colour);
+  AddElement(kPlaceFixed, rect.left, rect.top);
+  AddImageToElement(emblem, rect.left, rect.top, rect.right, rect.bottom, colour);
 }
 
 void FocusCurrentAirDiv() {
