@@ -105,12 +105,12 @@ TEST_F(AirCounters, OnlyCountersThatTouchAreMovedAndThoseAboveZoom8000KeepWiderG
 
 TEST_F(AirCounters, TheCurrentAogHugsItsBoxOnItsSidesEdgeAndOthersAreCentred) {
   const Rect box{100, 100, 300, 200};
-  EXPECT_EQ(LayoutAirDivCounter(Div(fleet), box, true, 50, 12), (Rect{100, 100, 164, 116}));
-  EXPECT_EQ(LayoutAirDivCounter(Div(enemy), box, true, 50, 12), (Rect{236, 100, 300, 116}));
-  EXPECT_EQ(LayoutAirDivCounter(Div(fleet), box, false, 50, 12), (Rect{167, 140, 231, 156}));
+  EXPECT_EQ(LayoutCounter(Div(fleet), box, true, 50, 12), (Rect{100, 100, 164, 116}));
+  EXPECT_EQ(LayoutCounter(Div(enemy), box, true, 50, 12), (Rect{236, 100, 300, 116}));
+  EXPECT_EQ(LayoutCounter(Div(fleet), box, false, 50, 12), (Rect{167, 140, 231, 156}));
   gMapGrid.zoom = 8000;
-  EXPECT_EQ(LayoutAirDivCounter(Div(fleet), box, true, 50, 12), (Rect{100, 100, 350, 178})) << "expanded";
-  EXPECT_EQ(LayoutAirDivCounter(Div(wing), box, true, 50, 12), (Rect{100, 100, 164, 116})) << "not till 12000";
+  EXPECT_EQ(LayoutCounter(Div(fleet), box, true, 50, 12), (Rect{100, 100, 350, 178})) << "expanded";
+  EXPECT_EQ(LayoutCounter(Div(wing), box, true, 50, 12), (Rect{100, 100, 164, 116})) << "not till 12000";
 }
 
 TEST_F(AirCounters, ConditionBandsStepEveryFifteenPercent) {

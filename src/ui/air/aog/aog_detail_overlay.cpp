@@ -135,7 +135,7 @@ void ShowAirDivDetail() {
   AddImageById(30062 + 40 * side, left, 145);
   SelectFont(FONT_SMALL);
   AddAirDivEmblem(div, {left + 6, 150, left + 196, 340}, 0x10FFFFFF);
-  AddAirDivCounterToElement(div, left + 9, 193, kCounterSizes - 1);
+  AddCounterToElement(div, left + 9, 193, kCounterSizes - 1);
 
   SelectFont(FONT_MEDIUM);
   AddTextButtonFitted(kNameButtonId, FocusAirDivFromRow, left + 7, 152, 182, u"%.30s", div.name)

@@ -235,7 +235,7 @@ void AddSettings(airDiv_c& div, int line) {
       11000006);
 }
 
-void AddStatRow(int x, int y, std::u16string_view label, int value) {
+void AddAirDivStatRow(int x, int y, std::u16string_view label, int value) {
   AddLabel(x, y + 1, label);
   SelectFont(FONT_HEADER);
   AddRightAligned(kValueRight, y, Format(u"%d", value));
@@ -243,20 +243,20 @@ void AddStatRow(int x, int y, std::u16string_view label, int value) {
 
 void AddFigures(const airDiv_c& div, const airDivStrength_s& strength, int line) {
   const int bases = SumOverAirDivs(div, [](const airDiv_c& each) { return static_cast<int>(each.bases.size()); });
-  AddStatRow(kLeft, 22 * line + 40, u"Air Groups", div.CountAirGroups(true));
-  AddStatRow(kLeft, 23 * line + 40, u"Air Bases", bases);
-  AddStatRow(kLeft, 25 * line + 40, u"Max AC", strength.authorised);
+  AddAirDivStatRow(kLeft, 22 * line + 40, u"Air Groups", div.CountAirGroups(true));
+  AddAirDivStatRow(kLeft, 23 * line + 40, u"Air Bases", bases);
+  AddAirDivStatRow(kLeft, 25 * line + 40, u"Max AC", strength.authorised);
   AddLabel(kLeft, 26 * line + 41, u"Command Points");
   SelectFont(FONT_HEADER);
   AddRightAligned(kValueRight, 26 * line + 40, Format(u"%d / %d", div.CommandPointsUsed(), div.CommandPointLimit()));
-  AddStatRow(kLeft, 27 * line + 40, u"Pilots", div.CountPilots());
-  AddStatRow(kLeft, 29 * line + 40, u"Experience", div.AverageExperience());
-  AddStatRow(kLeft, 30 * line + 40, u"Morale", div.AverageMorale());
-  AddStatRow(kLeft, 31 * line + 40, u"Fatigue", div.AverageFatigue());
+  AddAirDivStatRow(kLeft, 27 * line + 40, u"Pilots", div.CountPilots());
+  AddAirDivStatRow(kLeft, 29 * line + 40, u"Experience", div.AverageExperience());
+  AddAirDivStatRow(kLeft, 30 * line + 40, u"Morale", div.AverageMorale());
+  AddAirDivStatRow(kLeft, 31 * line + 40, u"Fatigue", div.AverageFatigue());
   AddLabel(kLeft, 33 * line + 41, u"Aircraft");
-  AddStatRow(120, 34 * line + 40, u"ready", strength.ready);
-  AddStatRow(120, 35 * line + 40, u"damaged", strength.damaged);
-  AddStatRow(120, 36 * line + 40, u"reserve", strength.reserve);
+  AddAirDivStatRow(120, 34 * line + 40, u"ready", strength.ready);
+  AddAirDivStatRow(120, 35 * line + 40, u"damaged", strength.damaged);
+  AddAirDivStatRow(120, 36 * line + 40, u"reserve", strength.reserve);
   if (div.allowedProfiles.empty()) return;
   AddLabel(kLeft, 38 * line + 41, u"Allowed air units");
   SelectFont(FONT_HEADER);
@@ -373,7 +373,7 @@ void AirDivPanel(airDiv_c& div) {
   const int nameWidth = TextWidth(name);
   AddText(1, 1, u"");
   AddAirDivEmblem(div, {375, 210, 475, 310}, kWhite);
-  AddAirDivCounterToElement(div, 95, 210, kCounterSizes - 1);
+  AddCounterToElement(div, 95, 210, kCounterSizes - 1);
 
   const airDivStrength_s strength = div.GetStrength();
   SelectFont(FONT_HEADER);

@@ -127,9 +127,9 @@ class AirCounterLayer {
     bool inactive = false;
   };
 
-  void BuildAirDivCounter(const airDiv_c& div, bool recurse);
-  void BuildBaseCounter(const BaseEntry& entry);
-  void BuildGroupCounter(AirGroupId group, const AirBaseCounter& openBase);
+  void BuildCounter(const airDiv_c& div, bool recurse);
+  void BuildCounter(const BaseEntry& entry);
+  void BuildCounter(AirGroupId group, const AirBaseCounter& openBase);
   void BuildRangeCircles(const airDiv_c& current, UnitId base);
   void DrawCurrentAirDivFrame(const airDiv_c& current) const;
   bool HandleFreeClick();
@@ -144,13 +144,13 @@ int PercentToBand(int percent);
 // The image slot of a duty's icon.
 int MissionIconImage(int duty);
 // The slot of the condition marker of an AOG under the map's counter mode; size -1 takes the zoom's.
-int AirDivCounterArt(const airDiv_c& div, int size);
+int CounterArt(const airDiv_c& div, int size);
 // Its colour, or its HQ's army colour while it has none of its own.
 Color AirDivCounterColour(const airDiv_c& div);
 // The rectangle of an AOG's counter for its label, placed on its box of bases.
-Rect LayoutAirDivCounter(const airDiv_c& div, const Rect& screenBounds, bool current, int labelWidth, int lineHeight);
+Rect LayoutCounter(const airDiv_c& div, const Rect& screenBounds, bool current, int labelWidth, int lineHeight);
 // Whether the counter shows its figures at the present zoom.
-bool IsAirDivCounterExpanded(const airDiv_c& div);
+bool IsCounterExpanded(const airDiv_c& div);
 // The groups of the subtree at a base, by range and model.
 struct RangeGroup {
   int ready = 0;
@@ -179,6 +179,6 @@ void SelectAirDivCentred(AirDivId div);
 namespace qv {
 
 // The AOG's counter as images of the element being built, corner at (x, y); size 6 adds its aircraft, ready and all.
-void AddAirDivCounterToElement(const airDiv_c& div, int x, int y, int size);
+void AddCounterToElement(const airDiv_c& div, int x, int y, int size);
 
 }  // namespace qv

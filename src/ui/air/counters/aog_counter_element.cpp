@@ -50,7 +50,7 @@ int LevelMark(const airDiv_c& div) {
 
 }  // namespace
 
-void AddAirDivCounterToElement(const airDiv_c& div, int x, int y, int size) {
+void AddCounterToElement(const airDiv_c& div, int x, int y, int size) {
   size = std::clamp(size, 0, kCounterSizes - 1);
   const Array<int, 240>& art = gCounterArt.get(size);
   const int face = art.get(NationColumn(div));
@@ -61,7 +61,7 @@ void AddAirDivCounterToElement(const airDiv_c& div, int x, int y, int size) {
   AddImageToElement(face, x, y);
   AddImageToElement(art.get(RoleColumn(div)), x, y, 0, 0, UnitArmyColor(hq));
   AddImageToElementSized(art.get(kLevelMarkers + LevelMark(div)), x, y, right, bottom, face);
-  AddImageToElementSized(AirDivCounterArt(div, size), x, y, right, bottom, face);
+  AddImageToElementSized(CounterArt(div, size), x, y, right, bottom, face);
   if (size != kCounterSizes - 1) return;
 
   const airDivStrength_s strength = div.GetStrength();

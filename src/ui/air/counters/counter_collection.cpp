@@ -119,12 +119,12 @@ Rect HexRectToScreen(const HexBox& box) {
 
 Color AirDivCounterColour(const airDiv_c& div) { return UnitArmyColor(div.GetHq()); }
 
-bool IsAirDivCounterExpanded(const airDiv_c& div) { return MapZoom() >= ExpandedThreshold(div); }
+bool IsCounterExpanded(const airDiv_c& div) { return MapZoom() >= ExpandedThreshold(div); }
 
-Rect LayoutAirDivCounter(const airDiv_c& div, const Rect& screenBounds, bool current, int labelWidth, int lineHeight) {
+Rect LayoutCounter(const airDiv_c& div, const Rect& screenBounds, bool current, int labelWidth, int lineHeight) {
   const int rank = div.LevelRank();  // 2 army, 1 corps, 0 lower
   const int extra = div.CountTransferring() >= 1 ? 12 : 0;
-  const bool expanded = IsAirDivCounterExpanded(div);
+  const bool expanded = IsCounterExpanded(div);
   const int height = expanded ? 54 + 12 * rank : lineHeight + 4;
   int width = labelWidth + 14;
   if (expanded && labelWidth + 4 <= 200 + 20 * rank) width = 210 + 20 * rank;
@@ -169,12 +169,12 @@ void AirCounterLayer::CollectMapCounters() {
     const bool inView =
         MapZoom() > kZoomFarthest || current || div.level == kAirDivArmyLevel || div.level == kAirDivCorpsLevel;
     if (!inView || (div.groups.empty() && div.children.empty()) || div.player != gGame.side) continue;
-    BuildAirDivCounter(div, &div == current);
+    BuildCounter(div, &div == current);
     if (&div == current) break;
   }
 
   for (const BaseEntry& entry : shownBases_) {
-    if (MapZoom() > kZoomFarthest) BuildBaseCounter(entry);
+    if (MapZoom() > kZoomFarthest) BuildCounter(entry);
     if (current && gShowRangeCircles) BuildRangeCircles(*current, entry.base);
   }
   if (!current || !gShowRangeCircles) return;
@@ -202,7 +202,7 @@ void AirCounterLayer::CollectMapCounters() {
   }
 }
 
-void AirCounterLayer::BuildAirDivCounter(const airDiv_c& div, bool recurse) {
+void AirCounterLayer::BuildCounter(const airDiv_c& div, bool recurse) {
   const std::vector<UnitId> bases = div.ListActiveBases(false);
   const Rect screenBounds = HexRectToScreen(ComputeHexBounds(bases, true));
   const bool current = div.Id() == CurrentAirDiv();
@@ -210,7 +210,7 @@ void AirCounterLayer::BuildAirDivCounter(const airDiv_c& div, bool recurse) {
   std::u16string label = u" " + div.name;
   const TextMeasure text = Measure(label, font);
 
-  const Rect rect = LayoutAirDivCounter(div, screenBounds, current, text.width, text.height);
+  const Rect rect = LayoutCounter(div, screenBounds, current, text.width, text.height);
   auto counter = std::make_unique<AirDivCounter>(rect, AirDivCounterColour(div), std::move(label), kAirDivLabelColour,
                                                  div.Id(), 0);
   counter->div = div.Id();
@@ -232,7 +232,7 @@ void AirCounterLayer::BuildAirDivCounter(const airDiv_c& div, bool recurse) {
   counters.push_back(std::move(counter));
   if (!recurse) return;
 
-  for (AirDivId child : div.children) BuildAirDivCounter(gAirDivs.divs[child], true);
+  for (AirDivId child : div.children) BuildCounter(gAirDivs.divs[child], true);
   for (UnitId base : bases) {
     const auto known = std::ranges::find(shownBases_, base, &BaseEntry::base);
     if (known != shownBases_.end()) {
@@ -243,7 +243,7 @@ void AirCounterLayer::BuildAirDivCounter(const airDiv_c& div, bool recurse) {
   }
 }
 
-void AirCounterLayer::BuildBaseCounter(const BaseEntry& entry) {
+void AirCounterLayer::BuildCounter(const BaseEntry& entry) {
   const unit_s& unit = gUnits.get(entry.base);
   const UnitId openBase = OpenAirBase();
   const bool open = openBase == entry.base;
@@ -296,10 +296,10 @@ void AirCounterLayer::BuildBaseCounter(const BaseEntry& entry) {
   const AirBaseCounter& built = *counter;
   counters.push_back(std::move(counter));
   if (!open) return;
-  for (AirGroupId id : groups) BuildGroupCounter(id, built);
+  for (AirGroupId id : groups) BuildCounter(id, built);
 }
 
-void AirCounterLayer::BuildGroupCounter(AirGroupId id, const AirBaseCounter& openBase) {
+void AirCounterLayer::BuildCounter(AirGroupId id, const AirBaseCounter& openBase) {
   const airGroup_s& group = gAirGroups[id];
   const int zoom = MapZoom();
   int font = FONT_HEADER_SMALL;

@@ -101,7 +101,7 @@ int MissionIconImage(int duty) {
   return ImageSlotById(kMissionIcons + kIconOfDuty[std::clamp(duty, 0, 6)]);
 }
 
-int AirDivCounterArt(const airDiv_c& div, int size) {
+int CounterArt(const airDiv_c& div, int size) {
   const int band = ConditionBand(div);
   if (band < 0) return 0;
   if (size < 0) size = MapCounterSize();
@@ -112,7 +112,7 @@ int AirDivCounterArt(const airDiv_c& div, int size) {
 
 void AirDivCounter::DrawBackground() {
   const airDiv_c* aog = gAirDivs.Find(div);
-  if (aog && IsAirDivCounterExpanded(*aog)) return DrawTwoToneBackground(aog->LevelRank() * 12 + 16);
+  if (aog && IsCounterExpanded(*aog)) return DrawTwoToneBackground(aog->LevelRank() * 12 + 16);
   mapCounter_c::DrawBackground();
 }
 
@@ -121,7 +121,7 @@ void AirDivCounter::Draw() {
   if (!aog) return;
   SelectFont(font);
   DrawBackground();
-  if (IsAirDivCounterExpanded(*aog)) {
+  if (IsCounterExpanded(*aog)) {
     CentreLabelInBand(aog->LevelRank() * 12 + 16);
   } else {
     CentreLabel();
@@ -133,7 +133,7 @@ void AirDivCounter::Draw() {
 void AirDivCounter::DrawCounterBody() {
   const airDiv_c& aog = gAirDivs.divs[div];
   const Rect clip = MapClipRect();
-  DrawImage(AirDivCounterArt(aog, -1), rect.left, rect.top, &clip);
+  DrawImage(CounterArt(aog, -1), rect.left, rect.top, &clip);
 
   const int rank = aog.LevelRank();
   const int band = BandOf(rank);
@@ -141,7 +141,7 @@ void AirDivCounter::DrawCounterBody() {
   const int x0 = rect.left + 10;
   const int step = (rect.right - rect.left - 210) / 4;
   const Color tint = inactive ? kDimmedTint : kWhite;
-  if (IsAirDivCounterExpanded(aog)) {
+  if (IsCounterExpanded(aog)) {
     const airDivStrength_s strength = aog.GetStrength();
     SelectFont(FONT_AOG);
     const int top = rect.top + iconRow;
