@@ -362,8 +362,26 @@ void AddAirGroupsTab(const airDiv_c& div, Side side, int line) {
   AddText(355, ScreenHeight() - 27, u"Show Air Bases");
 }
 
+// The pilot and plane lists are those of the air group display, which draws the one its tab names.
+AirDetailTab ListTabOf(int panelTab) {
+  switch (panelTab) {
+    case 1: return AirDetailTab::Pilots;
+    case 2: return AirDetailTab::Planes;
+    default: return AirDetailTab::Aircraft;
+  }
+}
+
+void AddNationChip(const airDiv_c& div, int line) {
+  const int chip = ImageSlotById(NationChipImage(div.nat));
+  if (chip <= 0) return;
+  const int top = 18 * line + 37;
+  AddElement(kPlaceFixed, 95, top);
+  AddImageToElement(chip, 95, top, 95 + ImageWidth(chip) * 13 / 2, top + ImageHeight(chip) * 6, kWatermark);
+}
+
 void AirDivPanel(airDiv_c& div) {
   const int line = LineStep();
+  gAirDetailTab = ListTabOf(gAirDivPanelTab);
   const Side side = gGame.side;
   const UnitId hq = div.GetHq();
 
@@ -372,6 +390,7 @@ void AirDivPanel(airDiv_c& div) {
   AddText(kLeft, 7 * line + 38, u"%s", name);
   const int nameWidth = TextWidth(name);
   AddText(1, 1, u"");
+  AddNationChip(div, line);
   AddAirDivEmblem(div, {375, 210, 475, 310}, kWhite);
   AddCounterToElement(div, 95, 210, kCounterSizes - 1);
 
