@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/hex_grid.h"
+#include "game/air/air_group.h"
 #include "game/air/aog/selection.h"
+#include "game/data/air_group.h"
 #include "game/data/aircraft.h"
 #include "game/data/game_record.h"
 #include "game/state/map_layers.h"
@@ -141,6 +143,21 @@ TEST_F(AirCounters, CirclesGroupABasesGroupsByReachAndModel) {
   EXPECT_EQ(grouped.begin()->second.groups, (std::vector<AirGroupId>{hunter, escort}));
   EXPECT_EQ(grouped.begin()->second.ready, 8);
   EXPECT_EQ(grouped.rbegin()->second.groups, std::vector<AirGroupId>{raider});
+}
+
+TEST_F(AirCounters, StrengthBarShowsReadyDamagedAndMissingAircraftAndLeavesTheFlyingOnesEmpty) {
+  const AirGroupId group = AddGroupTo(fleet, "Group", fighter, west);
+  airGroup_s& record = gAirGroups[group];
+  record.ready = 8;
+  record.damaged = 2;
+  record.reserve = 0;
+  record.flying = 1;
+  ASSERT_GE(GetAirGroupToeSize(group), 11);
+  const int toe = GetAirGroupToeSize(group);
+  const int width = 12 * toe;  // a toe-th of it for each aircraft
+  std::vector<std::pair<int, int>> bands;
+  for (const StrengthSegment& band : StrengthBarSegments(group, 0, width)) bands.emplace_back(band.left, band.right);
+  EXPECT_EQ(bands, (std::vector<std::pair<int, int>>{{0, 96}, {96, 120}, {120, 120 + 12 * (toe - 11)}}));
 }
 
 TEST_F(AirCounters, SettingListsMarkTheCurrentStanceAndOfferToClearAPort) {

@@ -139,8 +139,15 @@ class AirCounterLayer {
 
 extern AirCounterLayer gAirCounterLayer;
 
-// The counter's own: the strength bar segments of a group, or the band of a condition.
+// The band of a condition, 0 best to 4 worst, for a percentage.
 int PercentToBand(int percent);
+// The bands of a group counter's strength bar from left to right: ready, damaged, reserve, missing.
+struct StrengthSegment {
+  int left = 0;
+  int right = 0;
+  Color colour = 0;
+};
+std::vector<StrengthSegment> StrengthBarSegments(AirGroupId group, int left, int right);
 // The image slot of a duty's icon.
 int MissionIconImage(int duty);
 // The slot of the condition marker of an AOG under the map's counter mode; size -1 takes the zoom's.

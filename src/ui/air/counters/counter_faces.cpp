@@ -276,24 +276,32 @@ void AirGroupCounter::Draw() {
   DrawTypeFrame();
 }
 
-void AirGroupCounter::DrawStrengthBar() {
+std::vector<StrengthSegment> StrengthBarSegments(AirGroupId group, int left, int right) {
   const airGroup_s& record = gAirGroups[group];
   const int present = record.flying + record.ready + record.reserve + record.damaged;
   const int full = std::max(present, GetAirGroupToeSize(group));
-  if (full <= 0) return;
-  const int width = rect.right - rect.left;
+  std::vector<StrengthSegment> bands;
+  if (full <= 0) return bands;
+  const int width = right - left;
+  // Flying aircraft have no band: their share stays empty at the right end.
   const std::array<std::pair<int, Color>, 4> segments{{{record.ready, 0xAA005000},
                                                        {record.damaged, 0xAA500000},
                                                        {record.reserve, 0xAA505000},
                                                        {full - present, 0xAA202020}}};
-  const Rect clip = MapClipRect();
-  int x = rect.left;
+  int x = left;
   for (const auto& [count, colour] : segments) {
-    if (count < 1 || x >= rect.right) continue;
-    const int end = std::min(x + count * width / full, rect.right);
-    if (x < end) ShadeRect({x, rect.top, end, rect.bottom}, colour, &clip);
+    if (count < 1 || x >= right) continue;
+    const int end = std::min(x + count * width / full, right);
+    if (x < end) bands.push_back({x, end, colour});
     x = end;
   }
+  return bands;
+}
+
+void AirGroupCounter::DrawStrengthBar() {
+  const Rect clip = MapClipRect();
+  for (const StrengthSegment& band : StrengthBarSegments(group, rect.left, rect.right))
+    ShadeRect({band.left, rect.top, band.right, rect.bottom}, band.colour, &clip);
 }
 
 // --- Range circle label ---
