@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/gfx/input_state.h"
 #include "engine/hex_grid.h"
 #include "game/air/air_group.h"
 #include "game/air/aog/selection.h"
@@ -80,6 +81,27 @@ TEST_F(AirCounters, TheCurrentAogShowsItsSubtreeAndItsBasesAndNothingElse) {
     if (const auto* base = dynamic_cast<const AirBaseCounter*>(counter.get())) bases.push_back(base->base);
   }
   EXPECT_THAT(bases, testing::UnorderedElementsAre(west, east));
+}
+
+TEST_F(AirCounters, ASelectClickOnAnAogCounterSelectsItAndASecondClearsIt) {
+  AddGroupTo(fleet, "Fleet", bomber, west);
+  const auto clickCounterOf = [](AirDivId div) {
+    gAirCounterLayer.CollectMapCounters();
+    for (const auto& counter : gAirCounterLayer.counters) {
+      const auto* aog = dynamic_cast<const AirDivCounter*>(counter.get());
+      if (!aog || aog->div != div) continue;
+      gInput.pointer = {aog->rect.left + 2, aog->rect.top + 2};
+      gInput.leftClickPending = true;
+      const bool taken = gAirCounterLayer.HandleCounterClick();
+      gInput.leftClickPending = false;
+      return taken;
+    }
+    return false;
+  };
+  ASSERT_TRUE(clickCounterOf(fleet));
+  EXPECT_EQ(CurrentAirDiv(), fleet);
+  ASSERT_TRUE(clickCounterOf(fleet));
+  EXPECT_EQ(CurrentAirDiv(), 0);
 }
 
 TEST_F(AirCounters, CountersUnderTheOpenBaseEndAsAColumnWithTheBaseOnTop) {
