@@ -26,18 +26,12 @@ void AddUnavailableDisplay(std::u16string_view what) {
 }  // namespace
 
 void AnimateAirCounters() {}
-void DrawAirLayers() {}
 std::span<AirTaskMapView> AirTaskViews() { return {}; }
 void DrawAirTaskViewRoute(const AirTaskMapView&) {}
 void DrawAirTaskViewStatus(const AirTaskMapView&) {}
-bool HandleAirCounterClick() { return false; }
 bool AirCounterHoverText() { return false; }
 void ResetAirTransientState() {}
 void ResetAirDisplayFilters() {}
-
-void ShowFocusedAirDivPanel() { AddUnavailableDisplay(u"The air operational group display"); }
-void ShowAirDivDetail() { AddUnavailablePanel(u"The air operational group panel"); }
-void DrawAirDivDetail() {}
 
 void ShowReserveAirTransferPanel() { AddUnavailableDisplay(u"The transfer from the reserve"); }
 void DrawReserveAirTransferPanel() { DrawPopupFrameOffset({90, 149, 710, 189}, 0, FrameShade::Normal); }
@@ -61,5 +55,6 @@ void AirDirectiveInfoRows(PopupMenu&, DirectiveId) {}
 void AirDivCommandMenu(PopupMenu&, AirDivId) {}
 void AirBaseMenu(PopupMenu&, UnitId) {}
 void AirGroupBaseMenu(PopupMenu&, AirGroupId) {}
+std::vector<std::pair<int, std::vector<CityId>>> ListNavalPortCandidates(AirDivId) { return {}; }
 
 }  // namespace qv

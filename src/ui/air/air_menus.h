@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "game/data/ids.h"
 
 namespace qv {
@@ -11,5 +14,8 @@ void AirDirectiveInfoRows(PopupMenu& menu, DirectiveId directive);
 void AirDivCommandMenu(PopupMenu& menu, AirDivId div);
 void AirBaseMenu(PopupMenu& menu, UnitId base);
 void AirGroupBaseMenu(PopupMenu& menu, AirGroupId group);
+
+// The cities from which an AOG may fly naval operations, by sea code 1 to 4 in the order first met.
+std::vector<std::pair<int, std::vector<CityId>>> ListNavalPortCandidates(AirDivId div);
 
 }  // namespace qv

@@ -13,7 +13,6 @@ namespace qv {
 void ShowFocusedAirDivPanel();
 // The side panel of the current one.
 void ShowAirDivDetail();
-void DrawAirDivDetail();
 
 // The group that is being brought from the reserve; 0 for single air groups.
 inline AirDivId gReserveTransferAog = 0;

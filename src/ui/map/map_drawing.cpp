@@ -196,7 +196,6 @@ void DrawMapWindow(int) {
   } else if (ShowsHexStripAlone()) {
     DrawHexStrip();
   }
-  if (CurrentAirDiv() != 0 && gEditedAirDirectiveType == 0) DrawAirDivDetail();
   if (gMapPopupOpen && !IsSpecialMapModeActive()) gMapPopup.Draw();
 
   SelectFont(FONT_HEADER);

@@ -201,6 +201,13 @@ class airDiv_c {
   airDivStrength_s GetStrength(AircraftId modelFilter = 0, bool countAll = false) const;
   // Whether every group of the subtree is depleted.
   bool IsDepleted() const;
+  // The subtree's averages: experience and fatigue weighted by pilots, morale by ready aircraft; 0 without groups.
+  int AverageExperience() const;
+  int AverageMorale() const;
+  int AverageFatigue() const;
+  int CountPilots() const;
+  // The supply priority, 0 to 4, of the unit that GetHq names; 0 without one.
+  int GetSupplyPriority() const;
   // Whether it is a low-level AOG of recon aircraft only (role 5), or of transports only (role 8).
   bool IsAllRole5() const;
   bool IsAllRole8() const;

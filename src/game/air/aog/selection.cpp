@@ -13,6 +13,7 @@ namespace {
 class Trail {
  public:
   AirDivId Top() const { return ids_.empty() ? 0 : ids_.back(); }
+  int Size() const { return static_cast<int>(ids_.size()); }
 
   // Adds an AOG, or for 0 steps back. False when nothing changed.
   bool Visit(AirDivId div) {
@@ -45,6 +46,8 @@ UnitId gOpenBase = 0;
 }  // namespace
 
 AirDivId CurrentAirDiv() { return gSelectionPath.Top(); }
+
+int SelectionPathLength() { return gSelectionPath.Size(); }
 
 void SelectAirDiv(AirDivId div) {
   if (gSelectionPath.Visit(div)) RefreshAirDivMapData();

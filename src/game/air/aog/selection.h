@@ -9,6 +9,8 @@ namespace qv {
 
 // The AOG at the end of the selection path; 0 when none.
 AirDivId CurrentAirDiv();
+// How many AOGs the selection path holds.
+int SelectionPathLength();
 // Adds an AOG to the selection path; 0 steps back one.
 void SelectAirDiv(AirDivId div);
 // The AOG whose panel is shown; 0 when none.

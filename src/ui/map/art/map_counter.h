@@ -41,9 +41,12 @@ class mapCounter_c {
   std::u16string label;
   Color textColor = kWhite;
   Point labelAnchor;
+  int font = 0;
+  int kind = 0;    // orders the counters for their separation, drawing and the pointer test
   int ownerA = 0;  // what it stands for
   int ownerB = 0;
-  Point scroll;  // of the map when it was made
+  Point scroll;            // of the map when it was made
+  bool highlight = false;  // the current selection's
   bool inactive = false;
 };
 

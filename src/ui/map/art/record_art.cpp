@@ -8,6 +8,7 @@
 
 #include "engine/gfx/images.h"
 #include "engine/text/format.h"
+#include "engine/text/unicode.h"
 #include "game/air/aog/air_div.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
@@ -38,6 +39,7 @@ constexpr NumberedArt kLeaderPhotos{u"//Photo//ld%4.4d.bmp", 60000, 4096};
 constexpr int kUnitSymbolIds = 90000;
 constexpr int kDefaultAirSymbolIds = 150000;
 constexpr int kAirSymbolIds = 150040;
+constexpr int kAirDivSymbolIds = kAirSymbolIds + kAirGroupSlots;
 
 struct LoadedArt {
   std::map<int, std::u16string> fileById;
@@ -133,6 +135,13 @@ int LoadAirGroupSymbolArt(AirGroupId group) {
   if (own > 0) return own;
   return LoadOnce(kDefaultAirSymbolIds + record.nat, Format(u"//AirSym//%s//%s_air_default.tga", code, code),
                   kWhiteKey);
+}
+
+int LoadAirDivSymbolArt(AirDivId id) {
+  const airDiv_c* div = gAirDivs.Find(id);
+  if (!div || !kNationCodes.contains(div->nat)) return 0;
+  const std::u16string name = AsFileName(ToNarrow(div->name));
+  return LoadOnce(kAirDivSymbolIds + id, Format(u"//AirSym//%s//%s.tga", kNationCodes[div->nat], name), kWhiteKey);
 }
 
 int LoadUnitSymbolArt(UnitId unit) {

@@ -15,6 +15,8 @@ int LoadGroundElementPhoto(ElementId element);
 int LoadAircraftPhoto(AircraftId aircraft);
 int LoadLeaderPhoto(LeaderId leader);
 int LoadAirGroupSymbolArt(AirGroupId group);
+// The emblem of an air operational group, from its name.
+int LoadAirDivSymbolArt(AirDivId div);
 int LoadUnitSymbolArt(UnitId unit);
 
 // Frees them all.

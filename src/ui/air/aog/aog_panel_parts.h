@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/gfx/geometry.h"
+
+// What the AOG panel and the AOG detail box share.
+
+namespace qv {
+
+class airDiv_c;
+
+// The AOG's emblem, fitted into the rectangle of the screen in a faint tint; nothing when it has none.
+void AddAirDivEmblem(const airDiv_c& div, const Rect& rect, Color colour);
+
+// A click on an AOG's name: from 500,000 on the current AOG, else the AOG of that id, becomes the one whose panel is
+// shown.
+void FocusAirDivFromRow(int id);
+// Shows the current AOG's panel or, without a current AOG, steps the panel back to the one shown before.
+void FocusCurrentAirDiv();
+
+}  // namespace qv
