@@ -1,14 +1,51 @@
-// Stands in for the scenario editor.
+// Stands in for the parts of the scenario editor that are not built yet: the record screens, the pickers, the game
+// event editor, the CSV screen and the map edit modes.
 
+#include <string_view>
+
+#include "engine/gfx/fonts.h"
+#include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
+#include "engine/theme/gui_colors.h"
+#include "engine/theme/gui_fonts.h"
+#include "pending/ui/editor_stand_ins.h"
 #include "pending/ui/unavailable.h"
+#include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
+#include "ui/editor/main_screen.h"
+#include "ui/editor/scenario_check.h"
 
 namespace qv {
 
 namespace {
 
 constexpr std::u16string_view kEditor = u"The editor";
+constexpr std::u16string_view kNotAvailable = u"is not available in this version.";
+
+struct RecordScreen {
+  WindowKey window;
+  EditorScreen kind;
+  std::u16string_view name;
+};
+constexpr RecordScreen kRecordScreens[] = {
+    {kWindowEditorUnits, EditorScreen::Units, u"The units editor"},
+    {kWindowEditorAirGroups, EditorScreen::AirGroups, u"The air groups editor"},
+    {kWindowEditorLocations, EditorScreen::Locations, u"The locations editor"},
+    {kWindowEditorLeaders, EditorScreen::Leaders, u"The leaders editor"},
+    {kWindowEditorToe, EditorScreen::Toe, u"The TOE(OB) editor"},
+    {kWindowEditorGroundElements, EditorScreen::GroundElements, u"The ground elements editor"},
+    {kWindowEditorAircraft, EditorScreen::Aircraft, u"The aircraft editor"},
+    {kWindowEditorDevices, EditorScreen::Devices, u"The devices editor"},
+    {kWindowEditorNations, EditorScreen::Nations, u"The nations and weather editor"},
+    {kWindowCsv, EditorScreen::Csv, u"The CSV screen"},
+};
+
+// The editor's frame, with its tabs, around a notice.
+void BuildRecordScreenStandIn(int window, const RecordScreen& screen) {
+  BeginEditorScreen(window, screen.kind);
+  SelectFont(FONT_LARGE);
+  AddText(200, 300, u"%s %s", screen.name, kNotAvailable).Color(GC_INACTIVE);
+}
 
 void RegisterUnavailable(std::string_view keys, int layer) {
   for (const WindowKey key : keys) {
@@ -20,19 +57,27 @@ void RegisterUnavailable(std::string_view keys, int layer) {
 
 }  // namespace
 
-void RegisterEditorWindows() {
-  RegisterUnavailable(R"(&',052:9;()*+z-./167843@=BCD><?A\_)", 200);
-  RegisterUnavailable("gn", 250);
+void RegisterPendingEditorWindows() {
+  for (const RecordScreen& screen : kRecordScreens) {
+    RegisterPanel(
+        screen.window, [&screen](int window) { BuildRecordScreenStandIn(window, screen); }, 200);
+    SetPanelDrawCallback(screen.window, DrawPickerBackground);
+  }
+  RegisterUnavailable(R"(()*+z-./167843@=BCD><?A_)", 200);
+  RegisterUnavailable("g", 250);
 }
 
-void EnterEditor() { SayUnavailable(kEditor); }
-WindowKey CurrentEditorScreen() { return kWindowEditorMain; }
+void RunEventEditor() {
+  SelectFont(FONT_LARGE);
+  AddText(200, 300, u"The game event editor %s", kNotAvailable).Color(GC_INACTIVE);
+}
+
+void RunScenarioCheckUtility() { SayUnavailable(u"The scenario check"); }
 
 void OpenUnitEditorRecord(UnitId) { SayUnavailable(kEditor); }
 void OpenAirGroupInEditor(AirGroupId) { SayUnavailable(kEditor); }
 void OpenCityInEditor(CityId) { SayUnavailable(kEditor); }
 
-void EditorSaveScenario() { SayUnavailable(kEditor); }
 void PromptCityOwnerDate(CityId) { SayUnavailable(kEditor); }
 
 void ClearCsvFileTable() {}
