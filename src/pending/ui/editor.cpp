@@ -13,7 +13,6 @@
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/main_screen.h"
-#include "ui/editor/scenario_check.h"
 
 namespace qv {
 
@@ -71,8 +70,6 @@ void RunEventEditor() {
   SelectFont(FONT_LARGE);
   AddText(200, 300, u"The game event editor %s", kNotAvailable).Color(GC_INACTIVE);
 }
-
-void RunScenarioCheckUtility() { SayUnavailable(u"The scenario check"); }
 
 void OpenUnitEditorRecord(UnitId) { SayUnavailable(kEditor); }
 void OpenAirGroupInEditor(AirGroupId) { SayUnavailable(kEditor); }
