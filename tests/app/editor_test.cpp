@@ -8,6 +8,7 @@
 #include "engine/text/unicode.h"
 #include "game/data/data_files.h"
 #include "game/data/game_record.h"
+#include "game/rules/lifecycle/unit_creation.h"
 #include "game/save/save_folders.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
@@ -205,6 +206,22 @@ TEST_F(Editor, GenericDataCanBeSavedOnlyOnceAFileIsTicked) {
   ASSERT_TRUE(ClickText(kWindowEditorMain, u"CLOSE"));
   EXPECT_FALSE(gGenericDataLoaded);
   EXPECT_TRUE(PanelShows(kWindowEditorMain, u"L O A D    S C E N A R I O"));
+}
+
+TEST_F(Editor, TheFunctionsPanelHoldsItsBuildSettingsInRange) {
+  const FillSettings kept = gFillSettings;
+  LoadScenario(u"Drive on Smolensk");
+  OpenPanel(kWindowEditorFunctions);
+  ASSERT_TRUE(PanelShows(kWindowEditorFunctions, u"EDITOR FUNCTIONS"));
+  // The ready share may not exceed the size.
+  ScriptAnswers({u"150", u"90", u"120", u"-5"});
+  ASSERT_TRUE(ClickId(kWindowEditorFunctions, 104));
+  EXPECT_EQ(gFillSettings.experience, 100);
+  EXPECT_EQ(gFillSettings.strength, 90);
+  EXPECT_EQ(gFillSettings.ready, 90);
+  EXPECT_EQ(gFillSettings.spread, 0);
+  EXPECT_TRUE(PanelShows(kWindowEditorFunctions, u"90"));
+  gFillSettings = kept;
 }
 
 }  // namespace

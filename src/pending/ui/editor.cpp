@@ -63,7 +63,6 @@ void RegisterPendingEditorWindows() {
     SetPanelDrawCallback(screen.window, DrawPickerBackground);
   }
   RegisterUnavailable(R"(()*+z-./167843@=BCD><?A_)", 200);
-  RegisterUnavailable("g", 250);
 }
 
 void RunEventEditor() {
