@@ -8,11 +8,13 @@
 #include "engine/gui/panels.h"
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
+#include "game/state/screen.h"
 #include "pending/ui/editor_stand_ins.h"
 #include "pending/ui/unavailable.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/main_screen.h"
+#include "ui/editor/picker_frame.h"
 
 namespace qv {
 
@@ -46,6 +48,43 @@ void BuildRecordScreenStandIn(int window, const RecordScreen& screen) {
   AddText(200, 300, u"%s %s", screen.name, kNotAvailable).Color(GC_INACTIVE);
 }
 
+// The pickers open from the record screens above; each keeps its frame and title until its list is built.
+struct PendingPicker {
+  WindowKey window;
+  std::u16string_view title;
+};
+constexpr PendingPicker kPickers[] = {
+    {kWindowPickGroundElement, u"PICK GROUND ELEMENT"},
+    {kWindowPickToe, u"PICK TOE(OB)"},
+    {kWindowPickHqUnit, u"PICK HQ UNIT"},
+    {kWindowPickNation, u"PICK NATIONALITY"},
+    {kWindowPickToeType, u"PICK TOE(OB) TYPE"},
+    {kWindowPickTheaterBox, u"PICK THEATER BOX"},
+    {kWindowPickObClass, u"PICK OB CLASS"},
+    {kWindowPickDeviceType, u"PICK DEVICE TYPE"},
+    {kWindowPickAircraft, u"PICK AIRCRAFT"},
+    {kWindowPickAircraftType, u"PICK AIRCRAFT TYPE"},
+    {kWindowPickGroundElementType, u"PICK GROUND ELEMENT TYPE"},
+    {kWindowPickWeaponFacing, u"PICK WEAPON FACING"},
+    {kWindowPickDevice, u"PICK DEVICE"},
+    {kWindowPickLeader, u"PICK LEADER"},
+    {kWindowPickUnit, u"Pick Unit"},
+    {kWindowPickAirGroup, u"PICK AIR GROUP TO RENAME"},
+    {kWindowPickFactoryType, u"PICK TYPE OF FACTORY"},
+    {kWindowPickFactoryCity, u"PICK CITY TO MOVE FACTORIES TO:"},
+};
+
+void LeavePendingPicker() {
+  ClosePanel(gCurrentScreen);
+  OpenPanel(CurrentEditorScreen());
+}
+
+void BuildPendingPicker(const PendingPicker& picker) {
+  BuildPicker({.window = picker.window, .title = picker.title, .exitTooltip = u"Exit", .exit = LeavePendingPicker});
+  SelectFont(FONT_LARGE);
+  AddText(200, 300, u"The list %s", kNotAvailable).Color(GC_INACTIVE);
+}
+
 void RegisterUnavailable(std::string_view keys, int layer) {
   for (const WindowKey key : keys) {
     RegisterPanel(
@@ -62,7 +101,12 @@ void RegisterPendingEditorWindows() {
         screen.window, [&screen](int window) { BuildRecordScreenStandIn(window, screen); }, 200);
     SetPanelDrawCallback(screen.window, DrawPickerBackground);
   }
-  RegisterUnavailable(R"(()*+z-./167843@=BCD><?A_)", 200);
+  for (const PendingPicker& picker : kPickers) {
+    RegisterPanel(
+        picker.window, [&picker](int) { BuildPendingPicker(picker); }, 200);
+    if (picker.window != kWindowPickUnit) SetPanelDrawCallback(picker.window, DrawPickerBackground);
+  }
+  RegisterUnavailable(R"(z=BCD_)", 200);
 }
 
 void RunEventEditor() {
