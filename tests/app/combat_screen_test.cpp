@@ -4,6 +4,7 @@
 #include "engine/scoped_value.h"
 #include "engine/text/unicode.h"
 #include "game/combat/record/battle_record.h"
+#include "game/combat/record/battle_stats.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/log/combat_message.h"
@@ -18,6 +19,9 @@
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "ui/map/input/battle_hover.h"
+#include "ui/screens/game/combat_screen.h"
+#include "ui/state/combat_view.h"
 
 namespace qv {
 namespace {
@@ -71,6 +75,83 @@ TEST_F(CombatScreen, AnAttackShowsBothSidesUnitsUnderTheirCommanders) {
   EXPECT_THAT(texts, Contains(EndsWith(" *")).Times(2));
   EXPECT_THAT(texts, Contains("Turn:1"));
   EXPECT_FALSE(IsWindowOpen(kWindowCombat));
+}
+
+// A battle fought on the first turn, reviewed with its details shown.
+class BattleDetail : public CombatScreen {
+ protected:
+  BattleDetail() {
+    const ScopedValue preferences(gPreferences);
+    gPreferences.combatMessageLevel = 0;
+    const Hex target = SelectAttackers();
+    EXPECT_GT(target.x, 0);
+    OrderAttack(target, AttackKind::Deliberate);
+    const std::vector<int> battles = ListHexBattles(target);
+    EXPECT_FALSE(battles.empty());
+    if (battles.empty()) return;
+    battle = battles.front();
+    ReviewBattle(battle);
+    EXPECT_TRUE(ClickText(kWindowCombat, u"Show Details"));
+  }
+  ~BattleDetail() override { CloseCombatScreen(); }
+
+  static bool Shows(std::u16string_view text) { return PanelShows(kWindowCombat, text); }
+
+  int battle = 0;
+};
+
+TEST_F(BattleDetail, GeneralInfoCountsTheUnitsOfBothSides) {
+  ASSERT_TRUE(Shows(u"Units in Battle"));
+  const BattleSideTotals& axis = gBattleStats.at(battle).totals.axis;
+  EXPECT_GT(axis.unitsInBattle, 0);
+  EXPECT_THAT(PanelTexts(kWindowCombat), Contains(std::to_string(axis.readyElements)));
+  EXPECT_TRUE(Shows(u"GROUND ELEMENTS"));
+  EXPECT_TRUE(Shows(u"DESTROYED 'DAMAGED'"));
+}
+
+// A player who plays with fog of war keeps his averages to himself.
+TEST_F(BattleDetail, TheAveragesOfASideWithFogOfWarShowOnlyToThatSide) {
+  const auto averageColumns = [] {
+    InvalidateWindow(kWindowCombat);
+    return std::ranges::count(PanelTexts(kWindowCombat), "Average Morale");
+  };
+  EXPECT_EQ(averageColumns(), 2);
+  const ScopedValue options(gGame.options);
+  gGame.options[kSideAxis].fogOfWar = 1;
+  EXPECT_EQ(averageColumns(), 2);  // the Axis is in play
+  const ScopedValue side(gGame.side);
+  gGame.side = kSideSoviet;
+  EXPECT_EQ(averageColumns(), 1);
+}
+
+TEST_F(BattleDetail, EachTabShowsItsOwnTable) {
+  ASSERT_TRUE(ClickText(kWindowCombat, u"Ground Losses"));
+  EXPECT_TRUE(Shows(u"AXIS LOSSES"));
+  EXPECT_FALSE(Shows(u"Units in Battle"));
+  ASSERT_TRUE(ClickText(kWindowCombat, u"Ground Combat"));
+  EXPECT_TRUE(Shows(u"HE HITS"));
+  EXPECT_TRUE(Shows(u"WEAPON STATS"));
+  ASSERT_TRUE(ClickText(kWindowCombat, u"Air Losses"));
+  EXPECT_TRUE(Shows(u"FLAK"));
+  ASSERT_TRUE(ClickText(kWindowCombat, u"Air Combat"));
+  EXPECT_TRUE(Shows(u"SHOW LOADOUTS"));
+  EXPECT_TRUE(Shows(u"SOVIET"));
+}
+
+// Closing forgets the tab and the hidden categories, and keeps the check boxes.
+TEST_F(BattleDetail, ClosingTheCombatScreenResetsTheTabAndTheFilters) {
+  const ScopedValue options(gBattleDetail);
+  ASSERT_TRUE(ClickText(kWindowCombat, u"Ground Losses"));
+  ASSERT_TRUE(ClickId(kWindowCombat, 20002));
+  ASSERT_TRUE(ClickId(kWindowCombat, 200005));
+  EXPECT_TRUE(gBattleDetail.hiddenGroups[static_cast<int>(CategoryGroup::Armour)]);
+  EXPECT_TRUE(gBattleDetail.showAllRows);
+
+  ASSERT_TRUE(ClickTooltip(kWindowCombat, u"Exit Combat Screen."));
+  EXPECT_FALSE(IsWindowOpen(kWindowCombat));
+  EXPECT_EQ(gCombatDetailsTab, 0);
+  EXPECT_FALSE(gBattleDetail.hiddenGroups[static_cast<int>(CategoryGroup::Armour)]);
+  EXPECT_TRUE(gBattleDetail.showAllRows);
 }
 
 }  // namespace

@@ -35,21 +35,6 @@ void OpenInfoPage(int) {
 void BuildInfoPage(int window) { BuildUnavailableScreen(window, u"The encyclopedia"); }
 void DrawInfoPageFrame(int window) { DrawUnavailableScreen(window); }
 
-void BuildUnreadEventsPanel(int window) {
-  // Or the map's icon would never stop blinking.
-  const int read = gGame.side == kSideAxis ? kEventReadByAxis : kEventReadBySoviets;
-  for (gameEvent_s& event : gGameEvents) event.evVisible |= read;
-  BuildUnavailableScreen(window, u"The events window");
-}
-void DrawUnreadEventsPanel(int window) { DrawUnavailableScreen(window); }
-int UnreadEventsClick(int, int, int) { return kInputPassedOn; }
-
-void BuildBattleDetail() {
-  SelectFont(FONT_MEDIUM);
-  AddTextCentered(512, 500, u"The battle details are not available in this version.");
-}
-void DrawBattleDetail() {}
-
 void BuildFactoryPanel() { AddUnavailablePanel(u"Factory navigation"); }
 void DrawFactoryPanel() {}
 bool MatchesFactoryFilters(const factory_s&) { return true; }

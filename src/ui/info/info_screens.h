@@ -4,6 +4,8 @@
 
 namespace qv {
 
+class PanelFrames;
+
 void BuildObScreen(int window);
 void DrawObFrames(int window);
 
@@ -23,13 +25,15 @@ void OpenInfoPage(int link);
 void BuildInfoPage(int window);
 void DrawInfoPageFrame(int window);
 
+// The unread events window. A right click anywhere over it closes it.
 void BuildUnreadEventsPanel(int window);
-void DrawUnreadEventsPanel(int window);
-int UnreadEventsClick(int window, int x, int y);
+void DrawUnreadEventsWindow(int window);
+int CloseUnreadEventsOnRightClick(int window, int x, int y);
 
-// The pages under the combat screen's strip.
+// The battle detail, below the combat screen's summary of a recorded battle: its tabs, built into the combat screen,
+// and their frames and scrolled lists, drawn by the combat screen's draw callback.
 void BuildBattleDetail();
-void DrawBattleDetail();
+void DrawBattleDetail(const PanelFrames& frames);
 
 // The click on a unit's row in a list: leaves the list and shows the unit on the map where it can be placed (its
 // hex, the city it stands in, its theatre box, the hex of the unit that carries it), or in the editor while the

@@ -143,7 +143,7 @@ void DrawCombatWindow(int window) {
   frames.Part(kEdge, kEdge, kEdge, kStripBottom)
       .Part(kEdge, kListsTop, 342, kStripBottom)
       .Part(682, kListsTop, kEdge, kStripBottom);
-  if (ShowsDetailPages() && gCombatDetailsTab != 0) DrawBattleDetail();
+  if (ShowsDetailPages()) DrawBattleDetail(frames);
 }
 
 void OpenCombatScreen() {
@@ -190,6 +190,7 @@ void CloseCombatScreen() {
   if (gCombatReviewMode) gCurrentBattle = 0;
   gCombatDetailsExpanded = gCombatReviewMode = gCombatPaused = gCombatScreenShown = false;
   gCombatDetailsTab = 0;
+  gBattleDetail.hiddenGroups = {};
   gCombatHoldUntil = 0;
   PumpMessages();
   ReturnToMap(kWindowCombat);

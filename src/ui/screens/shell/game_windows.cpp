@@ -116,7 +116,7 @@ constexpr Screen kLaterScreens[] = {
     {kWindowTagColor, kPopupLayer, BuildTagColorWindow, DrawTagColorWindow, DragColorPicker},
     {kWindowTurnBar, kPopupLayer, BuildTurnBar, DrawTurnBar},
     {kWindowInfoPage, kPopupLayer, BuildInfoPage, DrawInfoPageFrame},
-    {kWindowUnreadEvents, kFrontLayer, BuildUnreadEventsPanel, DrawUnreadEventsPanel, UnreadEventsClick},
+    {kWindowUnreadEvents, kFrontLayer, BuildUnreadEventsPanel, DrawUnreadEventsWindow, CloseUnreadEventsOnRightClick},
     {kWindowProgress, kCombatLayer, BuildSaveProgressWindow, DrawSaveProgress},
 };
 
