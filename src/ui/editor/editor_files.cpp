@@ -26,6 +26,7 @@
 #include "ui/editor/editor_screens.h"
 #include "ui/image_ids.h"
 #include "ui/map/art/record_art.h"
+#include "ui/screens/files/after_load.h"
 #include "ui/screens/files/load_screens.h"
 #include "ui/widgets/controls.h"
 
@@ -33,13 +34,12 @@ namespace qv {
 
 namespace {
 
-constexpr std::u16string_view kLostDataWarning = u"All unsaved data will be lost";
 constexpr int kPhotoTries = 64;
 
 // Asks whether what is open may go; true at once when nothing is.
 bool MayDropOpenData() {
-  if (gScenarioLoaded) return ShowMessage(u"Close '%s' scenario?~%s", gGame.scenarioName, kLostDataWarning);
-  if (gGenericDataLoaded) return ShowMessage(u"Close Generic Data?~%s", kLostDataWarning);
+  if (gScenarioLoaded) return ShowMessage(u"Close '%s' scenario?~All unsaved data will be lost", gGame.scenarioName);
+  if (gGenericDataLoaded) return ShowMessage(u"Close Generic Data?~All unsaved data will be lost");
   return true;
 }
 
@@ -154,7 +154,7 @@ void EditorSaveScenario() {
 
 void LoadGenericData() {
   OpenGenericData();
-  ClearCsvFileTable();
+  ResetScreensForLoadedGame();
   InvalidateWindow(kWindowEditorMain);
 }
 

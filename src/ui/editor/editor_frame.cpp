@@ -35,7 +35,6 @@ namespace qv {
 namespace {
 
 constexpr std::u16string_view kProductTitle = u"Quorvane 2";
-constexpr std::u16string_view kLostDataWarning = u"All unsaved data will be lost";
 
 struct EditorTab {
   std::u16string_view label;
@@ -121,7 +120,7 @@ void EnterEditor() {
 
 void LeaveEditor() {
   if (!gDeveloperMode) {
-    if (EditorHasData() && !ShowMessage(u"Leave Editor?~%s", kLostDataWarning)) return;
+    if (EditorHasData() && !ShowMessage(u"Leave Editor?~All unsaved data will be lost")) return;
     ClearGameData();
   }
   gEventEditorActive = false;
