@@ -8,7 +8,9 @@
 #include "engine/text/unicode.h"
 #include "game/data/data_files.h"
 #include "game/data/game_record.h"
+#include "game/data/unit.h"
 #include "game/rules/lifecycle/unit_creation.h"
+#include "game/rules/unit/unit_position.h"
 #include "game/save/save_folders.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
@@ -206,6 +208,22 @@ TEST_F(Editor, GenericDataCanBeSavedOnlyOnceAFileIsTicked) {
   ASSERT_TRUE(ClickText(kWindowEditorMain, u"CLOSE"));
   EXPECT_FALSE(gGenericDataLoaded);
   EXPECT_TRUE(PanelShows(kWindowEditorMain, u"L O A D    S C E N A R I O"));
+}
+
+TEST_F(Editor, ResettingSupportValuesCountsTheSupportAfresh) {
+  LoadScenario(u"Drive on Smolensk");
+  UnitId onMap = 0;
+  for (const UnitId id : UnitIds()) {
+    if (gUnits[id].type > 0 && gUnits[id].delay < 1 && gUnits[id].hq < 1 && IsUnitOnMap(id)) onMap = id;
+  }
+  ASSERT_GT(onMap, 0);
+  gUnits[onMap].hqSupport = 12345;
+  Answer(u"n");
+  ASSERT_TRUE(ClickText(kWindowEditorMain, u"RESET UNIT SUPPORT VALUES"));
+  EXPECT_EQ(gUnits[onMap].hqSupport, 12345);
+  Answer(u"y");
+  ASSERT_TRUE(ClickText(kWindowEditorMain, u"RESET UNIT SUPPORT VALUES"));
+  EXPECT_NE(gUnits[onMap].hqSupport, 12345);
 }
 
 TEST_F(Editor, TheFunctionsPanelHoldsItsBuildSettingsInRange) {

@@ -9,11 +9,13 @@
 #include "engine/theme/gui_fonts.h"
 #include "game/data/game_record.h"
 #include "game/data/names.h"
+#include "game/data/sides.h"
 #include "game/editor/bulk_functions.h"
 #include "game/log/messages.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/state/screen.h"
+#include "game/turn/units/hq_support.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/editor/editor_files.h"
 #include "ui/editor/scenario_check.h"
@@ -97,6 +99,16 @@ void SetYearOfWeather() {
   RebuildMain();
 }
 
+// The support squads that units hold and borrow from their HQs are counted afresh.
+void ResetSupportValues() {
+  if (ShowMessage(u"This will take some time --- Continue")) {
+    TraceSupplyNetwork();
+    AddHqSupportToUnits(kSideAxis);
+    AddHqSupportToUnits(kSideSoviet);
+  }
+  RebuildCurrent();
+}
+
 void DetachLeaders() {
   if (ShowMessage(u"Detach Leaders In Delayed Hqs")) DetachLeadersInDelayedHqs();
   RebuildCurrent();
@@ -144,6 +156,7 @@ void AddScenarioFunctions(int step) {
   if (gGame.recordedScriptState != ScriptState::None) {
     buttons.push_back({57, u"DISABLE RECORDED SCRIPT", DisableRecordedScript});
   }
+  buttons.push_back({68, u"RESET UNIT SUPPORT VALUES", ResetSupportValues});
   buttons.push_back({71, u"DUMP DAT FILES", DumpDatFiles});
   buttons.push_back({72, u"DETACH LEADERS IN DELAYED HQ'S", DetachLeaders});
 
