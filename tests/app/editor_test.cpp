@@ -167,6 +167,14 @@ TEST_F(Editor, SavingOverAScenarioAsksFirst) {
   EXPECT_EQ(gGame.adminPoints[kSideAxis], 999);
 }
 
+TEST_F(Editor, AScenarioNameThatLeavesTheFolderIsNotSaved) {
+  LoadScenario(u"Drive on Smolensk");
+  SetScenarioName("../escaped");
+  ASSERT_TRUE(ClickText(kWindowEditorMain, u"SAVE SCENARIO"));
+  EXPECT_FALSE(FileExists(app.folder().path() + "/dat/escaped.scn"));
+  EXPECT_TRUE(gScenarioLoaded);
+}
+
 TEST_F(Editor, LeavingWithAScenarioAsksAndThenEmptiesTheGame) {
   LoadScenario(u"Drive on Smolensk");
   Answer(u"n");

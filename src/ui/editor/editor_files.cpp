@@ -146,9 +146,10 @@ void EditorSaveScenario() {
   PrepareScenarioSave();
   const std::u16string name = ScenarioName();
   gChosenSaveName = name;
+  // A name that would lead out of the scenario folder gets no path.
   const std::string path = ScenarioFilePath(name);
-  if (platform::FileExists(path) && !ShowMessage(u"Overwrite '%s.scn' file", name)) return;
-  if (!SaveGameCommand(false, path)) ShowTimedMessage(u"ERROR unable to save %s", name);
+  if (!path.empty() && platform::FileExists(path) && !ShowMessage(u"Overwrite '%s.scn' file", name)) return;
+  if (path.empty() || !SaveGameCommand(false, path)) ShowTimedMessage(u"ERROR unable to save %s", name);
   InvalidateWindow(gCurrentScreen);
 }
 
