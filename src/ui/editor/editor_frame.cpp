@@ -225,9 +225,6 @@ void EditorTabClicked(int button) {
   SwitchEditorScreen(kTabs[tab].window);
 }
 
-void OpenAircraftEditor() { SwitchEditorScreen(kWindowEditorAircraft); }
-void OpenLocationsEditor() { SwitchEditorScreen(kWindowEditorLocations); }
-void OpenDevicesEditor() { SwitchEditorScreen(kWindowEditorDevices); }
 void OpenCsvScreen() { SwitchEditorScreen(kWindowCsv); }
 
 void DrawPickerBackground(int window) {

@@ -37,9 +37,6 @@ WindowKey EditorScreenWindow(EditorScreen screen);
 // Closes the screen in front and opens this one, built afresh.
 void SwitchEditorScreen(WindowKey screen);
 
-void OpenAircraftEditor();
-void OpenLocationsEditor();
-void OpenDevicesEditor();
 void OpenCsvScreen();
 
 // The draw callbacks behind the elements: the main screen's frames, and those of the record screens and pickers.
