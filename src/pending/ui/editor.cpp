@@ -1,14 +1,89 @@
-// Stands in for the scenario editor.
+// Stands in for the parts of the scenario editor that are not built yet: the record screens, the pickers, the game
+// event editor, the CSV screen and the map edit modes.
 
+#include <string_view>
+
+#include "engine/gfx/fonts.h"
+#include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
+#include "engine/theme/gui_colors.h"
+#include "engine/theme/gui_fonts.h"
+#include "game/state/screen.h"
+#include "pending/ui/editor_stand_ins.h"
 #include "pending/ui/unavailable.h"
+#include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
+#include "ui/editor/main_screen.h"
+#include "ui/editor/picker_frame.h"
 
 namespace qv {
 
 namespace {
 
 constexpr std::u16string_view kEditor = u"The editor";
+constexpr std::u16string_view kNotAvailable = u"is not available in this version.";
+
+struct RecordScreen {
+  WindowKey window;
+  EditorScreen kind;
+  std::u16string_view name;
+};
+constexpr RecordScreen kRecordScreens[] = {
+    {kWindowEditorUnits, EditorScreen::Units, u"The units editor"},
+    {kWindowEditorAirGroups, EditorScreen::AirGroups, u"The air groups editor"},
+    {kWindowEditorLocations, EditorScreen::Locations, u"The locations editor"},
+    {kWindowEditorLeaders, EditorScreen::Leaders, u"The leaders editor"},
+    {kWindowEditorToe, EditorScreen::Toe, u"The TOE(OB) editor"},
+    {kWindowEditorGroundElements, EditorScreen::GroundElements, u"The ground elements editor"},
+    {kWindowEditorAircraft, EditorScreen::Aircraft, u"The aircraft editor"},
+    {kWindowEditorDevices, EditorScreen::Devices, u"The devices editor"},
+    {kWindowEditorNations, EditorScreen::Nations, u"The nations and weather editor"},
+    {kWindowCsv, EditorScreen::Csv, u"The CSV screen"},
+};
+
+// The editor's frame, with its tabs, around a notice.
+void BuildRecordScreenStandIn(int window, const RecordScreen& screen) {
+  BeginEditorScreen(window, screen.kind);
+  SelectFont(FONT_LARGE);
+  AddText(200, 300, u"%s %s", screen.name, kNotAvailable).Color(GC_INACTIVE);
+}
+
+// The pickers open from the record screens above; each keeps its frame and title until its list is built.
+struct PendingPicker {
+  WindowKey window;
+  std::u16string_view title;
+};
+constexpr PendingPicker kPickers[] = {
+    {kWindowPickGroundElement, u"PICK GROUND ELEMENT"},
+    {kWindowPickToe, u"PICK TOE(OB)"},
+    {kWindowPickHqUnit, u"PICK HQ UNIT"},
+    {kWindowPickNation, u"PICK NATIONALITY"},
+    {kWindowPickToeType, u"PICK TOE(OB) TYPE"},
+    {kWindowPickTheaterBox, u"PICK THEATER BOX"},
+    {kWindowPickObClass, u"PICK OB CLASS"},
+    {kWindowPickDeviceType, u"PICK DEVICE TYPE"},
+    {kWindowPickAircraft, u"PICK AIRCRAFT"},
+    {kWindowPickAircraftType, u"PICK AIRCRAFT TYPE"},
+    {kWindowPickGroundElementType, u"PICK GROUND ELEMENT TYPE"},
+    {kWindowPickWeaponFacing, u"PICK WEAPON FACING"},
+    {kWindowPickDevice, u"PICK DEVICE"},
+    {kWindowPickLeader, u"PICK LEADER"},
+    {kWindowPickUnit, u"Pick Unit"},
+    {kWindowPickAirGroup, u"PICK AIR GROUP TO RENAME"},
+    {kWindowPickFactoryType, u"PICK TYPE OF FACTORY"},
+    {kWindowPickFactoryCity, u"PICK CITY TO MOVE FACTORIES TO:"},
+};
+
+void LeavePendingPicker() {
+  ClosePanel(gCurrentScreen);
+  OpenPanel(CurrentEditorScreen());
+}
+
+void BuildPendingPicker(const PendingPicker& picker) {
+  BuildPicker({.window = picker.window, .title = picker.title, .exitTooltip = u"Exit", .exit = LeavePendingPicker});
+  SelectFont(FONT_LARGE);
+  AddText(200, 300, u"The list %s", kNotAvailable).Color(GC_INACTIVE);
+}
 
 void RegisterUnavailable(std::string_view keys, int layer) {
   for (const WindowKey key : keys) {
@@ -20,19 +95,29 @@ void RegisterUnavailable(std::string_view keys, int layer) {
 
 }  // namespace
 
-void RegisterEditorWindows() {
-  RegisterUnavailable(R"(&',052:9;()*+z-./167843@=BCD><?A\_)", 200);
-  RegisterUnavailable("gn", 250);
+void RegisterPendingEditorWindows() {
+  for (const RecordScreen& screen : kRecordScreens) {
+    RegisterPanel(
+        screen.window, [&screen](int window) { BuildRecordScreenStandIn(window, screen); }, 200);
+    SetPanelDrawCallback(screen.window, DrawPickerBackground);
+  }
+  for (const PendingPicker& picker : kPickers) {
+    RegisterPanel(
+        picker.window, [&picker](int) { BuildPendingPicker(picker); }, 200);
+    if (picker.window != kWindowPickUnit) SetPanelDrawCallback(picker.window, DrawPickerBackground);
+  }
+  RegisterUnavailable(R"(z=BCD_)", 200);
 }
 
-void EnterEditor() { SayUnavailable(kEditor); }
-WindowKey CurrentEditorScreen() { return kWindowEditorMain; }
+void RunEventEditor() {
+  SelectFont(FONT_LARGE);
+  AddText(200, 300, u"The game event editor %s", kNotAvailable).Color(GC_INACTIVE);
+}
 
 void OpenUnitEditorRecord(UnitId) { SayUnavailable(kEditor); }
 void OpenAirGroupInEditor(AirGroupId) { SayUnavailable(kEditor); }
 void OpenCityInEditor(CityId) { SayUnavailable(kEditor); }
 
-void EditorSaveScenario() { SayUnavailable(kEditor); }
 void PromptCityOwnerDate(CityId) { SayUnavailable(kEditor); }
 
 void ClearCsvFileTable() {}

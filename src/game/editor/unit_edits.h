@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+
+#include "game/data/ids.h"
+
+// What the editor's functions panel does to the units that the Commander's Report has selected. All percentages are
+// whole numbers; a resupply setting below 0 leaves that stock as it is.
+
+namespace qv {
+
+struct ResupplySettings {
+  int supply = 0;
+  int ammo = 0;
+  int fuel = 0;
+  int vehicles = 0;
+  int variation = 0;
+};
+inline ResupplySettings gResupplySettings;
+
+// The move points that SET UNIT MP gives, by kind of unit.
+struct MovePointSettings {
+  int motorized = 50;
+  int nonMotorized = 16;
+  int cavalry = 24;
+};
+inline MovePointSettings gMovePointSettings;
+
+// The base raised and lowered by two draws of up to `variation` percent of it.
+int VaryByPercent(int base, int variation);
+
+// Each changes the units listed; the settings are read, never changed.
+void RebuildUnits(std::span<const UnitId> units);
+void ResupplyUnits(std::span<const UnitId> units);
+void SetUnitMovePoints(std::span<const UnitId> units);
+void SetUnitStrategicMovePoints(std::span<const UnitId> units, int points);
+// 0 hides them; 1 to 10 shows them at that level.
+void SetUnitDetectionLevel(std::span<const UnitId> units, int level);
+// -1 touches only the air bases.
+void SetUnitMaxToe(std::span<const UnitId> units, int percent);
+void SetUnitFatigue(std::span<const UnitId> units, int fatigue, int variation);
+void MakeUnitsStatic(std::span<const UnitId> units);
+void ReactivateUnits(std::span<const UnitId> units);
+void SetUnitCombatPreparation(std::span<const UnitId> units, int preparation);
+
+}  // namespace qv

@@ -1,0 +1,20 @@
+#include "engine/gui/panels.h"
+#include "game/window_keys.h"
+#include "pending/ui/editor_stand_ins.h"
+#include "ui/editor/editor_frame.h"
+#include "ui/editor/editor_screens.h"
+#include "ui/editor/functions_panel.h"
+#include "ui/editor/main_screen.h"
+
+namespace qv {
+
+void RegisterEditorWindows() {
+  constexpr int kEditorLayer = 200;
+  RegisterPanel(kWindowEditorMain, BuildEditorMainScreen, kEditorLayer);
+  SetPanelDrawCallback(kWindowEditorMain, DrawEditorMainBackground);
+  RegisterPanel(kWindowEditorFunctions, BuildEditorFunctionsPanel, 250);
+  SetPanelDrawCallback(kWindowEditorFunctions, DrawEditorFunctionsPanel);
+  RegisterPendingEditorWindows();
+}
+
+}  // namespace qv

@@ -1,0 +1,10 @@
+#pragma once
+
+// The EDITOR FUNCTIONS panel, which works on the units that the Commander's Report has selected.
+
+namespace qv {
+
+void BuildEditorFunctionsPanel(int window);
+void DrawEditorFunctionsPanel(int window);
+
+}  // namespace qv

@@ -1,0 +1,10 @@
+#pragma once
+
+// The left and middle columns of the editor's main screen: the scenario's own settings, field by field.
+
+namespace qv {
+
+// Adds them to the main screen being built; `step` is the line step of FONT_EDITOR.
+void AddScenarioSettings(int step);
+
+}  // namespace qv

@@ -1,0 +1,114 @@
+#include "ui/editor/picker_frame.h"
+
+#include "engine/dialogs/prompts.h"
+#include "engine/gfx/fonts.h"
+#include "engine/gfx/window.h"
+#include "engine/gui/builders.h"
+#include "engine/gui/panels.h"
+#include "engine/text/format.h"
+#include "engine/text/unicode.h"
+#include "engine/theme/gui_colors.h"
+#include "engine/theme/gui_fonts.h"
+#include "game/rules/unit/unit_description.h"
+#include "game/state/screen.h"
+#include "ui/shell/screen_layout.h"
+#include "ui/widgets/controls.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kRowId = 100;
+constexpr int kNumberX = 651;
+constexpr int kTextX = 710;
+
+// What FIND and NEXT need of the picker once it is built.
+struct Search {
+  int window;
+  int* current;
+  int size;
+  std::function<std::u16string(int)> rowText;
+
+  // Moves the current row to the next hit of the kept text.
+  void Run() const {
+    if (!current) return;
+    if (const std::optional<int> hit = FindNextPickerRow(*current, size, rowText, ToWide(gPickSearchText))) {
+      *current = *hit;
+    }
+    InvalidateWindow(window);
+  }
+};
+
+void AddSearch(const Picker& picker, int step) {
+  const Search search{picker.window, picker.searchCurrent, picker.sourceSize, picker.searchText};
+  const auto find = [search] {
+    gPickSearchText[0] = '\0';
+    PromptNarrowText(gPickSearchText, sizeof gPickSearchText, u"Enter Search String");
+    search.Run();
+  };
+  const std::u16string_view caption = picker.narrowFindCaption ? u"FIND:    %s" : u"FIND:     %s";
+  AddTextButton(kAutoId, find, kNumberX, 8 * step, Format(caption, u""));
+  AddText(kNumberX + 30, 8 * step, Format(u"          %s", gPickSearchText));
+  AddTextButton(
+      kAutoId, [search] { search.Run(); }, kNumberX, 9 * step, u"NEXT");
+}
+
+void AddRows(const Picker& picker, int top, int step) {
+  int y = top;
+  for (const PickerRow& row : picker.rows) {
+    const int id = kRowId + row.index;
+    const int index = row.index;
+    const auto choose = [choose = picker.choose, index] { choose(index); };
+    const ElementRef number = AddScrollTextButton(id, choose, kNumberX, y, Format(u"%4.4d)", row.index));
+    const ElementRef text = AddScrollTextButton(id, choose, kTextX, y, row.text);
+    if (row.color != 0) {
+      number.Color(row.color);
+      text.Color(row.color);
+    }
+    y += step;
+  }
+}
+
+}  // namespace
+
+std::optional<int> FindNextPickerRow(int current, int count, const std::function<std::u16string(int)>& rowText,
+                                     std::u16string_view needle) {
+  if (needle.empty()) return std::nullopt;
+  const auto matches = [&](int i) { return WideStrContains(rowText(i), needle, true); };
+  if (current < count - 1) {
+    for (int i = current + 1; i < count; ++i) {
+      if (matches(i)) return i;
+    }
+  }
+  for (int i = 0; i < current; ++i) {
+    if (matches(i)) return i;
+  }
+  return std::nullopt;
+}
+
+void BuildPicker(const Picker& picker) {
+  const int step = SelectLineFont(FONT_EDITOR);
+  gCurrentScreen = static_cast<WindowKey>(picker.window);
+  SetPanelGeometry(picker.window, 0, 0, ScreenWidth(), ScreenHeight(), ScreenWidth(), ScreenHeight());
+  AddScreenExitButton(picker.exit, picker.exitTooltip);
+
+  if (!picker.heading.empty()) {
+    SelectFont(FONT_MEDIUM);
+    AddText(10, 10 * step, picker.heading).Color(GC_FILTER_ON);
+  }
+  SelectFont(FONT_HEADER);
+  AddText(kTextX, 10 * step + picker.titleDrop, picker.title).Color(GC_FILTER_ON);
+
+  SelectFont(FONT_EDITOR);
+  const int top = 2 * step + 147;
+  AddRows(picker, top, step);
+  SetScrollArea(kScrollVertical, 600, top, 1010, gCurrentPanel->height - 45,
+                picker.current >= 0 ? kRowId + picker.current : 0);
+
+  if (picker.searchText) AddSearch(picker, step);
+  const int bottom = gCurrentPanel->height - 45;
+  if (!picker.pickCaption.empty()) AddTextButton(kAutoId, picker.pick, 10, bottom - 2 * step, picker.pickCaption);
+  if (picker.none) AddTextButton(kAutoId, picker.none, 10, bottom - step, u"NONE");
+}
+
+}  // namespace qv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/gfx/geometry.h"
+#include "engine/gui/click_handler.h"
+
+// The frame that the editor's pickers share: an exit button, a title, a numbered list of the source's records, and
+// an optional search, PICK and NONE. The screen whose field is being edited opens the picker; the picker writes the
+// choice into that screen's record and reopens it.
+
+namespace qv {
+
+// The FIND text of every picker, kept between openings.
+inline char gPickSearchText[50] = {};
+
+struct PickerRow {
+  int index = 0;  // in the source; the row's buttons carry 100 + index
+  std::u16string text;
+  Color color = 0;  // 0 keeps the list's
+};
+
+struct Picker {
+  int window = 0;
+  std::u16string_view title;
+  std::u16string_view exitTooltip;
+  ClickHandler exit;
+  std::u16string heading;  // names the record being edited; empty for none
+  int titleDrop = 0;       // some pickers set their title 10 pixels lower
+  std::vector<PickerRow> rows;
+  std::function<void(int index)> choose;  // a row's click
+  int current = -1;                       // kept in view; below 0 the list keeps its place
+
+  // The search, for pickers that have one: the text of a row by its index, and the source's size.
+  std::function<std::u16string(int index)> searchText;
+  int sourceSize = 0;
+  int* searchCurrent = nullptr;  // moved by a hit
+  bool narrowFindCaption = false;
+
+  std::u16string pickCaption;  // empty for no PICK button
+  ClickHandler pick;
+  ClickHandler none;  // null for no NONE button
+};
+
+// Adds the frame and the list to the picker's panel.
+void BuildPicker(const Picker& picker);
+
+// The next row after `current` whose text holds `needle`, ignoring case, wrapping round to the start; the current row
+// itself is never tested, and an empty needle matches nothing.
+std::optional<int> FindNextPickerRow(int current, int count, const std::function<std::u16string(int)>& rowText,
+                                     std::u16string_view needle);
+
+}  // namespace qv
