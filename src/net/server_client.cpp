@@ -121,7 +121,7 @@ void ServerClient_c::RefreshLists() {
 
 void challengeRequest_s::BuildChallengeBody(web::json::value& body) {
   body["Title"] = JsonText(title);
-  body["Paired"] = false;
+  body["Paired"] = web::json::value::boolean(false);
   body["Type"] = 0;
   body["PlayersNum"] = 2;
   body["SidesNum"] = 2;
@@ -172,7 +172,7 @@ void ServerClient_c::AcceptChallenge(int key, int side, std::u16string_view pass
 }
 
 void turnUpload_s::BuildTurnUploadBody(web::json::value& body) {
-  body["GameOver"] = gameOver;
+  body["GameOver"] = web::json::value::boolean(gameOver);
   ReadFileBytes(turnFile, fileText);
   body["FileB64"] = JsonText(fileText);
   EncodeB64Payload(miscData, miscDataText);
@@ -188,7 +188,7 @@ void ServerClient_c::UploadTurnFile(turnUpload_s& upload) {
   body["NextUserID"] = upload.nextUserId;
   body["NextSideNum"] = game->SideOfUser(upload.nextUserId);
   body["StepNum"] = game->StepNum();
-  body["SkipNotification"] = false;
+  body["SkipNotification"] = web::json::value::boolean(false);
   Call(u"POST", u"instances/file/upload/igougo", true, std::move(body));
 }
 
