@@ -68,6 +68,8 @@ web::json::value ServerClient_c::Call(std::u16string_view method, std::u16string
 
 void ServerClient_c::ResolveBaseUrl() {
   if (directoryAddress.empty()) directoryAddress = FromUtf8(ReadConfigText("serverDirectory"));
+  if (directoryAddress.empty())
+    throw std::runtime_error("No multiplayer server is set up (\"serverDirectory\" in dat/config.json).");
   const std::u16string path = Decimal(directoryListNumber) + u"/" + Decimal(productNumber);
   const web::json::value reply = ServerRequest_c(u"GET").SendRequest(directoryAddress, path).get();
   ReadServerError(reply);
