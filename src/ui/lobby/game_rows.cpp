@@ -19,6 +19,8 @@ namespace {
 constexpr int kRowWidth = 400;
 constexpr int kSideColumnWidth = 200;
 constexpr int kChipSize = 32;
+// Names start beside the chip, which the game's art fills edge to edge.
+constexpr int kNameOffset = kChipSize + 4;
 
 bool IsSelected(int key) {
   return key == gLobbySelectedChallenge || key == gLobbySelectedOpenChallenge || key == gLobbySelectedGame;
@@ -56,7 +58,7 @@ int AddPlayers(const ChallengeGui& row, bool isGame, int x, int y, int lineHeigh
       if (player->side + 1 != side) continue;
       SelectFont(FONT_HEADER);
       const int lineY = y + lineHeight * lines++;
-      const ElementRef name = AddScrollText(column + 20, lineY, player->userName);
+      const ElementRef name = AddScrollText(column + kNameOffset, lineY, player->userName);
       const int status = player->PlayingStatus();
       if (isGame && IsRunning(*row.serverRecord) && (status == 1 || status == 2)) {
         SelectFont(FONT_HEADER_SMALL);
@@ -65,7 +67,7 @@ int AddPlayers(const ChallengeGui& row, bool isGame, int x, int y, int lineHeigh
     }
     if (lines == 0 && !isGame) {
       SelectFont(FONT_HEADER);
-      AddScrollText(column + 20, y, u"[ vacant ]").Color(GC_INACTIVE);
+      AddScrollText(column + kNameOffset, y, u"[ vacant ]").Color(GC_INACTIVE);
       lines = 1;
     }
     if (side == kSideSoviet) secondSideLines = lines;

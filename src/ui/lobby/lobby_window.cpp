@@ -172,7 +172,7 @@ void OpenLobby() {
     gServerClient.ResolveBaseUrl();
     gServerClient.GetGameVersion();
   } catch (const std::exception& error) {
-    ShowMessageAndWait(std::u16string_view(ToWide(error.what())));
+    ShowMessageAndWait(u"The multiplayer server cannot be reached: %s", ToWide(error.what()));
     return;
   }
   gGame.pbemGame = false;
