@@ -45,7 +45,7 @@ constexpr int kHalfLobbyButton = 62;
 
 std::shared_ptr<ServerGame> EntryOf(int key) { return key >= 1 ? gServerClient.FindServerGameByKey(key) : nullptr; }
 
-void AddDescription(const ChallengeGui& game, int x, int y) {
+void DrawDescription(const ChallengeGui& game, int x, int y) {
   SelectFont(FONT_LARGE);
   AddTextCentered(x, y, game.title);
   SelectFont(FONT_HEADER);
@@ -53,7 +53,7 @@ void AddDescription(const ChallengeGui& game, int x, int y) {
                   game.summary.lastTurn - 1);
 }
 
-void AddChallengePlayers(const ServerGame* entry, int y) {
+void DrawChallengePlayers(const ServerGame* entry, int y) {
   if (entry == nullptr) return;
   SelectFont(FONT_MEDIUM);
   for (const auto& player : entry->players) {
@@ -203,10 +203,10 @@ void ViewChallenge::Build() {
   if (key < 1 && gChallengeGameRecord.game != nullptr) {
     ChallengeGui picked;
     picked.FillFromGameRecord(*gChallengeGameRecord.game);
-    AddDescription(picked, kC, 80);
+    DrawDescription(picked, kC, 80);
   } else if (entry != nullptr) {
     gViewedGame.FillFromServerGame(*entry);
-    AddDescription(gViewedGame, kC, 80);
+    DrawDescription(gViewedGame, kC, 80);
   }
   const OptionColumns columns{.both = 950, .axis = 790, .soviet = 1110};
   BuildPlayerOptionRows(columns, key >= 1 ? &gViewedGame.options : nullptr);
@@ -218,7 +218,7 @@ void ViewChallenge::Build() {
   AddImageById(SideChipImage(kSideSoviet), kR + 10, 160);
   AdjustSide();
   DrawOwnName(160);
-  AddChallengePlayers(entry.get(), 160);
+  DrawChallengePlayers(entry.get(), 160);
   if (isPrivate) PasswordRow(280);
 
   if (gServerMessages.empty() && !IsCreateView()) {
