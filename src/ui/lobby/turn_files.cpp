@@ -123,6 +123,7 @@ void DownloadSelectedGame() {
         gServerScenarioLoad = listed && summary.summary.started == 0;
         gGame.onlineGame = true;  // which the load keeps
         if (!DispatchLoadGame(path, true)) throw std::runtime_error("Failed to load a game!");
+        CloseLobby();  // the map is in front now
         ReadSummaryOf(gLobbySelectedGame, summary, listed);
         gServerGameFinished = listed && summary.summary.gameOver > 0;
         break;
