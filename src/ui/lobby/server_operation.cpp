@@ -1,5 +1,6 @@
 #include "ui/lobby/server_operation.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -23,6 +24,11 @@ constexpr std::uint32_t kProgressIntervalMs = 500;
 constexpr std::size_t kLongestMessage = 1023;
 
 bool gOperationRunning = false;
+
+// What the interface loop threw during a try: not the server's failure, so never retried.
+struct InterruptedAttempt {
+  std::exception_ptr cause;
+};
 
 class RunningScope {
  public:
@@ -63,15 +69,7 @@ ServerOperation_c::~ServerOperation_c() {
   }
 }
 
-void ServerOperation_c::RunAttempt() {
-  running_.store(true, std::memory_order_relaxed);
-  error_ = nullptr;
-  try {
-    std::thread(ServerOperationThread, std::ref(*this)).detach();
-  } catch (const std::system_error&) {
-    running_.store(false, std::memory_order_relaxed);
-    throw;
-  }
+void ServerOperation_c::KeepInterfaceAlive() {
   std::uint32_t nextUpdate = platform::NowMs();
   while (running_.load(std::memory_order_acquire)) {
     DispatchMouseMove(false, true);
@@ -88,6 +86,24 @@ void ServerOperation_c::RunAttempt() {
       InvalidateWindow(gCurrentScreen);
     }
   }
+}
+
+void ServerOperation_c::RunAttempt() {
+  running_.store(true, std::memory_order_relaxed);
+  error_ = nullptr;
+  try {
+    std::thread(ServerOperationThread, std::ref(*this)).detach();
+  } catch (const std::system_error&) {
+    running_.store(false, std::memory_order_relaxed);
+    throw;
+  }
+  try {
+    KeepInterfaceAlive();
+  } catch (...) {
+    // Quitting, for one, unwinds through here: the worker must be done with this object before it goes.
+    while (running_.load(std::memory_order_acquire)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    throw InterruptedAttempt{std::current_exception()};
+  }
   if (error_) std::rethrow_exception(error_);
 }
 
@@ -97,6 +113,8 @@ bool ServerOperation_c::RunTries() {
     try {
       RunAttempt();
       return true;
+    } catch (const InterruptedAttempt& interruption) {
+      std::rethrow_exception(interruption.cause);
     } catch (const std::exception& error) {
       if (++failures == kServerOperationTries) {
         ShowError(error);

@@ -36,6 +36,8 @@ class ServerOperation_c {
 
  private:
   void RunAttempt();
+  // Dispatches input, moves the bar and redraws until the worker is done.
+  void KeepInterfaceAlive();
   // False after the last failed try, whose error has been shown.
   bool RunTries();
   friend void ServerOperationThread(ServerOperation_c& operation);

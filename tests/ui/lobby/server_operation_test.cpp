@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
+#include "platform/headless.h"
 #include "support/game_fixture.h"
 #include "support/gui_driver.h"
 
@@ -52,6 +56,21 @@ TEST_F(ServerOperationTest, AFailedPreparationGoesStraightToTheEnd) {
   Run(0, "", /*prepareFails=*/true);
   EXPECT_THAT(stages, testing::ElementsAre(Stage::Prepare, Stage::Finished));
   EXPECT_THAT(frontend.messages, testing::ElementsAre(u"Failed to load scenario"));
+}
+
+TEST_F(ServerOperationTest, AnInterruptedWaitOutlivesItsWorkerAndIsNotRetried) {
+  platform::SetScriptIdleLimit(5);
+  std::atomic<int> tries = 0;
+  EXPECT_THROW(RunServerOperation(u"uploading game",
+                                  [&](Stage stage) {
+                                    stages.push_back(stage);
+                                    if (stage != Stage::Work) return;
+                                    ++tries;
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                                  }),
+               platform::ScriptExhausted);
+  EXPECT_EQ(tries, 1);
+  EXPECT_THAT(stages, testing::ElementsAre(Stage::Prepare, Stage::Work, Stage::Finished));
 }
 
 TEST_F(ServerOperationTest, AnOperationMayFollowFromTheSuccessOfAnother) {
