@@ -2,6 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(OpenSSL REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET freetype2 fontconfig)
@@ -10,5 +11,6 @@ pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
 
 find_library(CPPREST_LIBRARY cpprest REQUIRED)
 add_library(cpprest INTERFACE)
-target_link_libraries(cpprest INTERFACE ${CPPREST_LIBRARY})
+# Its HTTP headers bring in the TLS library's.
+target_link_libraries(cpprest INTERFACE ${CPPREST_LIBRARY} OpenSSL::SSL OpenSSL::Crypto)
 target_compile_definitions(cpprest INTERFACE _TURN_OFF_PLATFORM_STRING)

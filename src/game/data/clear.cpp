@@ -115,6 +115,7 @@ void ClearScenario() {
 void ClearHistory() {
   gLog.release();
   if (!gServerScenarioLoad) gServerMessages.release();  // a challenge's messages outlive the load of its scenario
+  gServerGameFinished = false;                          // the download of an ended game sets it after its load
   ResetBattleList();
   ClearBattleContext();
   ClearBattleFireState();

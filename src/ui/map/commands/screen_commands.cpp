@@ -99,7 +99,8 @@ void OpenBattleSiteFilter() {
 void SaveToServerAndExit() {
   if (IsMapBusy()) return;
   if (gGame.onlineGame) {
-    if (!gAirReviewMode && !gUploadingTurn) UploadTurnToServer(/*endOfTurn=*/false, /*gameOver=*/false);
+    // A game that the server reports as ended has nothing more to send.
+    if (!gAirReviewMode && !gUploadingTurn && !gServerGameFinished) UploadTurnToServer(false, gGame.gameOver);
   } else if (gEditorActive) {
     EditorSaveScenario();
   } else {

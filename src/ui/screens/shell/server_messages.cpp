@@ -10,6 +10,7 @@
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/data/game_record.h"
+#include "game/data/server_message.h"
 #include "game/state/screen.h"
 #include "game/text/number_text.h"
 #include "ui/lobby/lobby.h"
@@ -23,7 +24,7 @@ constexpr int kListRowHeight = 16;
 constexpr int kDrawnRowHeight = 20;
 constexpr int kGutter = 20;  // for the delete button on the left and the scroll bar on the right
 
-std::u16string TimeStamp(const ServerGameMessage& message) {
+std::u16string TimeStamp(const serverMessage_s& message) {
   const auto time = static_cast<std::time_t>(message.time);
   std::tm local{};
   localtime_r(&time, &local);
@@ -50,9 +51,9 @@ std::vector<std::u16string> BreakIntoLines(std::u16string_view text, int width) 
 }
 
 // Hands each text of a message, with its font selected, to `place(x, y, text)`. Answers the number of its lines.
-int LayOutMessage(const ServerGameMessage& message, const Rect& area, int top, int rowHeight, auto place) {
+int LayOutMessage(const serverMessage_s& message, const Rect& area, int top, int rowHeight, auto place) {
   SelectFont(FONT_SMALL_BOLD);
-  place(area.left, top, message.sender);
+  place(area.left, top, message.author);
   SelectFont(FONT_SMALL);
   const std::u16string stamp = TimeStamp(message);
   place(area.right - TextWidth(stamp), top, stamp);
@@ -64,25 +65,22 @@ int LayOutMessage(const ServerGameMessage& message, const Rect& area, int top, i
 }
 
 void DeleteServerGameMessage(int index) {
-  ServerGame* game = CurrentServerGame();
-  if (game == nullptr || index >= std::ssize(game->messages)) return;
-  game->messages.erase(game->messages.begin() + index);
+  if (index >= gServerMessages.size()) return;
+  gServerMessages.erase(gServerMessages.begin() + index);
   RefreshScreen(gCurrentScreen);
 }
 
-bool CanDelete(const ServerGameMessage& message) {
-  return message.turn == gGame.turn && EqualsIgnoringCase(message.sender, SignedInUserName());
+bool CanDelete(const serverMessage_s& message) {
+  return message.turn == gGame.turn && EqualsIgnoringCase(message.author, SignedInUserName());
 }
 
 }  // namespace
 
 void BuildServerGameMessageList(const Rect& area) {
-  const ServerGame* game = CurrentServerGame();
-  if (game == nullptr) return;
   const auto addText = [](int x, int y, const std::u16string& text) { AddScrollText(x, y, text); };
   int top = area.top;
-  for (int index = 0; index < std::ssize(game->messages); ++index) {
-    const ServerGameMessage& message = game->messages[index];
+  for (int index = 0; index < gServerMessages.size(); ++index) {
+    const serverMessage_s& message = gServerMessages[index];
     AddLineEx(area.left, top - 2, area.right, top - 2, kRuleColor, 1, kPlaceScrolled);
     const int lines = LayOutMessage(message, area, top, kListRowHeight, addText);
     if (CanDelete(message)) {
@@ -96,13 +94,11 @@ void BuildServerGameMessageList(const Rect& area) {
 }
 
 void DrawServerGameMessages(const Rect& area) {
-  const ServerGame* game = CurrentServerGame();
-  if (game == nullptr) return;
   const auto drawText = [&area](int x, int y, const std::u16string& text) {
     DrawGuiText(x, y, text, &area, GC_MAIN_TEXT);
   };
   int top = area.top;
-  for (const ServerGameMessage& message : game->messages) {
+  for (const serverMessage_s& message : gServerMessages) {
     if (top >= area.bottom) break;
     DrawLine(area.left, top - 2, area.right, top - 2, kRuleColor);
     top += (LayOutMessage(message, area, top, kDrawnRowHeight, drawText) + 2) * kDrawnRowHeight;

@@ -12,6 +12,7 @@
 #include "engine/theme/gui_fonts.h"
 #include "game/data/game_record.h"
 #include "game/state/screen.h"
+#include "net/server_records.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/image_ids.h"
 #include "ui/lobby/lobby.h"
@@ -62,10 +63,11 @@ void AddServerGamePlayers(Point corner) {
   const ServerGame* game = CurrentServerGame();
   if (game == nullptr) return;
   SelectFont(FONT_SMALL_BOLD);
-  for (auto [x, y] = corner; const SrvPlayer& player : game->players) {
+  for (auto [x, y] = corner; const auto& player : game->players) {
+    const Side side = player->side + 1;
     AddLine(x, y - 2, x + 170, y - 2, kRuleColor);
-    AddImageById(player.side > 0 ? SidePlayerImage(player.side) : kHumanPlayerImage, x, y, x + 32, y + 32);
-    AddTextFitted(x + 36, y + 16 - TextHeight() / 2, 134, player.name);
+    AddImageById(SidePlayerImage(side), x, y, x + 32, y + 32);
+    AddTextFitted(x + 36, y + 16 - TextHeight() / 2, 134, player->userName);
     y += 36;
   }
 }

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "engine/gui/panels.h"
+#include "engine/gui/windows.h"
+#include "engine/text/unicode.h"
+#include "game/state/screen.h"
+#include "game/window_keys.h"
+#include "net/server_account.h"
+#include "net/server_client.h"
+#include "support/game_fixture.h"
+#include "support/gui_driver.h"
+#include "support/headless_window.h"
+#include "ui/image_ids.h"
+#include "ui/lobby/lobby.h"
+#include "ui/lobby/lobby_state.h"
+
+namespace qv {
+namespace {
+
+constexpr int kMe = 77;
+
+// A payload as this program writes it, with no messages.
+std::u16string Payload(int sideToMove, int gameOver = 0, int dataLevel = 12) {
+  std::u16string text = u"0 ";
+  for (int value = 0; value < 201; ++value) text += u"0 ";
+  for (const int value :
+       {3, 1941, 6, 22, 10, sideToMove, 2, 0, 0, 0, 5, 6, 0, 0, 0, 0, 0, 0, 1, 1, 0, dataLevel, gameOver, 0}) {
+    text += ToWide(std::to_string(value)) + u" ";
+  }
+  return text + u"0 0 ";
+}
+
+web::json::value Json(const char* text) { return web::json::value::parse(text); }
+
+class LobbyTest : public GameTest {
+ protected:
+  LobbyTest() {
+    RegisterPanel(kWindowServer, BuildLobbyWindow);
+    SetPanelDrawCallback(kWindowServer, DrawLobbyWindow);
+    gServerAccount.userName = u"alpha";
+    gServerAccount.userId = gServerClient.userId = kMe;
+    gReturnScreen = kWindowMainMenu;
+    MakeSolidImage(LargeExitImage(kSideAxis), 50, 50, kWhite);
+  }
+  ~LobbyTest() override {
+    CloseLobby();
+    gServerClient.games.clear();
+    gServerAccount = {};
+    ClearLobbySelections();
+    gLobbyChallengePassword.clear();
+  }
+
+  void AddGame(int instance, int status, std::u16string payload) {
+    auto game = std::make_shared<GameInstance>(Json(R"({"ChallengeID": 5, "SidesNum": 2,
+        "Players": [{"UserID": 77, "SideNum": 0}, {"UserID": 88, "SideNum": 1}]})"));
+    game->instanceId = instance;
+    game->status = status;
+    game->miscData = std::move(payload);
+    gServerClient.games.push_back(game);
+  }
+
+  void AddChallenge(int id, bool isPrivate, int dataLevel = 12) {
+    auto challenge =
+        std::make_shared<GameChallenge>(Json(R"({"Status": 0, "Players": [{"UserID": 88, "SideNum": 1}]})"));
+    challenge->challengeId = id;
+    challenge->isPrivate = isPrivate;
+    challenge->miscData = Payload(1, 0, dataLevel);
+    gServerClient.games.push_back(challenge);
+  }
+
+  void Show(int view) {
+    gLobbyView = view;
+    OpenPanel(kWindowServer);
+    InvalidateWindow(kWindowServer);
+  }
+
+  HeadlessGui gui;
+};
+
+TEST_F(LobbyTest, GamesViewOffersWhatTheSelectedGameAllows) {
+  AddGame(1, 1, Payload(1));
+  AddGame(2, 1, Payload(2));
+  AddGame(3, 2, Payload(2, /*gameOver=*/1));
+  struct Case {
+    int key;
+    bool play, viewEnded, resign;
+  };
+  for (const Case test :
+       {Case{500001, true, false, true}, Case{500002, false, false, true}, Case{500003, false, true, false}}) {
+    gLobbySelectedGame = test.key;
+    Show(kLobbyGames);
+    EXPECT_EQ(PanelShows(kWindowServer, u"Play"), test.play) << test.key;
+    EXPECT_EQ(PanelShows(kWindowServer, u"View Ended"), test.viewEnded) << test.key;
+    EXPECT_EQ(PanelShows(kWindowServer, u"View / Resign"), test.resign) << test.key;
+  }
+}
+
+TEST_F(LobbyTest, AChallengeOfANewerProgramCannotBeOpened) {
+  AddChallenge(12, false, /*dataLevel=*/13);
+  AddChallenge(13, false);
+  gLobbySelectedOpenChallenge = 12;
+  Show(kLobbyGames);
+  EXPECT_FALSE(PanelShows(kWindowServer, u"View / Accept"));
+  gLobbySelectedOpenChallenge = 13;
+  Show(kLobbyGames);
+  EXPECT_TRUE(PanelShows(kWindowServer, u"View / Accept"));
+}
+
+TEST_F(LobbyTest, APrivateChallengeIsAcceptedOnlyWithAPassword) {
+  AddChallenge(12, true);
+  AddChallenge(13, false);
+  gLobbySelectedOpenChallenge = 12;
+  Show(kLobbyAcceptChallenge);
+  EXPECT_TRUE(PanelShows(kWindowServer, u"< PASSWORD REQUIRED >"));
+  EXPECT_FALSE(PanelShows(kWindowServer, u"ACCEPT"));
+  gLobbyChallengePassword = u"open sesame";
+  Show(kLobbyAcceptChallenge);
+  EXPECT_TRUE(PanelShows(kWindowServer, u"ACCEPT"));
+
+  gLobbyChallengePassword.clear();
+  gLobbySelectedOpenChallenge = 13;
+  Show(kLobbyAcceptChallenge);
+  EXPECT_FALSE(PanelShows(kWindowServer, u"CHALLENGE PASSWORD"));
+  EXPECT_TRUE(PanelShows(kWindowServer, u"ACCEPT"));
+}
+
+TEST_F(LobbyTest, AcceptingMovesThePlayerOffATakenSide) {
+  AddChallenge(12, false);
+  gLobbySelectedOpenChallenge = 12;
+  gServerAccount.challengeSide = 2;
+  Show(kLobbyAcceptChallenge);
+  EXPECT_EQ(gServerAccount.challengeSide, 1);
+}
+
+TEST_F(LobbyTest, ExitLeadsFromAChallengeToTheGamesAndFromThereOut) {
+  AddChallenge(12, false);
+  gLobbySelectedOpenChallenge = 12;
+  Show(kLobbyAcceptChallenge);
+  ASSERT_TRUE(ClickTooltip(kWindowServer, u"Exit Accept Challenge"));
+  EXPECT_EQ(gLobbyView, kLobbyGames);
+  ASSERT_TRUE(ClickTooltip(kWindowServer, u"Exit the Server Games"));
+  EXPECT_FALSE(IsWindowOpen(kWindowServer));
+}
+
+TEST_F(LobbyTest, SignInNeedsTheAgreementAndBothFields) {
+  gServerAccount.password = u"secret42";
+  Show(kLobbySignIn);
+  EXPECT_EQ(FindByTooltip(kWindowServer, u"Sign in to multiplayer server").id, 0);
+  gServerAccount.privacyAgreement = 1;
+  Show(kLobbySignIn);
+  EXPECT_NE(FindByTooltip(kWindowServer, u"Sign in to multiplayer server").id, 0);
+  gServerAccount.password.clear();
+  Show(kLobbySignIn);
+  EXPECT_EQ(FindByTooltip(kWindowServer, u"Sign in to multiplayer server").id, 0);
+  EXPECT_TRUE(PanelShows(kWindowServer, u"Enter Password"));
+}
+
+}  // namespace
+}  // namespace qv
