@@ -78,11 +78,13 @@ std::u16string NameOf(const Record& record) {
 
 std::u16string NameOf(const leader_s& leader) { return ToWide(leader.fname) + u' ' + ToWide(leader.name); }
 
+// An object that an earlier page claimed stays with it; those of this page are found again each time it is shown.
 template <class Records, class Filter>
 void LinkUnclaimed(int index, Records& records, Filter qualifies) {
   for (const int id : IdRange(0, records.size())) {
     auto& record = records[id];
-    if (record.infoLink < 1 && qualifies(record)) LinkIfNamed(index, id, NameOf(record), record.infoLink);
+    const bool unclaimed = record.infoLink < 1 || record.infoLink == index;
+    if (unclaimed && qualifies(record)) LinkIfNamed(index, id, NameOf(record), record.infoLink);
   }
 }
 

@@ -10,7 +10,6 @@
 #include "game/state/screen.h"
 #include "pending/ui/unavailable.h"
 #include "ui/info/factory_panel.h"
-#include "ui/state/top_bar.h"
 
 namespace qv {
 
@@ -22,18 +21,6 @@ void DrawMetricsScreen(int window) { DrawUnavailableScreen(window); }
 
 void BuildFormationInventory(int window) { BuildUnavailableScreen(window, u"The formation inventory"); }
 void DrawFormationInventoryFrames(int window) { DrawUnavailableScreen(window); }
-
-void OpenAircraftCompare(AircraftId, AircraftId) { SayUnavailable(u"The comparison"); }
-void BuildCompareScreen(int window) { BuildUnavailableScreen(window, u"The comparison"); }
-void DrawCompareScreen(int window) { DrawUnavailableScreen(window); }
-
-void OpenInfoPage(int) {
-  gShowInfoPages = false;
-  InvalidateWindow(kWindowTopBar);
-  SayUnavailable(u"The encyclopedia");
-}
-void BuildInfoPage(int window) { BuildUnavailableScreen(window, u"The encyclopedia"); }
-void DrawInfoPageFrame(int window) { DrawUnavailableScreen(window); }
 
 void BuildUnreadEventsPanel(int window) {
   // Or the map's icon would never stop blinking.

@@ -15,6 +15,8 @@ void DrawFormationInventoryFrames(int window);
 
 // Opens two aircraft side by side, in place of the screen in front.
 void OpenAircraftCompare(AircraftId left, AircraftId right);
+// The same for two ground elements; a right of 0 offers a list of the left one's class to pick from.
+void OpenElementCompare(ElementId left, ElementId right = 0);
 void BuildCompareScreen(int window);
 void DrawCompareScreen(int window);
 

@@ -65,6 +65,9 @@ TEST_F(InfoTexts, AnElementKeepsItsFirstPageAndAUnitItsLast) {
   EXPECT_EQ(gUnits[division].infoLink, 2);
   EXPECT_THAT(gInfoTexts[3].matches, ElementsAre(tiger, panzer, panzer));
   EXPECT_THAT(gInfoTexts[4].matches, IsEmpty());
+  // Shown again, a page finds the objects that it claimed the first time.
+  BuildInfoLists(3);
+  EXPECT_THAT(gInfoTexts[3].matches, ElementsAre(tiger, panzer, panzer));
   LoadInfoTexts();
   EXPECT_EQ(gGroundElements[tiger].infoLink, 0);
 }
