@@ -9,7 +9,6 @@
 #include "game/events/game_event.h"
 #include "game/state/screen.h"
 #include "pending/ui/unavailable.h"
-#include "ui/info/factory_panel.h"
 
 namespace qv {
 
@@ -36,9 +35,5 @@ void BuildBattleDetail() {
   AddTextCentered(512, 500, u"The battle details are not available in this version.");
 }
 void DrawBattleDetail() {}
-
-void BuildFactoryPanel() { AddUnavailablePanel(u"Factory navigation"); }
-void DrawFactoryPanel() {}
-bool MatchesFactoryFilters(const factory_s&) { return true; }
 
 }  // namespace qv
