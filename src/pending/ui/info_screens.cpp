@@ -18,9 +18,6 @@ void DrawObFrames(int window) { DrawUnavailableScreen(window); }
 void BuildMetricsScreen(int window) { BuildUnavailableScreen(window, u"The metrics screen"); }
 void DrawMetricsScreen(int window) { DrawUnavailableScreen(window); }
 
-void BuildFormationInventory(int window) { BuildUnavailableScreen(window, u"The formation inventory"); }
-void DrawFormationInventoryFrames(int window) { DrawUnavailableScreen(window); }
-
 void BuildUnreadEventsPanel(int window) {
   // Or the map's icon would never stop blinking.
   const int read = gGame.side == kSideAxis ? kEventReadByAxis : kEventReadBySoviets;

@@ -10,6 +10,9 @@ void DrawObFrames(int window);
 void BuildMetricsScreen(int window);
 void DrawMetricsScreen(int window);
 
+enum class InventoryCategory { Infantry, Gun, Afv, Aircraft };
+// Totals what the unit and every unit attached below it hold, in place of the screen in front.
+void OpenFormationInventory(UnitId unit, InventoryCategory category);
 void BuildFormationInventory(int window);
 void DrawFormationInventoryFrames(int window);
 
