@@ -1,5 +1,6 @@
 // Two ground elements or two aircraft models side by side, with the data of one chosen weapon of each.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -170,7 +171,9 @@ std::u16string DateText(int month, int year) { return Format(u"%d-%d", month, ye
 void AddItemHead(const CompareSide& side, int photo, int counterImage, std::u16string_view name) {
   if (photo > 0) {
     const int x = side.left ? 20 : 672;
-    AddImage(photo, x, 97, x + ImageWidth(photo) * 7 / 10, 97 + ImageHeight(photo) * 7 / 10);
+    // At seven tenths, and within the panel.
+    const int right = std::min(x + ImageWidth(photo) * 7 / 10, kSize.width - 10);
+    AddImage(photo, x, 97, right, 97 + ImageHeight(photo) * 7 / 10);
   }
   SelectFont(FONT_MEDIUM);
   if (side.left) {
@@ -217,7 +220,7 @@ void AddDeviceDetail(const CompareSide& side, DeviceId id) {
   value(12, u"Effect:", Format(u"%d", device.effect));
   value(13, u"Range:", Format(u"%d", device.rg));
   value(14, u"Accuracy:", Format(u"%d", device.acc));
-  value(15, u"Ceiling:", Format(u"%ld", device.ceiling));
+  value(15, u"Ceiling:", Format(u"%d", device.ceiling));
   value(16, u"Rate of Fire:", Format(u"%d", device.rof));
   value(17, u"Blast:", Format(u"%d", device.blast));
   value(19, u"Anti-Air", Format(u"%d", device.antiAir));
@@ -250,7 +253,7 @@ const std::vector<ElementRow>& ElementRows() {
       {14, u"Ammo Use:", [](const ground_s& e) { return Format(u"%d", e.supplyUse); }},
       {15, u"Fuel Use:", [](const ground_s& e) { return Format(u"%d", e.fuelUse); }},
       {17, u"Build Cost:", [](const ground_s& e) { return Format(u"%d", e.buildCost); }},
-      {18, u"Build Limit:", [](const ground_s& e) { return Format(u"%ld", e.buildLimit); }},
+      {18, u"Build Limit:", [](const ground_s& e) { return Format(u"%d", e.buildLimit); }},
       {20, u"Reliability:", [](const ground_s& e) { return Format(u"%d", e.relib); }},
       {22, u"Front Armor:", [](const ground_s& e) { return Format(u"%d", e.armor); }},
       {23, u"Side Armor:", [](const ground_s& e) { return Format(u"%d", e.sideArmor); }},
@@ -356,7 +359,7 @@ const std::vector<AircraftRow>& AircraftRows() {
       {9, u"Max Speed:", [](A a) { return Format(u"%d", a.maxSpeed); }},
       {10, u"Cruise Speed:", [](A a) { return Format(u"%d", a.cruSpeed); }},
       {11, u"Climb:", [](A a) { return Format(u"%d", a.climb); }},
-      {12, u"Max Alt:", [](A a) { return Format(u"%ld", a.maxAlt); }},
+      {12, u"Max Alt:", [](A a) { return Format(u"%d", a.maxAlt); }},
       {13, u"Max Load:", [](A a) { return Format(u"%d", a.maxLoad); }},
       {14, u"Endurance:", [](A a) { return Format(u"%d", a.endurance); }},
       {15, u"Range:", [](A a) { return Format(u"%d", a.range); }},
@@ -515,6 +518,10 @@ void BuildCompareScreen(int window) {
   }
 }
 
-void DrawCompareScreen(int window) { PanelFrames(window).Below(RowY(kWeaponHeadingRow) - 5); }
+void DrawCompareScreen(int window) {
+  // The pick list runs down the whole right side; the weapons take the foot of the sides that hold an item.
+  const bool picking = gCompare.mode == CompareMode::Aircraft ? gCompare.rightAircraft < 1 : gCompare.rightElement < 1;
+  PanelFrames(window).Part(PanelFrames::kEdge, RowY(kWeaponHeadingRow) - 5, picking ? 436 : PanelFrames::kEdge);
+}
 
 }  // namespace qv
