@@ -28,6 +28,7 @@
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "ui/info/info_screens.h"
 #include "ui/screens/game/combat_screen.h"
 #include "ui/screens/game/final_result.h"
 #include "ui/screens/navigation.h"
@@ -69,6 +70,17 @@ TEST_F(GameScreens, EscapeLeavesEachScreenForTheMap) {
     EXPECT_FALSE(IsWindowOpen(key)) << key;
     EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar)) << key;
   }
+}
+
+TEST_F(GameScreens, TheEncyclopediaTakesThePlaceOfTheMapUntilItIsClosed) {
+  OpenInfoPage(0);
+  app.Tick();
+  EXPECT_EQ(gCurrentScreen, kWindowInfoPage);
+  EXPECT_FALSE(IsWindowOpen(kWindowMap) || IsWindowOpen(kWindowTopBar));
+  EXPECT_TRUE(PanelShows(kWindowInfoPage, u"Ground Units"));
+  PressEscape();
+  EXPECT_FALSE(IsWindowOpen(kWindowInfoPage));
+  EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar));
 }
 
 TEST_F(GameScreens, PickingAScriptHexLeavesNoPanelOverTheMap) {
