@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/fonts.h"
@@ -106,30 +107,11 @@ struct WeaponList {
   }
 };
 
-void CloseCompareScreen() {
-  ClosePanel(kWindowElementCompare);
-  const WindowKey back = gCompare.returnTo;
-  gCompare.returnTo = kNoWindow;
-  if (back == kNoWindow || back == kWindowMap) return ReturnToMap(kWindowElementCompare);
-  gCurrentScreen = back;
-  OpenPanel(back);
-  gRedrawPending = true;
-}
+void CloseCompareScreen() { ReturnToScreen(kWindowElementCompare, std::exchange(gCompare.returnTo, kNoWindow)); }
 
 void OpenCompareScreen() {
-  if (gCurrentScreen != kWindowElementCompare) {
-    gCompare.returnTo = gCurrentScreen;
-    if (gCurrentScreen == kWindowMap) {
-      gReturnScreen = kWindowMap;
-      gMapCovered = true;
-      ClosePanel(kWindowMap);
-      ClosePanel(kWindowTopBar);
-    } else if (gCurrentScreen != kNoWindow) {
-      ClosePanel(gCurrentScreen);
-    }
-  }
-  OpenPanel(kWindowElementCompare);
-  Refresh();
+  if (gCurrentScreen == kWindowElementCompare) return Refresh();
+  gCompare.returnTo = ReplaceScreen(kWindowElementCompare);
 }
 
 // The upgrade name of either side: the item moves to the left and its upgrade to the right.
@@ -206,29 +188,38 @@ ElementRef AddWeaponButton(const WeaponList& list, const CompareSide& side, int 
   return button;
 }
 
+struct DeviceRow {
+  int row;
+  std::u16string_view label;
+  int (*value)(const device_s&);
+};
+
+constexpr DeviceRow kDeviceRows[] = {
+    {11, u"Load:", [](const device_s& d) -> int { return d.loadCost; }},
+    {12, u"Effect:", [](const device_s& d) -> int { return d.effect; }},
+    {13, u"Range:", [](const device_s& d) -> int { return d.rg; }},
+    {14, u"Accuracy:", [](const device_s& d) -> int { return d.acc; }},
+    {15, u"Ceiling:", [](const device_s& d) -> int { return d.ceiling; }},
+    {16, u"Rate of Fire:", [](const device_s& d) -> int { return d.rof; }},
+    {17, u"Blast:", [](const device_s& d) -> int { return d.blast; }},
+    {19, u"Anti-Air", [](const device_s& d) -> int { return d.antiAir; }},
+    {20, u"Anti-Soft:", [](const device_s& d) -> int { return d.antiSoft; }},
+    {21, u"Anti-Armor:", [](const device_s& d) -> int { return d.antiArmor; }},
+    {22, u"Penetration:", [](const device_s& d) -> int { return d.pen; }},
+    {23, u"HEAT Pen:", [](const device_s& d) -> int { return d.heat; }},
+    {24, u"HVAP Pen:", [](const device_s& d) -> int { return d.hvap; }},
+};
+
 void AddDeviceDetail(const CompareSide& side, DeviceId id) {
   if (id < 1) return;
   const device_s& device = gDevices.get(id);
   const int x = side.DetailX();
-  const auto value = [&](int row, std::u16string label, std::u16string text) {
-    if (!label.empty()) AddText(x, RowY(row), label);
-    AddTextRight(side.DetailRight(), RowY(row), std::move(text));
-  };
   AddText(x, RowY(8), u"%.25s", device.name);
   AddText(x, RowY(9), u"%.25s", gDeviceTypeNames[device.type]);
-  value(11, u"Load:", Format(u"%d", device.loadCost));
-  value(12, u"Effect:", Format(u"%d", device.effect));
-  value(13, u"Range:", Format(u"%d", device.rg));
-  value(14, u"Accuracy:", Format(u"%d", device.acc));
-  value(15, u"Ceiling:", Format(u"%d", device.ceiling));
-  value(16, u"Rate of Fire:", Format(u"%d", device.rof));
-  value(17, u"Blast:", Format(u"%d", device.blast));
-  value(19, u"Anti-Air", Format(u"%d", device.antiAir));
-  value(20, u"Anti-Soft:", Format(u"%d", device.antiSoft));
-  value(21, u"Anti-Armor:", Format(u"%d", device.antiArmor));
-  value(22, u"Penetration:", Format(u"%d", device.pen));
-  value(23, u"HEAT Pen:", Format(u"%d", device.heat));
-  value(24, u"HVAP Pen:", Format(u"%d", device.hvap));
+  for (const DeviceRow& row : kDeviceRows) {
+    AddText(x, RowY(row.row), row.label);
+    AddTextRight(side.DetailRight(), RowY(row.row), Format(u"%d", row.value(device)));
+  }
 }
 
 // Ground elements.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/fonts.h"
@@ -10,6 +11,7 @@
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/text/format.h"
+#include "engine/text/unicode.h"
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/air/aog/membership.h"
@@ -68,13 +70,7 @@ void SetAllGroups(bool open) {
 void CloseFormationInventory() {
   ClearInventoryMarks();
   gInventory.formation = 0;
-  ClosePanel(kWindowFormationInventory);
-  const WindowKey back = gInventory.returnTo;
-  gInventory.returnTo = kNoWindow;
-  if (back == kNoWindow || back == kWindowMap) return ReturnToMap(kWindowFormationInventory);
-  gCurrentScreen = back;
-  OpenPanelCentered(back);
-  gRedrawPending = true;
+  ReturnToScreen(kWindowFormationInventory, std::exchange(gInventory.returnTo, kNoWindow));
 }
 
 void ListUnitsHolding(ElementId element) {
@@ -230,14 +226,36 @@ void AddHeadings() {
   AddText(480, 100, u"DAMAGED");
 }
 
-ElementRef AddGroupToggle(bool& open, int y) {
-  return AddScrollTextButton(
+// A type's line: its switch, its name and its counts.
+void AddGroupLine(bool& open, int y, std::u16string_view name, std::u16string ready, int damaged) {
+  AddScrollTextButton(
       kAutoId,
       [&open] {
         open = !open;
         Refresh();
       },
       20, y, open ? u"[-]" : u"[+]");
+  AddScrollText(40, y, u"%s:", name);
+  AddScrollText(380, y, ready);
+  AddScrollText(500, y, u"%d", damaged);
+}
+
+// An item's line under its type; its name lists in the Commander's Report what holds it.
+struct ItemLine {
+  int art;
+  std::u16string name;
+  NationId nation;
+  std::u16string tooltip;
+  std::u16string ready;
+  int damaged;
+};
+
+void AddItemLine(const ItemLine& item, int y, ClickHandler list) {
+  AddScrollImageById(item.art, 20, y - 11);
+  AddScrollTextButton(kAutoId, std::move(list), 90, y, u"%.30s", item.name).Tooltip(item.tooltip);
+  AddScrollText(300, y, u"%s", gNationAbbrevs[item.nation]);
+  AddScrollText(390, y, item.ready);
+  AddScrollText(510, y, u"%d", item.damaged);
 }
 
 // The elements held, heaviest class first, then by ground type and id.
@@ -261,24 +279,21 @@ void AddGroundList(int rowHeight) {
     const int type = element.type;
     if (type < 0 || type >= kGroundTypeSlots) continue;
     if (type != headedType) {
-      AddGroupToggle(gInventory.typeExpanded[type], y);
-      AddScrollText(40, y, u"%s:", gGroundTypes[type].name);
-      AddScrollText(380, y, u"%d", tally.byType[type].ready);
-      AddScrollText(500, y, u"%d", tally.byType[type].damaged);
+      const Counts& group = tally.byType[type];
+      AddGroupLine(gInventory.typeExpanded[type], y, ToWide(gGroundTypes[type].name.view()), Format(u"%d", group.ready),
+                   group.damaged);
       y += 2 * rowHeight;
       headedType = type;
     }
     if (!gInventory.typeExpanded[type]) continue;
     const Counts& counts = tally.byElement[id];
-    AddScrollImageById(GroundElementImage(LoadGroundElementArt(id)), 20, y - 11);
+    const std::u16string name = Format(u"%s", element.name);
     const std::u16string nation = Format(u"%s", gNationAbbrevs[element.nat]);
-    AddScrollTextButton(
-        kAutoId, [id] { ListUnitsHolding(id); }, 90, y, u"%.30s", element.name)
-        .Tooltip(u"Select units with ~ ~ %s (%s)~ ~%s", element.name, nation,
-                 WeaponList(element.wpn, element.wpnNum, u"%d  x  %s ~"));
-    AddScrollText(300, y, nation);
-    AddScrollText(390, y, u"%d", counts.ready);
-    AddScrollText(510, y, u"%d", counts.damaged);
+    AddItemLine({GroundElementImage(LoadGroundElementArt(id)), name, element.nat,
+                 Format(u"Select units with ~ ~ %s (%s)~ ~%s", name, nation,
+                        WeaponList(element.wpn, element.wpnNum, u"%d  x  %s ~")),
+                 Format(u"%d", counts.ready), counts.damaged},
+                y, [id] { ListUnitsHolding(id); });
     y += 2 * rowHeight;
   }
   AddText(40, 660, u"TOTAL:    %d", tally.total.ready + tally.total.damaged);
@@ -297,23 +312,19 @@ void AddAircraftList(int rowHeight) {
       if (model.type != type || model.nat < 1 || !counts.Any()) continue;
       if (!headed) {
         const Counts& group = tally.byType[type];
-        AddGroupToggle(gInventory.aircraftTypeExpanded[type], y);
-        AddScrollText(40, y, u"%s:", gAircraftTypeNames[type]);
-        AddScrollText(380, y, u"%d / %d", group.ready, group.reserve);
-        AddScrollText(500, y, u"%d", group.damaged);
+        AddGroupLine(gInventory.aircraftTypeExpanded[type], y, ToWide(gAircraftTypeNames[type]),
+                     Format(u"%d / %d", group.ready, group.reserve), group.damaged);
         y += 2 * rowHeight;
         headed = true;
       }
       if (!gInventory.aircraftTypeExpanded[type]) continue;
-      AddScrollImageById(AircraftImage(LoadAircraftArt(id)), 20, y - 11);
+      const std::u16string name = Format(u"%s", model.name);
       const std::u16string nation = Format(u"%s", gNationAbbrevs[model.nat]);
-      AddScrollTextButton(
-          kAutoId, [id] { ListAirGroupsFlying(id); }, 90, y, u"%.30s", model.name)
-          .Tooltip(u"Select air groups with~ ~ %s (%s)~ ~%s", model.name, nation,
-                   WeaponList(model.wpn, model.wpnNum, u"%d  x  %s~"));
-      AddScrollText(300, y, nation);
-      AddScrollText(390, y, u"%d/%d", counts.ready, counts.reserve);
-      AddScrollText(510, y, u"%d", counts.damaged);
+      AddItemLine({AircraftImage(LoadAircraftArt(id)), name, model.nat,
+                   Format(u"Select air groups with~ ~ %s (%s)~ ~%s", name, nation,
+                          WeaponList(model.wpn, model.wpnNum, u"%d  x  %s~")),
+                   Format(u"%d/%d", counts.ready, counts.reserve), counts.damaged},
+                  y, [id] { ListAirGroupsFlying(id); });
       y += 2 * rowHeight;
     }
   }
@@ -328,15 +339,8 @@ void OpenFormationInventory(UnitId unit, InventoryCategory category) {
   gInventory.formation = unit;
   gInventory.category = category;
   SetAllGroups(false);
-  if (gCurrentScreen != kWindowFormationInventory) {
-    gInventory.returnTo = gCurrentScreen;
-    if (gCurrentScreen == kWindowMap) {
-      OpenScreenOverMap(kWindowFormationInventory);
-      return;
-    }
-    if (gCurrentScreen != kNoWindow) ClosePanel(gCurrentScreen);
-  }
-  OpenPanelCentered(kWindowFormationInventory);
+  if (gCurrentScreen == kWindowFormationInventory) return Refresh();
+  gInventory.returnTo = ReplaceScreen(kWindowFormationInventory);
 }
 
 void BuildFormationInventory(int window) {

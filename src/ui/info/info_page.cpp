@@ -72,11 +72,7 @@ const infoText_s& CurrentPage() { return gInfoTexts.get(gCurrentInfoText); }
 void CloseInfoPage() {
   gMapPopupOpen = false;
   gShowInfoPages = false;
-  ClosePanel(kWindowInfoPage);
-  if (gReturnScreen == kWindowMap || gReturnScreen == kNoWindow) return ReturnToMap(kWindowInfoPage);
-  gCurrentScreen = gReturnScreen;
-  OpenPanelCentered(gReturnScreen);
-  gRedrawPending = true;
+  ReturnToScreen(kWindowInfoPage, gReturnScreen);
 }
 
 // Only addresses of the web go to the desktop: a page's text is data, and must not start programs.
@@ -200,22 +196,12 @@ void AddPageText(const std::u16string& text, int firstRow) {
   }
 }
 
-void CoverScreenWithPage() {
-  gReturnScreen = gCurrentScreen;
-  if (gCurrentScreen == kWindowMap) {
-    OpenScreenOverMap(kWindowInfoPage, false);
-    return;
-  }
-  if (gCurrentScreen != kNoWindow) ClosePanel(gCurrentScreen);
-  OpenPanel(kWindowInfoPage);
-}
-
 }  // namespace
 
 void OpenInfoPage(int link) {
   gCurrentInfoText = gInfoTexts.contains(link) ? link : 0;
   if (gCurrentScreen == kWindowInfoPage) return InvalidateWindow(kWindowInfoPage);
-  CoverScreenWithPage();
+  gReturnScreen = ReplaceScreen(kWindowInfoPage);
 }
 
 void BuildInfoPage(int window) {

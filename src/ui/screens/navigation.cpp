@@ -94,6 +94,26 @@ void ReturnToMap(WindowKey closing) {
   gRedrawPending = true;
 }
 
+WindowKey ReplaceScreen(WindowKey key) {
+  const WindowKey front = gCurrentScreen;
+  if (front == key) return kNoWindow;
+  if (front == kWindowMap) {
+    OpenScreenOverMap(key);
+  } else {
+    if (front != kNoWindow) ClosePanel(front);
+    OpenPanelCentered(key);
+  }
+  return front;
+}
+
+void ReturnToScreen(WindowKey closing, WindowKey back) {
+  if (back == kNoWindow || back == kWindowMap) return ReturnToMap(closing);
+  ClosePanel(closing);
+  gCurrentScreen = back;
+  OpenPanelCentered(back);
+  gRedrawPending = true;
+}
+
 void CloseInfoScreenAndReturn() {
   const WindowKey closing = gCurrentScreen;
   CloseGameWindows();
