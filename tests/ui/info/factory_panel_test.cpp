@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gui/panels.h"
+#include "engine/gui/windows.h"
 #include "engine/scoped_value.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
+#include "game/data/ground_element.h"
 #include "game/factory/factory.h"
 #include "game/state/run_flags.h"
 #include "support/game_fixture.h"
+#include "support/gui_driver.h"
 
 namespace qv {
 namespace {
@@ -73,6 +77,31 @@ TEST_F(FactoryPanelFilters, CountChangesByKindAndFactoriesWithNoneOrADoneOne) {
   EXPECT_EQ(CountFactoryChanges(kSideAxis, 2), 2);
   EXPECT_EQ(CountFactoryChanges(kSideAxis, 3), 2);
   EXPECT_EQ(CountFactoryChanges(kSideSoviet, 1), 1);
+}
+
+TEST_F(FactoryPanelFilters, TheListTotalsItsGroupsAndShowsTheChangesToCome) {
+  HeadlessGui gui;
+  constexpr int kPanel = 'Z';
+  RegisterPanel(kPanel, [](int) { BuildFactoryPanel(); });
+  SetDate(1941, 6, 22);
+  const ElementId tank = AddElement("Pz III", kMediumTankClass);
+  gGroundElements[tank].year = 1939;
+  gGroundElements[tank].month = 1;
+  factoryChange_s move = Change(FactoryChangeKind::Move);
+  move.year = 1941;
+  move.month = 7;
+  move.day = 13;
+  move.targetCity = AddCity("Ulm", {12, 12}, kSideAxis);
+  Add(axisCity, kFactoryGround, kSideAxis, {move}).product = tank;
+  factory_s& waiting = Add(axisCity, kFactoryGround, kSideAxis);
+  waiting.product = tank;
+  waiting.size = 3;
+  waiting.delay = 2;
+
+  OpenPanel(kPanel);
+  EXPECT_TRUE(PanelShows(kPanel, u"5 (3)")) << testing::PrintToString(PanelTexts(kPanel));  // active, then waiting
+  EXPECT_TRUE(PanelShows(kPanel, u"MOVE TO to Ulm (in 3 turns)"));
+  ClosePanel(kPanel);
 }
 
 }  // namespace
