@@ -110,7 +110,7 @@ struct WeaponList {
 void CloseCompareScreen() { ReturnToScreen(kWindowElementCompare, std::exchange(gCompare.returnTo, kNoWindow)); }
 
 void OpenCompareScreen() {
-  if (gCurrentScreen == kWindowElementCompare) return Refresh();
+  if (IsWindowOpen(kWindowElementCompare)) return Refresh();
   gCompare.returnTo = ReplaceScreen(kWindowElementCompare);
 }
 

@@ -339,7 +339,7 @@ void OpenFormationInventory(UnitId unit, InventoryCategory category) {
   gInventory.formation = unit;
   gInventory.category = category;
   SetAllGroups(false);
-  if (gCurrentScreen == kWindowFormationInventory) return Refresh();
+  if (IsWindowOpen(kWindowFormationInventory)) return Refresh();
   gInventory.returnTo = ReplaceScreen(kWindowFormationInventory);
 }
 

@@ -200,7 +200,7 @@ void AddPageText(const std::u16string& text, int firstRow) {
 
 void OpenInfoPage(int link) {
   gCurrentInfoText = gInfoTexts.contains(link) ? link : 0;
-  if (gCurrentScreen == kWindowInfoPage) return InvalidateWindow(kWindowInfoPage);
+  if (IsWindowOpen(kWindowInfoPage)) return InvalidateWindow(kWindowInfoPage);
   gReturnScreen = ReplaceScreen(kWindowInfoPage);
 }
 

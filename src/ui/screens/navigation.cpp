@@ -95,8 +95,7 @@ void ReturnToMap(WindowKey closing) {
 }
 
 WindowKey ReplaceScreen(WindowKey key) {
-  const WindowKey front = gCurrentScreen;
-  if (front == key) return kNoWindow;
+  const WindowKey front = gCurrentScreen == key ? kNoWindow : gCurrentScreen;
   if (front == kWindowMap) {
     OpenScreenOverMap(key);
   } else {
