@@ -14,6 +14,7 @@
 #include "ui/air/execution_window.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/dialogs/timed_message.h"
+#include "ui/info/factory_panel.h"
 #include "ui/lobby/lobby.h"
 #include "ui/map/art/counter_faces.h"
 #include "ui/map/art/record_art.h"
@@ -143,7 +144,10 @@ class Screens final : public Frontend {
   void ClampMapScroll() override { qv::ClampMapScroll(); }
   bool IsSpecialMapModeActive() override { return qv::IsSpecialMapModeActive(); }
 
-  void ResetMapInfoLayers() override { qv::ResetMapInfoLayers(); }
+  void ResetMapInfoLayers() override {
+    qv::ResetMapInfoLayers();
+    ResetFactoryPanel();
+  }
   void InvalidateTerrainBatches() override { qv::InvalidateTerrainBatches(); }
   bool HasCounterArt(UnitId unit) override { return GetCounterBaseTexture(unit, MapCounterSize()) > 0; }
   void ReloadTerrainArt() override { qv::ReloadTerrainArt(); }

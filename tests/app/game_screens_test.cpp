@@ -9,14 +9,17 @@
 #include "engine/gui/windows.h"
 #include "engine/scoped_value.h"
 #include "engine/text/format.h"
+#include "engine/text/unicode.h"
 #include "game/combat/record/battle_record.h"
 #include "game/data/air_group.h"
+#include "game/data/aircraft.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/data/scripts.h"
 #include "game/data/supply_records.h"
 #include "game/data/unit.h"
 #include "game/log/game_log.h"
+#include "game/orders/aircraft_change.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
 #include "game/state/map_layers.h"
@@ -28,6 +31,8 @@
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "ui/info/info_screens.h"
+#include "ui/screens/forces/aircraft_change_screen.h"
 #include "ui/screens/game/combat_screen.h"
 #include "ui/screens/game/final_result.h"
 #include "ui/screens/navigation.h"
@@ -69,6 +74,45 @@ TEST_F(GameScreens, EscapeLeavesEachScreenForTheMap) {
     EXPECT_FALSE(IsWindowOpen(key)) << key;
     EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar)) << key;
   }
+}
+
+TEST_F(GameScreens, TheEncyclopediaTakesThePlaceOfTheMapUntilItIsClosed) {
+  OpenInfoPage(0);
+  app.Tick();
+  EXPECT_EQ(gCurrentScreen, kWindowInfoPage);
+  EXPECT_FALSE(IsWindowOpen(kWindowMap) || IsWindowOpen(kWindowTopBar));
+  EXPECT_TRUE(PanelShows(kWindowInfoPage, u"Ground Units"));
+  PressEscape();
+  EXPECT_FALSE(IsWindowOpen(kWindowInfoPage));
+  EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar));
+}
+
+TEST_F(GameScreens, TheAircraftComparisonGoesBackToTheAircraftChange) {
+  const auto hasOffers = [](AirGroupId id) {
+    return gAirGroups[id].player == kSideAxis && gAirGroups[id].delay < 1 && ListAircraftOffers(id).size() > 1;
+  };
+  AirGroupId group = 0;
+  for (const AirGroupId id : AirGroupIds()) {
+    if (group == 0 && hasOffers(id)) group = id;
+  }
+  ASSERT_GT(group, 0);
+  gSelectedAirGroup = group;
+  ReopenAircraftChangeWindow();
+  app.Tick();
+  AircraftId other = 0;
+  for (const AircraftOffer& offer : ListAircraftOffers(group)) {
+    if (offer.model != gAirGroups[group].airType) other = offer.model;
+  }
+  ASSERT_TRUE(ClickText(kWindowAirGroupAircraft, ToWide(gAircraft[other].name.view())))
+      << testing::PrintToString(PanelTexts(kWindowAirGroupAircraft));
+  ASSERT_TRUE(ClickText(kWindowAirGroupAircraft, u"COMPARE"));
+  app.Tick();
+  EXPECT_EQ(gCurrentScreen, kWindowElementCompare);
+  EXPECT_FALSE(IsWindowOpen(kWindowAirGroupAircraft));
+  PressEscape();
+  EXPECT_FALSE(IsWindowOpen(kWindowElementCompare));
+  EXPECT_TRUE(IsWindowOpen(kWindowAirGroupAircraft));
+  EXPECT_EQ(gCurrentScreen, kWindowAirGroupAircraft);
 }
 
 TEST_F(GameScreens, PickingAScriptHexLeavesNoPanelOverTheMap) {

@@ -105,10 +105,9 @@ TEST_F(MissingFeatures, TheirButtonsSaySoAndLeadBackToTheMap) {
   expectNotice(u"{ctrl-c}");
   ScriptClickOn(u"Show info screen buttons.");
   app.RunScript();
-  for (const char16_t* key : {u"{c}", u"{i}", u"{shift-d}", u"{ctrl-w}"}) {
+  for (const char16_t* key : {u"{c}", u"{i}", u"{shift-d}"}) {
     expectNotice(key);
   }
-  expectNotice(u"{ctrl-n}");
   expectNotice(u"{F3}");
 }
 

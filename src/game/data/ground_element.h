@@ -61,6 +61,8 @@ constexpr int kTargetTypeAfv = 2;
 constexpr int kTargetTypeArtillery = 3;
 
 // Elements that the rules know by id. Equipment lies below the first of them.
+constexpr int kElementSupplyDump = 1474;
+constexpr int kElementFuelDump = 1475;
 constexpr int kElementPort = 1480;
 constexpr int kElementRailyard = 1481;
 constexpr int kElementManpower = 1482;

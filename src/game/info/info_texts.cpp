@@ -78,11 +78,13 @@ std::u16string NameOf(const Record& record) {
 
 std::u16string NameOf(const leader_s& leader) { return ToWide(leader.fname) + u' ' + ToWide(leader.name); }
 
+// An object that an earlier page claimed stays with it; those of this page are found again each time it is shown.
 template <class Records, class Filter>
 void LinkUnclaimed(int index, Records& records, Filter qualifies) {
   for (const int id : IdRange(0, records.size())) {
     auto& record = records[id];
-    if (record.infoLink < 1 && qualifies(record)) LinkIfNamed(index, id, NameOf(record), record.infoLink);
+    const bool unclaimed = record.infoLink < 1 || record.infoLink == index;
+    if (unclaimed && qualifies(record)) LinkIfNamed(index, id, NameOf(record), record.infoLink);
   }
 }
 
@@ -123,17 +125,19 @@ void BuildInfoLists(int index) {
   page.matches.clear();
 
   const auto inUse = [](const auto& record) { return record.type > 0; };
+  // Type 0 is a fighter, or an aircraft cannon: a slot of those tables is in use while it has a name.
+  const auto named = [](const auto& record) { return !record.name.empty(); };
   const auto national = [&](const auto& record) { return record.nat == page.nation; };
   switch (page.kind) {
     case InfoTextKind::Unit: return LinkUnits(index, page.nation);
     case InfoTextKind::GroundElement:
       return LinkUnclaimed(index, gGroundElements,
                            [&](const ground_s& element) { return inUse(element) && national(element); });
-    case InfoTextKind::Device: return LinkUnclaimed(index, gDevices, inUse);
+    case InfoTextKind::Device: return LinkUnclaimed(index, gDevices, named);
     case InfoTextKind::AirGroup:
       return LinkUnclaimed(index, gAirGroups,
                            [&](const airGroup_s& group) { return group.nat > 0 && national(group); });
-    case InfoTextKind::Aircraft: return LinkUnclaimed(index, gAircraft, inUse);
+    case InfoTextKind::Aircraft: return LinkUnclaimed(index, gAircraft, named);
     case InfoTextKind::Leader: return LinkUnclaimed(index, gLeaders, national);
     default: return;
   }

@@ -12,11 +12,16 @@ void DrawObFrames(int window);
 void BuildMetricsScreen(int window);
 void DrawMetricsScreen(int window);
 
+enum class InventoryCategory { Infantry, Gun, Afv, Aircraft };
+// Totals what the unit and every unit attached below it hold, in place of the screen in front.
+void OpenFormationInventory(UnitId unit, InventoryCategory category);
 void BuildFormationInventory(int window);
 void DrawFormationInventoryFrames(int window);
 
 // Opens two aircraft side by side, in place of the screen in front.
 void OpenAircraftCompare(AircraftId left, AircraftId right);
+// The same for two ground elements; a right of 0 offers a list of the left one's class to pick from.
+void OpenElementCompare(ElementId left, ElementId right = 0);
 void BuildCompareScreen(int window);
 void DrawCompareScreen(int window);
 

@@ -94,6 +94,25 @@ void ReturnToMap(WindowKey closing) {
   gRedrawPending = true;
 }
 
+WindowKey ReplaceScreen(WindowKey key) {
+  const WindowKey front = gCurrentScreen == key ? kNoWindow : gCurrentScreen;
+  if (front == kWindowMap) {
+    OpenScreenOverMap(key);
+  } else {
+    if (front != kNoWindow) ClosePanel(front);
+    OpenPanelCentered(key);
+  }
+  return front;
+}
+
+void ReturnToScreen(WindowKey closing, WindowKey back) {
+  if (back == kNoWindow || back == kWindowMap) return ReturnToMap(closing);
+  ClosePanel(closing);
+  gCurrentScreen = back;
+  OpenPanelCentered(back);
+  gRedrawPending = true;
+}
+
 void CloseInfoScreenAndReturn() {
   const WindowKey closing = gCurrentScreen;
   CloseGameWindows();

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/scoped_value.h"
+#include "game/data/aircraft.h"
+#include "game/data/device.h"
 #include "game/data/game_record.h"
 #include "game/data/ground_element.h"
 #include "game/data/unit.h"
@@ -65,8 +67,24 @@ TEST_F(InfoTexts, AnElementKeepsItsFirstPageAndAUnitItsLast) {
   EXPECT_EQ(gUnits[division].infoLink, 2);
   EXPECT_THAT(gInfoTexts[3].matches, ElementsAre(tiger, panzer, panzer));
   EXPECT_THAT(gInfoTexts[4].matches, IsEmpty());
+  // Shown again, a page finds the objects that it claimed the first time.
+  BuildInfoLists(3);
+  EXPECT_THAT(gInfoTexts[3].matches, ElementsAre(tiger, panzer, panzer));
   LoadInfoTexts();
   EXPECT_EQ(gGroundElements[tiger].infoLink, 0);
+}
+
+TEST_F(InfoTexts, FightersAndAircraftCannonsFindTheirPages) {
+  const AircraftId fighter = AddAircraft("Bf 109F", kAircraftFighter);
+  const DeviceId cannon = AddDevice("MG 151", kDeviceAircraftCannon);
+  folder.Write("dat/info/deviceInfo.csv", "id\n1,MG 151,,1\n");
+  folder.Write("dat/info/aircraftInfo.csv", "id\n2,Bf 109*,,1\n");
+  LoadInfoTexts();
+  gGame.side = kSideAxis;
+  BuildInfoLists(1);
+  BuildInfoLists(2);
+  EXPECT_THAT(gInfoTexts[1].matches, ElementsAre(cannon));
+  EXPECT_THAT(gInfoTexts[2].matches, ElementsAre(fighter));
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "ui/info/factory_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/gui/panels.h"
+#include "engine/gui/windows.h"
+#include "engine/scoped_value.h"
+#include "game/data/city.h"
+#include "game/data/game_record.h"
+#include "game/data/ground_element.h"
+#include "game/factory/factory.h"
+#include "game/state/run_flags.h"
+#include "support/game_fixture.h"
+#include "support/gui_driver.h"
+
+namespace qv {
+namespace {
+
+class FactoryPanelFilters : public GameTest {
+ protected:
+  FactoryPanelFilters() {
+    ResetFactoryPanel();
+    gGame.side = kSideAxis;
+    axisCity = AddCity("Kassel", {10, 10}, kSideAxis);
+    sovietCity = AddCity("Tula", {20, 20}, kSideSoviet);
+  }
+  ~FactoryPanelFilters() override {
+    gFactories.clear();
+    ResetFactoryPanel();
+  }
+
+  static factory_s& Add(CityId city, FactoryKind kind, Side owner, std::vector<factoryChange_s> changes = {}) {
+    factory_s& factory = gFactories.emplace_back();
+    factory.city = city;
+    factory.kind = kind;
+    factory.ownerSide = owner;
+    factory.size = 5;
+    factory.changes = std::move(changes);
+    return factory;
+  }
+
+  static factoryChange_s Change(FactoryChangeKind kind, bool done = false) {
+    factoryChange_s change;
+    change.kind = kind;
+    change.done = done;
+    return change;
+  }
+
+  CityId axisCity = 0;
+  CityId sovietCity = 0;
+};
+
+TEST_F(FactoryPanelFilters, ShowTheSidesOwnFactoriesOfTheKindsThatAGameStartsWith) {
+  const factory_s& ground = Add(axisCity, kFactoryGround, kSideAxis);
+  const factory_s& manpower = Add(axisCity, kFactoryManpower, kSideAxis);
+  const factory_s& enemy = Add(sovietCity, kFactoryGround, kSideSoviet);
+  EXPECT_TRUE(MatchesFactoryFilters(ground));
+  EXPECT_FALSE(MatchesFactoryFilters(manpower));
+  EXPECT_FALSE(MatchesFactoryFilters(enemy));
+}
+
+TEST_F(FactoryPanelFilters, InTheEditorTheCitysOwnerCountsToo) {
+  factory_s& captured = Add(axisCity, kFactoryGround, kSideSoviet);
+  EXPECT_FALSE(MatchesFactoryFilters(captured));
+  const ScopedValue<bool> editor{gEditorActive, true};
+  EXPECT_TRUE(MatchesFactoryFilters(captured));
+}
+
+TEST_F(FactoryPanelFilters, CountChangesByKindAndFactoriesWithNoneOrADoneOne) {
+  Add(axisCity, kFactoryGround, kSideAxis);
+  Add(axisCity, kFactoryGround, kSideAxis, {Change(FactoryChangeKind::Move, true)});
+  Add(axisCity, kFactoryGround, kSideAxis,
+      {Change(FactoryChangeKind::Move), Change(FactoryChangeKind::Size), Change(FactoryChangeKind::Size)});
+  Add(sovietCity, kFactoryGround, kSideSoviet, {Change(FactoryChangeKind::Type)});
+  EXPECT_EQ(CountFactoryChanges(kSideAxis, 0), 1);
+  EXPECT_EQ(CountFactoryChanges(kSideAxis, 1), 0);
+  EXPECT_EQ(CountFactoryChanges(kSideAxis, 2), 2);
+  EXPECT_EQ(CountFactoryChanges(kSideAxis, 3), 2);
+  EXPECT_EQ(CountFactoryChanges(kSideSoviet, 1), 1);
+}
+
+TEST_F(FactoryPanelFilters, TheListTotalsItsGroupsAndShowsTheChangesToCome) {
+  HeadlessGui gui;
+  constexpr int kPanel = 'Z';
+  RegisterPanel(kPanel, [](int) { BuildFactoryPanel(); });
+  SetDate(1941, 6, 22);
+  const ElementId tank = AddElement("Pz III", kMediumTankClass);
+  gGroundElements[tank].year = 1939;
+  gGroundElements[tank].month = 1;
+  factoryChange_s move = Change(FactoryChangeKind::Move);
+  move.year = 1941;
+  move.month = 7;
+  move.day = 13;
+  move.targetCity = AddCity("Ulm", {12, 12}, kSideAxis);
+  Add(axisCity, kFactoryGround, kSideAxis, {move}).product = tank;
+  factory_s& waiting = Add(axisCity, kFactoryGround, kSideAxis);
+  waiting.product = tank;
+  waiting.size = 3;
+  waiting.delay = 2;
+
+  OpenPanel(kPanel);
+  EXPECT_TRUE(PanelShows(kPanel, u"5 (3)")) << testing::PrintToString(PanelTexts(kPanel));  // active, then waiting
+  EXPECT_TRUE(PanelShows(kPanel, u"MOVE TO to Ulm (in 3 turns)"));
+  ClosePanel(kPanel);
+}
+
+}  // namespace
+}  // namespace qv
