@@ -152,9 +152,7 @@ void BuildAirLossesTab(const battleStats_s& stats) {
 
 void BuildAirCombatTab(const battleRecord_s& battle, const battleStats_s& stats) {
   AddSortieHeadings();
-  SelectFont(FONT_HEADER);
-  AddDetailCheckBox(200004, 490, 720, gBattleDetail.showLoadouts);
-  AddText(520, 722, u"SHOW LOADOUTS");
+  AddDetailCheckBox(200004, 490, gBattleDetail.showLoadouts, ToggleShowLoadouts, u"SHOW LOADOUTS");
   ListLines lines;
   for (Side side : kPlayingSides) {
     lines.SideName(side);

@@ -167,9 +167,7 @@ void BuildGeneralInfoTab(const battleRecord_s& battle, const battleStats_s& stat
   const Rows rows;
   for (Side side : kPlayingSides) AddSideFigures(battle, stats.totals[side], side, rows);
   AddLossMatrix(stats, rows);
-  SelectFont(FONT_HEADER);
-  AddDetailCheckBox(200004, 490, 720, gBattleDetail.addDamagedToDestroyed);
-  AddText(520, 722, u"DESTROYED 'DAMAGED'");
+  AddDestroyedDamagedCheckBox();
 }
 
 }  // namespace qv
