@@ -11,9 +11,12 @@ int ReadBitOfSideInPlay() { return gGame.side == kSideAxis ? kEventReadByAxis : 
 
 }  // namespace
 
-bool IsEventListedForTurn(const gameEvent_s& event, int turn) {
-  if (event.evTurnHappend != turn) return false;
+bool IsEventVisibleToSideInPlay(const gameEvent_s& event) {
   return !IsPlayingSide(gGame.side) || (event.evVisible & VisibleBitOfSideInPlay()) != 0;
+}
+
+bool IsEventListedForTurn(const gameEvent_s& event, int turn) {
+  return event.evTurnHappend == turn && IsEventVisibleToSideInPlay(event);
 }
 
 void MarkEventRead(gameEvent_s& event) {

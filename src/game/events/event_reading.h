@@ -6,7 +6,9 @@
 
 namespace qv {
 
-// Whether the event happened in the turn and, when a playing side is in play, that side may see it.
+// Whether the side in play may see the event; any event when no playing side is in play.
+bool IsEventVisibleToSideInPlay(const gameEvent_s& event);
+// Whether the event happened in the turn and the side in play may see it.
 bool IsEventListedForTurn(const gameEvent_s& event, int turn);
 // Sets the read bit of the side in play.
 void MarkEventRead(gameEvent_s& event);

@@ -3,6 +3,7 @@
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
 #include "engine/gui/builders.h"
+#include "engine/gui/element.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/data/air_group.h"
 #include "game/rules/unit/unit_description.h"
@@ -48,16 +49,24 @@ struct PanelCounter {
   }
 };
 
-}  // namespace
-
-void DrawUnitCounter(UnitId unit, int x, int y, CounterSize size, std::optional<CounterValues> values,
-                     ElementPlacement placement) {
-  const PanelCounter counter{{x, y}, GetCounterBaseTexture(unit, size), placement};
+void AddUnitCounter(UnitId unit, Point corner, CounterSize size, std::optional<CounterValues> values,
+                    ElementPlacement placement) {
+  const PanelCounter counter{corner, GetCounterBaseTexture(unit, size), placement};
   counter.AddArt(UnitTypeSymbolArt(unit, size), UnitArmyColor(unit), UnitSizeMarkerArt(unit, size));
   const std::optional<FigureStyle> style = FigureStyleOf(size);
   if (!style || !values) return;
   counter.AddFigures(*style, UnitCounterValue(unit, values->first), values->separator,
                      UnitCounterValue(unit, values->second), GetUnitCounterTextColour(unit));
+}
+
+}  // namespace
+
+void DrawUnitCounter(UnitId unit, int x, int y, CounterSize size, std::optional<CounterValues> values) {
+  AddUnitCounter(unit, {x, y}, size, values, kPlaceFixed);
+}
+
+void DrawUnitCounterScrolled(UnitId unit, int x, int y, CounterSize size, std::optional<CounterValues> values) {
+  AddUnitCounter(unit, {x, y}, size, values, kPlaceScrolled);
 }
 
 void DrawAirGroupCounter(AirGroupId group, int x, int y, CounterSize size, char16_t separator) {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/gui/element.h"
 #include "game/data/ids.h"
 #include "game/rules/unit/formation.h"
 #include "ui/map/zoom.h"
@@ -19,8 +18,9 @@ struct CounterValues {
 };
 
 // Only the three largest sizes have room for figures.
-void DrawUnitCounter(UnitId unit, int x, int y, CounterSize size, std::optional<CounterValues> values = {},
-                     ElementPlacement placement = kPlaceFixed);
+void DrawUnitCounter(UnitId unit, int x, int y, CounterSize size, std::optional<CounterValues> values = {});
+// The same in the panel's scrolling area.
+void DrawUnitCounterScrolled(UnitId unit, int x, int y, CounterSize size, std::optional<CounterValues> values = {});
 // With its ready aircraft and all of them.
 void DrawAirGroupCounter(AirGroupId group, int x, int y, CounterSize size, char16_t separator);
 

@@ -9,7 +9,9 @@
 #include "platform/headless.h"
 #include "support/game_fixture.h"
 #include "support/gui_driver.h"
+#include "ui/info/events/unread_events.h"
 #include "ui/info/info_screens.h"
+#include "ui/map/commands/screen_commands.h"
 
 namespace qv {
 namespace {
@@ -89,6 +91,16 @@ TEST_F(UnreadEventsWindow, ATitleInTheListShowsItsEvent) {
   EXPECT_EQ(gCurrentEventIndex, 2);
   EXPECT_TRUE(ReadBySoviets(2));
   EXPECT_TRUE(PanelShows(kWindowUnreadEvents, u"frontier "));
+}
+
+// The event run leaves the last event that it tried as the current one, here one that the Soviets may not see.
+TEST_F(UnreadEventsWindow, OpensOnTheFirstListedEventWhateverTheEventRunLeft) {
+  CloseUnreadEventsWindow();
+  gCurrentEventIndex = 3;
+  ShowGameEvents();
+  ASSERT_TRUE(IsWindowOpen(kWindowUnreadEvents));
+  EXPECT_EQ(gCurrentEventIndex, 1);
+  EXPECT_TRUE(PanelShows(kWindowUnreadEvents, u"Moscow"));
 }
 
 TEST_F(UnreadEventsWindow, ARightClickClosesItAndReturns) {

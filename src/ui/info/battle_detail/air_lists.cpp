@@ -66,26 +66,32 @@ std::vector<const battleAirSortie_s*> SortiesByGroup(const battleStats_s& stats,
   return sorties;
 }
 
+// A figure of a sortie, whatever the width of its field.
+template <auto Field>
+int SortieFigure(const battleAirSortie_s& sortie) {
+  return sortie.*Field;
+}
+
 struct SortieColumn {
   int x;
   std::u16string_view heading;
-  std::int16_t battleAirSortie_s::*value;  // none for the columns drawn apart
+  int (*value)(const battleAirSortie_s&);
   bool developerOnly = false;
 };
 
 constexpr std::array<SortieColumn, 12> kSortieColumns = {{
-    {420, u"SKILL", &battleAirSortie_s::skill},
-    {470, u"ALT", nullptr},  // unsigned, drawn apart
-    {520, u"DET", &battleAirSortie_s::detection, true},
-    {570, u"DIS", &battleAirSortie_s::disrupted},
-    {620, u"KILL", &battleAirSortie_s::kills},
-    {670, u"LOSS", &battleAirSortie_s::losses},
-    {720, u"DAM", &battleAirSortie_s::damaged},
-    {770, u"DAMD", &battleAirSortie_s::damagedD},
-    {820, u"ATT", &battleAirSortie_s::att, true},
-    {870, u"DEF", &battleAirSortie_s::def, true},
-    {920, u"DF", &battleAirSortie_s::df, true},
-    {970, u"BA", &battleAirSortie_s::ba, true},
+    {420, u"SKILL", SortieFigure<&battleAirSortie_s::skill>},
+    {470, u"ALT", SortieFigure<&battleAirSortie_s::altitude>},
+    {520, u"DET", SortieFigure<&battleAirSortie_s::detection>, true},
+    {570, u"DIS", SortieFigure<&battleAirSortie_s::disrupted>},
+    {620, u"KILL", SortieFigure<&battleAirSortie_s::kills>},
+    {670, u"LOSS", SortieFigure<&battleAirSortie_s::losses>},
+    {720, u"DAM", SortieFigure<&battleAirSortie_s::damaged>},
+    {770, u"DAMD", SortieFigure<&battleAirSortie_s::damagedD>},
+    {820, u"ATT", SortieFigure<&battleAirSortie_s::att>, true},
+    {870, u"DEF", SortieFigure<&battleAirSortie_s::def>, true},
+    {920, u"DF", SortieFigure<&battleAirSortie_s::df>, true},
+    {970, u"BA", SortieFigure<&battleAirSortie_s::ba>, true},
 }};
 
 void AddSortieHeadings() {
@@ -120,8 +126,7 @@ void AddSortie(const battleRecord_s& battle, const battleAirSortie_s& sortie, Li
   AddScrollText(330, y, MissionName(battle, sortie.mission));
   for (const SortieColumn& column : kSortieColumns) {
     if (column.developerOnly && !gDeveloperMode) continue;
-    const int value = column.value ? sortie.*column.value : sortie.altitude;
-    AddScrollText(column.x, y, u"%d", value);
+    AddScrollText(column.x, y, u"%d", column.value(sortie));
   }
   lines.Next();
   if (gBattleDetail.showLoadouts) AddLoadoutLines(sortie, lines);
@@ -152,9 +157,7 @@ void BuildAirLossesTab(const battleStats_s& stats) {
 
 void BuildAirCombatTab(const battleRecord_s& battle, const battleStats_s& stats) {
   AddSortieHeadings();
-  SelectFont(FONT_HEADER);
-  AddDetailCheckBox(200004, 490, 720, gBattleDetail.showLoadouts);
-  AddText(520, 722, u"SHOW LOADOUTS");
+  AddDetailCheckBox(200004, 490, gBattleDetail.showLoadouts, ToggleShowLoadouts, u"SHOW LOADOUTS");
   ListLines lines;
   for (Side side : kPlayingSides) {
     lines.SideName(side);

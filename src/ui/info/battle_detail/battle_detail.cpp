@@ -1,5 +1,6 @@
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/window.h"
@@ -32,6 +33,7 @@ constexpr int kTabLineY = 312;
 constexpr int kFirstTabX = 20;
 constexpr int kTabWidth = 110;
 constexpr int kTabMiddlePieces = 8;
+constexpr int kCheckBoxY = 720;
 
 // The whole of the air tabs, whose list scrolls apart from the battle's summary above it.
 EngGui& AirListElements() {
@@ -42,6 +44,11 @@ EngGui& AirListElements() {
 DetailTab CurrentTab() {
   return gCombatDetailsTab >= 0 && gCombatDetailsTab < kDetailTabCount ? static_cast<DetailTab>(gCombatDetailsTab)
                                                                        : DetailTab::GeneralInfo;
+}
+
+void FlipOption(bool& option) {
+  option = !option;
+  RefreshScreen(kWindowCombat);
 }
 
 bool IsAirTab(DetailTab tab) { return tab == DetailTab::AirLosses || tab == DetailTab::AirCombat; }
@@ -101,13 +108,21 @@ const battleStats_s& StatsOf(int battle) {
 
 std::u16string_view DetailSideName(Side side) { return side == kSideAxis ? u"AXIS" : u"SOVIET"; }
 
-ElementRef AddDetailCheckBox(int id, int x, int y, bool& option) {
-  return AddCheckBox(x, y, option,
-                     [&option] {
-                       option = !option;
-                       RefreshScreen(kWindowCombat);
-                     })
-      .WithId(id);
+void ToggleWeaponStats() { FlipOption(gBattleDetail.showWeaponStats); }
+void ToggleDestroyedDamaged() { FlipOption(gBattleDetail.addDamagedToDestroyed); }
+void ToggleShowAll() { FlipOption(gBattleDetail.showAllRows); }
+void ToggleShowLoadouts() { FlipOption(gBattleDetail.showLoadouts); }
+void ToggleCategoryFilter(int buttonId) { FlipOption(gBattleDetail.hiddenGroups.at(buttonId - kCategoryFilterIds)); }
+
+void AddDetailCheckBox(int id, int x, bool checked, ClickHandler toggle, std::u16string_view label) {
+  AddCheckBox(x, kCheckBoxY, checked, std::move(toggle)).WithId(id);
+  if (label.empty()) return;
+  SelectFont(FONT_HEADER);
+  AddText(x + 30, kCheckBoxY + 2, label);
+}
+
+void AddDestroyedDamagedCheckBox() {
+  AddDetailCheckBox(200004, 490, gBattleDetail.addDamagedToDestroyed, ToggleDestroyedDamaged, u"DESTROYED 'DAMAGED'");
 }
 
 void BuildBattleDetail() {

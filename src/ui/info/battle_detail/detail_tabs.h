@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/gui/builders.h"
+#include "engine/gui/click_handler.h"
 #include "game/combat/record/battle_stats.h"
 #include "game/data/ids.h"
 
@@ -30,8 +30,19 @@ void DrawGroundTable(DetailTab tab);
 
 // "AXIS" or "SOVIET".
 std::u16string_view DetailSideName(Side side);
-// A check box of the detail, which flips `option` and rebuilds the combat screen.
-ElementRef AddDetailCheckBox(int id, int x, int y, bool& option);
+// The clicks of the check boxes: each flips its option of gBattleDetail and rebuilds the combat screen.
+void ToggleWeaponStats();
+void ToggleDestroyedDamaged();
+void ToggleShowAll();
+void ToggleShowLoadouts();
+// The id of a category group's check box, from kCategoryFilterIds on in the order of CategoryGroup.
+void ToggleCategoryFilter(int buttonId);
+inline constexpr int kCategoryFilterIds = 20000;
+
+// A check box on the detail's bottom line, with its label after it in the header font.
+void AddDetailCheckBox(int id, int x, bool checked, ClickHandler toggle, std::u16string_view label = {});
+// "DESTROYED 'DAMAGED'", which the General Info and the ground tables share.
+void AddDestroyedDamagedCheckBox();
 
 // The counters of one outcome.
 template <int N>

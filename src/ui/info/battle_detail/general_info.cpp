@@ -35,6 +35,7 @@ struct SideColumn {
   int valueRight;
 };
 
+// In the small font.
 SideColumn ColumnOf(Side side) {
   const int indent = TextWidth(u"Ground Elements");
   return side == kSideAxis ? SideColumn{20, indent - 20, 240} : SideColumn{770, indent + 730, 990};
@@ -46,8 +47,8 @@ void AddCount(const SideColumn& column, int y, int value) { AddTextRight(column.
 bool ShowsAverages(Side side) { return !gGame.HasFogOfWar(side) || gGame.side == side; }
 
 void AddSideFigures(const battleRecord_s& battle, const BattleSideTotals& totals, Side side, const Rows& rows) {
-  const SideColumn column = ColumnOf(side);
   SelectFont(FONT_SMALL);
+  const SideColumn column = ColumnOf(side);
   const auto line = [&](int row, bool sub, std::u16string_view label, int value) {
     AddText(sub ? column.subLabel : column.label, rows.Y(row), label);
     AddCount(column, rows.Y(row), value);
@@ -166,9 +167,7 @@ void BuildGeneralInfoTab(const battleRecord_s& battle, const battleStats_s& stat
   const Rows rows;
   for (Side side : kPlayingSides) AddSideFigures(battle, stats.totals[side], side, rows);
   AddLossMatrix(stats, rows);
-  SelectFont(FONT_HEADER);
-  AddDetailCheckBox(200004, 490, 720, gBattleDetail.addDamagedToDestroyed);
-  AddText(520, 722, u"DESTROYED 'DAMAGED'");
+  AddDestroyedDamagedCheckBox();
 }
 
 }  // namespace qv

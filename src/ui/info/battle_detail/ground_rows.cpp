@@ -158,8 +158,8 @@ std::u16string NationCodeText(int nation) {
 
 std::u16string FixedPointText(int hundredths) {
   if (hundredths == kNoValue) return u"-";
-  const int cents = hundredths % 100;
-  return Format(u"%d.%s%d", hundredths / 100, cents < 10 ? u"0" : u"", cents);
+  // A precision is what pads a number with zeros: "%02d" would pad it with blanks.
+  return Format(u"%d.%2.2d", hundredths / 100, hundredths % 100);
 }
 
 std::u16string IntOrDashText(int value) { return value == kNoValue ? u"-" : Format(u"%d", value); }

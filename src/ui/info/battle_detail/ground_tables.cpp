@@ -6,11 +6,9 @@
 #include "engine/theme/gui_fonts.h"
 #include "game/data/device.h"
 #include "game/data/ground_element.h"
-#include "game/window_keys.h"
 #include "ui/image_ids.h"
 #include "ui/info/battle_detail/detail_tabs.h"
 #include "ui/info/battle_detail/ground_rows.h"
-#include "ui/screens/navigation.h"
 #include "ui/state/combat_view.h"
 #include "ui/widgets/controls.h"
 
@@ -116,28 +114,20 @@ int AddWeaponStatLines(const battleStats_s& stats, int x0, int y, int rowHeight,
   return lines;
 }
 
-void AddCategoryFilter(int group, int x, int icon) {
-  const int id = 20000 + group;
-  AddCheckBox(x, 720, !gBattleDetail.hiddenGroups[group], [group] {
-    gBattleDetail.hiddenGroups[group] = !gBattleDetail.hiddenGroups[group];
-    RefreshScreen(kWindowCombat);
-  }).WithId(id);
+// Ticked while the group is shown, with the group's icon in place of a label.
+void AddCategoryFilter(CategoryGroup group, int x, int icon) {
+  const int id = kCategoryFilterIds + static_cast<int>(group);
+  AddDetailCheckBox(id, x, !gBattleDetail.hiddenGroups[static_cast<int>(group)], [id] { ToggleCategoryFilter(id); });
   AddImageById(icon, x + 20, 720, x + 52, 739);
 }
 
 void AddGroundTableToggles(bool weaponStats) {
-  SelectFont(FONT_HEADER);
-  if (weaponStats) {
-    AddDetailCheckBox(200003, 330, 720, gBattleDetail.showWeaponStats);
-    AddText(360, 722, u"WEAPON STATS");
-  }
-  AddDetailCheckBox(200004, 490, 720, gBattleDetail.addDamagedToDestroyed);
-  AddText(520, 722, u"DESTROYED 'DAMAGED'");
-  AddDetailCheckBox(200005, 700, 720, gBattleDetail.showAllRows);
-  AddText(730, 722, u"SHOW ALL");
-  AddCategoryFilter(static_cast<int>(CategoryGroup::Others), 20, kMenImage);
-  AddCategoryFilter(static_cast<int>(CategoryGroup::Guns), 80, kGunsImage);
-  AddCategoryFilter(static_cast<int>(CategoryGroup::Armour), 140, kAfvImage);
+  if (weaponStats) AddDetailCheckBox(200003, 330, gBattleDetail.showWeaponStats, ToggleWeaponStats, u"WEAPON STATS");
+  AddDestroyedDamagedCheckBox();
+  AddDetailCheckBox(200005, 700, gBattleDetail.showAllRows, ToggleShowAll, u"SHOW ALL");
+  AddCategoryFilter(CategoryGroup::Others, 20, kMenImage);
+  AddCategoryFilter(CategoryGroup::Guns, 80, kGunsImage);
+  AddCategoryFilter(CategoryGroup::Armour, 140, kAfvImage);
 }
 
 }  // namespace

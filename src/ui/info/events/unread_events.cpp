@@ -12,7 +12,6 @@
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/data/game_record.h"
-#include "game/data/sides.h"
 #include "game/events/event_reading.h"
 #include "game/events/game_event.h"
 #include "game/state/screen.h"
@@ -56,12 +55,6 @@ int EventPictureSlot(const std::u16string& file) {
   return LoadTextureFile(path, kMagentaKey, kEventPictureImage, true);
 }
 
-bool IsHiddenFromSideInPlay(const gameEvent_s& event) {
-  if (!IsPlayingSide(gGame.side)) return false;
-  const int visible = gGame.side == kSideAxis ? kEventVisibleToAxis : kEventVisibleToSoviets;
-  return (event.evVisible & visible) == 0;
-}
-
 void AddCountLine() {
   const int count = CountUnreadEvents(gCurrentEventIndex);
   SelectFont(FONT_HEADER_SMALL);
@@ -97,7 +90,7 @@ void BuildUnreadEventsPanel(int window) {
   gameEvent_s& event = gGameEvents[gCurrentEventIndex];
   MarkEventRead(event);
   AddCountLine();
-  if (IsHiddenFromSideInPlay(event)) return;
+  if (!IsEventVisibleToSideInPlay(event)) return;
   AddCurrentEvent(event);
 }
 

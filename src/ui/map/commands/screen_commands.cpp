@@ -80,6 +80,8 @@ void ShowGameEvents() {
   gMapPopupOpen = false;
   RefreshMap();
   if (gGameEvents.empty()) return;
+  // The event run leaves its last event current, which may be one that never happened or one hidden from this side.
+  gCurrentEventIndex = -1;
   gReturnScreen = kWindowMap;
   ClosePanel(kWindowMap);
   ClosePanel(kWindowTopBar);

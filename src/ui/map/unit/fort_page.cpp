@@ -27,7 +27,7 @@ void AddDetailLink(UnitId unit, int x, int y, std::u16string_view text) {
 
 void AddGarrisonRow(UnitId id, UnitId fort, int x, int y) {
   const unit_s& unit = gUnits[id];
-  DrawUnitCounter(id, x + 30, y - 16, kCounter36, {}, kPlaceScrolled);
+  DrawUnitCounterScrolled(id, x + 30, y - 16, kCounter36);
   SelectFont(FONT_HEADER);
   AddScrollText(x + 30, y - 32, u"______________________________________________").Color(0x88888888);
   AddScrollText(x + 295, y, unit.hq > kHqNone ? u"-" : Format(u"%d", UnitSizeValue(id)));
