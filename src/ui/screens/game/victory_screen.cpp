@@ -213,7 +213,7 @@ void AddScoringSummary(int x, int y) {
   const int hundredths = enemy == 0 ? 0 : own * 100 / enemy;
   addRow(183, u"Projected End Points", axis, soviet);
   AddText(left, y + 219, u"Projected Result:");
-  AddText(x + 220, y + 219, u"%d.%02d  to  1", hundredths / 100, hundredths % 100);
+  AddText(x + 220, y + 219, u"%d.%2.2d  to  1", hundredths / 100, hundredths % 100);
   SelectFont(FONT_HEADER);
   AddText(left, y + 237, LevelHeadline(VictoryLevelFromPoints(axis, soviet)));
 }
