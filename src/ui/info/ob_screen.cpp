@@ -25,6 +25,7 @@
 #include "game/text/names.h"
 #include "game/text/number_text.h"
 #include "game/theatre/box_queries.h"
+#include "ui/editor/editor_frame.h"
 #include "ui/image_ids.h"
 #include "ui/info/info_screens.h"
 #include "ui/screens/close_windows.h"
@@ -59,6 +60,7 @@ int CountAssaultHqs(Side side) {
 
 void SelectObUnit(int id) {
   const UnitId unit = id - kFirstUnitId;
+  ResetUnitSelectionState();
   if (gEditorActive && IsPlayingSide(gGame.side)) {
     for (AssaultHqEntry& slot : gGame.assaultHqs) {
       if (slot.Of(gGame.side) == unit) slot.Of(gGame.side) = 0;
@@ -421,7 +423,7 @@ void DrawObFrames(int window) {
   frame(11, 55, 700, h - 11, FrameShade::Dark);
   for (const int top : {55, 135, 235, h / 2, h / 2 + 135}) frame(700, top, w - 11, h - 11, FrameShade::Normal);
   frame(11, h - 49, w - 11, h - 11, FrameShade::Light);
-  frame(700, 55, w - 11, h - 67, FrameShade::Normal, FramePicture(kFrameOrderOfBattle));
+  frame(700, 55, w - 11, h - 67, FrameShade::Normal, FramePicture(kFrameOrderOfBattle, gGame.side));
 }
 
 }  // namespace qv
