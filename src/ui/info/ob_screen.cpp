@@ -307,10 +307,12 @@ void CountForces(std::array<ForceGroup, 3>& groups) {
     if (unit.type <= 0 || unit.renameUnit > 0 || (unit.delay > 0 && unit.transferFromBox == 0)) continue;
     ForceGroup* group = GroupOfNation(groups, unit.nat);
     if (group == nullptr) continue;
-    const std::array<int, 3> all = {CountUnitMen(id, true, true), CountUnitGuns(id, true, true),
-                                    CountUnitAfv(id, true, true)};
-    const std::array<int, 3> ready = {CountUnitMen(id, true, false), CountUnitGuns(id, true, false),
-                                      CountUnitAfv(id, true, false)};
+    // Each unit by itself: an attached unit has its own turn in this loop, so adding it to its carrier as well would
+    // count it twice.
+    const std::array<int, 3> all = {CountUnitMen(id, false, true), CountUnitGuns(id, false, true),
+                                    CountUnitAfv(id, false, true)};
+    const std::array<int, 3> ready = {CountUnitMen(id, false, false), CountUnitGuns(id, false, false),
+                                      CountUnitAfv(id, false, false)};
     for (int row = 0; row < kForceRows; ++row) {
       if (!RowTakesUnit(ForceRow(row), id)) continue;
       for (int arm = 0; arm < 3; ++arm) {
