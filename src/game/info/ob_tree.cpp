@@ -208,9 +208,12 @@ void SortBySize(std::vector<ObItem>& items) {
   std::ranges::stable_sort(items, {}, rank);
 }
 
+// Only an open HQ orders what it lists.
 void Finish(ObItem& item) {
-  if (item.kind == ObItemKind::Hq && IsObItemExpanded(item.id)) SortBySize(item.children);
-  if (item.kind == ObItemKind::Hq && !IsObItemExpanded(item.id)) return;
+  if (item.kind == ObItemKind::Hq) {
+    if (!IsObItemExpanded(item.id)) return;
+    SortBySize(item.children);
+  }
   for (ObItem& child : item.children) Finish(child);
 }
 
@@ -250,7 +253,14 @@ obCategory_s::Kind CategoryKindOf(ObItemKind kind) {
 
 }  // namespace
 
-bool ObItem::FoldsOpen() const { return kind != ObItemKind::MapUnits && IsObItemExpanded(id); }
+bool ObItem::FoldsOpen() const {
+  switch (kind) {
+    case ObItemKind::Section:
+    case ObItemKind::TheaterBox:
+    case ObItemKind::Hq: return IsObItemExpanded(id);
+    default: return true;
+  }
+}
 
 void ObItem::AddTotals(const ObItem& item) {
   for (int i = 0; i < 3; ++i) {

@@ -151,9 +151,7 @@ void AddExpandButton(const ObItem& item, int x, int y) {
 void DrawRow(const ObItem& item, int x, RowCursor& cursor);
 
 void DrawChildren(const ObItem& item, int x, RowCursor& cursor) {
-  const bool folds = item.kind == ObItemKind::Section || item.kind == ObItemKind::TheaterBox ||
-                     item.kind == ObItemKind::Hq || item.kind == ObItemKind::MapUnits;
-  if (folds && !item.FoldsOpen()) return;
+  if (!item.FoldsOpen()) return;
   for (const ObItem& child : item.children) DrawRow(child, x, cursor);
 }
 
@@ -197,8 +195,8 @@ void DrawRow(const ObItem& item, int x, RowCursor& cursor) {
   switch (item.kind) {
     case ObItemKind::Section: return DrawFoldingRow(item, x, cursor, FONT_MEDIUM, 4);
     case ObItemKind::TheaterBox: return DrawFoldingRow(item, x, cursor, FONT_HEADER, 0);
-    case ObItemKind::MapUnits:
-      for (const ObItem& child : item.children) DrawRow(child, x, cursor);
+    case ObItemKind::MapUnits:  // no row of its own, and always open
+      DrawChildren(item, x, cursor);
       cursor.line += 1;
       return;
     case ObItemKind::Hq: return DrawHqRow(item, x, cursor);
