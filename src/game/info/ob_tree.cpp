@@ -7,6 +7,7 @@
 #include "game/air/aog/air_div.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/data/air_group.h"
+#include "game/data/aircraft.h"
 #include "game/data/unit.h"
 #include "game/orders/unit_relations.h"
 #include "game/rules/unit/formation.h"
@@ -113,13 +114,15 @@ ObItem HqItem(UnitId hq, int level, PlacedUnits& placed) {
 // The three air totals by the role of the group's aircraft.
 std::array<int, 3> AirGroupTotals(AirGroupId id) {
   constexpr int kClassOfRole[] = {0, 0, 0, 1, 1, 2, 0, 4, 3, 2, 2, 0, 1};
-  constexpr int kDiveBomberRole = 1;
   const int role = AirGroupAircraftRole(id);
-  const int aircraft = AirGroupAircraft(id);
+  const airGroup_s& group = gAirGroups[id];
+  // What the group holds in the box: none of it is flying there.
+  const int aircraft = group.ready + group.reserve + group.damaged;
   const int roleClass = role >= 0 && role < std::ssize(kClassOfRole) ? kClassOfRole[role] : 2;
   std::array<int, 3> totals{};
   totals[std::min(roleClass, 2)] += aircraft;
-  if (role == kDiveBomberRole && gAirGroups[id].mission == kAirMissionBomber) totals[1] += aircraft;
+  // A fighter-bomber flying as a bomber counts among the bombers as well.
+  if (role == kAircraftFighterBomber && group.mission == kAirMissionBomber) totals[1] += aircraft;
   return totals;
 }
 
@@ -195,8 +198,8 @@ void AddBoxesOfSide(ObItem& boxes, Side side) {
   }
 }
 
-// Larger formations first, and among equals the higher HQs. An AOG row's value is read as a unit's id, as it always
-// has been.
+// By size class, the larger number first, so that the smaller units stand above the lower HQs; among equals the
+// smaller hq field first. An AOG row's value, its AOG index, is read as a unit's id here too.
 void SortBySize(std::vector<ObItem>& items) {
   const auto rank = [](const ObItem& item) {
     const UnitId unit = item.value;
@@ -205,9 +208,12 @@ void SortBySize(std::vector<ObItem>& items) {
   std::ranges::stable_sort(items, {}, rank);
 }
 
+// Only an open HQ orders what it lists.
 void Finish(ObItem& item) {
-  if (item.kind == ObItemKind::Hq && IsObItemExpanded(item.id)) SortBySize(item.children);
-  if (item.kind == ObItemKind::Hq && !IsObItemExpanded(item.id)) return;
+  if (item.kind == ObItemKind::Hq) {
+    if (!IsObItemExpanded(item.id)) return;
+    SortBySize(item.children);
+  }
   for (ObItem& child : item.children) Finish(child);
 }
 
@@ -247,7 +253,14 @@ obCategory_s::Kind CategoryKindOf(ObItemKind kind) {
 
 }  // namespace
 
-bool ObItem::FoldsOpen() const { return kind != ObItemKind::MapUnits && IsObItemExpanded(id); }
+bool ObItem::FoldsOpen() const {
+  switch (kind) {
+    case ObItemKind::Section:
+    case ObItemKind::TheaterBox:
+    case ObItemKind::Hq: return IsObItemExpanded(id);
+    default: return true;
+  }
+}
 
 void ObItem::AddTotals(const ObItem& item) {
   for (int i = 0; i < 3; ++i) {

@@ -39,7 +39,7 @@ struct ObItem {
   int value = 0;                // the unit, air group or AOG it stands for
   int level = 0;                // of an HQ: how far below the top of its section
 
-  // Whether the rows below it are drawn.
+  // Whether the rows below it are drawn: a section, box or HQ when it is open; the on-map list and a unit always.
   bool FoldsOpen() const;
   void AddTotals(const ObItem& item);
 };

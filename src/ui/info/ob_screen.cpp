@@ -25,6 +25,7 @@
 #include "game/text/names.h"
 #include "game/text/number_text.h"
 #include "game/theatre/box_queries.h"
+#include "ui/editor/editor_frame.h"
 #include "ui/image_ids.h"
 #include "ui/info/info_screens.h"
 #include "ui/screens/close_windows.h"
@@ -59,6 +60,7 @@ int CountAssaultHqs(Side side) {
 
 void SelectObUnit(int id) {
   const UnitId unit = id - kFirstUnitId;
+  ResetUnitSelectionState();
   if (gEditorActive && IsPlayingSide(gGame.side)) {
     for (AssaultHqEntry& slot : gGame.assaultHqs) {
       if (slot.Of(gGame.side) == unit) slot.Of(gGame.side) = 0;
@@ -149,9 +151,7 @@ void AddExpandButton(const ObItem& item, int x, int y) {
 void DrawRow(const ObItem& item, int x, RowCursor& cursor);
 
 void DrawChildren(const ObItem& item, int x, RowCursor& cursor) {
-  const bool folds = item.kind == ObItemKind::Section || item.kind == ObItemKind::TheaterBox ||
-                     item.kind == ObItemKind::Hq || item.kind == ObItemKind::MapUnits;
-  if (folds && !item.FoldsOpen()) return;
+  if (!item.FoldsOpen()) return;
   for (const ObItem& child : item.children) DrawRow(child, x, cursor);
 }
 
@@ -195,8 +195,8 @@ void DrawRow(const ObItem& item, int x, RowCursor& cursor) {
   switch (item.kind) {
     case ObItemKind::Section: return DrawFoldingRow(item, x, cursor, FONT_MEDIUM, 4);
     case ObItemKind::TheaterBox: return DrawFoldingRow(item, x, cursor, FONT_HEADER, 0);
-    case ObItemKind::MapUnits:
-      for (const ObItem& child : item.children) DrawRow(child, x, cursor);
+    case ObItemKind::MapUnits:  // no row of its own, and always open
+      DrawChildren(item, x, cursor);
       cursor.line += 1;
       return;
     case ObItemKind::Hq: return DrawHqRow(item, x, cursor);
@@ -305,10 +305,12 @@ void CountForces(std::array<ForceGroup, 3>& groups) {
     if (unit.type <= 0 || unit.renameUnit > 0 || (unit.delay > 0 && unit.transferFromBox == 0)) continue;
     ForceGroup* group = GroupOfNation(groups, unit.nat);
     if (group == nullptr) continue;
-    const std::array<int, 3> all = {CountUnitMen(id, true, true), CountUnitGuns(id, true, true),
-                                    CountUnitAfv(id, true, true)};
-    const std::array<int, 3> ready = {CountUnitMen(id, true, false), CountUnitGuns(id, true, false),
-                                      CountUnitAfv(id, true, false)};
+    // Each unit by itself: an attached unit has its own turn in this loop, so adding it to its carrier as well would
+    // count it twice.
+    const std::array<int, 3> all = {CountUnitMen(id, false, true), CountUnitGuns(id, false, true),
+                                    CountUnitAfv(id, false, true)};
+    const std::array<int, 3> ready = {CountUnitMen(id, false, false), CountUnitGuns(id, false, false),
+                                      CountUnitAfv(id, false, false)};
     for (int row = 0; row < kForceRows; ++row) {
       if (!RowTakesUnit(ForceRow(row), id)) continue;
       for (int arm = 0; arm < 3; ++arm) {
@@ -421,7 +423,7 @@ void DrawObFrames(int window) {
   frame(11, 55, 700, h - 11, FrameShade::Dark);
   for (const int top : {55, 135, 235, h / 2, h / 2 + 135}) frame(700, top, w - 11, h - 11, FrameShade::Normal);
   frame(11, h - 49, w - 11, h - 11, FrameShade::Light);
-  frame(700, 55, w - 11, h - 67, FrameShade::Normal, FramePicture(kFrameOrderOfBattle));
+  frame(700, 55, w - 11, h - 67, FrameShade::Normal, FramePicture(kFrameOrderOfBattle, gGame.side));
 }
 
 }  // namespace qv

@@ -106,6 +106,8 @@ TEST_F(ObTreeTest, AnAirGroupInABoxCountsByTheRoleOfItsAircraft) {
   gAirGroups[stukas].mission = kAirMissionBomber;
   const AirGroupId bombers = AddAirGroupToBox(kBoxAfrika, AddAircraft("He 111", kAircraftLevelBomber), 10);
   const AirGroupId scouts = AddAirGroupToBox(kBoxAfrika, AddAircraft("Fw 189", kAircraftRecon), 5);
+  // Aircraft in a box are not flying; a stale count there is not added.
+  gAirGroups[fighters].flying = 4;
 
   RefreshObTree(kSideAxis);
 

@@ -62,6 +62,16 @@ TEST_F(ObScreenTest, TheOnMapForcesShowTheReadyPartInBrackets) {
   EXPECT_TRUE(PanelShows(kWindowOrderOfBattle, u"Infantry Division"));
 }
 
+TEST_F(ObScreenTest, AnAttachedUnitCountsOnceInTheForceTotals) {
+  const UnitId division = AddDivision(kSideAxis, {10, 10});
+  const ToeId pioneers = AddToe("Pioneer Battalion", kNationGermany, {{gUnits[division].sqd[0].u, 20}},
+                                kToeTypeEngineer, kToeClassSupport);
+  AddUnit("501st", pioneers, {}, division);  // 20 squads of 10 men, carried by the division
+
+  OpenPanel(kWindowOrderOfBattle);
+  EXPECT_THAT(Texts(), Contains("3,200 (3,200)"));
+}
+
 TEST_F(ObScreenTest, ASwitchedOffCategoryLeavesItsUnitsOut) {
   AddDivision(kSideAxis, {10, 10});
   OpenPanel(kWindowOrderOfBattle);
