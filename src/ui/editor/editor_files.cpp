@@ -9,6 +9,7 @@
 #include "engine/text/format.h"
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
+#include "game/ai/unit_values.h"
 #include "game/data/clear.h"
 #include "game/data/data_files.h"
 #include "game/data/game_record.h"
@@ -143,6 +144,7 @@ void CloseEditorData() {
 }
 
 void EditorSaveScenario() {
+  ResetAIUnitState();
   PrepareScenarioSave();
   const std::u16string name = ScenarioName();
   gChosenSaveName = name;

@@ -24,6 +24,7 @@
 #include "ui/map/map_centering.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/zoom.h"
+#include "ui/screens/navigation.h"
 #include "ui/screens/shell/main_menu.h"
 #include "ui/shell/screen_layout.h"
 #include "ui/widgets/controls.h"
@@ -261,6 +262,17 @@ void ResetUnitSelectionState() {
 }
 
 void EditorGoToMap() {
+  // The units editor was opened from the east front forces screen: that screen comes back, over the map, to which
+  // it returns.
+  if (gReturnScreen == kWindowEastFrontForces) {
+    ClosePanel(kWindowTileBackground);
+    ClosePanel(gCurrentScreen);
+    OpenPanel(kWindowTopBar);
+    OpenPanel(kWindowMap);
+    gCurrentScreen = kWindowEastFrontForces;
+    OpenScreenOverMap(kWindowEastFrontForces);
+    return;
+  }
   if (gMapCentreHex.x < 1) {
     const MapLimits& map = gGame.mapLimits;
     gMapCentreHex = {(map.east - map.west) / 2, (map.south - map.north) / 2};
