@@ -35,7 +35,8 @@ namespace qv {
 
 namespace {
 
-constexpr int kPhotoTries = 64;
+// Draws for a photo before giving up, by the ids there are: only art without any such photo runs out of them.
+constexpr int kPhotoTriesPerId = 4;
 
 // Asks whether what is open may go; true at once when nothing is.
 bool MayDropOpenData() {
@@ -64,7 +65,7 @@ void AddNationChipRow() {
 template <class Load>
 int DrawPhoto(int ids, Load load) {
   RandomBelow(ids);
-  for (int tries = 0; tries < kPhotoTries; ++tries) {
+  for (int tries = 0; tries < kPhotoTriesPerId * ids; ++tries) {
     if (const int slot = load(RandomBelow(ids)); slot > 0) return slot;
   }
   return 0;
