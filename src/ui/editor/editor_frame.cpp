@@ -21,6 +21,7 @@
 #include "ui/dialogs/message_box.h"
 #include "ui/editor/editor_files.h"
 #include "ui/editor/map_edit_state.h"
+#include "ui/map/input/selection.h"
 #include "ui/map/map_centering.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/zoom.h"
@@ -256,9 +257,8 @@ void DrawEditorMainBackground(int window) {
 }
 
 void ResetUnitSelectionState() {
-  gEditUnit = 0;
   gEditLeader = 0;
-  gEditorPicks = {};
+  ClearDetailModes();
 }
 
 void EditorGoToMap() {
@@ -280,12 +280,12 @@ void EditorGoToMap() {
   gReturnScreen = kWindowEditorMain;
   ClosePanel(kWindowTileBackground);
   ClosePanel(gCurrentScreen);
-  const UnitId keep = gEditUnit;
+  const UnitId keep = gSelectedUnit;
   ResetUnitSelectionState();
 
-  const bool onUnit = gEditorScreenKind == EditorScreen::Units && keep > 0 && gUnits[keep].x > 0;
+  const bool onUnit = gEditorScreenKind == EditorScreen::Units && UnitIds().contains(keep) && gUnits[keep].x > 0;
   if (onUnit) {
-    gEditUnit = keep;
+    gSelectedUnit = keep;
     RebuildHexStacks();
     gMapCentreHex = {gUnits[keep].x, gUnits[keep].y};
     CenterMapOnHex(gMapCentreHex);
