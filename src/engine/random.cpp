@@ -59,6 +59,12 @@ int RandomBelow(int n) {
 
 int RandomFromOne(int n) { return n == 0 ? 0 : RandomBelow(n) + 1; }
 
+int VaryByPercent(int base, int percent) {
+  const int raise = RandomBelow(percent) * base / 100;
+  const int lower = RandomBelow(percent) * base / 100;
+  return base + raise - lower;
+}
+
 void MtSeed(mtState_s& state, std::uint32_t seed) {
   state.words[0] = seed | 1;
   for (int i = 1; i < kWords; ++i) state.words[i] = state.words[i - 1] * 69069;

@@ -8,6 +8,8 @@ namespace qv {
 int RandomBelow(int n);
 // 1 to n. Gives 0 when n is 0, and 1 when n is negative.
 int RandomFromOne(int n);
+// The base raised and then lowered by two draws of up to `percent` percent of it, each truncated toward zero.
+int VaryByPercent(int base, int percent);
 
 // Restarts the general generator, so that a run can be repeated. Left alone, it seeds itself from the clock.
 void SeedRandom(std::uint32_t seed);

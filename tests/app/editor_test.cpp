@@ -14,12 +14,14 @@
 #include "game/save/save_folders.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
+#include "game/state/selection.h"
 #include "platform/files/files.h"
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
+#include "ui/editor/map_edit_state.h"
 #include "ui/editor/starting_date.h"
 #include "ui/image_ids.h"
 #include "ui/screens/files/file_commands.h"
@@ -93,6 +95,27 @@ TEST_F(Editor, ShowsALoadedScenarioAndSwitchesTabs) {
   ASSERT_TRUE(ClickText(kWindowEditorMain, u"LOAD SCENARIO"));
   EXPECT_TRUE(IsWindowOpen(kWindowEditorMain));
   EXPECT_TRUE(gScenarioLoaded);
+}
+
+// The units editor's current unit is the map's, and a unit waiting for its arrival hex keeps waiting. Going to its
+// unit keeps the stack selected; any other way there clears it.
+TEST_F(Editor, GoingToTheMapFromTheUnitsEditorGoesToItsUnit) {
+  LoadScenario(u"Drive on Smolensk");
+  UnitId onMap = 0;
+  for (const UnitId id : UnitIds()) {
+    if (gUnits[id].type > 0 && gUnits[id].delay < 1 && IsUnitOnMap(id) && gUnits[id].x > 100) onMap = id;
+  }
+  ASSERT_GT(onMap, 0);
+  ASSERT_TRUE(ClickText(kWindowEditorMain, u"Units"));
+  gSelectedUnit = onMap;
+  gGame.selectedStack.ids[0] = onMap;
+  gEditorPicks.arrivingUnit = onMap - 1;
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"GO TO THE MAP"));
+  EXPECT_TRUE(IsWindowOpen(kWindowMap));
+  EXPECT_EQ(gSelectedUnit, onMap);
+  EXPECT_EQ(gGame.selectedStack.ids[0], onMap);
+  EXPECT_EQ(gEditorPicks.arrivingUnit, onMap - 1);
+  gEditorPicks = {};
 }
 
 TEST_F(Editor, TheAiIdTakesOnlyTheScenarioLabels) {

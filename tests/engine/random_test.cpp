@@ -24,5 +24,15 @@ TEST(RandomTest, StreamsIgnoreTheLowSeedBitAndSeedThemselves) {
   for (int i = 0; i < 700; ++i) ASSERT_EQ(MtScaled(seeded, 6), static_cast<int>(MtNext(unseeded) * 6ull >> 32));
 }
 
+TEST(RandomTest, VariationMovesAValueByUpToItsPercentEitherWay) {
+  SeedRandom(1942);
+  for (int i = 0; i < 50; ++i) {
+    const int value = VaryByPercent(100, 10);
+    EXPECT_GE(value, 91);
+    EXPECT_LE(value, 109);
+  }
+  EXPECT_EQ(VaryByPercent(40, 0), 40);
+}
+
 }  // namespace
 }  // namespace qv

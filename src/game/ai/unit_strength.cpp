@@ -321,4 +321,12 @@ int AIUnitStrengthLevel(UnitId id) {
   return attack / 100 + 1;
 }
 
+void ResetAIUnitState() {
+  for (unit_s& unit : gUnits) {
+    if (unit.move < 0) unit.move = unit.cur;
+    unit.hqChange = 0;
+  }
+  RecomputeCombatValues();
+}
+
 }  // namespace qv

@@ -10,6 +10,9 @@ void ComputeAIUnitStrengths();
 void ComputeAIUnitStrengthsOnDemand();
 // Marks every unit as not yet valued.
 void ForgetAIUnitStrengths();
+// Clears what the orders of a turn left in the units (spent moves, changed HQs) and values them again; the editor
+// does this before it saves a scenario.
+void ResetAIUnitState();
 // A unit's defence value as last computed.
 int AIUnitDefenceStrength(UnitId unit);
 // A unit's attack value / 100 + 1.

@@ -25,11 +25,7 @@ std::uint8_t PilotValue(int value) { return static_cast<std::uint8_t>(std::clamp
 
 }  // namespace
 
-int VaryEditorValue(int value) {
-  const int raise = RandomBelow(editorAirVariation) * value / 100;
-  const int lower = RandomBelow(editorAirVariation) * value / 100;
-  return value + raise - lower;
-}
+int VaryEditorValue(int value) { return VaryByPercent(value, editorAirVariation); }
 
 int SetAirGroupPilotExperience(AirGroupId group) {
   ForEachReadyPilot(group, [](pilot_s& pilot) { pilot.exp = PilotValue(VaryEditorValue(editorAirExperience)); });

@@ -43,12 +43,6 @@ void FillStores(unit_s& unit, const ResupplySettings& settings) {
 
 }  // namespace
 
-int VaryByPercent(int base, int variation) {
-  const int up = RandomBelow(variation) * base / 100;
-  const int down = RandomBelow(variation) * base / 100;
-  return base + up - down;
-}
-
 void RebuildUnits(std::span<const UnitId> units) {
   if (gFillSettings.experience < 1) return;
   for (const UnitId unit : units) {

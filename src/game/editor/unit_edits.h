@@ -26,9 +26,6 @@ struct MovePointSettings {
 };
 inline MovePointSettings gMovePointSettings;
 
-// The base raised and lowered by two draws of up to `variation` percent of it.
-int VaryByPercent(int base, int variation);
-
 // Each changes the units listed; the settings are read, never changed.
 void RebuildUnits(std::span<const UnitId> units);
 void ResupplyUnits(std::span<const UnitId> units);

@@ -9,6 +9,7 @@
 #include "engine/text/format.h"
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
+#include "game/ai/unit_values.h"
 #include "game/data/clear.h"
 #include "game/data/data_files.h"
 #include "game/data/game_record.h"
@@ -34,7 +35,8 @@ namespace qv {
 
 namespace {
 
-constexpr int kPhotoTries = 64;
+// Draws for a photo before giving up, by the ids there are: only art without any such photo runs out of them.
+constexpr int kPhotoTriesPerId = 4;
 
 // Asks whether what is open may go; true at once when nothing is.
 bool MayDropOpenData() {
@@ -63,7 +65,7 @@ void AddNationChipRow() {
 template <class Load>
 int DrawPhoto(int ids, Load load) {
   RandomBelow(ids);
-  for (int tries = 0; tries < kPhotoTries; ++tries) {
+  for (int tries = 0; tries < kPhotoTriesPerId * ids; ++tries) {
     if (const int slot = load(RandomBelow(ids)); slot > 0) return slot;
   }
   return 0;
@@ -143,6 +145,7 @@ void CloseEditorData() {
 }
 
 void EditorSaveScenario() {
+  ResetAIUnitState();
   PrepareScenarioSave();
   const std::u16string name = ScenarioName();
   gChosenSaveName = name;

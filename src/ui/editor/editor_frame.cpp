@@ -21,9 +21,11 @@
 #include "ui/dialogs/message_box.h"
 #include "ui/editor/editor_files.h"
 #include "ui/editor/map_edit_state.h"
+#include "ui/map/input/selection.h"
 #include "ui/map/map_centering.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/zoom.h"
+#include "ui/screens/navigation.h"
 #include "ui/screens/shell/main_menu.h"
 #include "ui/shell/screen_layout.h"
 #include "ui/widgets/controls.h"
@@ -255,12 +257,22 @@ void DrawEditorMainBackground(int window) {
 }
 
 void ResetUnitSelectionState() {
-  gEditUnit = 0;
   gEditLeader = 0;
-  gEditorPicks = {};
+  ClearDetailModes();
 }
 
 void EditorGoToMap() {
+  // The units editor was opened from the east front forces screen: that screen comes back, over the map, to which
+  // it returns.
+  if (gReturnScreen == kWindowEastFrontForces) {
+    ClosePanel(kWindowTileBackground);
+    ClosePanel(gCurrentScreen);
+    OpenPanel(kWindowTopBar);
+    OpenPanel(kWindowMap);
+    gCurrentScreen = kWindowEastFrontForces;
+    OpenScreenOverMap(kWindowEastFrontForces);
+    return;
+  }
   if (gMapCentreHex.x < 1) {
     const MapLimits& map = gGame.mapLimits;
     gMapCentreHex = {(map.east - map.west) / 2, (map.south - map.north) / 2};
@@ -268,12 +280,12 @@ void EditorGoToMap() {
   gReturnScreen = kWindowEditorMain;
   ClosePanel(kWindowTileBackground);
   ClosePanel(gCurrentScreen);
-  const UnitId keep = gEditUnit;
+  const UnitId keep = gSelectedUnit;
   ResetUnitSelectionState();
 
-  const bool onUnit = gEditorScreenKind == EditorScreen::Units && keep > 0 && gUnits[keep].x > 0;
+  const bool onUnit = gEditorScreenKind == EditorScreen::Units && UnitIds().contains(keep) && gUnits[keep].x > 0;
   if (onUnit) {
-    gEditUnit = keep;
+    gSelectedUnit = keep;
     RebuildHexStacks();
     gMapCentreHex = {gUnits[keep].x, gUnits[keep].y};
     CenterMapOnHex(gMapCentreHex);

@@ -45,7 +45,8 @@ void DrawPickerBackground(int window);
 
 // Opens the map in its editor state, on the current unit when the units editor has one on the map.
 void EditorGoToMap();
-// Forgets the current unit and leader, and any pick that the map was waiting for.
+// Forgets the current unit and leader, and closes the map's detail displays and pickers. A unit that waits for its
+// place or its arrival hex on the map still does.
 void ResetUnitSelectionState();
 
 }  // namespace qv

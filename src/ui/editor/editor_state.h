@@ -3,7 +3,8 @@
 #include "game/data/ids.h"
 
 // What the scenario editor keeps while it is open. The screen in front and the one to go back to are the program's
-// own (gCurrentScreen, gReturnScreen). None of this is saved.
+// own (gCurrentScreen, gReturnScreen), and so are the unit, the location and the template that the editor and the
+// map have in hand (gSelectedUnit, gSelectedCity, gToeDisplayOb). None of this is saved.
 
 namespace qv {
 
@@ -27,13 +28,10 @@ inline bool gEventEditorActive = false;                      // the game event e
 inline EditorScreen gEditorScreenKind = EditorScreen::Main;  // the record screen built last
 
 // The record each record screen shows and edits.
-inline UnitId gEditUnit = 0;
-inline int gEditObList = 0;
 inline int gEditDevice = 0;
 inline int gEditAircraft = 0;
 inline int gEditGroundElement = 0;
 inline AirGroupId gEditAirGroup = 0;
-inline CityId gEditCity = 0;
 inline LeaderId gEditLeader = 0;
 inline NationId gEditNation = 0;
 inline int gEditAirDiv = 0;

@@ -11,10 +11,13 @@
 #include "engine/gui/panels.h"
 #include "engine/text/format.h"
 #include "engine/theme/gui_fonts.h"
+#include "game/air/air_group_edits.h"
+#include "game/editor/air_group_rebuild.h"
 #include "game/editor/unit_edits.h"
 #include "game/rules/lifecycle/unit_creation.h"
 #include "game/state/screen.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/report/cr_screen.h"
 #include "ui/report/report_screen.h"
 #include "ui/shell/screen_layout.h"
 #include "ui/widgets/controls.h"
@@ -43,6 +46,10 @@ void Leave() {
   ClosePanel(kWindowEditorFunctions);
   OpenPanelCentered(gReturnScreen);
 }
+
+// The report's tables that the panel works on, by the report's current tab.
+constexpr int kUnitTable = 0;
+constexpr int kAirGroupTable = 2;
 
 template <class Operation>
 void OnSelection(Operation operation) {
@@ -184,6 +191,77 @@ void AddUnitOperations() {
   AddAction(123, 490, u"COMBAT PREP", u"Set combat preparation points", SetCombatPreparation);
 }
 
+// After an operation on the air groups the screen that the panel came from comes back, rebuilt.
+template <class Operation>
+void OnAirGroupSelection(Operation operation) {
+  const std::vector<AirGroupId> selection = GetCrSelection();
+  for (const AirGroupId group : selection) operation(group);
+  ClosePanel(kWindowEditorFunctions);
+  InvalidateWindow(gReturnScreen);
+  OpenPanelCentered(gReturnScreen);
+}
+
+void RebuildSelectedAirGroups() {
+  if (AirGroupRebuildClearsPlanes() && !ShowMessage(u"Clear all planes in the selected air groups?")) return;
+  const std::vector<AirGroupId> selection = GetCrSelection();
+  RebuildAirGroups(selection);
+  ClosePanel(kWindowEditorFunctions);
+  InvalidateWindow(gReturnScreen);
+  OpenPanelCentered(gReturnScreen);
+}
+
+void SetSelectedPilotExperience() {
+  if (editorAirExperience >= 1) OnAirGroupSelection(SetAirGroupPilotExperience);
+}
+
+void SetSelectedPilotFatigue() {
+  if (editorAirFatigue >= 0) OnAirGroupSelection(SetAirGroupPilotFatigue);
+}
+
+void SetSelectedMorale() {
+  if (editorAirMorale >= 1) OnAirGroupSelection(SetAirGroupMorale);
+}
+
+// A setting of the air group operations: its own prompt, stored as typed.
+struct AirSetting {
+  int id;
+  int y;
+  std::u16string_view label;
+  std::u16string_view tooltip;
+  std::u16string_view prompt;
+  int* value;
+};
+
+void AddAirSetting(const AirSetting& setting) {
+  AddText(kLabelX, setting.y, setting.label);
+  AddTextButton(
+      setting.id,
+      [setting] {
+        *setting.value = PromptInteger(setting.prompt);
+        Rebuild();
+      },
+      kValueX, setting.y, Format(u"%d", *setting.value))
+      .Tooltip(setting.tooltip);
+}
+
+void AddAirGroupOperations() {
+  AddAction(102, 70, u"REBUILD AIR GROUPS", u"REBUILD AIR GROUPS", RebuildSelectedAirGroups);
+  AddAction(103, 150, u"SET (PILOT) EXP", u"Set air group (pilot) experience", SetSelectedPilotExperience);
+  AddAction(104, 170, u"SET (PILOT) FATIGUE", u"Set air group (pilot) fatigue", SetSelectedPilotFatigue);
+  AddAction(105, 190, u"SET MORALE", u"Set air group morale", SetSelectedMorale);
+
+  const AirSetting settings[] = {
+      {106, 70, u"Pct Ready:", u"Set Air Unit Ready Pct", u"Enter New Air Unit Ready Pct", &gAirSetReadyPct},
+      {107, 90, u"Pct Damaged:", u"Set Air Unit Damaged Pct", u"Enter New Air Unit Damaged Pct", &gAirSetDamagedPct},
+      {108, 110, u"Pct Reserve:", u"Set Air Unit Reserved Pct", u"Enter New Air Unit Reserve Pct", &gAirSetReservePct},
+      {109, 150, u"Experience:", u"Set Experience", u"Enter New Air Unit Experience Level", &editorAirExperience},
+      {110, 170, u"Fatigue:", u"Set Fatigue", u"Enter New Air Unit Fatigue Level", &editorAirFatigue},
+      {111, 190, u"Morale:", u"Set Morale", u"Enter New Air Unit Morale Level", &editorAirMorale},
+      {112, 230, u"Variation:", u"Set Variation", u"Enter New Air Unit Build Variation Level", &editorAirVariation},
+  };
+  for (const AirSetting& setting : settings) AddAirSetting(setting);
+}
+
 }  // namespace
 
 void BuildEditorFunctionsPanel(int window) {
@@ -195,7 +273,11 @@ void BuildEditorFunctionsPanel(int window) {
   SelectFont(FONT_MEDIUM);
   AddText(20, 20, u"EDITOR FUNCTIONS");
   SelectFont(FONT_SMALL);
-  AddUnitOperations();
+  if (gCurrentCrTab == kUnitTable) {
+    AddUnitOperations();
+  } else if (gCurrentCrTab == kAirGroupTable) {
+    AddAirGroupOperations();
+  }
 }
 
 void DrawEditorFunctionsPanel(int window) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The EDITOR FUNCTIONS panel, which works on the units that the Commander's Report has selected.
+// The EDITOR FUNCTIONS panel, which works on the units or the air groups that the Commander's Report has selected.
 
 namespace qv {
 

@@ -7,6 +7,7 @@
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/state/run_flags.h"
+#include "game/state/selection.h"
 #include "ui/editor/editor_files.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/main_functions.h"
@@ -30,7 +31,7 @@ void ResetRecordIndices() {
   gEditGroundElement = 0;
   gEditLeader = 0;
   gEditAirGroup = 0;
-  gEditCity = 0;
+  gSelectedCity = 0;
 }
 
 }  // namespace

@@ -84,14 +84,5 @@ TEST_F(UnitEdits, MovePointsFollowTheKindOfUnit) {
   EXPECT_EQ(gUnits[infantry].cur, 1);
 }
 
-TEST_F(UnitEdits, VariationMovesAValueByUpToItsPercentEitherWay) {
-  for (int i = 0; i < 50; ++i) {
-    const int value = VaryByPercent(100, 10);
-    EXPECT_GE(value, 91);
-    EXPECT_LE(value, 109);
-  }
-  EXPECT_EQ(VaryByPercent(40, 0), 40);
-}
-
 }  // namespace
 }  // namespace qv
