@@ -25,10 +25,11 @@ std::uint8_t PilotValue(int value) { return static_cast<std::uint8_t>(std::clamp
 
 }  // namespace
 
+// The prompts take any number, so the sum is made in 64 bits and kept to 32.
 int VaryEditorValue(int value) {
-  const int raise = RandomBelow(editorAirVariation) * value / 100;
-  const int lower = RandomBelow(editorAirVariation) * value / 100;
-  return value + raise - lower;
+  const std::int64_t raise = std::int64_t{RandomBelow(editorAirVariation)} * value / 100;
+  const std::int64_t lower = std::int64_t{RandomBelow(editorAirVariation)} * value / 100;
+  return static_cast<int>(value + raise - lower);
 }
 
 int SetAirGroupPilotExperience(AirGroupId group) {

@@ -35,6 +35,7 @@ namespace {
 constexpr int kActionButtonBase = 400;
 constexpr int kPageButtonBase = 320;
 constexpr int kClearAllButton = 42;
+constexpr int kExitButton = 1;
 
 const CrScreenBinding* BindingOf(const CrScreen* screen) {
   for (const CrScreenBinding& binding : CrScreenBindings()) {
@@ -255,7 +256,8 @@ void HandleCrPageBar(CrScreen& screen, int window) {
   BeginFullScreen(window);
   if (!PrepareCrScreen(screen, false)) return;
   CRTable* table = CurrentCrTable();
-  AddScreenExitButton(ExitCrScreen, u"Exit To Map.").WithId(1);
+  // Its help goes with its id, so the id comes first.
+  AddScreenExitButton(ExitCrScreen, {}).WithId(kExitButton).Tooltip(u"Exit To Map.");
   for (int t = 0; t < std::ssize(screen.tabs); ++t) {
     if (t != gCurrentCrTab) DetachCrTabLists(*screen.tabs[t]);
   }
@@ -277,8 +279,11 @@ void DrawCrScreen(const CrScreen& screen) {
 }
 
 void SelectCrTable(CrScreen& screen, int tab, int table, int column, int value) {
-  if (gCurrentCrScreen == nullptr) gCurrentCrScreen = &screen;
-  if (gCurrentCrScreen->tabs.empty()) PrepareCrScreen(screen, true);
+  // A screen not shown yet in this run is made here, whichever screen was shown last, so that the pin holds.
+  if (screen.tabs.empty()) {
+    gCurrentCrScreen = &screen;
+    PrepareCrScreen(screen, true);
+  }
   if (tab < 0 || tab >= std::ssize(screen.tabs)) return;
   gCurrentCrTab = tab;
   CrTab& chosen = *screen.tabs[tab];

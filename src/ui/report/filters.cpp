@@ -1,6 +1,7 @@
 #include "ui/report/filters.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
@@ -37,6 +38,12 @@ ElementRef AddCheckBoxButton(int id, ClickHandler callback, bool marked, int x, 
 void AddCaptionRule(int x, int y, int right) { AddLine(x, y, right, y, GC_INACTIVE); }
 
 int FilterId(int base, const CRFilter& filter) { return base + filter.columnId * 10 + filter.index; }
+
+// Values beyond the band give ids that name other entries, as they always have; they wrap rather than overflow.
+int EntryBoxId(int value, const CRFilter& filter) {
+  const std::uint32_t band = static_cast<std::uint32_t>(value) * 1000u;
+  return static_cast<int>(band + static_cast<std::uint32_t>(FilterId(kEntryBoxBase, filter)));
+}
 
 }  // namespace
 
@@ -142,8 +149,7 @@ CrSize CRListFilter::DrawSettings(int x, int y, int h) {
     if (entry.count <= 0) continue;
     ++line;
     const int rowY = y + h * line;
-    const int id = kEntryBoxBase + value * 1000 + columnId * 10 + index;
-    AddCheckBoxButton(id, OnCrListFilterEntry, entry.selected, x + columnX, rowY - 2, h);
+    AddCheckBoxButton(EntryBoxId(value, *this), OnCrListFilterEntry, entry.selected, x + columnX, rowY - 2, h);
     const ElementRef label = labelFunction
                                  ? AddText(x + columnX + 22, rowY, u"%s (%d)", labelFunction(value), entry.count)
                                  : AddText(x + columnX + 22, rowY, u"%d (%d)", value, entry.count);

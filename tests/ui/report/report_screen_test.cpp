@@ -225,6 +225,21 @@ TEST_F(ReportScreenTest, SelectingATablePinsAColumnAndTheSelectionFollowsIt) {
   EXPECT_THAT(GetCrSelection(), ElementsAre(1, 2, 3));
 }
 
+TEST_F(ReportScreenTest, TheExitButtonShowsItsHelpAndGoesBackToTheMap) {
+  Open();
+  EXPECT_EQ(FindByTooltip(kReport, u"Exit To Map.").id, 1);
+  ASSERT_TRUE(ClickId(kReport, 1));
+  EXPECT_FALSE(IsWindowOpen(kReport));
+}
+
+TEST_F(ReportScreenTest, SelectingATableBeforeTheReportWasShownMakesItsTabsEvenAfterAnotherScreen) {
+  gCrReport.tabs.clear();
+  gCurrentCrScreen = &gCrArrivals;
+  SelectCrTable(gCrReport, 2, 0, 0, 5);
+  EXPECT_EQ(gCrReport.tabs.size(), 7u);
+  EXPECT_EQ(gCurrentCrTab, 2);
+}
+
 TEST_F(ReportScreenTest, HidingAColumnWritesTheSettingsFileThatTheNextRunReads) {
   numbers_->values = {1};
   Open();
