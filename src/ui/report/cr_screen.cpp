@@ -331,14 +331,16 @@ void OnCrActionButton(int id) {
   if (table == nullptr) return;
   const int a = (id - kActionButtonBase) / 20;
   int choice = (id - kActionButtonBase) % 20;
-  CRFunction& action = *table->actions.at(a);
-  action.InvokeAction(0, choice, 0);
+  // Held here, since a build during a phase (the window of a question reopens the report) may make the table's
+  // actions anew.
+  const std::shared_ptr<CRFunction> action = table->actions.at(a);
+  action->InvokeAction(0, choice, 0);
   table->rowsDirty = true;
   if (choice >= 0) {
-    for (const int key : GetCrTableSelection(*table)) action.InvokeAction(key, choice, 1);
+    for (const int key : GetCrTableSelection(*table)) action->InvokeAction(key, choice, 1);
     table->rowsDirty = true;
   }
-  if (choice >= 0) action.InvokeAction(0, choice, 2);
+  if (choice >= 0) action->InvokeAction(0, choice, 2);
   Rebuild();
 }
 
