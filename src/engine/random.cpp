@@ -1,6 +1,7 @@
 #include "engine/random.h"
 
 #include <chrono>
+#include <cstdint>
 
 namespace qv {
 namespace {
@@ -59,10 +60,11 @@ int RandomBelow(int n) {
 
 int RandomFromOne(int n) { return n == 0 ? 0 : RandomBelow(n) + 1; }
 
+// A base typed into a prompt can be any number, so the sum is made in 64 bits and kept to 32.
 int VaryByPercent(int base, int percent) {
-  const int raise = RandomBelow(percent) * base / 100;
-  const int lower = RandomBelow(percent) * base / 100;
-  return base + raise - lower;
+  const std::int64_t raise = std::int64_t{RandomBelow(percent)} * base / 100;
+  const std::int64_t lower = std::int64_t{RandomBelow(percent)} * base / 100;
+  return static_cast<int>(base + raise - lower);
 }
 
 void MtSeed(mtState_s& state, std::uint32_t seed) {

@@ -1,6 +1,7 @@
 #include "game/text/unit_name_order.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace qv {
 namespace {
@@ -21,9 +22,10 @@ int RomanValue(char16_t c) {
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool StartsNumber(char16_t c) { return (c >= u'1' && c <= u'9') || RomanValue(c) > 0; }
 
-// Reads the number that starts at `at` and moves `at` past it.
-int ReadNumber(std::u16string_view name, std::size_t& at) {
-  int value = 0;
+// Reads the number that starts at `at` and moves `at` past it. Names come from save files, so a long run of digits
+// wraps as a 32-bit number rather than overflowing.
+std::uint32_t ReadNumber(std::u16string_view name, std::size_t& at) {
+  std::uint32_t value = 0;
   if (IsDigit(name[at])) {
     for (; at < name.size() && IsDigit(name[at]); ++at) value = value * 10 + (name[at] - u'0');
     return value;
@@ -31,7 +33,7 @@ int ReadNumber(std::u16string_view name, std::size_t& at) {
   for (; at < name.size() && RomanValue(name[at]) > 0; ++at) {
     const int letter = RomanValue(name[at]);
     const bool beforeLarger = at + 1 < name.size() && RomanValue(name[at + 1]) > letter;
-    value += beforeLarger ? -letter : letter;
+    value += static_cast<std::uint32_t>(beforeLarger ? -letter : letter);
   }
   return value;
 }
@@ -56,14 +58,14 @@ bool EndsNumber(std::u16string_view name, std::size_t at, bool decimal) {
 
 std::int32_t UnitNameSortNumber(std::u16string_view name) {
   if (name.empty() || name == u" ") return 0;
-  int first = 0;
-  int main = 0;
+  std::int32_t first = 0;
+  std::uint32_t main = 0;
   bool haveNumber = false;
   std::size_t at = 0;
   while (at < name.size()) {
     const char16_t c = name[at];
     if (c == u'/') {
-      first = main;
+      first = static_cast<std::int32_t>(main);
       main = 0;
       haveNumber = false;
       ++at;
@@ -75,13 +77,13 @@ std::int32_t UnitNameSortNumber(std::u16string_view name) {
       continue;
     }
     const bool decimal = IsDigit(c);
-    const int value = ReadNumber(name, at);
+    const std::uint32_t value = ReadNumber(name, at);
     if (EndsNumber(name, at, decimal)) {
       main = value;
       haveNumber = true;
     }
   }
-  return first % 100 + main * 100;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(first % 100) + main * 100);
 }
 
 bool CompareUnitNames(std::u16string_view a, std::u16string_view b, bool descending) {

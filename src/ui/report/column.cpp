@@ -8,9 +8,6 @@
 namespace qv {
 namespace {
 
-constexpr int kSortButtonBase = 110;
-constexpr int kCellButtonBase = 5'000'000;
-
 bool HasText(ElementRef element) {
   const EngGuiElement* e = element.Get();
   if (e == nullptr) return false;
@@ -52,7 +49,7 @@ void MakeCrButton(ElementRef element, int id, ClickHandler callback, Color color
 
 void MakeCrSortHeading(ElementRef heading, int columnId, int sortState, const std::u16string& longHeading, int x,
                        int y) {
-  const int id = kSortButtonBase + columnId;
+  const int id = kCrSortButtonBase + columnId;
   MakeCrButton(heading, id, OnCrSortButton, sortState != 0 ? GC_FILTER_ON : GC_CLICKABLE_TEXT);
   SetElementTooltip(id, u"%s ~ ~Click to toggle sort", longHeading);
   if (sortState == 0 || !heading) return;
@@ -68,7 +65,7 @@ bool CrTextsLess(const CrTextFunction& text, int a, int b, int state) {
   return CompareUnitNames(text(a), text(b), state == 1);
 }
 
-int CrCellButtonId(int rowKey, int columnId) { return kCellButtonBase + rowKey * 100 + columnId; }
+int CrCellButtonId(int rowKey, int columnId) { return kCrCellButtonBase + rowKey * 100 + columnId; }
 
 void MakeCrDropDownCell(ElementRef cell, int id, std::vector<dropDownFuncItem> items) {
   if (items.empty() || !cell) return;

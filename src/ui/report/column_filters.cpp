@@ -11,10 +11,6 @@
 namespace qv {
 namespace {
 
-constexpr int kClearButtonBase = 10000;
-constexpr int kFilterButtonBase = 200;
-constexpr Color kSettingsBandColor = 0xaa222222;
-
 // The kind of filter that flags ask for, by precedence, and whether it is a quick one.
 std::shared_ptr<CRFilter> MakeFilter(int flags, const std::u16string& caption, int columnId, int index,
                                      const CrTextFunction& label, const CrTextFunction& text) {
@@ -51,7 +47,7 @@ int CrColumnFilters::DrawActive(int columnId, int x, int y) const {
     if (!filter->IsActive()) continue;
     const std::u16string caption = filter->Caption();
     const ElementRef button =
-        AddTextButton(kClearButtonBase + columnId * 10 + filter->index, OnCrClearFilter, x + used, y, caption)
+        AddTextButton(kCrClearFilterBase + columnId * 10 + filter->index, OnCrClearFilter, x + used, y, caption)
             .Color(GC_FILTER_ON)
             .Tooltip(u"Click to clear '%s' filters", caption);
     used += button.Width() + 10;
@@ -66,7 +62,7 @@ int CrColumnFilters::SettingsLines() const {
 }
 
 int CrColumnFilters::DrawSettings(int columnId, const std::u16string& longHeading, int x, int y, int h) const {
-  AddImageButton(ExitImage(gGame.side), kFilterButtonBase + columnId, OnCrFilterButton, 20, y - 1, 36, y + 15, false)
+  AddImageButton(ExitImage(gGame.side), kCrFilterButtonBase + columnId, OnCrFilterButton, 20, y - 1, 36, y + 15, false)
       .Tooltip(u"Hide '%s' filter settigs", longHeading);
   int across = 0;
   int height = 0;
@@ -118,7 +114,7 @@ void CrColumnFilters::AddByDefinition(const CRFilterDef& def, int columnId, cons
 
 void DrawCrOpenSettingsBand(int x, int y, int width) {
   const int h = TextHeight() + 4;
-  AddLineEx(x, y + h / 2, x + width, y + h / 2, kSettingsBandColor, h, kPlaceScrolled);
+  AddLineEx(x, y + h / 2, x + width, y + h / 2, kCrSettingsBandColor, h, kPlaceScrolled);
   AddLineEx(x, y + h, x + width, y + h, GC_CLICKED_TEXT, 1, kPlaceScrolled);
 }
 

@@ -31,6 +31,9 @@ class CrColumnFilters {
   std::vector<std::shared_ptr<CRFilter>> filters;
 };
 
+// Behind open filter settings, and behind the heading of their column.
+inline constexpr Color kCrSettingsBandColor = 0xaa222222;
+
 // The band and the line that mark the heading of a column whose settings are open.
 void DrawCrOpenSettingsBand(int x, int y, int width);
 

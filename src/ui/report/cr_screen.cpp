@@ -35,6 +35,7 @@ namespace {
 constexpr int kActionButtonBase = 400;
 constexpr int kPageButtonBase = 320;
 constexpr int kClearAllButton = 42;
+constexpr int kExitButton = 1;
 
 const CrScreenBinding* BindingOf(const CrScreen* screen) {
   for (const CrScreenBinding& binding : CrScreenBindings()) {
@@ -55,8 +56,6 @@ void MarkRowsDirty() {
 }
 
 void Rebuild() { InvalidateWindow(gCurrentCrWindow); }
-
-int PanelHeight() { return gCurrentPanel != nullptr ? gCurrentPanel->height : 0; }
 
 // The lists of the table, readied for the window; the settings list only while some settings are open.
 void PrepareTableLists(CRTable& table, int window) {
@@ -144,7 +143,7 @@ int CountPassingRows(const CRTable& table) {
 
 void DrawActiveFilterLine(CRTable& table) {
   SelectFont(FONT_HEADER);
-  const int y = PanelHeight() - 150;
+  const int y = CrPanelHeight() - 150;
   int sum = 0;
   for (const auto& column : table.columns) sum += column->DrawActiveFilters(145 + sum, y);
   if (sum > 0) {
@@ -158,7 +157,7 @@ void DrawFilterBar(CRTable& table) {
   int columnX = 0;
   int columnWidth = 0;
   int rowY = 0;
-  const int y = PanelHeight() - 150 + gCurrentCrScreen->rowHeight;
+  const int y = CrPanelHeight() - 150 + gCurrentCrScreen->rowHeight;
   for (const auto& column : table.columns) {
     column->DrawQuickFilters(25, y, columnX, columnWidth, rowY, gCurrentCrScreen->rowHeight);
   }
@@ -191,7 +190,7 @@ void DrawTable(CrScreen& screen, CRTable& table) {
   const int headingBottom = DrawCrHeadingRow(table, 25, 100 + lines * screen.rowHeight, screen.rowHeight);
   DrawCrRows(table, 25, headingBottom + 5, screen.rowHeight);
   screen.tableArea = {gLayout.left + 1, gLayout.top + headingBottom + 3, gLayout.left + gLayout.width - 1,
-                      gLayout.top + PanelHeight() - 150};
+                      gLayout.top + CrPanelHeight() - 150};
   DrawCrFilterSettings(table, 25, 100, screen.rowHeight, lines);
   table.DrawCaption(25, 45);
   DrawActiveFilterLine(table);
@@ -255,7 +254,8 @@ void HandleCrPageBar(CrScreen& screen, int window) {
   BeginFullScreen(window);
   if (!PrepareCrScreen(screen, false)) return;
   CRTable* table = CurrentCrTable();
-  AddScreenExitButton(ExitCrScreen, u"Exit To Map.").WithId(1);
+  // Its help goes with its id, so the id comes first.
+  AddScreenExitButton(ExitCrScreen, {}).WithId(kExitButton).Tooltip(u"Exit To Map.");
   for (int t = 0; t < std::ssize(screen.tabs); ++t) {
     if (t != gCurrentCrTab) DetachCrTabLists(*screen.tabs[t]);
   }
@@ -277,8 +277,11 @@ void DrawCrScreen(const CrScreen& screen) {
 }
 
 void SelectCrTable(CrScreen& screen, int tab, int table, int column, int value) {
-  if (gCurrentCrScreen == nullptr) gCurrentCrScreen = &screen;
-  if (gCurrentCrScreen->tabs.empty()) PrepareCrScreen(screen, true);
+  // A screen not shown yet in this run is made here, whichever screen was shown last, so that the pin holds.
+  if (screen.tabs.empty()) {
+    gCurrentCrScreen = &screen;
+    PrepareCrScreen(screen, true);
+  }
   if (tab < 0 || tab >= std::ssize(screen.tabs)) return;
   gCurrentCrTab = tab;
   CrTab& chosen = *screen.tabs[tab];
@@ -328,14 +331,16 @@ void OnCrActionButton(int id) {
   if (table == nullptr) return;
   const int a = (id - kActionButtonBase) / 20;
   int choice = (id - kActionButtonBase) % 20;
-  CRFunction& action = *table->actions.at(a);
-  action.InvokeAction(0, choice, 0);
+  // Held here, since a build during a phase (the window of a question reopens the report) may make the table's
+  // actions anew.
+  const std::shared_ptr<CRFunction> action = table->actions.at(a);
+  action->InvokeAction(0, choice, 0);
   table->rowsDirty = true;
   if (choice >= 0) {
-    for (const int key : GetCrTableSelection(*table)) action.InvokeAction(key, choice, 1);
+    for (const int key : GetCrTableSelection(*table)) action->InvokeAction(key, choice, 1);
     table->rowsDirty = true;
   }
-  if (choice >= 0) action.InvokeAction(0, choice, 2);
+  if (choice >= 0) action->InvokeAction(0, choice, 2);
   Rebuild();
 }
 
@@ -359,7 +364,7 @@ void OnCrSortButton(int id) {
   CRTable* table = CurrentCrTable();
   if (table == nullptr) return;
   for (const auto& column : table->columns) {
-    if (column->id == id - 110) {
+    if (column->id == id - kCrSortButtonBase) {
       column->CycleSort();
     } else {
       column->ClearSort();
@@ -372,7 +377,7 @@ void OnCrFilterButton(int id) {
   CRTable* table = CurrentCrTable();
   if (table == nullptr) return;
   for (const auto& column : table->columns) {
-    if (column->id == id - 200) {
+    if (column->id == id - kCrFilterButtonBase) {
       column->ToggleFilterSettings();
     } else {
       column->HideFilterSettings();
@@ -394,7 +399,7 @@ void ActOnFilter(int id, int base, Act act) {
 }  // namespace
 
 void OnCrRangeFilterButton(int id) {
-  ActOnFilter(id, 1000, [](CRColumn& column, int filter) {
+  ActOnFilter(id, kCrRangeButtonBase, [](CRColumn& column, int filter) {
     const CrDomain domain = column.FilterDomain(filter);
     const int from = PromptInteger(u"Enter numeric FROM value (%d ... %d)", domain.minimum, domain.maximum);
     const int to = PromptInteger(u"Enter numeric TO value (%d ... %d)", domain.minimum, domain.maximum);
@@ -403,7 +408,7 @@ void OnCrRangeFilterButton(int id) {
 }
 
 void OnCrTextFilterButton(int id) {
-  ActOnFilter(id, 2000, [](CRColumn& column, int filter) {
+  ActOnFilter(id, kCrMatchButtonBase, [](CRColumn& column, int filter) {
     constexpr int kTextLength = 32;  // with its terminator
     std::u16string text = column.FilterText(filter).substr(0, kTextLength - 1);
     PromptWideTextF(text, kTextLength, u"Enter text filter");
@@ -412,22 +417,22 @@ void OnCrTextFilterButton(int id) {
 }
 
 void OnCrClearFilter(int id) {
-  ActOnFilter(id, 10000, [](CRColumn& column, int filter) { column.ClearFilter(filter); });
+  ActOnFilter(id, kCrClearFilterBase, [](CRColumn& column, int filter) { column.ClearFilter(filter); });
 }
 
 void OnCrListFilterAll(int id) {
-  ActOnFilter(id, 20000, [](CRColumn& column, int filter) { column.ToggleFilterAll(filter); });
+  ActOnFilter(id, kCrSelectAllBase, [](CRColumn& column, int filter) { column.ToggleFilterAll(filter); });
 }
 
 void OnCrListFilterEntry(int id) {
-  const int code = id - 100000;
+  const int code = id - kCrEntryBoxBase;
   const int value = code / 1000;
   if (CRColumn* column = CurrentColumn(code % 1000 / 10)) column->ToggleFilterEntry(code % 10, value);
   Rebuild();
 }
 
 void OnCrQuickFilterCell(int id) {
-  const int code = id - 300000;
+  const int code = id - kCrQuickCellBase;
   const int row = code / 100;
   const int position = code % 100;
   CRTable* table = CurrentCrTable();
@@ -437,7 +442,7 @@ void OnCrQuickFilterCell(int id) {
 }
 
 void OnCrCellClick(int id) {
-  const int code = id - 5'000'000;
+  const int code = id - kCrCellButtonBase;
   MarkRowsDirty();
   if (CRColumn* column = CurrentColumn(code % 100)) column->ClickCell(code / 100);
 }
@@ -448,7 +453,7 @@ void OnCrColumnConfigButton() {
 }
 
 void OnCrColumnToggle(int id) {
-  if (CRColumn* column = CurrentColumn(id - 301)) {
+  if (CRColumn* column = CurrentColumn(id - kCrColumnToggleBase)) {
     column->hidden = !column->hidden;
     SaveCrConfig();
   }

@@ -1,6 +1,7 @@
 #include "ui/report/filters.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
@@ -13,12 +14,6 @@
 namespace qv {
 namespace {
 
-constexpr int kFilterButtonBase = 200;
-constexpr int kRangeButtonBase = 1000;
-constexpr int kMatchButtonBase = 2000;
-constexpr int kSelectAllBase = 20000;
-constexpr int kEntryBoxBase = 100000;
-constexpr int kQuickCellBase = 300000;
 // A list this long gets a box that selects or clears every entry.
 constexpr int kSelectAllFrom = 5;
 
@@ -38,6 +33,12 @@ void AddCaptionRule(int x, int y, int right) { AddLine(x, y, right, y, GC_INACTI
 
 int FilterId(int base, const CRFilter& filter) { return base + filter.columnId * 10 + filter.index; }
 
+// Values beyond the band give ids that name other entries, as they always have; they wrap rather than overflow.
+int EntryBoxId(int value, const CRFilter& filter) {
+  const std::uint32_t band = static_cast<std::uint32_t>(value) * 1000u;
+  return static_cast<int>(band + static_cast<std::uint32_t>(FilterId(kCrEntryBoxBase, filter)));
+}
+
 }  // namespace
 
 ElementRef CRFilter::DrawCaption(int x, int y) const {
@@ -48,7 +49,7 @@ ElementRef CRFilter::DrawCaption(int x, int y) const {
 }
 
 bool CRFilter::DrawFilterButton(int x, int y, bool settingsOpen, bool anyActive) {
-  const int id = kFilterButtonBase + columnId;
+  const int id = kCrFilterButtonBase + columnId;
   const ElementRef button = AddScrollImageButton(
       ImageSlotById(anyActive ? kColumnFilteredImage : kColumnUnfilteredImage), id, OnCrFilterButton, x, y);
   if (settingsOpen) {
@@ -60,7 +61,7 @@ bool CRFilter::DrawFilterButton(int x, int y, bool settingsOpen, bool anyActive)
 }
 
 void MakeCrQuickFilterButton(ElementRef cell, int rowIndex, int columnId, bool anyActive) {
-  MakeCrButton(cell, kQuickCellBase + rowIndex * 100 + columnId, OnCrQuickFilterCell,
+  MakeCrButton(cell, kCrQuickCellBase + rowIndex * 100 + columnId, OnCrQuickFilterCell,
                anyActive ? GC_FILTER_ON : GC_CLICKABLE_TEXT);
 }
 
@@ -134,7 +135,7 @@ CrSize CRListFilter::DrawSettings(int x, int y, int h) {
   int columnX = 0;
   const auto widen = [&width](ElementRef text) { width = std::max(width, text.Width() + 30); };
   if (std::ssize(entries) >= kSelectAllFrom) {
-    AddCheckBoxButton(FilterId(kSelectAllBase, *this), OnCrListFilterAll, AllSelected(), x, rule, h);
+    AddCheckBoxButton(FilterId(kCrSelectAllBase, *this), OnCrListFilterAll, AllSelected(), x, rule, h);
     widen(AddText(x + 22, y + h, u"( Select All )"));
     line = 1;
   }
@@ -142,8 +143,7 @@ CrSize CRListFilter::DrawSettings(int x, int y, int h) {
     if (entry.count <= 0) continue;
     ++line;
     const int rowY = y + h * line;
-    const int id = kEntryBoxBase + value * 1000 + columnId * 10 + index;
-    AddCheckBoxButton(id, OnCrListFilterEntry, entry.selected, x + columnX, rowY - 2, h);
+    AddCheckBoxButton(EntryBoxId(value, *this), OnCrListFilterEntry, entry.selected, x + columnX, rowY - 2, h);
     const ElementRef label = labelFunction
                                  ? AddText(x + columnX + 22, rowY, u"%s (%d)", labelFunction(value), entry.count)
                                  : AddText(x + columnX + 22, rowY, u"%d (%d)", value, entry.count);
@@ -176,7 +176,7 @@ void CRMatchFilter::ClearFilterState() {
 CrSize CRMatchFilter::DrawSettings(int x, int y, int h) {
   const int captionWidth = DrawCaption(x, y).Width();
   SelectFont(FONT_HEADER_SMALL);
-  const int id = FilterId(kMatchButtonBase, *this);
+  const int id = FilterId(kCrMatchButtonBase, *this);
   const ElementRef button =
       text.empty() ? AddTextButton(id, OnCrTextFilterButton, x, y + h, u"( Set Text Filter )")
                    : AddTextButton(id, OnCrTextFilterButton, x, y + h, u"Contains: '%s'", text).Color(GC_FILTER_ON);
@@ -213,7 +213,7 @@ void CRRangeFilter::ClearFilterState() {
 CrSize CRRangeFilter::DrawSettings(int x, int y, int h) {
   const int captionWidth = DrawCaption(x, y).Width();
   SelectFont(FONT_HEADER_SMALL);
-  const int id = FilterId(kRangeButtonBase, *this);
+  const int id = FilterId(kCrRangeButtonBase, *this);
   const ElementRef button =
       IsActive() ? AddTextButton(id, OnCrRangeFilterButton, x, y + h, u"from %d to %d", from, to).Color(GC_FILTER_ON)
                  : AddTextButton(id, OnCrRangeFilterButton, x, y + h, u"from %d to %d", domainMin, domainMax);

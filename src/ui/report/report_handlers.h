@@ -5,6 +5,19 @@
 
 namespace qv {
 
+// The bands of those ids; columns are below 100 and filters of a column below 10.
+inline constexpr int kCrSortButtonBase = 110;
+inline constexpr int kCrFilterButtonBase = 200;
+inline constexpr int kCrColumnConfigButton = 300;
+inline constexpr int kCrColumnToggleBase = 301;
+inline constexpr int kCrRangeButtonBase = 1000;
+inline constexpr int kCrMatchButtonBase = 2000;
+inline constexpr int kCrClearFilterBase = 10000;
+inline constexpr int kCrSelectAllBase = 20000;
+inline constexpr int kCrEntryBoxBase = 100000;
+inline constexpr int kCrQuickCellBase = 300000;
+inline constexpr int kCrCellButtonBase = 5'000'000;
+
 void OnCrSortButton(int id);         // 110 + column
 void OnCrFilterButton(int id);       // 200 + column
 void OnCrRangeFilterButton(int id);  // 1000 + 10 * column + filter

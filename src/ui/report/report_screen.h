@@ -21,7 +21,8 @@ void ShowSubordinatesInReport(UnitId hq);
 void ListUnitsWithElement(ElementId element);
 void ListAirGroupsWithAircraft(AircraftId aircraft);
 
-// The units that pass the filters of the table shown.
+// The row keys that pass the filters of the report's table shown, over all pages in the order shown: units, or air
+// groups in the table of air groups.
 std::vector<UnitId> GetCrSelection();
 
 // Makes the Commander's Report open on its table of units.

@@ -10,17 +10,12 @@
 #include "game/data/game_record.h"
 #include "game/data/sides.h"
 #include "ui/image_ids.h"
+#include "ui/report/column_filters.h"
 #include "ui/report/report_handlers.h"
 #include "ui/shell/screen_layout.h"
 
 namespace qv {
 namespace {
-
-constexpr int kColumnToggleBase = 301;
-constexpr int kColumnConfigButton = 300;
-constexpr Color kSettingsBandColor = 0xaa222222;
-
-int PanelHeight() { return gCurrentPanel != nullptr ? gCurrentPanel->height : 0; }
 
 int ScaledWidth(CRColumn& column, int factor) {
   return static_cast<int>(static_cast<long long>(factor) * CrColumnNaturalWidth(column, kCrColumnUnitWidth) / 10000);
@@ -96,6 +91,8 @@ int CrColumnScale(CRTable& table, int unit, int available) {
   return 10000;
 }
 
+int CrPanelHeight() { return gCurrentPanel != nullptr ? gCurrentPanel->height : 0; }
+
 bool RowPassesCrFilters(const CRTable& table, const CrRow& row) {
   for (int i = 0; i < std::ssize(table.columns); ++i) {
     if (!table.columns[i]->PassesFilters(row[i])) return false;
@@ -119,7 +116,7 @@ int DrawCrHeadingRow(CRTable& table, int x, int y, int lineHeight) {
     const int width = ScaledWidth(*column, factor);
     column->DrawHeading(x + sum, y, width);
     if (table.columnConfigShown && column->id != 0) {
-      AddScrollImageButton(ImageSlotById(CheckImage(gGame.side, !column->hidden)), kColumnToggleBase + column->id,
+      AddScrollImageButton(ImageSlotById(CheckImage(gGame.side, !column->hidden)), kCrColumnToggleBase + column->id,
                            OnCrColumnToggle, x + sum, y + lineHeight);
     }
     sum += width;
@@ -127,11 +124,11 @@ int DrawCrHeadingRow(CRTable& table, int x, int y, int lineHeight) {
   {
     const ScopedElementList target(table.headings);
     SetScrollArea(kScrollHorizontal, x + CrColumnNaturalWidth(*table.columns.front(), kCrColumnUnitWidth), y,
-                  gLayout.width - 15, PanelHeight() - 40);
+                  gLayout.width - 15, CrPanelHeight() - 40);
   }
   const int configImage = table.columnConfigShown ? kGroupOpenImage : kGroupClosedImage;
   const ElementRef config =
-      AddImageButtonSlot(ImageSlotById(configImage), kColumnConfigButton, OnCrColumnConfigButton, x - 24, y - 2);
+      AddImageButtonSlot(ImageSlotById(configImage), kCrColumnConfigButton, OnCrColumnConfigButton, x - 24, y - 2);
   if (table.columnConfigShown) {
     config.Tooltip(u"Hide column config");
     AddText(x - 5, y + lineHeight, u"show/hide columns").Color(GC_INACTIVE);
@@ -145,7 +142,7 @@ int DrawCrFilterSettings(CRTable& table, int x, int y, int lineHeight, int lines
   if (!AnyCrFilterSettingsShown(table)) return y;
   const ScopedElementList target(table.filterSettings);
   const int bandY = y + lineHeight * lines / 2 + 1;
-  AddLine(20, bandY, gLayout.width - 20, bandY, kSettingsBandColor, lineHeight * lines);
+  AddLine(20, bandY, gLayout.width - 20, bandY, kCrSettingsBandColor, lineHeight * lines);
   AddLine(20, y - 1, gLayout.width - 20, y - 1, GC_CLICKED_TEXT, 1);
   int sum = 0;
   for (const auto& column : table.columns) {
@@ -181,10 +178,10 @@ void DrawCrRows(CRTable& table, int x, int y, int lineHeight) {
   }
   {
     const ScopedElementList target(table.firstColumnCells);
-    SetScrollArea(kScrollVertical, x, y, x + first, PanelHeight() - 170);
+    SetScrollArea(kScrollVertical, x, y, x + first, CrPanelHeight() - 170);
   }
   const ScopedElementList target(table.cells);
-  SetScrollArea(kScrollBoth, x + first, y, gLayout.width - 15, PanelHeight() - 170);
+  SetScrollArea(kScrollBoth, x + first, y, gLayout.width - 15, CrPanelHeight() - 170);
 }
 
 }  // namespace qv

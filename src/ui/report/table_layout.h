@@ -9,6 +9,9 @@ namespace qv {
 
 inline constexpr int kCrRowsPerPage = 1000;
 
+// The height of the panel being built.
+int CrPanelHeight();
+
 // Pixels: the larger of `unit` per width unit and the heading with its marks.
 int CrColumnNaturalWidth(CRColumn& column, int unit);
 // In 1/10000: what stretches the shown columns to fill `available`; columns are never narrowed.

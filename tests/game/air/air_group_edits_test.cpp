@@ -43,6 +43,13 @@ TEST_F(AirGroupEditsTest, WithoutVariationReadyPilotsTakeTheValueHeldToNinetyNin
   EXPECT_EQ(gPilots[pilots_[1]].fatigue, 99);
 }
 
+TEST_F(AirGroupEditsTest, AHugeValueWithVariationStillHoldsPilotsToNinetyNine) {
+  const ScopedValue experience(editorAirExperience, 100'000'000);
+  editorAirVariation = 50;
+  SetAirGroupPilotExperience(group_);
+  for (const PilotId id : pilots_) EXPECT_EQ(gPilots[id].exp, 99);
+}
+
 TEST_F(AirGroupEditsTest, AGroupWithoutReadyPilotsKeepsItsOwnValue) {
   for (const PilotId id : pilots_) gPilots[id].status = 0;
   const ScopedValue experience(editorAirExperience, 150);

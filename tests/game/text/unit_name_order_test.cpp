@@ -12,10 +12,21 @@ TEST(UnitNameOrder, NamesGiveTheirFormationNumbers) {
     std::u16string_view name;
     int number;
   } kCases[] = {
-      {u"I./JG 51", 5101}, {u"II./JG 51", 5102},   {u"2/KG 27", 2702}, {u"5 IAP", 500},
-      {u"IAP", 0},         {u"21st", 2100},        {u"", 0},           {u" ", 0},
-      {u"IV Corps", 400},  {u"Luftflotte 4", 400}, {u"3rd Tank", 300}, {u"12x", 0},
+      {u"I./JG 51", 5101},
+      {u"II./JG 51", 5102},
+      {u"2/KG 27", 2702},
+      {u"5 IAP", 500},
+      {u"IAP", 0},
+      {u"21st", 2100},
+      {u"", 0},
+      {u" ", 0},
+      {u"IV Corps", 400},
+      {u"Luftflotte 4", 400},
+      {u"3rd Tank", 300},
+      {u"12x", 0},
       {u"1/2/3", 302},
+      // Too long for 32 bits: it wraps, 99999999999 mod 2^32 = 1215752191, times 100 mod 2^32.
+      {u"99999999999 Corps", 1316134812},
   };
   for (const auto& [name, number] : kCases) {
     EXPECT_EQ(UnitNameSortNumber(name), number) << std::string(name.begin(), name.end());

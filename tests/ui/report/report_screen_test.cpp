@@ -192,6 +192,42 @@ TEST_F(ReportScreenTest, ARowActionActsOnTheFilteredRowsOfEveryPageUnlessItsFirs
   EXPECT_THAT(gPhases, ElementsAre(3, 2, 2));
 }
 
+// A table that makes its row actions anew at every build, as some do.
+CrActionFunction gNextAction = nullptr;
+int gRenewedPhases = 0;
+
+void RenewedAction(int, int&, std::uint8_t) { ++gRenewedPhases; }
+
+// Its first phase asks a question, whose window rebuilds the report.
+void RebuildingAction(int rowKey, int& choice, std::uint8_t phase) {
+  CountRows(rowKey, choice, phase);
+  if (phase != 0) return;
+  gNextAction = RenewedAction;
+  InvalidateWindow(kReport);
+}
+
+class RenewingTable : public NumbersTable {
+ public:
+  void BuildRows() override {
+    NumbersTable::BuildRows();
+    actions = {std::make_shared<CrActionButton>(gNextAction, u"Renew", u"Renews")};
+  }
+};
+
+TEST_F(ReportScreenTest, ARowActionRunsToItsEndWhenTheReportIsRebuiltMeanwhile) {
+  auto renewing = std::make_shared<RenewingTable>();
+  renewing->values = {1, 2, 3};
+  gCrReport.tabs.front()->tables = {renewing};
+  gNextAction = RebuildingAction;
+  Open();
+  gPhases[0] = gPhases[1] = gPhases[2] = gActedOn = 0;
+  gCancel = false;
+  gRenewedPhases = 0;
+  ASSERT_TRUE(ClickText(kReport, u"Renew"));
+  EXPECT_THAT(gPhases, ElementsAre(1, 3, 1));
+  EXPECT_EQ(gRenewedPhases, 0);
+}
+
 TEST_F(ReportScreenTest, EachTableKeepsItsSortAndATabOutOfRangeOpensTheFirst) {
   numbers_->values = {1, 2};
   other_->values = {5, 6};
@@ -223,6 +259,21 @@ TEST_F(ReportScreenTest, SelectingATablePinsAColumnAndTheSelectionFollowsIt) {
   SelectCrTable(gCrReport, 1, 0, 9, 1);
   RefreshCrTable();
   EXPECT_THAT(GetCrSelection(), ElementsAre(1, 2, 3));
+}
+
+TEST_F(ReportScreenTest, TheExitButtonShowsItsHelpAndGoesBackToTheMap) {
+  Open();
+  EXPECT_EQ(FindByTooltip(kReport, u"Exit To Map.").id, 1);
+  ASSERT_TRUE(ClickId(kReport, 1));
+  EXPECT_FALSE(IsWindowOpen(kReport));
+}
+
+TEST_F(ReportScreenTest, SelectingATableBeforeTheReportWasShownMakesItsTabsEvenAfterAnotherScreen) {
+  gCrReport.tabs.clear();
+  gCurrentCrScreen = &gCrArrivals;
+  SelectCrTable(gCrReport, 2, 0, 0, 5);
+  EXPECT_EQ(gCrReport.tabs.size(), 7u);
+  EXPECT_EQ(gCurrentCrTab, 2);
 }
 
 TEST_F(ReportScreenTest, HidingAColumnWritesTheSettingsFileThatTheNextRunReads) {
