@@ -182,7 +182,7 @@ class CRBattleAir : public CRBattleGnd {
   CRBattleAir() : CRBattleGnd(u"Air") {}
 
   void BuildRows() override {
-    if (const CRTable* ground = FindGroundTable(); ground != nullptr && ground != this) columns = ground->columns;
+    if (const CRTable* ground = FindGroundTable(); ground != nullptr && ground != this) ShareColumns(*this, *ground);
     ShowColumns(kFirstForceColumn, kLastForceColumn);
     BuildBattleRows();
   }

@@ -651,7 +651,7 @@ class CRUnitSupply : public CRUnitMain {
   CRUnitSupply() : CRUnitMain(u"Supply") {}
 
   void BuildRows() override {
-    if (const CRTable* main = FindMainTable(); main != nullptr && main != this) columns = main->columns;
+    if (const CRTable* main = FindMainTable(); main != nullptr && main != this) ShareColumns(*this, *main);
     for (const auto& column : columns) column->width = column->defaultWidth;
     for (const int id : {1, 8, 9, 10}) HideColumn(id);
     for (int id = 15; id <= 32; ++id) HideColumn(id);
