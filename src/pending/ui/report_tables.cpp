@@ -27,7 +27,6 @@ std::shared_ptr<CRTable> Pending(std::u16string name) { return std::make_shared<
 
 }  // namespace
 
-std::shared_ptr<CRTable> MakeCrHqTable() { return Pending(u"HQs"); }
 std::shared_ptr<CRTable> MakeCrAirGroupTable() { return Pending(u"Air Groups"); }
 std::shared_ptr<CRTable> MakeCrAogTable() { return Pending(u"AOG"); }
 std::shared_ptr<CRTable> MakeCrPilotTable() { return Pending(u"Pilots"); }

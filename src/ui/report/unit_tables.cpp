@@ -81,7 +81,6 @@ using DropDownColumn = CRDropFunc<CRFilters<CRStr<CRSort<CRColumn>>>>;
 
 // --- Cell texts ---
 
-std::u16string NumberOrDash(int value) { return value == kCrEmptyCell ? u"-" : Format(u"%d", value); }
 std::u16string YesNo(int value) { return value != 0 ? u"Yes" : u"No"; }
 
 template <std::size_t N>
@@ -92,12 +91,6 @@ std::u16string Entry(const std::array<std::u16string_view, N>& names, int code, 
 constexpr std::array<std::u16string_view, 8> kSizeSymbols{u"XXXXX", u"XXXX", u"XXX", u"XX", u"X", u"III", u"II", u"I"};
 constexpr std::array<std::u16string_view, 8> kSizeNames{u"HC/Army Gr", u"Army",     u"Corps",     u"Division",
                                                         u"Brigade",    u"Regiment", u"Battalion", u"Company"};
-
-std::u16string SizeSymbol(int size) { return Entry(kSizeSymbols, size); }
-std::u16string SizeName(int size) {
-  if (size == 0 && gGame.side == kSideSoviet) return u"HC/Front";
-  return Entry(kSizeNames, size);
-}
 
 constexpr std::array<std::u16string_view, 26> kFormationTypes{
     u"",     u"Arm",  u"Mech",     u"Mot", u"Inf",     u"Airb",  u"Cav",    u"Art",   u"AT",
@@ -151,11 +144,6 @@ void ColorStatus(int status) {
 }
 
 // --- Cell clicks ---
-
-int ShowUnitFromReport(int unit) {
-  ShowUnitFromRow(unit);
-  return 0;
-}
 
 int PromptUnitMaxToe(int unit) {
   if (gUnits.get(unit).hq == kHqAirBase || IsUnitInActiveBox(unit)) return 0;
@@ -484,7 +472,7 @@ class CRUnitMain : public CRTable {
   CRUnitMain() : CRTable(u"Main") {
     AddIdentityColumns();
     AddNumbers(kStrengthColumns);
-    AddColumn<TextColumn>(kCrRangeFilter, NumberOrDash, NextColumnId(), u"CV", u"Combat Value", 2);
+    AddColumn<TextColumn>(kCrRangeFilter, FormatNumberOrDash, NextColumnId(), u"CV", u"Combat Value", 2);
     AddNumbers(kPreparationColumns);
     AddReadinessColumns();
     AddNumbers(kMovementColumns);
@@ -493,7 +481,7 @@ class CRUnitMain : public CRTable {
                           u"Withdraw Destination", 2);
     AddColumn<TextColumn>(kCrQuickFilter | kCrListFilter, YesNo, NextColumnId(), u"WStat", u"Withdraw Status", 2,
                           hideOptionalColumns);
-    AddColumn<ClickColumn>(kCrRangeFilter, ShowUnitObUpgrade, NumberOrDash, NextColumnId(), u"TtOB",
+    AddColumn<ClickColumn>(kCrRangeFilter, ShowUnitObUpgrade, FormatNumberOrDash, NextColumnId(), u"TtOB",
                            u"Turns to OB change", 2);
     AddColumn<TextColumn>(EliteName, kCrQuickFilter | kCrListFilter, EliteCode, NextColumnId(), u"ELt", u"Elite status",
                           2);
@@ -538,7 +526,8 @@ class CRUnitMain : public CRTable {
     AddColumn<NumberColumn>(0, NextColumnId(), u"Gnd Type", u"Ground Type", 0);
     AddColumn<TextColumn>(FormatNationName, kCrQuickFilter | kCrListFilter, FormatNationAbbrev, NextColumnId(), u"Nat",
                           u"Nation", 2);
-    AddColumn<TextColumn>(SizeName, kCrQuickFilter | kCrListFilter, SizeSymbol, NextColumnId(), u"Size", 2);
+    AddColumn<TextColumn>(FormatCrUnitSizeName, kCrQuickFilter | kCrListFilter, FormatCrUnitSizeSymbol, NextColumnId(),
+                          u"Size", 2);
     AddColumn<TextColumn>(0, FormationTypeText, NextColumnId(), u"Type", 2);
     AddColumn<TextColumn>(kCrQuickFilter | kCrMatchFilter, TemplateText, NextColumnId(), u"OB", u"Unit OB", 5,
                           hideOptionalColumns);
@@ -546,14 +535,15 @@ class CRUnitMain : public CRTable {
     AddColumn<TextColumn>(kCrQuickFilter | kCrMatchFilter, FormatLocationName, NextColumnId(), u"City",
                           u"City unit attached to", 3, hideOptionalColumns);
     AddColumn<TextColumn>(0, FormatTheaterBoxShortName, NextColumnId(), u"ThBox", u"Theater Box", 2);
-    AddColumn<TextColumn>(kCrRangeFilter, NumberOrDash, NextColumnId(), u"DtHQ", u"Distance to HQ", 2);
+    AddColumn<TextColumn>(kCrRangeFilter, FormatNumberOrDash, NextColumnId(), u"DtHQ", u"Distance to HQ", 2);
   }
 
   void AddReadinessColumns() {
-    AddColumn<ClickColumn>(kCrRangeFilter, PromptUnitMaxToe, NumberOrDash, NextColumnId(), u"ToeM", u"Max TOE", 2);
+    AddColumn<ClickColumn>(kCrRangeFilter, PromptUnitMaxToe, FormatNumberOrDash, NextColumnId(), u"ToeM", u"Max TOE",
+                           2);
     AddColumn<ColoredClickColumn>(ColorStatus, kCrListFilter, CycleStatusCell, StatusText, NextColumnId(), u"Status",
                                   u"Unit status", 2);
-    AddColumn<DropDownColumn>(UnitSupplyPriorityItems, kCrRangeFilter, NumberOrDash, NextColumnId(), u"SPri",
+    AddColumn<DropDownColumn>(UnitSupplyPriorityItems, kCrRangeFilter, FormatNumberOrDash, NextColumnId(), u"SPri",
                               u"Supply Priority", 2);
   }
 
@@ -676,6 +666,20 @@ class CRUnitSupply : public CRUnitMain {
 };
 
 }  // namespace
+
+std::u16string FormatNumberOrDash(int value) { return value == kCrEmptyCell ? u"-" : Format(u"%d", value); }
+
+std::u16string FormatCrUnitSizeSymbol(int size) { return Entry(kSizeSymbols, size); }
+
+std::u16string FormatCrUnitSizeName(int size) {
+  if (size == 0 && gGame.side == kSideSoviet) return u"HC/Front";
+  return Entry(kSizeNames, size);
+}
+
+int ShowUnitFromReport(int unit) {
+  ShowUnitFromRow(unit);
+  return 0;
+}
 
 std::u16string GroundElementFilterCaption(int element, int packedCount) {
   const int damaged = packedCount / 1'000'000;
