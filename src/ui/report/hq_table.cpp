@@ -35,7 +35,6 @@
 #include "ui/dialogs/message_box.h"
 #include "ui/info/info_screens.h"
 #include "ui/report/column_filters.h"
-#include "ui/report/hq_table.h"
 #include "ui/report/report_tables.h"
 #include "ui/report/unit_tables.h"
 
