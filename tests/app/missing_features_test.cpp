@@ -105,7 +105,7 @@ TEST_F(MissingFeatures, TheirButtonsSaySoAndLeadBackToTheMap) {
   expectNotice(u"{ctrl-c}");
   ScriptClickOn(u"Show info screen buttons.");
   app.RunScript();
-  for (const char16_t* key : {u"{c}", u"{i}", u"{shift-d}"}) {
+  for (const char16_t* key : {u"{i}", u"{shift-d}"}) {
     expectNotice(key);
   }
   expectNotice(u"{F3}");

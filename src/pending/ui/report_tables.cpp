@@ -27,16 +27,11 @@ std::shared_ptr<CRTable> Pending(std::u16string name) { return std::make_shared<
 
 }  // namespace
 
-std::shared_ptr<CRTable> MakeCrUnitMainTable() { return Pending(u"Main"); }
-std::shared_ptr<CRTable> MakeCrUnitSupplyTable() { return Pending(u"Supply"); }
-std::shared_ptr<CRTable> MakeCrHqTable() { return Pending(u"HQs"); }
 std::shared_ptr<CRTable> MakeCrAirGroupTable() { return Pending(u"Air Groups"); }
 std::shared_ptr<CRTable> MakeCrAogTable() { return Pending(u"AOG"); }
 std::shared_ptr<CRTable> MakeCrPilotTable() { return Pending(u"Pilots"); }
 std::shared_ptr<CRTable> MakeCrPilotListTable() { return Pending(u"Pilot List"); }
 std::shared_ptr<CRTable> MakeCrLeaderTable() { return Pending(u"Leaders"); }
-std::shared_ptr<CRTable> MakeCrGroundBattleTable() { return Pending(u"Ground"); }
-std::shared_ptr<CRTable> MakeCrAirBattleTable() { return Pending(u"Air"); }
 std::shared_ptr<CRTable> MakeCrStorageTable() { return Pending(u"Storage"); }
 std::shared_ptr<CRTable> MakeCrIndustryTable() { return Pending(u"Industry"); }
 std::shared_ptr<CRTable> MakeCrDepotTable() { return Pending(u"Depot"); }

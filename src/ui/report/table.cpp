@@ -33,4 +33,13 @@ int CRDropDownFunction<CRSimpleFunction<CRFunction>>::DrawAction(int id, ClickHa
   return x - 20;
 }
 
+void ShareColumns(CRTable& table, const CRTable& source) {
+  if (table.columns == source.columns) return;
+  table.columns = source.columns;
+  for (const auto& column : table.columns) {
+    column->total = 0;
+    column->BeginCollect();
+  }
+}
+
 }  // namespace qv

@@ -122,4 +122,8 @@ class CRTable {
   int visibleRows = 0;
 };
 
+// Makes `table` show the column objects of `source`, so that both share sorts, filters and hidden flags. Columns
+// that `table` did not show yet start this pass afresh, as the screen starts those it already had.
+void ShareColumns(CRTable& table, const CRTable& source);
+
 }  // namespace qv
