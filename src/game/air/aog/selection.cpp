@@ -1,5 +1,8 @@
 #include "game/air/aog/selection.h"
 
+#include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "game/air/aog/air_div.h"
@@ -42,6 +45,7 @@ class Trail {
 constinit Trail gSelectionPath;
 constinit Trail gFocusHistory;
 UnitId gOpenBase = 0;
+std::set<std::pair<UnitId, AirGroupId>> gMarkedGroups;
 
 }  // namespace
 
@@ -74,6 +78,25 @@ void SetOpenBase(UnitId base) {
   RefreshAirDivMapData();
 }
 
+bool IsAirGroupMarked(UnitId base, AirGroupId group) { return gMarkedGroups.contains({base, group}); }
+
+void ToggleAirGroupMark(UnitId base, AirGroupId group) {
+  if (!gMarkedGroups.erase({base, group})) gMarkedGroups.insert({base, group});
+}
+
+void MarkAirGroup(UnitId base, AirGroupId group) { gMarkedGroups.insert({base, group}); }
+
+void ClearAirGroupMarks(UnitId base) {
+  std::erase_if(gMarkedGroups, [base](const auto& mark) { return mark.first == base; });
+}
+
+std::vector<AirGroupId> MarkedAirGroups(UnitId base) {
+  const airDiv_c* current = gAirDivs.Find(CurrentAirDiv());
+  std::vector<AirGroupId> marked = current ? current->ListGroupsAtBase(base) : std::vector<AirGroupId>{};
+  std::erase_if(marked, [base](AirGroupId group) { return !IsAirGroupMarked(base, group); });
+  return marked;
+}
+
 void StepBackFromAirDiv(AirDivId div) {
   if (CurrentAirDiv() == div) SelectAirDiv(0);
   if (FocusedAirDiv() == div) FocusAirDiv(0);
@@ -95,6 +118,7 @@ void ClearAirDivSelection() {
   gSelectionPath.Clear();
   gFocusHistory.Clear();
   gOpenBase = 0;
+  gMarkedGroups.clear();
   ++gAirDivs.revision;
 }
 

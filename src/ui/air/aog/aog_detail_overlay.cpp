@@ -6,6 +6,7 @@
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/drop_down.h"
+#include "engine/gui/panels.h"
 #include "engine/text/format.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/air/aog/selection.h"
@@ -25,6 +26,7 @@
 #include "ui/map/displays/open_display.h"
 #include "ui/screens/bar/air_base_status.h"
 #include "ui/screens/navigation.h"
+#include "ui/widgets/text_box.h"
 
 namespace qv {
 namespace {
@@ -33,6 +35,14 @@ constexpr int kWidth = 215;
 constexpr int kRowStep = 15;
 constexpr int kNameButtonId = 500000;
 constexpr Color kSubAirDivLine = 0x88222222;
+constexpr int kRowsTop = 355;
+
+// The bases and groups scroll in a list of their own, which keeps its place while the map is rebuilt and does not
+// take the scrolling area of the map window's own list, which the AOG panel may be using.
+EngGui& DetailRows() {
+  static EngGui list;
+  return list;
+}
 
 std::u16string GroupTooltip(AirGroupId id) {
   const airGroup_s& group = gAirGroups[id];
@@ -154,9 +164,15 @@ void ShowAirDivDetail() {
   AirDivMissionMenu(div, side, left + 95, 211);
   AirDivReplacementMenu(div, side, left + 95, 229);
 
-  int y = 355;
+  const Point origin = BuilderOrigin();
+  const Rect box{left - 5, kRowsTop, ScreenWidth(), ScreenHeight()};
+  DrawTextBoxInRect(DetailRows(), gCurrentPanel->window, box.Moved(origin.x, origin.y));
+  const ScopedElementList rows(DetailRows(), origin);
+  int y = kRowsTop;
   AirDivDetailRows(left, y, div);
-  SetScrollArea(kScrollVertical, left, 355, ScreenWidth() - 5, ScreenHeight() - 10);
+  SetScrollArea(kScrollVertical, left, kRowsTop, ScreenWidth() - 5, ScreenHeight() - 10);
 }
+
+void DrawAirDivDetail() { DetailRows().Draw(); }
 
 }  // namespace qv

@@ -101,7 +101,10 @@ void AirDivAssetPriorityMenu(const airDiv_c& div, Side side, int x, int y) {
 }
 
 void AirDivStanceMenu(const airDiv_c& div, Side side, int x, int y) {
-  AddSettingMenu(StanceName(div.stance), AirDivStanceItems(div.Id(), div.stance), 17000000, side, x, y);
+  // Only the replacement and mission menus mark the current choice.
+  std::vector<dropDownButtonItem> items = AirDivStanceItems(div.Id(), div.stance);
+  for (dropDownButtonItem& item : items) item.selected = false;
+  AddSettingMenu(StanceName(div.stance), std::move(items), 17000000, side, x, y);
 }
 
 void AirDivSupplyPriorityMenu(const airDiv_c& div, Side side, int x, int y) {
