@@ -65,9 +65,8 @@ void AddGroupRow(AirGroupId id, int x, int y) {
 }
 
 void AddSubAirDivHeading(const airDiv_c& div, int x, int y) {
+  AddSubAirDivBand(x, y, 190, kSubAirDivLine);
   SelectFont(FONT_HEADER);
-  const int h = TextHeight();
-  AddLineEx(x, y + 1 + h / 2, x + 190, y + 1 + h / 2, kSubAirDivLine, h + 2, kPlaceScrolled);
   const int indent = div.level == kAirDivArmyLevel ? 0 : (div.level == kAirDivCorpsLevel ? 10 : 20);
   AddScrollTextButton(
       200000 + div.Id(),
