@@ -43,9 +43,15 @@ class Trail {
 };
 
 constinit Trail gSelectionPath;
+int gSelectionPathEndings = 0;
 constinit Trail gFocusHistory;
 UnitId gOpenBase = 0;
 std::set<std::pair<UnitId, AirGroupId>> gMarkedGroups;
+
+// Counts an ending of the selection path that a change brought about.
+void NoteSelectionPathEnding(bool wasEmpty) {
+  if (!wasEmpty && gSelectionPath.Size() == 0) ++gSelectionPathEndings;
+}
 
 }  // namespace
 
@@ -53,8 +59,13 @@ AirDivId CurrentAirDiv() { return gSelectionPath.Top(); }
 
 int SelectionPathLength() { return gSelectionPath.Size(); }
 
+int SelectionPathEndings() { return gSelectionPathEndings; }
+
 void SelectAirDiv(AirDivId div) {
-  if (gSelectionPath.Visit(div)) RefreshAirDivMapData();
+  const bool wasEmpty = gSelectionPath.Size() == 0;
+  if (!gSelectionPath.Visit(div)) return;
+  NoteSelectionPathEnding(wasEmpty);
+  RefreshAirDivMapData();
 }
 
 AirDivId FocusedAirDiv() { return gFocusHistory.Top(); }
@@ -103,7 +114,9 @@ void StepBackFromAirDiv(AirDivId div) {
 }
 
 void ForgetAirDivSelection(AirDivId div) {
+  const bool wasEmpty = gSelectionPath.Size() == 0;
   gSelectionPath.Forget(div);
+  NoteSelectionPathEnding(wasEmpty);
   gFocusHistory.Forget(div);
   ++gAirDivs.revision;
 }
@@ -115,7 +128,9 @@ void ShiftAirDivSelection(AirDivId first, int step) {
 }
 
 void ClearAirDivSelection() {
+  const bool wasEmpty = gSelectionPath.Size() == 0;
   gSelectionPath.Clear();
+  NoteSelectionPathEnding(wasEmpty);
   gFocusHistory.Clear();
   gOpenBase = 0;
   gMarkedGroups.clear();

@@ -13,6 +13,9 @@ namespace qv {
 AirDivId CurrentAirDiv();
 // How many AOGs the selection path holds.
 int SelectionPathLength();
+// How many times the selection path has been emptied. What a screen keeps for the path, such as the scroll position
+// of its list, starts afresh when this changes.
+int SelectionPathEndings();
 // Adds an AOG to the selection path; 0 steps back one.
 void SelectAirDiv(AirDivId div);
 // The AOG whose panel is shown; 0 when none.

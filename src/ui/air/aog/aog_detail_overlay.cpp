@@ -37,10 +37,17 @@ constexpr int kNameButtonId = 500000;
 constexpr Color kSubAirDivLine = 0x88222222;
 constexpr int kRowsTop = 355;
 
-// The bases and groups scroll in a list of their own, which keeps its place while the map is rebuilt and does not
-// take the scrolling area of the map window's own list, which the AOG panel may be using.
+// The bases and groups scroll in a list of their own, which does not take the scrolling area of the map window's own
+// list, which the AOG panel may be using. It keeps its place while the map is rebuilt, for as long as some AOG stays
+// selected.
 EngGui& DetailRows() {
   static EngGui list;
+  static int pathEndings = 0;
+  if (const int endings = SelectionPathEndings(); endings != pathEndings) {
+    pathEndings = endings;
+    list.horizontal.offset = 0;
+    list.vertical.offset = 0;
+  }
   return list;
 }
 
