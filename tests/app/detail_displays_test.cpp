@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "engine/gfx/window.h"
+#include "engine/gui/element_list.h"
+#include "engine/text/format.h"
 #include "game/air/air_group.h"
+#include "game/air/aog/air_div.h"
+#include "game/air/aog/selection.h"
 #include "game/air/performance.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
@@ -19,6 +23,7 @@
 #include "game/orders/leader_appointment.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/state/map_layers.h"
 #include "game/state/selection.h"
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
@@ -93,6 +98,30 @@ TEST(DetailDisplaysTest, PickersChangeTheCommandAndRecordsShow) {
   EXPECT_TRUE(PanelShows(kWindowMap, u"Trained Pilot Crews:"));
   SelectAirDetailTab(AirDetailTab::Aircraft);
   ClearDetailModes();
+}
+
+TEST(DetailDisplaysTest, AnAogsSheetAndItsSidePanelBothShowTheirGroupsInTheirOwnScrollAreas) {
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+  const AirDivId wing = gAirDivs.FindByName(u"KG 2");
+  ASSERT_GT(wing, 0);
+  const AirGroupId group = gAirDivs.divs[wing].groups.at(0);
+  gShowAirOperationalGroups = true;
+  SelectAirDiv(wing);
+  ClearDetailModes();
+  FocusAirDiv(wing);
+  gAirUnitDetailMode = true;
+  RefreshMap();
+
+  const ElementHit sheetRow = FindByText(kWindowMap, Format(u"(%d)", AirGroupAircraft(group)));
+  const ElementHit panelRow = FindByTooltip(kWindowMap, u"Radius(hex)");
+  ASSERT_TRUE(sheetRow.list && panelRow.list);
+  EXPECT_TRUE(sheetRow.list->ScrollArea().Contains({sheetRow.x, sheetRow.y}));
+  EXPECT_TRUE(panelRow.list->ScrollArea().Contains({panelRow.x, panelRow.y})) << "clipped by the sheet's scroll area";
+
+  ClearDetailModes();
+  ClearAirDivSelection();
+  gShowAirOperationalGroups = false;
 }
 
 TEST(DetailDisplaysTest, PickersLeaveSideAndLeaderRecordsAlone) {

@@ -11,8 +11,9 @@ namespace qv {
 
 // The detail display of the focused air operational group.
 void ShowFocusedAirDivPanel();
-// The side panel of the current one.
+// The side panel of the current one, and the draw of its list of bases and groups.
 void ShowAirDivDetail();
+void DrawAirDivDetail();
 
 // The group that is being brought from the reserve; 0 for single air groups.
 inline AirDivId gReserveTransferAog = 0;

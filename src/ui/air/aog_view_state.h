@@ -8,8 +8,6 @@ namespace qv {
 
 // The lower area of the AOG panel: 0 air groups, 1 pilots, 2 planes.
 inline std::uint8_t gAirDivPanelTab = 0;
-// The figure in the last column of the panel's group list, 0 to 6.
-inline std::uint8_t gAirGroupListColumn = 0;
 inline bool gShowAirBasesInList = true;
 inline bool gCollapseSubAirDivs = false;
 // Around the current AOG's bases.

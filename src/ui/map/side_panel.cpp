@@ -107,6 +107,7 @@ void DrawSidePanelContents() {
   if (EditsHqDirectives()) DrawAirDirectivePanel();
   if (InAirTransportMode()) DrawAirTransportPanel();
   if (gFactoryPanelShown && !gTurnSummaryShown) DrawFactoryPanel();
+  DrawAirDivDetail();
 }
 
 int StackRowAt(int y) {

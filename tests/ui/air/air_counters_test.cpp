@@ -15,6 +15,9 @@
 #include "support/headless_window.h"
 #include "ui/air/aog/aog_setting_menus.h"
 #include "ui/air/counters/air_map_counters.h"
+#include "ui/map/hex_screen_position.h"
+#include "ui/map/zoom.h"
+#include "ui/state/top_bar.h"
 
 namespace qv {
 namespace {
@@ -28,7 +31,6 @@ class AirCounters : public AogTest {
   }
   ~AirCounters() override {
     gAirCounterLayer.counters.clear();
-    gAirCounterLayer.marked.clear();
     gShowAirOperationalGroups = false;
     ClearAirDivSelection();
   }
@@ -102,6 +104,52 @@ TEST_F(AirCounters, ASelectClickOnAnAogCounterSelectsItAndASecondClearsIt) {
   EXPECT_EQ(CurrentAirDiv(), fleet);
   ASSERT_TRUE(clickCounterOf(fleet));
   EXPECT_EQ(CurrentAirDiv(), 0);
+}
+
+// Clicks, with the given kind, the first counter of type T for which `is` holds; false when there is none.
+template <class T, class Test>
+bool ClickCounter(bool& kind, Test is) {
+  gAirCounterLayer.CollectMapCounters();
+  gAirCounterLayer.SeparateCounters();
+  for (const auto& counter : gAirCounterLayer.counters) {
+    const auto* found = dynamic_cast<const T*>(counter.get());
+    if (!found || !is(*found)) continue;
+    gInput.pointer = {found->rect.left + 2, found->rect.top + 2};
+    kind = true;
+    gAirCounterLayer.HandleCounterClick();
+    kind = false;
+    return true;
+  }
+  return false;
+}
+
+TEST_F(AirCounters, MarksStayWithTheirBaseAndAShiftMenuClickPlansTheMarkedGroupsOnly) {
+  const AirGroupId marked = AddGroupTo(fleet, "Marked", fighter, west);
+  AddGroupTo(fleet, "Unmarked", fighter, west);
+  AddGroupTo(wing, "Wing", fighter, east);
+  const UnitId north = AddAirfield("North", {26, 14});
+  SelectAirDiv(fleet);
+  const auto base = [](UnitId id) { return [id](const AirBaseCounter& counter) { return counter.base == id; }; };
+  ASSERT_TRUE(ClickCounter<AirBaseCounter>(gInput.leftClickPending, base(west)));
+  ASSERT_TRUE(ClickCounter<AirGroupCounter>(gInput.leftClickPending,
+                                            [&](const AirGroupCounter& counter) { return counter.group == marked; }));
+  ASSERT_TRUE(ClickCounter<AirBaseCounter>(gInput.leftClickPending, base(east)));
+  ASSERT_EQ(OpenAirBase(), east);
+  ASSERT_TRUE(ClickCounter<AirBaseCounter>(gInput.leftClickPending, base(west)));
+  EXPECT_EQ(MarkedAirGroups(west), std::vector<AirGroupId>{marked}) << "kept while another base was open";
+
+  const Point corner = HexCorner({26, 14});
+  gInput.pointer = {MapOrigin().x + corner.x + HexPixels() / 2, MapOrigin().y + corner.y + HexPixels() / 2};
+  ASSERT_EQ(GetHexUnderCursor(), (Hex{26, 14}));
+  gStickyShift = true;
+  gInput.rightClickPending = true;
+  EXPECT_TRUE(gAirCounterLayer.HandleCounterClick());
+  gInput.rightClickPending = false;
+  gStickyShift = false;
+  const std::vector<transferDest_s>& planned = Div(fleet).transferPlan.destinations;
+  ASSERT_EQ(planned.size(), 1U);
+  EXPECT_EQ(planned[0].base, north);
+  EXPECT_EQ(planned[0].groups, std::vector<AirGroupId>{marked});
 }
 
 TEST_F(AirCounters, CountersUnderTheOpenBaseEndAsAColumnWithTheBaseOnTop) {

@@ -236,8 +236,9 @@ class airDiv_c {
   int FreeCapacitySum(bool countArriving, bool byToe) const;
   // Turns the plan's target bases into planned transfers of the subtree's groups.
   void ApplyMovePlan();
-  // The same for the groups of one base: the `marked` ones or, when none of them finds a place, all.
-  void ApplyMovePlan(UnitId base, std::span<const AirGroupId> marked);
+  // The same for the groups of one base: the `marked` ones or, when none of them finds a place, all. Whether any
+  // group was given a destination.
+  bool ApplyMovePlan(UnitId base, std::span<const AirGroupId> marked);
   // Carries out the subtree's planned transfers, fighters first.
   void ExecuteTransfers(AirTransferMode mode);
   // Drops the subtree's planned transfers.

@@ -1,5 +1,8 @@
 #include "game/air/aog/selection.h"
 
+#include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "game/air/aog/air_div.h"
@@ -40,8 +43,15 @@ class Trail {
 };
 
 constinit Trail gSelectionPath;
+int gSelectionPathEndings = 0;
 constinit Trail gFocusHistory;
 UnitId gOpenBase = 0;
+std::set<std::pair<UnitId, AirGroupId>> gMarkedGroups;
+
+// Counts an ending of the selection path that a change brought about.
+void NoteSelectionPathEnding(bool wasEmpty) {
+  if (!wasEmpty && gSelectionPath.Size() == 0) ++gSelectionPathEndings;
+}
 
 }  // namespace
 
@@ -49,8 +59,13 @@ AirDivId CurrentAirDiv() { return gSelectionPath.Top(); }
 
 int SelectionPathLength() { return gSelectionPath.Size(); }
 
+int SelectionPathEndings() { return gSelectionPathEndings; }
+
 void SelectAirDiv(AirDivId div) {
-  if (gSelectionPath.Visit(div)) RefreshAirDivMapData();
+  const bool wasEmpty = gSelectionPath.Size() == 0;
+  if (!gSelectionPath.Visit(div)) return;
+  NoteSelectionPathEnding(wasEmpty);
+  RefreshAirDivMapData();
 }
 
 AirDivId FocusedAirDiv() { return gFocusHistory.Top(); }
@@ -74,13 +89,34 @@ void SetOpenBase(UnitId base) {
   RefreshAirDivMapData();
 }
 
+bool IsAirGroupMarked(UnitId base, AirGroupId group) { return gMarkedGroups.contains({base, group}); }
+
+void ToggleAirGroupMark(UnitId base, AirGroupId group) {
+  if (!gMarkedGroups.erase({base, group})) gMarkedGroups.insert({base, group});
+}
+
+void MarkAirGroup(UnitId base, AirGroupId group) { gMarkedGroups.insert({base, group}); }
+
+void ClearAirGroupMarks(UnitId base) {
+  std::erase_if(gMarkedGroups, [base](const auto& mark) { return mark.first == base; });
+}
+
+std::vector<AirGroupId> MarkedAirGroups(UnitId base) {
+  const airDiv_c* current = gAirDivs.Find(CurrentAirDiv());
+  std::vector<AirGroupId> marked = current ? current->ListGroupsAtBase(base) : std::vector<AirGroupId>{};
+  std::erase_if(marked, [base](AirGroupId group) { return !IsAirGroupMarked(base, group); });
+  return marked;
+}
+
 void StepBackFromAirDiv(AirDivId div) {
   if (CurrentAirDiv() == div) SelectAirDiv(0);
   if (FocusedAirDiv() == div) FocusAirDiv(0);
 }
 
 void ForgetAirDivSelection(AirDivId div) {
+  const bool wasEmpty = gSelectionPath.Size() == 0;
   gSelectionPath.Forget(div);
+  NoteSelectionPathEnding(wasEmpty);
   gFocusHistory.Forget(div);
   ++gAirDivs.revision;
 }
@@ -92,9 +128,12 @@ void ShiftAirDivSelection(AirDivId first, int step) {
 }
 
 void ClearAirDivSelection() {
+  const bool wasEmpty = gSelectionPath.Size() == 0;
   gSelectionPath.Clear();
+  NoteSelectionPathEnding(wasEmpty);
   gFocusHistory.Clear();
   gOpenBase = 0;
+  gMarkedGroups.clear();
   ++gAirDivs.revision;
 }
 

@@ -142,15 +142,17 @@ void airDiv_c::ApplyMovePlan() {
   FinishMovePlan(AssignToPlan());
 }
 
-void airDiv_c::ApplyMovePlan(UnitId base, std::span<const AirGroupId> marked) {
+bool airDiv_c::ApplyMovePlan(UnitId base, std::span<const AirGroupId> marked) {
   const auto offer = [this](std::span<const AirGroupId> offered) {
     int assigned = 0;
     for (AirGroupId group : offered) assigned += transferPlan.AssignAirGroup(Id(), group);
     return assigned;
   };
   transferPlan.AddTargetBases();
-  const int assigned = offer(marked);
-  FinishMovePlan(assigned > 0 ? assigned : offer(ListGroupsAtBase(base)));
+  int assigned = offer(marked);
+  if (assigned == 0) assigned = offer(ListGroupsAtBase(base));
+  FinishMovePlan(assigned);
+  return assigned > 0;
 }
 
 void airDiv_c::CancelTransfers() {

@@ -6,6 +6,7 @@
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/drop_down.h"
+#include "engine/gui/panels.h"
 #include "engine/text/format.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/air/aog/selection.h"
@@ -25,6 +26,7 @@
 #include "ui/map/displays/open_display.h"
 #include "ui/screens/bar/air_base_status.h"
 #include "ui/screens/navigation.h"
+#include "ui/widgets/text_box.h"
 
 namespace qv {
 namespace {
@@ -33,6 +35,21 @@ constexpr int kWidth = 215;
 constexpr int kRowStep = 15;
 constexpr int kNameButtonId = 500000;
 constexpr Color kSubAirDivLine = 0x88222222;
+constexpr int kRowsTop = 355;
+
+// The bases and groups scroll in a list of their own, which does not take the scrolling area of the map window's own
+// list, which the AOG panel may be using. It keeps its place while the map is rebuilt, for as long as some AOG stays
+// selected.
+EngGui& DetailRows() {
+  static EngGui list;
+  static int pathEndings = 0;
+  if (const int endings = SelectionPathEndings(); endings != pathEndings) {
+    pathEndings = endings;
+    list.horizontal.offset = 0;
+    list.vertical.offset = 0;
+  }
+  return list;
+}
 
 std::u16string GroupTooltip(AirGroupId id) {
   const airGroup_s& group = gAirGroups[id];
@@ -55,9 +72,8 @@ void AddGroupRow(AirGroupId id, int x, int y) {
 }
 
 void AddSubAirDivHeading(const airDiv_c& div, int x, int y) {
+  AddSubAirDivBand(x, y, 190, kSubAirDivLine);
   SelectFont(FONT_HEADER);
-  const int h = TextHeight();
-  AddLineEx(x, y + 1 + h / 2, x + 190, y + 1 + h / 2, kSubAirDivLine, h + 2, kPlaceScrolled);
   const int indent = div.level == kAirDivArmyLevel ? 0 : (div.level == kAirDivCorpsLevel ? 10 : 20);
   AddScrollTextButton(
       200000 + div.Id(),
@@ -154,9 +170,15 @@ void ShowAirDivDetail() {
   AirDivMissionMenu(div, side, left + 95, 211);
   AirDivReplacementMenu(div, side, left + 95, 229);
 
-  int y = 355;
+  const Point origin = BuilderOrigin();
+  const Rect box{left - 5, kRowsTop, ScreenWidth(), ScreenHeight()};
+  DrawTextBoxInRect(DetailRows(), gCurrentPanel->window, box.Moved(origin.x, origin.y));
+  const ScopedElementList rows(DetailRows(), origin);
+  int y = kRowsTop;
   AirDivDetailRows(left, y, div);
-  SetScrollArea(kScrollVertical, left, 355, ScreenWidth() - 5, ScreenHeight() - 10);
+  SetScrollArea(kScrollVertical, left, kRowsTop, ScreenWidth() - 5, ScreenHeight() - 10);
 }
+
+void DrawAirDivDetail() { DetailRows().Draw(); }
 
 }  // namespace qv

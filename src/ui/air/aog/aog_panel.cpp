@@ -17,6 +17,7 @@
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
 #include "game/data/game_record.h"
+#include "game/data/names.h"
 #include "game/data/unit.h"
 #include "game/rules/unit/unit_description.h"
 #include "game/rules/unit/unit_position.h"
@@ -33,6 +34,7 @@
 #include "ui/map/displays/air_group_tabs.h"
 #include "ui/map/displays/open_display.h"
 #include "ui/screens/bar/air_base_status.h"
+#include "ui/screens/bar/air_group_column.h"
 #include "ui/screens/game/color_window.h"
 #include "ui/screens/navigation.h"
 #include "ui/state/detail_modes.h"
@@ -48,15 +50,8 @@ constexpr int kListX = 320;
 constexpr Color kColumnArrowColour = 0xAABBFFFF;
 constexpr Color kWatermark = 0x11FFFFFF;
 
-constexpr std::array<std::u16string_view, 14> kAircraftTypes{
-    u"Fighter",        u"Fighter Bomber", u"Night Fighter", u"Tactical Bomber",
-    u"Level Bomber",   u"Recon",          u"Jet Fighter",   u"EW",
-    u"Transport",      u"Patrol",         u"Float Plane",   u"Float Fighter",
-    u"Torpedo Bomber", u"Airframe"};
 constexpr std::array<std::u16string_view, 15> kTypeAbbreviations{
     u"F", u"FB", u"NF", u"TACB", u"LB", u"REC", u"JF", u"EW", u"TR", u"PA", u"FP", u"FF", u"TB", u"ALL", u"NONE"};
-constexpr std::array<std::u16string_view, 7> kColumnNames{u"exp", u"mor", u"fat", u"max", u"plt", u"kill", u"trvl"};
-constexpr int kColumns = static_cast<int>(kColumnNames.size());
 
 int LineStep() { return TextHeight(SelectFont(FONT_SMALL, false)) + 1; }
 
@@ -80,19 +75,6 @@ void AddChoiceValue(int right, int y, std::u16string_view shown, std::vector<dro
   AddFuncDropDown(text, id, right - TextWidth(text), y, std::move(items));
 }
 
-int ColumnValue(AirGroupId id) {
-  const airGroup_s& group = gAirGroups[id];
-  switch (gAirGroupListColumn) {
-    case 0: return group.exp;
-    case 1: return group.morale;
-    case 2: return group.fatigue;
-    case 3: return GetAirGroupToeSize(id);
-    case 4: return group.pilotNum;
-    case 5: return group.kills;
-    default: return AirGroupTransferPercent(id);
-  }
-}
-
 std::u16string TypeAbbreviation(const airGroup_s& group) {
   const int type = gAircraft.get(group.airType).type;
   std::u16string text(Named(kTypeAbbreviations, type));
@@ -112,13 +94,12 @@ void AddGroupListRow(AirGroupId id, int x, int y) {
   AddScrollText(x + 165, y, u"(%d)", AirGroupAircraft(id));
   AddScrollText(x + 220, y, u"%s", gAircraft.get(group.airType).name);
   AddScrollText(x + 320, y, u"%s", TypeAbbreviation(group));
-  AddScrollText(x + 360, y, u"%d", ColumnValue(id));
+  AddScrollText(x + 360, y, u"%d", AirGroupColumnValue(id));
 }
 
 void AddSubAirDivHeading(const airDiv_c& div, int x, int y) {
+  AddSubAirDivBand(x, y, 380, 0x44222222);
   SelectFont(FONT_HEADER);
-  const int h = TextHeight();
-  AddLineEx(x, y + 1 + h / 2, x + 380, y + 1 + h / 2, 0x44222222, h + 2, kPlaceScrolled);
   const int indent = div.level == kAirDivArmyLevel ? 20 : (div.level == kAirDivCorpsLevel ? 30 : 40);
   AddScrollTextButton(
       200000 + div.Id(),
@@ -138,9 +119,7 @@ void AirDivGroupListRows(int x, int& y, const airDiv_c& div) {
     AddSubAirDivHeading(div, x, y);
     y += line;
     if (gCollapseSubAirDivs) {
-      SelectFont(FONT_HEADER);
-      const int h = TextHeight();
-      AddLineEx(x, y + 1 + h / 2, x + 380, y + 1 + h / 2, 0x22222222, h + 2, kPlaceScrolled);
+      AddSubAirDivBand(x, y, 380, 0x22222222);
       const airDivStrength_s strength = div.GetStrength();
       SelectFont(FONT_HEADER_SMALL);
       AddScrollText(x + 140, y, u"%d", strength.ready);
@@ -331,23 +310,14 @@ void AddTabs(int line) {
   }
 }
 
-void StepColumn(int step) {
-  gAirGroupListColumn = static_cast<std::uint8_t>((gAirGroupListColumn + step + kColumns) % kColumns);
-  RebuildMap();
-}
-
 void AddAirGroupsTab(const airDiv_c& div, Side side, int line) {
   SelectFont(FONT_HEADER);
   AddText(460, 23 * line, u"rdy");
   AddText(485, 23 * line, u"(tot)");
-  AddTextButton(
-      30, [] { StepColumn(-1); }, 668, 23 * line, u"<")
-      .Color(kColumnArrowColour);
-  const std::u16string_view column = kColumnNames[gAirGroupListColumn % kColumns];
+  AddTextButton(30, PreviousAirGroupColumn, 668, 23 * line, u"<").Color(kColumnArrowColour);
+  const std::u16string_view column = AirGroupColumnCaption();
   AddText(680, 23 * line, u"%s", column);
-  AddTextButton(
-      31, [] { StepColumn(1); }, 682 + TextWidth(column), 23 * line, u">")
-      .Color(kColumnArrowColour);
+  AddTextButton(31, NextAirGroupColumn, 682 + TextWidth(column), 23 * line, u">").Color(kColumnArrowColour);
   int y = 24 * line;
   AirDivGroupListRows(kListX, y, div);
   SetScrollArea(kScrollVertical, kListX, 24 * line, 710, ScreenHeight() - 50);
@@ -398,7 +368,7 @@ void AirDivPanel(airDiv_c& div) {
   SelectFont(FONT_HEADER);
   const int single = div.aircraftRoles.size() == 1 ? *div.aircraftRoles.begin() : -1;
   const std::u16string type =
-      Format(u"%.20s", single >= 0 ? Format(u"%s ", Named(kAircraftTypes, single)) : std::u16string(u"MIXED"));
+      Format(u"%.20s", single >= 0 ? Format(u"%s ", gAircraftTypeNames[single]) : std::u16string(u"MIXED"));
   AddText(kLeft, 8 * line + 42, u"%s", type);
   AddAircraftIcons(div, line, nameWidth, TextWidth(type));
 

@@ -14,6 +14,7 @@
 #include "game/rules/unit/unit_description.h"
 #include "game/text/names.h"
 #include "ui/air/air_menus.h"
+#include "ui/map/place_names.h"
 #include "ui/screens/navigation.h"
 
 namespace qv {
@@ -25,8 +26,6 @@ constexpr std::array<std::u16string_view, 5> kReplacementModes{u"NORMAL", u"REST
 constexpr std::array<std::u16string_view, 4> kStances{u"Flexible", u"Hold", u"Retreat", u"Advance"};
 constexpr std::array<std::u16string_view, 7> kMissions{u"-",          u"REST",     u"TRAINING",   u"DAY & NIGHT",
                                                        u"NIGHT ONLY", u"DAY ONLY", u"MIX MISSION"};
-constexpr std::array<std::u16string_view, 4> kSeaNames{u"None", u"Lake Ladoga", u"Baltic Sea", u"Black Sea"};
-constexpr std::u16string_view kAzovSea = u"Azov Sea";
 constexpr int kPriorityLevels = 5;
 
 template <std::size_t N>
@@ -101,7 +100,10 @@ void AirDivAssetPriorityMenu(const airDiv_c& div, Side side, int x, int y) {
 }
 
 void AirDivStanceMenu(const airDiv_c& div, Side side, int x, int y) {
-  AddSettingMenu(StanceName(div.stance), AirDivStanceItems(div.Id(), div.stance), 17000000, side, x, y);
+  // Only the replacement and mission menus mark the current choice.
+  std::vector<dropDownButtonItem> items = AirDivStanceItems(div.Id(), div.stance);
+  for (dropDownButtonItem& item : items) item.selected = false;
+  AddSettingMenu(StanceName(div.stance), std::move(items), 17000000, side, x, y);
 }
 
 void AirDivSupplyPriorityMenu(const airDiv_c& div, Side side, int x, int y) {
@@ -183,7 +185,7 @@ std::vector<dropDownFuncItem> AirDivNavalPortItems(AirDivId id, CityId port) {
   std::vector<dropDownFuncItem> items;
   if (port > 0) items.push_back({u"Clear Naval Ops City", 0, apply});
   for (const auto& [sea, cities] : ListNavalPortCandidates(id)) {
-    items.push_back({std::u16string(sea == 4 ? kAzovSea : NameIn(kSeaNames, sea)), 0, nullptr});
+    items.push_back({std::u16string(gSeaZoneNames[sea]), 0, nullptr});
     for (CityId city : cities) {
       const int size = std::max(gCities.get(city).portValue / 100, 1);
       items.push_back({Format(u"  %s ( size %d )", FormatLocationName(city), size), city, apply});

@@ -42,11 +42,22 @@ bool DirectiveAwaitsTarget() {
          gEditedAirDirectiveType > 0 && !gAirDirectiveEdit.pickingStagingBase;
 }
 
-std::vector<AirGroupId> GroupsToMove(const airDiv_c& current, UnitId base, const std::set<AirGroupId>& marked) {
-  std::vector<AirGroupId> groups = current.ListGroupsAtBase(base);
-  std::vector<AirGroupId> chosen;
-  std::ranges::copy_if(groups, std::back_inserter(chosen), [&](AirGroupId id) { return marked.contains(id); });
-  return chosen.empty() ? groups : chosen;
+// With a base open only its groups move, the marked ones first; the marks have then served.
+void ApplyMovePlan(airDiv_c& current, UnitId openBase) {
+  if (openBase == 0) return current.ApplyMovePlan();
+  if (current.ApplyMovePlan(openBase, MarkedAirGroups(openBase))) ClearAirGroupMarks(openBase);
+}
+
+// Scrolls the map to a box of hexes unless it lies inside the view with a hex to spare. A box larger than the view
+// is shown from nearer its top left corner.
+void BringIntoView(const HexBox& box) {
+  const HexRect view = GetVisibleHexRect().Grown(-1);
+  if (box.left >= view.x0 && box.right <= view.x1 && box.top >= view.y0 && box.bottom <= view.y1) return;
+  const auto excess = [](int boxSpan, int viewSpan) { return boxSpan > viewSpan ? (boxSpan - viewSpan) / 2 + 2 : 0; };
+  const Hex centre = box.Centre();
+  ShowHexOnMap({centre.x - excess(box.right - box.left, view.x1 - view.x0),
+                centre.y - excess(box.bottom - box.top, view.y1 - view.y0)},
+               true);
 }
 
 }  // namespace
@@ -56,7 +67,7 @@ void SelectAirDivCentred(AirDivId div) {
   const airDiv_c* current = gAirDivs.Find(CurrentAirDiv());
   if (!current) return;
   const std::vector<UnitId> bases = current->ListActiveBases(false);
-  if (!bases.empty()) CenterMapOnHex(ComputeHexBounds(bases, false).Centre());
+  if (!bases.empty()) BringIntoView(ComputeHexBounds(bases, true));
 }
 
 void ToggleRangeCircles() {
@@ -127,7 +138,7 @@ bool AirCounterLayer::HandleFreeClick() {
   }
   if (AirMoveModeActive()) {
     const bool confirms = click == AirMapClick::Menu || (IsCtrlOrLatched() && gInput.leftReleased);
-    if (confirms && current) current->ApplyMovePlan();
+    if (confirms && current) ApplyMovePlan(*current, OpenAirBase());
     gMapPopupOpen = false;
     return true;
   }
@@ -139,8 +150,8 @@ bool AirCounterLayer::HandleFreeClick() {
   const UnitId openBase = OpenAirBase();
   if (IsShiftOrLatched() && click == AirMapClick::Menu) {
     if (!current || openBase == 0 || current->ListGroupsAtBase(openBase).empty()) return false;
-    if (!current->transferPlan.active) current->transferPlan.destinations.clear();
-    const std::vector<AirGroupId> groups = GroupsToMove(*current, openBase, marked);
+    if (!current->transferPlan.active) current->transferPlan.Clear();
+    const std::vector<AirGroupId> groups = MarkedAirGroups(openBase);
     const Hex centre = GetHexUnderCursor();
     if (!IsHexOnMap(centre)) return true;
     for (int x = centre.x - 1; x <= centre.x + 1; ++x) {
@@ -149,10 +160,7 @@ bool AirCounterLayer::HandleFreeClick() {
     return true;
   }
   if (openBase != 0) {
-    if (click == AirMapClick::Select) {
-      SetOpenBase(0);
-      marked.clear();
-    }
+    if (click == AirMapClick::Select) SetOpenBase(0);
     return true;
   }
   if (!current) return false;

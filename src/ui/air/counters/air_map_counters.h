@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "game/air/aog/air_div.h"
@@ -118,8 +117,6 @@ class AirCounterLayer {
   std::vector<std::unique_ptr<mapCounter_c>> counters;
   // The current AOG's, rebuilt at each collection.
   std::vector<rangeCircle_c> rangeCircles;
-  // The group counters of the open base that the player has marked; kept between frames.
-  std::set<AirGroupId> marked;
 
  private:
   struct BaseEntry {

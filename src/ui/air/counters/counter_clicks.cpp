@@ -16,11 +16,6 @@
 namespace qv {
 namespace {
 
-void OpenBase(UnitId base) {
-  if (OpenAirBase() != base) gAirCounterLayer.marked.clear();
-  SetOpenBase(base);
-}
-
 void SetDirectiveStagingBase(UnitId base) {
   if (gSelectedAirDirective >= gAirTask.size()) return;
   airTask_s& directive = gAirTask[gSelectedAirDirective];
@@ -53,7 +48,7 @@ bool AirBaseCounter::OnClick() {
       if (gSelectedAirDirective > 0 && gAirDirectiveEdit.pickingStagingBase) {
         SetDirectiveStagingBase(base);
       } else {
-        OpenBase(OpenAirBase() == base ? 0 : base);
+        SetOpenBase(OpenAirBase() == base ? 0 : base);
       }
       return false;
     case AirMapClick::Menu: gMapPopup.OpenAtCursor(PopupKind::AirBase, base); return true;
@@ -63,9 +58,7 @@ bool AirBaseCounter::OnClick() {
 
 bool AirGroupCounter::OnClick() {
   switch (PendingAirMapClick()) {
-    case AirMapClick::Select:
-      if (!gAirCounterLayer.marked.erase(group)) gAirCounterLayer.marked.insert(group);
-      return false;
+    case AirMapClick::Select: ToggleAirGroupMark(openBase, group); return false;
     case AirMapClick::Menu: gMapPopup.OpenAtCursor(PopupKind::AirGroupBase, group); return true;
     case AirMapClick::Pick:
       gSelectedAirGroup = group;
@@ -77,8 +70,8 @@ bool AirGroupCounter::OnClick() {
 
 bool RangeCircleCounter::OnClick() {
   if (PendingAirMapClick() != AirMapClick::Select || !circle) return false;
-  OpenBase(circle->base);
-  gAirCounterLayer.marked.insert(circle->groups.begin(), circle->groups.end());
+  SetOpenBase(circle->base);
+  for (AirGroupId group : circle->groups) MarkAirGroup(circle->base, group);
   return false;
 }
 

@@ -195,7 +195,8 @@ void AirCounterLayer::CollectMapCounters() {
     counter->font = FONT_HEADER;
     counter->kind = kRangeLabelCounter;
     const bool open = OpenAirBase() == circle.base;
-    const bool holdsMarked = std::ranges::any_of(circle.groups, [this](AirGroupId id) { return marked.contains(id); });
+    const bool holdsMarked =
+        std::ranges::any_of(circle.groups, [&](AirGroupId id) { return IsAirGroupMarked(circle.base, id); });
     counter->type = FrameOf(open && holdsMarked ? kSelectedFrame : kPlainFrame);
     counter->circle = &circle;
     counters.push_back(std::move(counter));
@@ -324,7 +325,7 @@ void AirCounterLayer::BuildCounter(AirGroupId id, const AirBaseCounter& openBase
   counter->openBase = openBase.base;
   counter->font = font;
   counter->kind = kind;
-  counter->type = FrameOf(GroupFrame(id, marked.contains(id)));
+  counter->type = FrameOf(GroupFrame(id, IsAirGroupMarked(openBase.base, id)));
   counters.push_back(std::move(counter));
 }
 
