@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "engine/dialogs/input_box.h"
 #include "engine/dialogs/prompts.h"
 #include "engine/dialogs/text_fields.h"
 #include "engine/gfx/draw.h"
@@ -7,6 +8,7 @@
 #include "engine/gfx/input_state.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
+#include "engine/scoped_value.h"
 #include "engine/text/unicode.h"
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
@@ -76,6 +78,7 @@ void OnChallengeMessageEdited(const std::u16string& text) {
 
 void AskChallengePassword() {
   std::u16string typed = gLobbyChallengePassword;
+  const ScopedValue typedAsStars(gPromptBox.secret, true);
   PromptWideTextF(typed, kLongestChallengePassword, u"Set password for the challenge");
   gLobbyChallengePassword = typed;
   RefreshLobby();
@@ -175,7 +178,8 @@ void ChallengeWithPickedScenario() {
       }
       case OperationStage::Succeeded: gLobbyView = kLobbyGames; break;
       case OperationStage::Finished:
-        platform::RemoveFile(gChallengeGameRecord.path);
+        // Until the scenario has been loaded and saved, the path is still the player's own scenario file.
+        if (gChallengeGameRecord.path == ChallengeSavePath()) platform::RemoveFile(gChallengeGameRecord.path);
         gCurrentScreen = current;
         gReturnScreen = back;
         ClearGameData();

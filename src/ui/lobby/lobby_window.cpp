@@ -1,3 +1,4 @@
+#include "engine/dialogs/input_box.h"
 #include "engine/dialogs/text_fields.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/images.h"
@@ -5,6 +6,7 @@
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
+#include "engine/scoped_value.h"
 #include "engine/text/unicode.h"
 #include "game/data/game_options.h"
 #include "game/data/game_record.h"
@@ -29,11 +31,6 @@
 #include "ui/widgets/controls.h"
 
 namespace qv {
-
-void ChallengeWithPickedScenario();
-void PromptLoginField(std::u16string& field, std::u16string_view prompt);
-void SignIn();
-void RegisterAccount();
 
 namespace {
 
@@ -105,7 +102,8 @@ void StartNewChallenge() {
   OpenPanel(kWindowScenarioList);
 }
 
-void SaveAfterPrompt(std::u16string& field, std::u16string_view prompt) {
+void SaveAfterPrompt(std::u16string& field, std::u16string_view prompt, bool secret = false) {
+  const ScopedValue typedAsStars(gPromptBox.secret, secret);
   PromptLoginField(field, prompt);
   gServerAccount.SaveSignInFile();
 }
@@ -146,7 +144,7 @@ void HandleLobbyButton(int id) {
   if (IsServerOperationRunning()) return;
   switch (id) {
     case 100: SaveAfterPrompt(gServerAccount.userName, u"Enter Username :"); break;
-    case 101: SaveAfterPrompt(gServerAccount.password, u"Enter Password :"); break;
+    case 101: SaveAfterPrompt(gServerAccount.password, u"Enter Password :", /*secret=*/true); break;
     case 102: SaveAfterPrompt(gServerAccount.email, u"Enter Email :"); break;
     case 103: gLobbyView = kLobbyRegister; break;
     case 104: gLobbyView = kLobbySignIn; break;
@@ -172,7 +170,7 @@ void OpenLobby() {
     gServerClient.ResolveBaseUrl();
     gServerClient.GetGameVersion();
   } catch (const std::exception& error) {
-    ShowMessageAndWait(u"The multiplayer server cannot be reached: %s", ToWide(error.what()));
+    ShowMessageAndWait(ToWide(error.what()));
     return;
   }
   gGame.pbemGame = false;
@@ -203,6 +201,8 @@ void OpenLobbyChallengeView() {
 }
 
 void BuildLobbyWindow(int window) {
+  // The window is hidden while a try runs, and its views read the server's lists, which the worker may be replacing.
+  if (IsServerOperationRunning()) return;
   gCurrentScreen = kWindowServer;
   gGameInProgress = false;
   gMapActive = false;

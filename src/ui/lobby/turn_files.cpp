@@ -142,12 +142,14 @@ void DownloadSelectedGame() {
   });
 }
 
+std::string ChallengeSavePath() { return BuildSavePath(u"$srvTemp", kSaveExtension); }
+
 void LoadScenarioForChallenge() {
   const Vector<serverMessage_s> messages = gServerMessages;
   gGame.onlineGame = true;
   if (!DispatchLoadGame(gChallengeGameRecord.path, false)) throw std::runtime_error("Failed to load scenario");
   gServerMessages = messages;
-  gChallengeGameRecord.path = BuildSavePath(u"$srvTemp", kSaveExtension);
+  gChallengeGameRecord.path = ChallengeSavePath();
   if (!SaveScenarioCommand(gChallengeGameRecord.path)) throw std::runtime_error("Failed to save temporary file");
 }
 
