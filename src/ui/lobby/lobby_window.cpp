@@ -1,3 +1,7 @@
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "engine/dialogs/input_box.h"
 #include "engine/dialogs/text_fields.h"
 #include "engine/gfx/draw.h"
@@ -40,6 +44,25 @@ constexpr int kExitButtonId = 1;
 
 // Created together at the first build and deleted together when the lobby closes.
 std::vector<std::unique_ptr<ServerView>> gLobbyViews;
+
+// The create view marks the two players in the options that a challenge carries. They are the options of the next game
+// on this machine too, so the player's own choice of who runs each side comes back when the lobby closes.
+std::optional<std::array<std::int32_t, 2>> gComputerRunBeforeChallenge;
+
+void MarkChallengePlayers() {
+  PlayerOptions& axis = gDefaultGameOptions[kSideAxis];
+  PlayerOptions& soviet = gDefaultGameOptions[kSideSoviet];
+  if (!gComputerRunBeforeChallenge) gComputerRunBeforeChallenge = {axis.computerRun, soviet.computerRun};
+  axis.computerRun = 1;
+  soviet.computerRun = 0;
+}
+
+void RestoreComputerRun() {
+  if (!gComputerRunBeforeChallenge) return;
+  gDefaultGameOptions[kSideAxis].computerRun = (*gComputerRunBeforeChallenge)[0];
+  gDefaultGameOptions[kSideSoviet].computerRun = (*gComputerRunBeforeChallenge)[1];
+  gComputerRunBeforeChallenge.reset();
+}
 
 void LoadLobbyButtons() {
   if (gLobbyButtons > 0) return;
@@ -122,6 +145,7 @@ void ClearLobbySelections() { gLobbySelectedChallenge = gLobbySelectedOpenChalle
 void RefreshLobby() { InvalidateWindow(kWindowServer); }
 
 void CloseLobby() {
+  RestoreComputerRun();
   gLobbyViews.clear();
   for (const auto& [path, slot] : gLobbyImages) FreeImage(slot);
   gLobbyImages.clear();
@@ -195,8 +219,7 @@ void OpenLobbyGameView() {
 
 void OpenLobbyChallengeView() {
   gLobbyView = kLobbyCreateChallenge;
-  gDefaultGameOptions[kSideAxis].computerRun = 1;
-  gDefaultGameOptions[kSideSoviet].computerRun = 0;
+  MarkChallengePlayers();
   OpenLobbyWindow();
 }
 
