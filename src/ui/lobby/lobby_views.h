@@ -72,8 +72,6 @@ class ServerGameSection {
 
  protected:
   virtual void BuildRows(int x, int y) = 0;
-  // Adds one entry's rows; answers the lines that it took.
-  static int AddEntryRows(const ServerGame& game, int rowIdBase, std::function<void(int)> select, int x, int y);
 
  private:
   EngGui list_;
