@@ -250,8 +250,8 @@ void WriteServerMessages(std::u16string& out) {
 
 void ReadServerMessages(std::u16string_view text, std::size_t& position) {
   PayloadReader in(text, position);
-  const std::optional<std::int64_t> listFormat = in.Value();
-  if (!listFormat || *listFormat < 0) return;
+  // A payload that ends before its messages has none: the list must not keep those of the payload read before it.
+  if (in.Value().value_or(0) < 0) return;
   const std::optional<std::int64_t> announced = in.Value();
   const int count = static_cast<int>(std::clamp<std::int64_t>(announced.value_or(0), 0, kMessagesRead));
   gServerMessages.assign(count, serverMessage_s{});

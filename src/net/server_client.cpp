@@ -101,19 +101,18 @@ void ServerClient_c::GetGameVersion() {
   version = JsonGetString(result, "Version");
 }
 
-void ServerClient_c::ListChallenges() {
-  const web::json::value reply = Call(u"GET", u"challenges/list", true);
-  for (const web::json::value& challenge : ResultOf(reply).as_array()) {
-    games.push_back(std::make_shared<GameChallenge>(challenge));
-  }
+template <class Record>
+void ServerClient_c::AppendListed(std::u16string_view path) {
+  const web::json::value reply = Call(u"GET", path, true);
+  // Read whole before any is kept, so that a list that fails to read leaves the client as it was.
+  ServerGameList listed;
+  for (const web::json::value& entry : ResultOf(reply).as_array()) listed.push_back(std::make_shared<Record>(entry));
+  games.insert(games.end(), listed.begin(), listed.end());
 }
 
-void ServerClient_c::ListInstances() {
-  const web::json::value reply = Call(u"GET", u"instances/list", true);
-  for (const web::json::value& instance : ResultOf(reply).as_array()) {
-    games.push_back(std::make_shared<GameInstance>(instance));
-  }
-}
+void ServerClient_c::ListChallenges() { AppendListed<GameChallenge>(u"challenges/list"); }
+
+void ServerClient_c::ListInstances() { AppendListed<GameInstance>(u"instances/list"); }
 
 void ServerClient_c::RefreshLists() {
   games.clear();

@@ -112,6 +112,9 @@ class ServerClient_c {
   web::json::value Call(std::u16string_view method, std::u16string_view path, bool withToken,
                         web::json::value body = {}) const;
   std::shared_ptr<ServerGame> FindOrThrow(int key, const char* missing) const;
+  // Appends the records of a list reply.
+  template <class Record>
+  void AppendListed(std::u16string_view path);
 };
 
 extern ServerClient_c gServerClient;

@@ -102,6 +102,11 @@ TEST_F(MiscDataTest, MessageListsAreCappedAndSkipBadEntries) {
   EXPECT_EQ(gServerMessages[1].text, u"hi");
   EXPECT_EQ(gServerMessages[1].turn, 3);
   EXPECT_EQ(gServerMessages[1].time, 100);
+
+  // A payload without messages leaves none, not those of the payload read before it.
+  position = 0;
+  ReadServerMessages(u"", position);
+  EXPECT_TRUE(gServerMessages.empty());
 }
 
 TEST_F(MiscDataTest, AChallengeKeepsOneMessageAnAuthor) {

@@ -146,6 +146,12 @@ TEST_F(ServerClientTest, RefreshPutsChallengesFirstAndListCallsAppend) {
   EXPECT_EQ(client.games.size(), 10u);
   client.RefreshLists();
   EXPECT_EQ(client.games.size(), 5u);
+
+  // A list with one entry that cannot be read adds none of them.
+  challenges[2]["MiscDataB64"] = value::string("not base64!");
+  server.Route("GET", "/ws/challenges/list", CannedReply::Result(challenges));
+  EXPECT_ANY_THROW(client.ListChallenges());
+  EXPECT_EQ(client.games.size(), 5u);
 }
 
 TEST_F(ServerClientTest, ChallengeBodyCarriesAPasswordOnlyWhenOneWasTyped) {

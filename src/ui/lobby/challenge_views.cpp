@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "engine/dialogs/input_box.h"
 #include "engine/dialogs/prompts.h"
 #include "engine/dialogs/text_fields.h"
 #include "engine/gfx/draw.h"
@@ -7,6 +8,7 @@
 #include "engine/gfx/input_state.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
+#include "engine/scoped_value.h"
 #include "engine/text/unicode.h"
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
@@ -76,6 +78,7 @@ void OnChallengeMessageEdited(const std::u16string& text) {
 
 void AskChallengePassword() {
   std::u16string typed = gLobbyChallengePassword;
+  const ScopedValue typedAsStars(gPromptBox.secret, true);
   PromptWideTextF(typed, kLongestChallengePassword, u"Set password for the challenge");
   gLobbyChallengePassword = typed;
   RefreshLobby();
@@ -92,25 +95,30 @@ void PlaceActionButton(std::u16string_view label, std::u16string_view tooltip, i
   AddCaptionedButton(kMenuButtonImage, kC - kHalfButton, 680, label, std::move(click)).WithId(id).Tooltip(tooltip);
 }
 
-// The common course of the lobby's own operations: sign in again, act, refresh the lists, clear the selections; on
-// success back to the games view, and after the last failed try out of the lobby.
+// The work of every operation of these views: sign in again, act, then refresh the lists and clear the selections.
+void WorkSignedIn(const std::function<void()>& act) {
+  gServerAccount.SignInAgain(gServerClient);
+  act();
+  gServerClient.RefreshLists();
+  ClearLobbySelections();
+}
+
+// After the last failed try the player leaves the lobby for the screen it was entered from.
+void LeaveLobbyAfterFailure() {
+  CloseLobby();
+  OpenPanel(gReturnScreen);
+}
+
+// Cancel, accept and resign: on success back to the games view.
 void RunLobbyOperation(std::u16string status, std::function<void()> act) {
   RunServerOperation(std::move(status), [act = std::move(act)](OperationStage stage) {
     switch (stage) {
-      case OperationStage::Work:
-        gServerAccount.SignInAgain(gServerClient);
-        act();
-        gServerClient.RefreshLists();
-        ClearLobbySelections();
-        break;
+      case OperationStage::Work: WorkSignedIn(act); break;
       case OperationStage::Succeeded:
         gLobbyView = kLobbyGames;
         RefreshLobby();
         break;
-      case OperationStage::Failed:
-        CloseLobby();
-        OpenPanel(gReturnScreen);
-        break;
+      case OperationStage::Failed: LeaveLobbyAfterFailure(); break;
       default: break;
     }
   });
@@ -165,25 +173,21 @@ void ChallengeWithPickedScenario() {
         LoadScenarioForChallenge();
         gServerScenarioLoad = false;
         break;
-      case OperationStage::Work: {
-        gServerAccount.SignInAgain(gServerClient);
-        challengeRequest_s request = ChallengeRequest();
-        gServerClient.CreateChallenge(request);
-        gServerClient.RefreshLists();
-        ClearLobbySelections();
+      case OperationStage::Work:
+        WorkSignedIn([] {
+          challengeRequest_s request = ChallengeRequest();
+          gServerClient.CreateChallenge(request);
+        });
         break;
-      }
       case OperationStage::Succeeded: gLobbyView = kLobbyGames; break;
       case OperationStage::Finished:
-        platform::RemoveFile(gChallengeGameRecord.path);
+        // Until the scenario has been loaded and saved, the path is still the player's own scenario file.
+        if (gChallengeGameRecord.path == ChallengeSavePath()) platform::RemoveFile(gChallengeGameRecord.path);
         gCurrentScreen = current;
         gReturnScreen = back;
         ClearGameData();
         break;
-      case OperationStage::Failed:
-        CloseLobby();
-        OpenPanel(gReturnScreen);
-        break;
+      case OperationStage::Failed: LeaveLobbyAfterFailure(); break;
     }
   });
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/builders.h"
 #include "engine/gui/element_list.h"
 #include "net/server_records.h"
 
@@ -71,8 +72,6 @@ class ServerGameSection {
 
  protected:
   virtual void BuildRows(int x, int y) = 0;
-  // Adds one entry's rows; answers the lines that it took.
-  static int AddEntryRows(const ServerGame& game, int rowIdBase, std::function<void(int)> select, int x, int y);
 
  private:
   EngGui list_;
@@ -164,6 +163,14 @@ class ViewServerGame : public ViewChallenge {
   std::u16string ViewTitle() const override { return u"Server Game"; }
   int GameKey() const override;
 };
+
+// Asks for a new value of an account field, which is then validated.
+void PromptLoginField(std::u16string& field, std::u16string_view prompt);
+// The forms' two operations; a registration signs in once it has succeeded.
+void SignIn();
+void RegisterAccount();
+// Creates a challenge from the scenario picked for it, with the side, password and message chosen in its view.
+void ChallengeWithPickedScenario();
 
 // The coordinates of the lobby's 1280 by 768 area on the screen.
 Point LobbyOrigin();

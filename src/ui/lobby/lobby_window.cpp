@@ -1,3 +1,8 @@
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/dialogs/input_box.h"
 #include "engine/dialogs/text_fields.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/images.h"
@@ -5,6 +10,7 @@
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
+#include "engine/scoped_value.h"
 #include "engine/text/unicode.h"
 #include "game/data/game_options.h"
 #include "game/data/game_record.h"
@@ -30,11 +36,6 @@
 
 namespace qv {
 
-void ChallengeWithPickedScenario();
-void PromptLoginField(std::u16string& field, std::u16string_view prompt);
-void SignIn();
-void RegisterAccount();
-
 namespace {
 
 constexpr int kButtonSheetImage = 82001;
@@ -43,6 +44,25 @@ constexpr int kExitButtonId = 1;
 
 // Created together at the first build and deleted together when the lobby closes.
 std::vector<std::unique_ptr<ServerView>> gLobbyViews;
+
+// The create view marks the two players in the options that a challenge carries. They are the options of the next game
+// on this machine too, so the player's own choice of who runs each side comes back when the lobby closes.
+std::optional<std::array<std::int32_t, 2>> gComputerRunBeforeChallenge;
+
+void MarkChallengePlayers() {
+  PlayerOptions& axis = gDefaultGameOptions[kSideAxis];
+  PlayerOptions& soviet = gDefaultGameOptions[kSideSoviet];
+  if (!gComputerRunBeforeChallenge) gComputerRunBeforeChallenge = {axis.computerRun, soviet.computerRun};
+  axis.computerRun = 1;
+  soviet.computerRun = 0;
+}
+
+void RestoreComputerRun() {
+  if (!gComputerRunBeforeChallenge) return;
+  gDefaultGameOptions[kSideAxis].computerRun = (*gComputerRunBeforeChallenge)[0];
+  gDefaultGameOptions[kSideSoviet].computerRun = (*gComputerRunBeforeChallenge)[1];
+  gComputerRunBeforeChallenge.reset();
+}
 
 void LoadLobbyButtons() {
   if (gLobbyButtons > 0) return;
@@ -105,7 +125,8 @@ void StartNewChallenge() {
   OpenPanel(kWindowScenarioList);
 }
 
-void SaveAfterPrompt(std::u16string& field, std::u16string_view prompt) {
+void SaveAfterPrompt(std::u16string& field, std::u16string_view prompt, bool secret = false) {
+  const ScopedValue typedAsStars(gPromptBox.secret, secret);
   PromptLoginField(field, prompt);
   gServerAccount.SaveSignInFile();
 }
@@ -124,6 +145,7 @@ void ClearLobbySelections() { gLobbySelectedChallenge = gLobbySelectedOpenChalle
 void RefreshLobby() { InvalidateWindow(kWindowServer); }
 
 void CloseLobby() {
+  RestoreComputerRun();
   gLobbyViews.clear();
   for (const auto& [path, slot] : gLobbyImages) FreeImage(slot);
   gLobbyImages.clear();
@@ -146,7 +168,7 @@ void HandleLobbyButton(int id) {
   if (IsServerOperationRunning()) return;
   switch (id) {
     case 100: SaveAfterPrompt(gServerAccount.userName, u"Enter Username :"); break;
-    case 101: SaveAfterPrompt(gServerAccount.password, u"Enter Password :"); break;
+    case 101: SaveAfterPrompt(gServerAccount.password, u"Enter Password :", /*secret=*/true); break;
     case 102: SaveAfterPrompt(gServerAccount.email, u"Enter Email :"); break;
     case 103: gLobbyView = kLobbyRegister; break;
     case 104: gLobbyView = kLobbySignIn; break;
@@ -172,7 +194,7 @@ void OpenLobby() {
     gServerClient.ResolveBaseUrl();
     gServerClient.GetGameVersion();
   } catch (const std::exception& error) {
-    ShowMessageAndWait(u"The multiplayer server cannot be reached: %s", ToWide(error.what()));
+    ShowMessageAndWait(ToWide(error.what()));
     return;
   }
   gGame.pbemGame = false;
@@ -197,12 +219,13 @@ void OpenLobbyGameView() {
 
 void OpenLobbyChallengeView() {
   gLobbyView = kLobbyCreateChallenge;
-  gDefaultGameOptions[kSideAxis].computerRun = 1;
-  gDefaultGameOptions[kSideSoviet].computerRun = 0;
+  MarkChallengePlayers();
   OpenLobbyWindow();
 }
 
 void BuildLobbyWindow(int window) {
+  // The window is hidden while a try runs, and its views read the server's lists, which the worker may be replacing.
+  if (IsServerOperationRunning()) return;
   gCurrentScreen = kWindowServer;
   gGameInProgress = false;
   gMapActive = false;

@@ -31,8 +31,6 @@ class ServerOperation_c {
   ~ServerOperation_c();
 
   void RunServerOperation();
-  // Percent of the progress bar, 0 to 100.
-  int Percent() const { return percent_; }
 
  private:
   void RunAttempt();

@@ -1,5 +1,6 @@
 #include "ui/lobby/turn_files.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/files/game_folder.h"
@@ -63,10 +64,71 @@ void LeaveForMainMenu() {
   OpenPanel(kWindowMainMenu);
 }
 
-void ReadSummaryOf(int key, InstanceGui& summary, bool& found) {
+// The summary of a listed game, as its payload gives it; none when the server did not list it.
+std::optional<serverGameSummary_s> ListedSummary(int key) {
   const std::shared_ptr<ServerGame> game = gServerClient.FindServerGameByKey(key);
-  found = game != nullptr;
-  if (found) summary.FillFromServerGame(*game);
+  if (game == nullptr) return std::nullopt;
+  InstanceGui row;
+  row.FillFromServerGame(*game);
+  return row.summary;
+}
+
+// After a successful upload the game is closed and the main menu open; after a failed one the game data are cleared
+// and the map is back. The turn file goes either way.
+ServerOperation_c::StageCallback UploadTurnStages(turnUpload_s& upload) {
+  return [&upload](OperationStage stage) {
+    switch (stage) {
+      case OperationStage::Work:
+        gServerAccount.SignInAgain(gServerClient);
+        gServerClient.UploadTurnFile(upload);
+        break;
+      case OperationStage::Succeeded: LeaveForMainMenu(); break;
+      case OperationStage::Finished:
+        platform::RemoveFile(upload.turnFile);
+        gUploadingTurn = false;
+        break;
+      case OperationStage::Failed:
+        ClearGameData();
+        OpenPanel(kWindowTopBar);
+        OpenPanel(kWindowMap);
+        break;
+      case OperationStage::Prepare: break;
+    }
+  };
+}
+
+// Loads the downloaded turn file as a saved game, which opens the map. Throws when it does not load.
+void LoadDownloadedGame(const std::string& path) {
+  const std::optional<serverGameSummary_s> before = ListedSummary(gLobbySelectedGame);
+  gServerScenarioLoad = before && before->started == 0;
+  gGame.onlineGame = true;  // which the load keeps
+  if (!DispatchLoadGame(path, true)) throw std::runtime_error("Failed to load a game!");
+  CloseLobby();  // the map is in front now
+  const std::optional<serverGameSummary_s> after = ListedSummary(gLobbySelectedGame);
+  gServerGameFinished = after && after->gameOver > 0;
+}
+
+// The download of the selected game into `path`, loaded once it is there; a failed one leaves the lobby.
+ServerOperation_c::StageCallback DownloadTurnStages(std::string path) {
+  return [path = std::move(path)](OperationStage stage) {
+    switch (stage) {
+      case OperationStage::Work:
+        gServerAccount.SignInAgain(gServerClient);
+        gServerClient.DownloadTurnFile(gLobbySelectedGame, path);
+        break;
+      case OperationStage::Succeeded: LoadDownloadedGame(path); break;
+      case OperationStage::Finished:
+        gServerScenarioLoad = false;
+        platform::RemoveFile(path);
+        break;
+      case OperationStage::Failed:
+        CloseLobby();
+        ClearGameData();
+        OpenPanel(gReturnScreen);
+        break;
+      case OperationStage::Prepare: break;
+    }
+  };
 }
 
 }  // namespace
@@ -87,67 +149,19 @@ void UploadTurnToServer(bool passTurn, bool gameOver) {
     gUploadingTurn = false;
     return;
   }
-  RunServerOperation(u"uploading game", [&upload](OperationStage stage) {
-    switch (stage) {
-      case OperationStage::Work:
-        gServerAccount.SignInAgain(gServerClient);
-        gServerClient.UploadTurnFile(upload);
-        break;
-      case OperationStage::Succeeded: LeaveForMainMenu(); break;
-      case OperationStage::Finished:
-        platform::RemoveFile(upload.turnFile);
-        gUploadingTurn = false;
-        break;
-      case OperationStage::Failed:
-        ClearGameData();
-        OpenPanel(kWindowTopBar);
-        OpenPanel(kWindowMap);
-        break;
-      case OperationStage::Prepare: break;
-    }
-  });
+  RunServerOperation(u"uploading game", UploadTurnStages(upload));
 }
 
-void DownloadSelectedGame() {
-  const std::string path = DownloadFilePath();
-  RunServerOperation(u"downloading game", [path](OperationStage stage) {
-    switch (stage) {
-      case OperationStage::Work:
-        gServerAccount.SignInAgain(gServerClient);
-        gServerClient.DownloadTurnFile(gLobbySelectedGame, path);
-        break;
-      case OperationStage::Succeeded: {
-        InstanceGui summary;
-        bool listed = false;
-        ReadSummaryOf(gLobbySelectedGame, summary, listed);
-        gServerScenarioLoad = listed && summary.summary.started == 0;
-        gGame.onlineGame = true;  // which the load keeps
-        if (!DispatchLoadGame(path, true)) throw std::runtime_error("Failed to load a game!");
-        CloseLobby();  // the map is in front now
-        ReadSummaryOf(gLobbySelectedGame, summary, listed);
-        gServerGameFinished = listed && summary.summary.gameOver > 0;
-        break;
-      }
-      case OperationStage::Finished:
-        gServerScenarioLoad = false;
-        platform::RemoveFile(path);
-        break;
-      case OperationStage::Failed:
-        CloseLobby();
-        ClearGameData();
-        OpenPanel(gReturnScreen);
-        break;
-      case OperationStage::Prepare: break;
-    }
-  });
-}
+void DownloadSelectedGame() { RunServerOperation(u"downloading game", DownloadTurnStages(DownloadFilePath())); }
+
+std::string ChallengeSavePath() { return BuildSavePath(u"$srvTemp", kSaveExtension); }
 
 void LoadScenarioForChallenge() {
   const Vector<serverMessage_s> messages = gServerMessages;
   gGame.onlineGame = true;
   if (!DispatchLoadGame(gChallengeGameRecord.path, false)) throw std::runtime_error("Failed to load scenario");
   gServerMessages = messages;
-  gChallengeGameRecord.path = BuildSavePath(u"$srvTemp", kSaveExtension);
+  gChallengeGameRecord.path = ChallengeSavePath();
   if (!SaveScenarioCommand(gChallengeGameRecord.path)) throw std::runtime_error("Failed to save temporary file");
 }
 

@@ -12,5 +12,7 @@ void DownloadSelectedGame();
 // Loads the scenario picked for a new challenge and saves it as the file that the challenge carries, whose path
 // becomes the picked one. Throws with the player's message on failure.
 void LoadScenarioForChallenge();
+// The temporary save that a new challenge carries.
+std::string ChallengeSavePath();
 
 }  // namespace qv

@@ -3,6 +3,8 @@
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/text/unicode.h"
+#include "game/data/game_options.h"
+#include "game/data/sides.h"
 #include "game/state/screen.h"
 #include "game/window_keys.h"
 #include "net/server_account.h"
@@ -140,6 +142,18 @@ TEST_F(LobbyTest, ExitLeadsFromAChallengeToTheGamesAndFromThereOut) {
   EXPECT_EQ(gLobbyView, kLobbyGames);
   ASSERT_TRUE(ClickTooltip(kWindowServer, u"Exit the Server Games"));
   EXPECT_FALSE(IsWindowOpen(kWindowServer));
+}
+
+TEST_F(LobbyTest, LeavingTheCreateViewGivesBackWhoRunsEachSide) {
+  gDefaultGameOptions[kSideAxis].computerRun = 0;
+  gDefaultGameOptions[kSideSoviet].computerRun = 1;
+  OpenLobbyChallengeView();
+  EXPECT_EQ(gDefaultGameOptions[kSideAxis].computerRun, 1);
+  EXPECT_EQ(gDefaultGameOptions[kSideSoviet].computerRun, 0);
+  ASSERT_TRUE(ClickTooltip(kWindowServer, u"Exit Create Challenge"));
+  ASSERT_TRUE(ClickTooltip(kWindowServer, u"Exit the Server Games"));
+  EXPECT_EQ(gDefaultGameOptions[kSideAxis].computerRun, 0);
+  EXPECT_EQ(gDefaultGameOptions[kSideSoviet].computerRun, 1);
 }
 
 TEST_F(LobbyTest, SignInNeedsTheAgreementAndBothFields) {
