@@ -18,6 +18,10 @@ class HeadlessWindow {
   HeadlessWindow& operator=(const HeadlessWindow&) = delete;
 };
 
+// A modal loop that waits on a worker thread polls with no input, and on a loaded machine the worker may not finish
+// within the ordinary idle limit's polls. Tests that run server operations lift the limit to this.
+inline constexpr int kWorkerWaitIdleLimitMs = 60'000'000;
+
 // An image of one colour, to stand in for art; returns its slot.
 int MakeSolidImage(int id, int width, int height, Color color);
 

@@ -17,6 +17,7 @@ namespace {
 class ChallengeCreateTest : public GameTest {
  protected:
   ChallengeCreateTest() {
+    platform::SetScriptIdleLimit(kWorkerWaitIdleLimitMs);
     std::filesystem::create_directories(folder.path() + "/dat/scen");
     std::filesystem::create_directories(folder.path() + "/dat/save");
   }

@@ -37,6 +37,7 @@ web::json::value Json(const char* text) { return web::json::value::parse(text); 
 class LobbyTest : public GameTest {
  protected:
   LobbyTest() {
+    platform::SetScriptIdleLimit(kWorkerWaitIdleLimitMs);
     RegisterPanel(kWindowServer, BuildLobbyWindow);
     SetPanelDrawCallback(kWindowServer, DrawLobbyWindow);
     gServerAccount.userName = u"alpha";

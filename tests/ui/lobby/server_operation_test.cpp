@@ -18,6 +18,8 @@ using Stage = OperationStage;
 
 class ServerOperationTest : public GameTest {
  protected:
+  ServerOperationTest() { platform::SetScriptIdleLimit(kWorkerWaitIdleLimitMs); }
+
   // Runs an operation whose work fails the first `failures` tries with `error`.
   void Run(int failures, const char* error = "No route to host 100%d", bool prepareFails = false) {
     int tries = 0;

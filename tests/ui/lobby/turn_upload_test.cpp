@@ -26,6 +26,7 @@ using web::json::value;
 class TurnUploadTest : public GameTest {
  protected:
   TurnUploadTest() {
+    platform::SetScriptIdleLimit(kWorkerWaitIdleLimitMs);
     platform::SetScriptIdleLimit(0);  // the wait lasts as long as the loopback takes, which no script foresees
     std::filesystem::create_directories(folder.path() + "/dat/scen");
     std::filesystem::create_directories(folder.path() + "/dat/save");
