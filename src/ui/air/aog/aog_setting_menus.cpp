@@ -72,6 +72,7 @@ std::vector<dropDownButtonItem> PriorityChoices(ClickHandler action) {
 std::u16string_view ReplacementModeName(int mode) { return NameIn(kReplacementModes, mode); }
 std::u16string_view StanceName(int stance) { return NameIn(kStances, stance); }
 std::u16string_view MissionName(int duty) { return NameIn(kMissions, duty); }
+std::u16string_view SeaName(int sea) { return sea == 4 ? kAzovSea : NameIn(kSeaNames, sea); }
 
 void SetAirDivSupplyPriority(AirDivId id, int priority) {
   const airDiv_c* div = gAirDivs.Find(id);
@@ -183,7 +184,7 @@ std::vector<dropDownFuncItem> AirDivNavalPortItems(AirDivId id, CityId port) {
   std::vector<dropDownFuncItem> items;
   if (port > 0) items.push_back({u"Clear Naval Ops City", 0, apply});
   for (const auto& [sea, cities] : ListNavalPortCandidates(id)) {
-    items.push_back({std::u16string(sea == 4 ? kAzovSea : NameIn(kSeaNames, sea)), 0, nullptr});
+    items.push_back({std::u16string(SeaName(sea)), 0, nullptr});
     for (CityId city : cities) {
       const int size = std::max(gCities.get(city).portValue / 100, 1);
       items.push_back({Format(u"  %s ( size %d )", FormatLocationName(city), size), city, apply});
