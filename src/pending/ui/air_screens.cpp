@@ -51,7 +51,5 @@ void BuildAirDirectiveSummaryWindow(int window) { BuildUnavailableScreen(window,
 void DrawAirDirectiveSummaryWindow(int window) { DrawUnavailableScreen(window); }
 
 void AirDirectiveInfoRows(PopupMenu&, DirectiveId) {}
-// Stands in for the follow-HQ rows of the AOG menu, which the AOG panel offers meanwhile.
-void FollowHqMenu(PopupMenu&, AirDivId) {}
 
 }  // namespace qv

@@ -183,6 +183,27 @@ std::vector<std::pair<int, std::vector<CityId>>> ListNavalPortCandidates(AirDivI
   return groups;
 }
 
+void FollowHqMenu(PopupMenu& menu, AirDivId id) {
+  const airDiv_c* div = gAirDivs.Find(id);
+  if (!div) return;
+  const UnitId current = div->followHq;
+  if (!div->CanFollowHq()) {
+    if (current > 0) menu.AddItemF({}, u"Follow: %s", FormatUnitName(current));
+    return;
+  }
+  PopupMenu sub = menu.AddSubmenu(current > 0 ? u"Follow: " + FormatUnitName(current) : u"Set Follow HQ");
+  const auto follow = [id](UnitId hq) { return OnAirDiv(id, [hq](airDiv_c& aog) { aog.SetFollowHq(hq); }); };
+  if (current > 0) {
+    sub.AddItem(u"Stop following HQ", follow(0));
+    sub.AddRow();
+    sub.Skip();
+  }
+  for (const FollowHqCandidate& candidate : div->FollowHqCandidates(true)) {
+    sub.AddChecked(Format(u"%s  ( range %d )", FormatUnitName(candidate.hq), candidate.distance),
+                   candidate.hq == current, follow(candidate.hq));
+  }
+}
+
 void NavalOpsPortMenu(PopupMenu& menu, AirDivId id) {
   const airDiv_c* div = gAirDivs.Find(id);
   if (!div) return;
