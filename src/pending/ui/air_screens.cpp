@@ -29,7 +29,6 @@ void AnimateAirCounters() {}
 std::span<AirTaskMapView> AirTaskViews() { return {}; }
 void DrawAirTaskViewRoute(const AirTaskMapView&) {}
 void DrawAirTaskViewStatus(const AirTaskMapView&) {}
-bool AirCounterHoverText() { return false; }
 void ResetAirTransientState() {}
 void ResetAirDisplayFilters() {}
 
@@ -52,9 +51,5 @@ void BuildAirDirectiveSummaryWindow(int window) { BuildUnavailableScreen(window,
 void DrawAirDirectiveSummaryWindow(int window) { DrawUnavailableScreen(window); }
 
 void AirDirectiveInfoRows(PopupMenu&, DirectiveId) {}
-void AirDivCommandMenu(PopupMenu&, AirDivId) {}
-void AirBaseMenu(PopupMenu&, UnitId) {}
-void AirGroupBaseMenu(PopupMenu&, AirGroupId) {}
-std::vector<std::pair<int, std::vector<CityId>>> ListNavalPortCandidates(AirDivId) { return {}; }
 
 }  // namespace qv

@@ -47,6 +47,12 @@ struct airDivStrength_s {
   int others = 0;
 };
 
+// A depleted group, and the fresh group of its side's reserve that may take its place (0: none fits).
+struct DepletedAirGroup {
+  AirGroupId group = 0;
+  AirGroupId replacement = 0;
+};
+
 struct FollowHqCandidate {
   UnitId hq = 0;
   int distance = 0;  // hexes
@@ -199,6 +205,9 @@ class airDiv_c {
   int WeightedAircraft(bool useToe) const;
   // The subtree's totals, of one model unless that is 0. `countAll` adds reserve and damaged to the role totals.
   airDivStrength_s GetStrength(AircraftId modelFilter = 0, bool countAll = false) const;
+  // The subtree's depleted groups, its own first, each paired with a replacement; `freeToMove` keeps those that may
+  // leave the map now.
+  std::vector<DepletedAirGroup> ListDepletedAirGroups(bool freeToMove) const;
   // Whether every group of the subtree is depleted.
   bool IsDepleted() const;
   // The subtree's averages: experience and fatigue weighted by pilots, morale by ready aircraft; 0 without groups.
@@ -294,6 +303,8 @@ class airDivList_c {
 
   // Moves a group from its AOG into `target`, if that is valid; `dropEmptied` detaches an AOG left empty.
   void AssignAirGroup(AirGroupId group, AirDivId target, bool dropEmptied);
+  // Brings a group out of the reserve to a base, into the AOG if that is valid.
+  void PlaceReserveAirGroup(AirGroupId group, AirDivId div, UnitId base);
   // Ties the army-level AOGs named like the unit to it.
   void LinkHqByName(UnitId unit);
   // Hands the AOG, groups and units of an air HQ that leaves play to an heir, and deletes the AOG.

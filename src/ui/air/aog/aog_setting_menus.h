@@ -16,6 +16,7 @@ class airDiv_c;
 std::u16string_view ReplacementModeName(int mode);
 std::u16string_view StanceName(int stance);
 std::u16string_view MissionName(int duty);
+// The waters of a sea code, 1 to 4.
 
 void AirDivReplacementMenu(const airDiv_c& div, Side side, int x, int y);
 void AirDivAssetPriorityMenu(const airDiv_c& div, Side side, int x, int y);
