@@ -45,6 +45,10 @@ constexpr int kChangeFilterCount = 4;
 constexpr int kNoChangeFilter = 3;  // passes factories without changes, or with one done
 constexpr int kFirstFilteredOutKind = 12;
 
+// The foot leaves five rows between its top and the SITES box only for a line of at most 14 pixels, which the
+// theme's small caption font has and its body font, at 15, has not.
+int ListFont() { return FONT_HEADER_SMALL; }
+
 constexpr Color kNotYetColor = 0xFFEFD210;
 constexpr Color kEndedColor = 0xFFFF9977;
 constexpr Color kFlagTint = 0xAAFFFFFF;
@@ -217,21 +221,17 @@ class FactoryList {
     AddScrollImageButton(ImageSlotById(open ? kGroupOpenImage : kGroupClosedImage), kAutoId,
                          Toggles(gPanel.expanded[kind_]), c_.x - 218, y);
     Separator(c_.x - 203, row_ * c_.rowHeight + 125);
-    SelectFont(FONT_HEADER_SMALL);
     AddScrollText(c_.x - 198, y, FactoryKindName(kind_)).Color(GC_FILTER_ON);
-    SelectFont(FONT_SMALL);
     row_ += 2;
   }
 
   void AddKindTotals() const {
-    SelectFont(FONT_HEADER_SMALL);
     const int y = c_.RowY(headerRow_);
     if (inactive_ < 1) {
       AddScrollText(c_.x + 12, y, u"%d", active_);
     } else {
       AddScrollText(c_.x + 12, y, u"%d (%d)", active_, inactive_);
     }
-    SelectFont(FONT_SMALL);
   }
 
   void AddProductHeader(const factory_s& factory) {
@@ -326,8 +326,7 @@ class FactoryList {
                   if (ConfirmFactoryReallocation(index)) Redraw();
                 },
                 c_.x - 83, y, text)
-                .Color(color)
-                .Tooltip(u"Move the factory now");
+                .Color(color);
           } else {
             AddScrollText(c_.x - 83, y, text).Color(color);
           }
@@ -383,6 +382,9 @@ class FactoryList {
   int inactive_ = 0;
 };
 
+// A rule of underscores, drawn under a text placed at the same point.
+void AddSeparator(int x, int y) { AddText(x, y, std::u16string(70, u'_')).Color(GC_FILTER_ON); }
+
 int CountOwnedKind(int kind) {
   return static_cast<int>(std::ranges::count_if(gFactories, [kind](const factory_s& factory) {
     return factory.kind == kind && gCities.get(factory.city).player == gGame.side;
@@ -392,6 +394,7 @@ int CountOwnedKind(int kind) {
 void AddTypeFilters(const Column& c, int top) {
   const auto rowY = [&](int row) { return top + c.rowHeight + 15 + row * c.rowHeight; };
   AddText(c.x - 217, top + 13, u"FACTORY TYPE FILTERS").Color(GC_FILTER_ON);
+  AddSeparator(c.x - 217, top + 13);
   int cell = 0;
   for (int kind = kFactoryGround; kind < kFactoryKindCount; ++kind) {
     const int count = CountOwnedKind(kind);
@@ -448,7 +451,7 @@ int AddFoot(const Column& c) {
         Redraw();
       },
       c.x + 22, top, u"RESET FILTERS");
-  AddText(c.x - 223, top - 15, std::u16string(70, u'_')).Color(GC_FILTER_ON);
+  AddSeparator(c.x - 223, top - 15);
   if (gPanel.filtersShown) {
     AddTypeFilters(c, top);
     if (changes >= 1) AddChangeFilters(c, top);
@@ -495,9 +498,8 @@ void ResetFactoryPanel() { gPanel = DefaultState(); }
 
 void BuildFactoryPanel() {
   if (gCityDetailMode || gSelectedCity > 0) return;
-  const Column column{ScreenWidth() - 220, ScreenHeight(), SelectLineFont(FONT_SMALL)};
+  const Column column{ScreenWidth() - 220, ScreenHeight(), SelectLineFont(ListFont())};
   const int footHeight = AddFoot(column);
-  SelectFont(FONT_SMALL);
   FactoryList list(column);
   for (int kind = 0; kind < kFactoryKindCount; ++kind) list.AddKind(kind);
   const int bottom = gPanel.filtersShown ? column.height - footHeight - 5 : column.height - 80;

@@ -67,6 +67,21 @@ void SetAllGroups(bool open) {
   gInventory.aircraftTypeExpanded.fill(open);
 }
 
+void ExpandAllInventoryGroups() {
+  SetAllGroups(true);
+  Refresh();
+}
+
+void CollapseAllInventoryGroups() {
+  SetAllGroups(false);
+  Refresh();
+}
+
+void SelectInventoryCategory(InventoryCategory category) {
+  gInventory.category = category;
+  Refresh();
+}
+
 void CloseFormationInventory() {
   ClearInventoryMarks();
   gInventory.formation = 0;
@@ -191,12 +206,7 @@ void AddTopLine(const FormationStrength& strength) {
       AddText(figure.textX, 60, TotalText(figure.total)).Color(GC_FILTER_ON);
     } else {
       AddTextButton(
-          kAutoId,
-          [category] {
-            gInventory.category = category;
-            Refresh();
-          },
-          figure.textX, 60, TotalText(figure.total));
+          kAutoId, [category] { SelectInventoryCategory(category); }, figure.textX, 60, TotalText(figure.total));
     }
   }
 }
@@ -204,23 +214,9 @@ void AddTopLine(const FormationStrength& strength) {
 void AddHeadings() {
   const bool aircraft = gInventory.category == InventoryCategory::Aircraft;
   AddText(100, 100, kCategoryNames[static_cast<int>(gInventory.category)]);
-  AddTextButton(
-      kAutoId,
-      [] {
-        SetAllGroups(true);
-        Refresh();
-      },
-      10, 100, u"[+]")
-      .Tooltip(u"Expand All");
+  AddTextButton(kAutoId, ExpandAllInventoryGroups, 10, 100, u"[+]").Tooltip(u"Expand All");
   AddText(32, 100, u"/");
-  AddTextButton(
-      kAutoId,
-      [] {
-        SetAllGroups(false);
-        Refresh();
-      },
-      40, 100, u"[-]")
-      .Tooltip(u"Collapse All");
+  AddTextButton(kAutoId, CollapseAllInventoryGroups, 40, 100, u"[-]").Tooltip(u"Collapse All");
   AddText(300, 100, u"NAT");
   AddText(370, 100, aircraft ? u"RDY / RES" : u"READY");
   AddText(480, 100, u"DAMAGED");

@@ -52,6 +52,9 @@ constexpr Rect kIndexArea{10, 60, 304, 600};
 constexpr Rect kPageArea{300, 60, 975, 600};
 constexpr int kPictureId = 1100000;
 constexpr Color kPictureKey = 0xFFFF00FF;
+constexpr Color kIndexTextColor = 0xFFF0F0F0;
+constexpr Color kIndexHoverColor = 0xFFFFFF00;
+constexpr Color kNationHeadingColor = 0xFFAAAAAA;
 
 constexpr std::u16string_view kGroupNames[] = {u"Ground Units", u"Ground Elements", u"Devices", u"Air Units",
                                                u"Aircraft",     u"Leaders",         u"Pilots"};
@@ -137,7 +140,7 @@ void AddIndexGroup(InfoTextKind kind, int& row) {
       if (page.kind != kind || page.nation != nation) continue;
       if (!headed) {
         SelectFont(FONT_EVENTS);
-        AddScrollText(20, rowY(), u"- %s -", gNations[nation].name).Color(0xFFAAAAAA);
+        AddScrollText(20, rowY(), u"- %s -", gNations[nation].name).Color(kNationHeadingColor);
         ++row;
         headed = true;
       }
@@ -153,6 +156,10 @@ void BuildInfoIndexList(int window) {
   EngGui& list = IndexList();
   DrawTextBoxInRect(list, window, kIndexArea.Moved(GetWindowGeometry(window).left, GetWindowGeometry(window).top));
   list.SetScrollBars(kScrollVertical);
+  // The index's texts are near white, and its entries white until the pointer lights them yellow.
+  list.SetPartState(kStateNormal, kIndexTextColor);
+  list.SetPartState(kStateHovered, kIndexHoverColor);
+  list.buttonTextColor = kWhite;
   const ScopedElementList target(list);
   int row = 0;
   for (int kind = static_cast<int>(InfoTextKind::Unit); kind <= static_cast<int>(InfoTextKind::Pilot); ++kind) {

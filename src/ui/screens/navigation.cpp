@@ -96,12 +96,9 @@ void ReturnToMap(WindowKey closing) {
 
 WindowKey ReplaceScreen(WindowKey key) {
   const WindowKey front = gCurrentScreen == key ? kNoWindow : gCurrentScreen;
-  if (front == kWindowMap) {
-    OpenScreenOverMap(key);
-  } else {
-    if (front != kNoWindow) ClosePanel(front);
-    OpenPanelCentered(key);
-  }
+  CoverMap();
+  if (front != kNoWindow && front != kWindowMap) ClosePanel(front);
+  OpenPanelCentered(key);
   return front;
 }
 
@@ -116,18 +113,15 @@ void ReturnToScreen(WindowKey closing, WindowKey back) {
 void CloseInfoScreenAndReturn() {
   const WindowKey closing = gCurrentScreen;
   CloseGameWindows();
-  if (gReturnScreen == kWindowMap) return ReturnToMap(closing);
-  ClosePanel(closing);
-  OpenPanelCentered(gReturnScreen);
+  ReturnToScreen(closing, gReturnScreen);
 }
 
 void OpenMetricsScreen(MetricSetId set) {
   if (IsMapBusy()) return;
-  gReturnScreen = gCurrentScreen;
   SelectMetricSet(set);
-  CoverMap();
-  ClosePanel(gReturnScreen);
-  OpenPanelCentered(kWindowMetrics);
+  // Before the build, which may send the Exit elsewhere.
+  gReturnScreen = gCurrentScreen;
+  ReplaceScreen(kWindowMetrics);
 }
 
 }  // namespace qv

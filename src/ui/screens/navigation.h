@@ -34,13 +34,15 @@ void RebuildMapAndBar();
 void OpenScreenOverMap(WindowKey key, bool centered = true);
 // Closes the screen and brings back the top bar and the map.
 void ReturnToMap(WindowKey closing);
-// Opens the screen in place of the one in front and answers that one, for ReturnToScreen to bring back.
+// Opens the screen in place of the one in front, covering the map, and answers that one for ReturnToScreen to bring
+// back; none when the screen is in front already.
 WindowKey ReplaceScreen(WindowKey key);
 // Closes the screen and brings back the one that it replaced: the map with the top bar, or another screen.
 void ReturnToScreen(WindowKey closing, WindowKey back);
 // Closes the screens over the map and goes back to `gReturnScreen`.
 void CloseInfoScreenAndReturn();
-// Shows the charts of a set in place of the screen in front, to which they return. Nothing while the map is busy.
+// Shows the charts of a set in place of the screen in front, which `gReturnScreen` remembers; their Exit goes to the
+// map all the same. Nothing while the map is busy.
 void OpenMetricsScreen(MetricSetId set);
 
 }  // namespace qv
