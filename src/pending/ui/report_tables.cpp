@@ -31,13 +31,9 @@ std::shared_ptr<CRTable> MakeCrAirGroupTable() { return Pending(u"Air Groups"); 
 std::shared_ptr<CRTable> MakeCrAogTable() { return Pending(u"AOG"); }
 std::shared_ptr<CRTable> MakeCrPilotTable() { return Pending(u"Pilots"); }
 std::shared_ptr<CRTable> MakeCrPilotListTable() { return Pending(u"Pilot List"); }
-std::shared_ptr<CRTable> MakeCrLeaderTable() { return Pending(u"Leaders"); }
 std::shared_ptr<CRTable> MakeCrStorageTable() { return Pending(u"Storage"); }
 std::shared_ptr<CRTable> MakeCrIndustryTable() { return Pending(u"Industry"); }
 std::shared_ptr<CRTable> MakeCrDepotTable() { return Pending(u"Depot"); }
-std::shared_ptr<CRTable> MakeCrGroundEquipmentTable() { return Pending(u"Ground"); }
-std::shared_ptr<CRTable> MakeCrAircraftEquipmentTable() { return Pending(u"Aircraft"); }
-std::shared_ptr<CRTable> MakeCrWeaponTable() { return Pending(u"Weapons"); }
 
 // The arrivals screen keeps its own stand-in window, so its tabs are never asked for.
 void BuildCrArrivalsTabs() {}
