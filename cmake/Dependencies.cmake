@@ -14,3 +14,8 @@ add_library(cpprest INTERFACE)
 # Its HTTP headers bring in the TLS library's.
 target_link_libraries(cpprest INTERFACE ${CPPREST_LIBRARY} OpenSSL::SSL OpenSSL::Crypto)
 target_compile_definitions(cpprest INTERFACE _TURN_OFF_PLATFORM_STRING)
+if(QUORVANE_SANITIZE)
+  # The library's stream buffers are made inside it, whose type information the checker cannot match with the
+  # copies that its headers compile into ours: every call through them would be reported as a wrong type.
+  target_compile_options(cpprest INTERFACE -fno-sanitize=vptr)
+endif()

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/scoped_value.h"
@@ -23,6 +25,7 @@ class FactoryPanelFilters : public GameTest {
     gGame.side = kSideAxis;
     axisCity = AddCity("Kassel", {10, 10}, kSideAxis);
     sovietCity = AddCity("Tula", {20, 20}, kSideSoviet);
+    gFactories.reserve(kMostFactories);  // the tests hold references to the factories they add
   }
   ~FactoryPanelFilters() override {
     gFactories.clear();
@@ -46,6 +49,7 @@ class FactoryPanelFilters : public GameTest {
     return change;
   }
 
+  static constexpr std::size_t kMostFactories = 16;
   CityId axisCity = 0;
   CityId sovietCity = 0;
 };
