@@ -21,6 +21,7 @@
 #include "game/data/names.h"
 #include "game/rules/hex/sides.h"
 #include "game/rules/unit/element_values.h"
+#include "game/state/run_flags.h"
 #include "game/state/screen.h"
 #include "game/turn/supply/element_kinds.h"
 #include "game/window_keys.h"
@@ -107,7 +108,11 @@ struct WeaponList {
   }
 };
 
-void CloseCompareScreen() { ReturnToScreen(kWindowElementCompare, std::exchange(gCompare.returnTo, kNoWindow)); }
+void CloseCompareScreen() {
+  ReturnToScreen(kWindowElementCompare, std::exchange(gCompare.returnTo, kNoWindow));
+  // A smaller window over the covered map, such as the aircraft change, would leave the comparison showing around it.
+  if (gMapCovered && !gEditorActive) RepaintMapBehindPopup();
+}
 
 void OpenCompareScreen() {
   if (IsWindowOpen(kWindowElementCompare)) return Refresh();
