@@ -21,13 +21,13 @@
 #include "game/data/names.h"
 #include "game/rules/hex/sides.h"
 #include "game/rules/unit/element_values.h"
-#include "game/state/run_flags.h"
 #include "game/state/screen.h"
 #include "game/turn/supply/element_kinds.h"
 #include "game/window_keys.h"
 #include "ui/image_ids.h"
 #include "ui/info/info_screens.h"
 #include "ui/map/art/record_art.h"
+#include "ui/screens/forces/aircraft_change_screen.h"
 #include "ui/screens/navigation.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/panel_frames.h"
@@ -109,9 +109,11 @@ struct WeaponList {
 };
 
 void CloseCompareScreen() {
-  ReturnToScreen(kWindowElementCompare, std::exchange(gCompare.returnTo, kNoWindow));
-  // A smaller window over the covered map, such as the aircraft change, would leave the comparison showing around it.
-  if (gMapCovered && !gEditorActive) RepaintMapBehindPopup();
+  const WindowKey back = std::exchange(gCompare.returnTo, kNoWindow);
+  // The aircraft change is smaller than the comparison, which would still show around it: the map behind is drawn
+  // again, as when the aircraft change first opened.
+  if (back == kWindowAirGroupAircraft) return ReturnToAircraftChange(kWindowElementCompare);
+  ReturnToScreen(kWindowElementCompare, back);
 }
 
 void OpenCompareScreen() {
