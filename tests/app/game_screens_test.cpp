@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/gfx/window.h"
+#include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/scoped_value.h"
 #include "engine/text/format.h"
@@ -105,14 +106,29 @@ TEST_F(GameScreens, TheAircraftComparisonGoesBackToTheAircraftChange) {
   }
   ASSERT_TRUE(ClickText(kWindowAirGroupAircraft, ToWide(gAircraft[other].name.view())))
       << testing::PrintToString(PanelTexts(kWindowAirGroupAircraft));
+  app.Tick();
+  // The strip above the aircraft change, which the larger comparison covers.
+  const Rect change = GetWindowGeometry(FindPanel(kWindowAirGroupAircraft)->window);
+  const auto strip = [&] {
+    std::vector<Color> pixels;
+    for (int y = change.top - 40; y < change.top; ++y) {
+      for (int x = change.left; x < change.right; ++x) pixels.push_back(ScreenPixel(x, y));
+    }
+    return pixels;
+  };
+  const std::vector<Color> before = strip();
+
   ASSERT_TRUE(ClickText(kWindowAirGroupAircraft, u"COMPARE"));
   app.Tick();
   EXPECT_EQ(gCurrentScreen, kWindowElementCompare);
   EXPECT_FALSE(IsWindowOpen(kWindowAirGroupAircraft));
+  ASSERT_NE(strip(), before);
   PressEscape();
   EXPECT_FALSE(IsWindowOpen(kWindowElementCompare));
   EXPECT_TRUE(IsWindowOpen(kWindowAirGroupAircraft));
   EXPECT_EQ(gCurrentScreen, kWindowAirGroupAircraft);
+  app.Tick();
+  EXPECT_EQ(strip(), before) << "the comparison is left on the screen around the aircraft change";
 }
 
 TEST_F(GameScreens, PickingAScriptHexLeavesNoPanelOverTheMap) {

@@ -27,6 +27,7 @@
 #include "ui/image_ids.h"
 #include "ui/info/info_screens.h"
 #include "ui/map/art/record_art.h"
+#include "ui/screens/forces/aircraft_change_screen.h"
 #include "ui/screens/navigation.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/panel_frames.h"
@@ -107,7 +108,13 @@ struct WeaponList {
   }
 };
 
-void CloseCompareScreen() { ReturnToScreen(kWindowElementCompare, std::exchange(gCompare.returnTo, kNoWindow)); }
+void CloseCompareScreen() {
+  const WindowKey back = std::exchange(gCompare.returnTo, kNoWindow);
+  // The aircraft change is smaller than the comparison, which would still show around it: the map behind is drawn
+  // again, as when the aircraft change first opened.
+  if (back == kWindowAirGroupAircraft) return ReturnToAircraftChange(kWindowElementCompare);
+  ReturnToScreen(kWindowElementCompare, back);
+}
 
 void OpenCompareScreen() {
   if (IsWindowOpen(kWindowElementCompare)) return Refresh();
