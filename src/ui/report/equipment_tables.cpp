@@ -87,7 +87,7 @@ class CrEquipmentTable : public CRTable {
   void AddTextColumn(CrTextFunction text, int flags, std::u16string heading, std::u16string longHeading, int width) {
     AddColumn<TextColumn>(flags, std::move(text), NextColumnId(), std::move(heading), std::move(longHeading), width);
   }
-  // "%d NAME" with the rows shown.
+  // The caption, "274 Ground Elements" and the like, in the report's caption font.
   void DrawCount(int x, int y, const std::u16string& text) const {
     SelectFont(FONT_MEDIUM);
     AddText(x, y, u"%s", text);
