@@ -497,6 +497,12 @@ void OpenAircraftCompare(AircraftId left, AircraftId right) {
   OpenCompareScreen();
 }
 
+void ResetCompareChoices() {
+  gCompare.leftElement = gCompare.rightElement = 0;
+  gCompare.leftAircraft = gCompare.rightAircraft = 0;
+  gCompare.sameClass = gCompare.sameType = true;
+}
+
 void OpenElementCompare(ElementId left, ElementId right) {
   gCompare.mode = CompareMode::GroundElements;
   gCompare.leftElement = left;

@@ -22,6 +22,9 @@ void DrawFormationInventoryFrames(int window);
 void OpenAircraftCompare(AircraftId left, AircraftId right);
 // The same for two ground elements; a right of 0 offers a list of the left one's class to pick from.
 void OpenElementCompare(ElementId left, ElementId right = 0);
+// Forgets both kinds' items and keeps the pick lists to the left item's class or type again, for a comparison begun
+// afresh.
+void ResetCompareChoices();
 void BuildCompareScreen(int window);
 void DrawCompareScreen(int window);
 

@@ -60,6 +60,19 @@ int BuildLimitKey(const ground_s& element) {
   return static_cast<std::uint32_t>(element.buildLimit) >= kNoBuildLimit ? kCrEmptyCell : element.buildLimit;
 }
 
+// A comparison from a cell starts afresh: nothing of the other kind, and the pick list kept to the left item's kind.
+int CompareElements(ElementId left, ElementId right) {
+  ResetCompareChoices();
+  OpenElementCompare(left, right);
+  return 0;
+}
+
+int CompareAircraft(AircraftId left, AircraftId right) {
+  ResetCompareChoices();
+  OpenAircraftCompare(left, right);
+  return 0;
+}
+
 // A table of plain numbers after its text columns: each number column has a range filter and two units' width.
 class CrEquipmentTable : public CRTable {
  public:
@@ -74,7 +87,7 @@ class CrEquipmentTable : public CRTable {
   void AddTextColumn(CrTextFunction text, int flags, std::u16string heading, std::u16string longHeading, int width) {
     AddColumn<TextColumn>(flags, std::move(text), NextColumnId(), std::move(heading), std::move(longHeading), width);
   }
-  // "%d NAME" with the rows shown.
+  // The caption, "274 Ground Elements" and the like, in the report's caption font.
   void DrawCount(int x, int y, const std::u16string& text) const {
     SelectFont(FONT_MEDIUM);
     AddText(x, y, u"%s", text);
@@ -268,25 +281,10 @@ std::u16string FormatAirProfileName(int profile) {
 int GroundElementSide(int element) { return NationSide(gGroundElements.get(element).nat); }
 int AircraftSide(int model) { return NationSide(gAircraft.get(model).nat); }
 
-int ShowGroundCompare(int element) {
-  OpenElementCompare(element, 0);
-  return 0;
-}
-
-int ShowGroundUpgradeCompare(int element) {
-  OpenElementCompare(element, gGroundElements.get(element).upgrade);
-  return 0;
-}
-
-int ShowAircraftCompare(int model) {
-  OpenAircraftCompare(model, 0);
-  return 0;
-}
-
-int ShowAircraftUpgradeCompare(int model) {
-  OpenAircraftCompare(model, gAircraft.get(model).upgrade);
-  return 0;
-}
+int ShowGroundCompare(int element) { return CompareElements(element, 0); }
+int ShowGroundUpgradeCompare(int element) { return CompareElements(element, gGroundElements.get(element).upgrade); }
+int ShowAircraftCompare(int model) { return CompareAircraft(model, 0); }
+int ShowAircraftUpgradeCompare(int model) { return CompareAircraft(model, gAircraft.get(model).upgrade); }
 
 std::shared_ptr<CRTable> MakeCrGroundEquipmentTable() { return std::make_shared<CREquipGnd>(); }
 std::shared_ptr<CRTable> MakeCrAircraftEquipmentTable() { return std::make_shared<CREquipAir>(); }

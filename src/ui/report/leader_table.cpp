@@ -84,14 +84,11 @@ bool IsListed(const leader_s& leader) {
          (gEditorActive || leader.delay != kDelayHidden);
 }
 
-// Where the side's highest HQ on the map stands; the place found last while it has none.
+// The side's highest HQ on the map becomes the place to centre on; while it has none, the map keeps the place it was
+// last centred on.
 Hex TopHqPosition(Side side) {
-  static Hex position;
-  if (const UnitId hq = FindTopHqOfSide(side); hq > 0) {
-    const unit_s& unit = gUnits.get(hq);
-    position = Hex{unit.x, unit.y};
-  }
-  return position;
+  if (const UnitId hq = FindTopHqOfSide(side); hq > 0) gMapCentreHex = Hex{gUnits.get(hq).x, gUnits.get(hq).y};
+  return gMapCentreHex;
 }
 
 using NumberColumn = CRFilters<CRSort<CRColumn>>;

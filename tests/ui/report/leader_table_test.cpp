@@ -106,12 +106,13 @@ TEST_F(LeaderTableTest, ClickOnALeaderWithoutAUnitShowsTheHighCommandOrLeavesThe
   ShowLeaderOnMap(spare);
   EXPECT_EQ(gSelectedUnit, 0);
   EXPECT_EQ(gSelectedHex, (Hex{30, 25}));
-  // With no HQ on the map the cursor stays where the last centring put it.
+  // With no HQ on the map the cursor goes where the map was last centred, even by the player's scrolling.
   gUnits[high].x = 0;
   gUnits[corps].x = 0;
   gSelectedHex = Hex{5, 5};
+  gMapCentreHex = Hex{40, 35};
   ShowLeaderOnMap(spare);
-  EXPECT_EQ(gSelectedHex, (Hex{30, 25}));
+  EXPECT_EQ(gSelectedHex, (Hex{40, 35}));
 }
 
 }  // namespace
