@@ -273,7 +273,8 @@ void GoToBattle(int battle) {
     gInput.pointer = onScreen;
     platform::WarpPointer(onScreen);
   }
-  gCombatReviewMode = true;
+  // The battle sites view, which the seen flag above lets show this battle's kind of result.
+  gGame.mapMode = MapMode::ShowBattles;
   ReviewBattle(battle);
   RedrawAllWindows();
 }

@@ -44,7 +44,7 @@ bool CrColumnFilters::PassesAll(int key) const {
 int CrColumnFilters::DrawActive(int columnId, int x, int y) const {
   int used = 0;
   for (const auto& filter : filters) {
-    if (!filter->IsActive()) continue;
+    if (!filter->IsChanged()) continue;
     const std::u16string caption = filter->Caption();
     const ElementRef button =
         AddTextButton(kCrClearFilterBase + columnId * 10 + filter->index, OnCrClearFilter, x + used, y, caption)

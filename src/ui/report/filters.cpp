@@ -80,13 +80,15 @@ void CRListFilter::CollectKey(int key, bool visible) {
 }
 
 bool CRListFilter::PassesKey(int key) {
-  if (entries.empty()) return true;
+  if (entries.empty() && defaultSelected && exceptions.empty()) return true;
   const int value = ValueOf(key);
   const auto found = entries.find(value);
   return (found != entries.end() ? found->second : AddListEntry(value, false)).selected;
 }
 
-bool CRListFilter::IsActive() const {
+bool CRListFilter::IsActive() const { return !defaultSelected || !exceptions.empty() || !AllSelected(); }
+
+bool CRListFilter::IsChanged() const {
   return std::ranges::any_of(entries,
                              [](const auto& entry) { return entry.second.selected != entry.second.defaultSelected; });
 }

@@ -88,6 +88,8 @@ class CRFilter {
   virtual void ToggleAll() {}
   virtual bool PassesKey(int key) = 0;
   virtual bool IsActive() const = 0;
+  // Moved away from the settings it started with (for most filters the same as active).
+  virtual bool IsChanged() const { return IsActive(); }
   virtual int SettingsLines() const { return 0; }
   virtual CrSize DrawSettings(int, int, int) { return {}; }
   virtual CrDomain RangeDomain() const { return {}; }
@@ -129,7 +131,9 @@ class CRListFilter : public CRFilter {
   void ToggleEntry(int value) override;
   void ToggleAll() override;
   bool PassesKey(int key) override;
+  // Some value is left out: one the player unticked, or one the defaults leave out from the start.
   bool IsActive() const override;
+  bool IsChanged() const override;
   int SettingsLines() const override;
   CrSize DrawSettings(int x, int y, int lineHeight) override;
   void SetListDefaults(bool selected, std::vector<int> values) override;
@@ -218,6 +222,7 @@ class CRQuickFilter : public Filter {
 
   bool PassesKey(int key) override { return (!pinned || key == pinnedKey) && Filter::PassesKey(key); }
   bool IsActive() const override { return pinned || Filter::IsActive(); }
+  bool IsChanged() const override { return pinned || Filter::IsChanged(); }
   void PinKey(int key) override {
     pinnedKey = key;
     pinned = true;
@@ -232,13 +237,13 @@ class CRQuickFilter : public Filter {
   }
   // The first click shows only the rows like the one clicked; the next shows all again.
   void QuickToggle(int key) override {
-    const bool wasActive = IsActive();
-    if (wasActive) {
+    const bool wasChanged = IsChanged();
+    if (wasChanged) {
       ClearFilterState();
     } else if constexpr (std::is_base_of_v<CRListFilter, Filter>) {
       KeepOnly(this->ValueOf(key));
     }
-    if (IsActive() == wasActive) {
+    if (IsChanged() == wasChanged) {
       pinned = !pinned;
       pinnedKey = key;
     }

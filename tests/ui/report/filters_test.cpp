@@ -53,11 +53,35 @@ TEST(ReportListFilter, ExceptionsStartTheOtherWayAndAMissingEntryToggledEndsUnse
   list.SetListDefaults(true, {5});
   Pass(list, {5, 6});
   EXPECT_FALSE(list.entries[5].selected);
-  EXPECT_FALSE(list.IsActive());
+  // Left at its defaults the filter still holds back the exception, but there is nothing to clear.
+  EXPECT_TRUE(list.IsActive());
+  EXPECT_FALSE(list.IsChanged());
   EXPECT_FALSE(list.PassesKey(5));
   list.ToggleEntry(8);
   EXPECT_FALSE(list.entries[8].selected);
-  EXPECT_TRUE(list.IsActive());
+  EXPECT_TRUE(list.IsChanged());
+}
+
+TEST(ReportListFilter, DefaultsThatLeaveValuesOutHoldThemBackFromTheFirstPass) {
+  CRQuickFilter<CRListFilter> boxes(u"Box", 5, 0, CrTextFunction{});
+  boxes.SetListDefaults(false, {0});
+  EXPECT_TRUE(boxes.IsActive());
+  EXPECT_TRUE(boxes.PassesKey(0));
+  EXPECT_FALSE(boxes.PassesKey(3));
+  // Ticking a box lets its rows in and leaves the other boxes out.
+  boxes.ToggleEntry(3);
+  EXPECT_TRUE(boxes.PassesKey(3));
+  EXPECT_FALSE(boxes.PassesKey(4));
+  boxes.ClearFilterState();
+  EXPECT_FALSE(boxes.PassesKey(3));
+  // A quick click on a boxed row shows that box alone; the next goes back to the defaults.
+  boxes.QuickToggle(3);
+  EXPECT_TRUE(boxes.PassesKey(3));
+  EXPECT_FALSE(boxes.PassesKey(0));
+  boxes.QuickToggle(3);
+  EXPECT_FALSE(boxes.IsChanged());
+  EXPECT_TRUE(boxes.PassesKey(0));
+  EXPECT_FALSE(boxes.PassesKey(3));
 }
 
 TEST(ReportListFilter, SettingsTakeOneLinePerEntryUpToTwoThenSix) {
@@ -222,8 +246,8 @@ TEST(ReportColumnFilters, ARowPassesWhenEveryActiveFilterOfTheColumnPasses) {
 
   column.BeginCollect();
   for (const int key : {15, 25, 35, 95}) column.CollectValue(key, true);
-  // The exception starts unselected, but counts only once the list is on.
-  EXPECT_TRUE(column.PassesFilters(95));
+  // The exception starts unselected and holds its rows back from the start.
+  EXPECT_FALSE(column.PassesFilters(95));
   column.SetFilterRange(0, 20, 30);
   EXPECT_FALSE(column.PassesFilters(35));
   EXPECT_TRUE(column.PassesFilters(25));

@@ -4,6 +4,7 @@
 #include "game/data/sides.h"
 #include "game/data/unit.h"
 #include "support/game_fixture.h"
+#include "ui/report/cr_screen.h"
 #include "ui/report/report_tables.h"
 
 namespace qv {
@@ -43,6 +44,19 @@ TEST_F(HqTableTest, ListsHqsUnderTheirHigherHqsThenTheOtherKindsInIdOrder) {
               ElementsAre(gUnits.get(army).combatSupport, -1, gUnits.get(lateCorps).combatSupport, kCrEmptyCell));
   EXPECT_THAT(Column(*table, 3), ElementsAre(2, 3, 3, 4));
   EXPECT_THAT(Column(*table, 18), ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(HqTableTest, HqsInATheatreBoxAreHiddenUntilTheirBoxIsTicked) {
+  const UnitId army = AddHq("9th Army", kSideAxis, {5, 5}, kHqArmy);
+  const UnitId boxed = AddHq("XX Corps", kSideAxis, {6, 6}, kHqCorps);
+  gUnits[boxed].theaterBox = 2;
+
+  const auto table = MakeCrHqTable();
+  table->BuildRows();
+  EXPECT_THAT(Column(*table, 0), ElementsAre(army, boxed));
+  EXPECT_THAT(GetCrTableSelection(*table), ElementsAre(army));
+  table->columns[5]->ToggleFilterEntry(0, 2);
+  EXPECT_THAT(GetCrTableSelection(*table), ElementsAre(army, boxed));
 }
 
 }  // namespace

@@ -83,6 +83,24 @@ TEST_F(UnitTablesTest, SupplyTableShowsTheColumnsOfMainBeforeMainIsBuilt) {
   EXPECT_EQ(main.TableId(), 3);
 }
 
+// The screen starts a pass on a table's columns before it builds the rows, so columns taken over while building
+// must not bring the other table's sums along; columns already shared keep the pass going.
+TEST_F(UnitTablesTest, SupplyStartsTheTotalsOfMainAfreshOnlyWhenItTakesTheColumns) {
+  auto tab = std::make_unique<CrTab>();
+  tab->tables = {MakeCrUnitMainTable(), MakeCrUnitSupplyTable()};
+  gCrReport.tabs.push_back(std::move(tab));
+  CRTable& main = *gCrReport.tabs[0]->tables[0];
+  CRTable& supply = *gCrReport.tabs[0]->tables[1];
+  main.BuildRows();
+  main.columns[11]->total = 1000;
+  supply.BuildRows();
+  EXPECT_EQ(supply.columns[11]->total, 0);
+
+  supply.columns[11]->total = 700;
+  supply.BuildRows();
+  EXPECT_EQ(supply.columns[11]->total, 700);
+}
+
 TEST_F(UnitTablesTest, MaxToeEntriesAreHeldBetweenFiftyAndOneHundredButForForts) {
   const UnitId fort = AddUnit("Fort", AddToe("Fortified Region", kNationGermany, {}, kToeTypeFort), {3, 3});
   struct Case {
