@@ -38,8 +38,9 @@ void LinkBuiltGameFolder(const TempGameFolder& folder) {
   for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
     const fs::path name = entry.path().filename();
     if (name == "save") continue;
-    if (name == "scen") {
-      // The game keeps its temporary files here, and the editor its scenarios.
+    if (name == "scen" || name == "GenData" || name == "csv") {
+      // The game keeps its temporary files here, the editor its scenarios and its data files, the report its exports:
+      // a test that writes them must leave the built folder as it was.
       fs::copy(entry, dat / name, fs::copy_options::recursive);
       // One time for all, so that the list by date has one order on every run, however the copying fell.
       const fs::file_time_type copied = fs::file_time_type::clock::now();
