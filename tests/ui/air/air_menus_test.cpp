@@ -16,6 +16,7 @@
 #include "ui/air/air_menus.h"
 #include "ui/air/counters/air_map_counters.h"
 #include "ui/map/commands/popup_menu.h"
+#include "ui/state/map_view.h"
 
 namespace qv {
 namespace {
@@ -119,6 +120,16 @@ TEST_F(AirMenus, AGroupMenuActionUsesUpTheMarksOfTheOpenBase) {
   Click(AirGroupBaseMenu, second, u"Cancel air group(s) re-base");
   EXPECT_EQ(gAirGroups[second].transferTo, 0);
   EXPECT_THAT(Texts(AirBaseMenu, east), Not(Contains(u"Transfer Selected (1)")));
+}
+
+TEST_F(AirMenus, ReassigningGroupsClosesTheirMenu) {
+  SelectAirDiv(fleet);
+  SetOpenBase(west);
+  const AirDivId other = AddAirDiv(u"KG 3", kLowLevel, fleet);
+  gMapPopupOpen = true;
+  Click(AirGroupBaseMenu, first, Div(other).name + u" (0)");
+  EXPECT_EQ(gAirGroups[first].airDivIndex, other);
+  EXPECT_FALSE(gMapPopupOpen);
 }
 
 TEST_F(AirMenus, TheAogTextCountsOneLevelDownAndNamesASingleAttachedAog) {

@@ -16,6 +16,7 @@
 #include "ui/air/counters/air_map_counters.h"
 #include "ui/map/commands/popup_menu.h"
 #include "ui/screens/navigation.h"
+#include "ui/state/map_view.h"
 
 namespace qv {
 namespace {
@@ -64,6 +65,8 @@ void ReassignChosenGroups(AirGroupId clicked, AirDivId target) {
   std::vector<AirGroupId> groups = ChosenGroups(clicked);
   if (groups.empty()) groups.push_back(clicked);
   ReassignAirGroups(groups, target);
+  // The groups may have left the open base, and with them what the menu spoke of.
+  gMapPopupOpen = false;
   RefreshAfterActing();
 }
 
