@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/gui/tooltips.h"
@@ -14,6 +16,7 @@
 #include "ui/air/air_menus.h"
 #include "ui/air/counters/air_map_counters.h"
 #include "ui/map/commands/popup_menu.h"
+#include "ui/state/map_view.h"
 
 namespace qv {
 namespace {
@@ -45,6 +48,16 @@ class AirMenus : public AogTest {
       if (row.kind != popupRow_s::Kind::Separator) texts.push_back(row.text);
     }
     return texts;
+  }
+
+  template <class Build, class Subject>
+  static void Click(Build build, Subject subject, std::u16string_view text) {
+    std::vector<popupRow_s> rows;
+    PopupMenu menu(rows);
+    build(menu, subject);
+    const auto row = std::ranges::find(rows, text, &popupRow_s::text);
+    ASSERT_NE(row, rows.end()) << "no row of that text";
+    row->action();
   }
 
   HeadlessWindow window_;
@@ -97,6 +110,26 @@ TEST_F(AirMenus, AGroupMenuListsTheMarkedGroupsOfTheOpenBaseWithTheClickedOne) {
   EXPECT_THAT(texts[0], HasSubstr(u"       ( KG 1 ) "));
   EXPECT_THAT(texts[1], HasSubstr(u"II./KG 1"));
   EXPECT_THAT(texts, Not(Contains(u"Cancel air group(s) re-base")));
+}
+
+TEST_F(AirMenus, AGroupMenuActionUsesUpTheMarksOfTheOpenBase) {
+  SelectAirDiv(fleet);
+  SetOpenBase(west);
+  gAirGroups[second].transferTo = static_cast<std::int16_t>(east);
+  MarkAirGroup(west, second);
+  Click(AirGroupBaseMenu, second, u"Cancel air group(s) re-base");
+  EXPECT_EQ(gAirGroups[second].transferTo, 0);
+  EXPECT_THAT(Texts(AirBaseMenu, east), Not(Contains(u"Transfer Selected (1)")));
+}
+
+TEST_F(AirMenus, ReassigningGroupsClosesTheirMenu) {
+  SelectAirDiv(fleet);
+  SetOpenBase(west);
+  const AirDivId other = AddAirDiv(u"KG 3", kLowLevel, fleet);
+  gMapPopupOpen = true;
+  Click(AirGroupBaseMenu, first, Div(other).name + u" (0)");
+  EXPECT_EQ(gAirGroups[first].airDivIndex, other);
+  EXPECT_FALSE(gMapPopupOpen);
 }
 
 TEST_F(AirMenus, TheAogTextCountsOneLevelDownAndNamesASingleAttachedAog) {

@@ -85,7 +85,8 @@ void AirBaseMenu(PopupMenu& menu, UnitId base) {
   if (CurrentAirDivHasCommandPoints()) {
     menu.AddItem(u"Bring air groups from reserve", [base] { BringAirGroupsFromReserve(base); });
   }
-  const int selected = isOpen ? 0 : static_cast<int>(MarkedAirGroups(OpenAirBase()).size());
+  const bool anotherIsOpen = OpenAirBase() > 0 && !isOpen;
+  const int selected = anotherIsOpen ? static_cast<int>(MarkedAirGroups(OpenAirBase()).size()) : 0;
   if (selected >= 1) {
     menu.AddItemF([base] { TransferSelectedAirGroups(base); }, u"Transfer Selected (%d)", selected);
   }

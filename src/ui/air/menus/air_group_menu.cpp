@@ -16,6 +16,7 @@
 #include "ui/air/counters/air_map_counters.h"
 #include "ui/map/commands/popup_menu.h"
 #include "ui/screens/navigation.h"
+#include "ui/state/map_view.h"
 
 namespace qv {
 namespace {
@@ -40,6 +41,13 @@ std::u16string GroupRow(AirGroupId id) {
   return row;
 }
 
+// The entries of the open base are built anew, unmarked, once an action has used their marks.
+void RefreshAfterActing() {
+  ClearAirGroupMarks(OpenAirBase());
+  RefreshAirDivMapData();
+  RefreshMap();
+}
+
 void SendSelectedAirGroupsToReserve(AirGroupId clicked) {
   std::set<AirDivId> left;
   for (AirGroupId group : ChosenGroups(clicked)) {
@@ -50,21 +58,21 @@ void SendSelectedAirGroupsToReserve(AirGroupId clicked) {
   for (AirDivId id : left) {
     if (airDiv_c* div = gAirDivs.Find(id)) div->Recompute();
   }
-  RefreshAirDivMapData();
-  RefreshMap();
+  RefreshAfterActing();
 }
 
 void ReassignChosenGroups(AirGroupId clicked, AirDivId target) {
   std::vector<AirGroupId> groups = ChosenGroups(clicked);
   if (groups.empty()) groups.push_back(clicked);
   ReassignAirGroups(groups, target);
-  RefreshAirDivMapData();
-  RefreshMap();
+  // The groups may have left the open base, and with them what the menu spoke of.
+  gMapPopupOpen = false;
+  RefreshAfterActing();
 }
 
 void CancelChosenRebase(AirGroupId clicked) {
   CancelRebase(ChosenGroups(clicked));
-  RefreshMap();
+  RefreshAfterActing();
 }
 
 bool AcceptsAll(const airDiv_c& div, const std::vector<AirGroupId>& groups) {

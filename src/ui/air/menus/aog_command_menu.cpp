@@ -16,6 +16,7 @@
 #include "game/data/city.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/state/selection.h"
 #include "game/text/names.h"
 #include "ui/air/air_menus.h"
 #include "ui/air/aog/aog_panel_parts.h"
@@ -226,7 +227,8 @@ void AirDivCommandMenu(PopupMenu& menu, AirDivId id) {
   menu.AddItem(gShowRangeCircles ? u"Hide range circles" : u"Show range circles", ToggleRangeCircles);
   if (div->CountTransferring() >= 1) AddTransferRows(menu, id);
   menu.AddItem(u"Resupply air bases", ResupplyAirDivBases);
-  menu.AddItem(u"Bring air groups from reserve", [id] { BringAirGroupsFromReserve(0, id); });
+  // The map's selection stays as it is: a selected air base still takes the groups.
+  menu.AddItem(u"Bring air groups from reserve", [id] { BringAirGroupsFromReserve(gSelectedUnit, id); });
   AddDepletedRows(menu, *div);
   AddReassignRows(menu, *div);
   AddStanceRows(menu, *div);
