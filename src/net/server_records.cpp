@@ -37,7 +37,20 @@ bool ServerGame::HasPlayer(int userId) const {
 }
 
 template <class Player>
-void ServerGame::ReadPlayers(const web::json::value& json) {
+void ServerGame::ReadShared(const web::json::value& json) {
+  challengeId = JsonGetInt(json, "ChallengeID");
+  parentProductId = JsonGetInt(json, "ParentProductID");
+  sides = JsonGetInt(json, "SidesNum");
+  type = JsonGetInt(json, "Type");
+  requiredProductId = JsonGetInt(json, "RequiredProductID");
+  status = JsonGetInt(json, "Status");
+  stepTimeLimit = JsonGetInt(json, "StepMaxTime");
+  title = JsonGetString(json, "Title");
+  miscData = JsonGetB64Data(json, "MiscDataB64");
+  created = JsonGetDateTime(json, "CreatedDateTime");
+  started = JsonGetDateTime(json, "StartDateTime");
+  finished = JsonGetDateTime(json, "FinishDateTime");
+  paired = JsonGetBool(json, "Paired");
   if (!json.is_object() || !json.has_array_field("Players")) return;
   for (const web::json::value& player : json.at("Players").as_array()) {
     players.push_back(std::make_shared<Player>(player));
@@ -45,44 +58,18 @@ void ServerGame::ReadPlayers(const web::json::value& json) {
 }
 
 GameChallenge::GameChallenge(const web::json::value& json) {
-  challengeId = JsonGetInt(json, "ChallengeID");
-  parentProductId = JsonGetInt(json, "ParentProductID");
-  sides = JsonGetInt(json, "SidesNum");
-  type = JsonGetInt(json, "Type");
-  requiredProductId = JsonGetInt(json, "RequiredProductID");
-  status = JsonGetInt(json, "Status");
-  stepTimeLimit = JsonGetInt(json, "StepMaxTime");
+  ReadShared<ChallengePlayer>(json);
   playersWanted = JsonGetInt(json, "PlayersNum");
-  title = JsonGetString(json, "Title");
-  miscData = JsonGetB64Data(json, "MiscDataB64");
-  created = JsonGetDateTime(json, "CreatedDateTime");
-  started = JsonGetDateTime(json, "StartDateTime");
-  finished = JsonGetDateTime(json, "FinishDateTime");
-  paired = JsonGetBool(json, "Paired");
   isPrivate = JsonGetBool(json, "Private");
   quick = JsonGetBool(json, "Quick");
-  ReadPlayers<ChallengePlayer>(json);
 }
 
 GameInstance::GameInstance(const web::json::value& json) {
-  challengeId = JsonGetInt(json, "ChallengeID");
+  ReadShared<InstancePlayer>(json);
   instanceId = JsonGetInt(json, "InstanceID");
-  parentProductId = JsonGetInt(json, "ParentProductID");
-  sides = JsonGetInt(json, "SidesNum");
-  type = JsonGetInt(json, "Type");
-  requiredProductId = JsonGetInt(json, "RequiredProductID");
-  status = JsonGetInt(json, "Status");
   stepNum = JsonGetInt(json, "StepNum");
-  stepTimeLimit = JsonGetInt(json, "StepMaxTime");
-  title = JsonGetString(json, "Title");
-  miscData = JsonGetB64Data(json, "MiscDataB64");
-  created = JsonGetDateTime(json, "CreatedDateTime");
-  started = JsonGetDateTime(json, "StartDateTime");
-  finished = JsonGetDateTime(json, "FinishDateTime");
   lastPlay = JsonGetDateTime(json, "LastPlayDateTime");
   stepTimeout = JsonGetDateTime(json, "StepTimeoutDateTime");
-  paired = JsonGetBool(json, "Paired");
-  ReadPlayers<InstancePlayer>(json);
 }
 
 }  // namespace qv

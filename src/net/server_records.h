@@ -78,8 +78,9 @@ class ServerGame {
   SrvPlayerList players;
 
  protected:
+  // The fields that a challenge and a game instance share, and their players.
   template <class Player>
-  void ReadPlayers(const web::json::value& json);
+  void ReadShared(const web::json::value& json);
 };
 
 class GameChallenge : public ServerGame {

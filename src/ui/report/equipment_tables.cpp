@@ -87,6 +87,13 @@ class CrEquipmentTable : public CRTable {
   void AddTextColumn(CrTextFunction text, int flags, std::u16string heading, std::u16string longHeading, int width) {
     AddColumn<TextColumn>(flags, std::move(text), NextColumnId(), std::move(heading), std::move(longHeading), width);
   }
+  // The dates of service, then the upgrade, whose cell compares it with the row's own item.
+  template <class Compare, class Name>
+  void AddDatesAndUpgrade(Compare compare, Name name) {
+    AddTextColumn(FormatEquipDate, kCrMatchFilter, u"SDate", u"Start Date", 2);
+    AddTextColumn(FormatEquipDate, kCrMatchFilter, u"EDate", u"End Date", 2);
+    AddColumn<PlainClickColumn>(compare, name, NextColumnId(), u"Upg", u"Upgrade", 4);
+  }
   // The caption, "274 Ground Elements" and the like, in the report's caption font.
   void DrawCount(int x, int y, const std::u16string& text) const {
     SelectFont(FONT_MEDIUM);
@@ -106,10 +113,7 @@ class CREquipGnd : public CrEquipmentTable {
     AddTextColumn(FormatNationAbbrev, kQuickList, u"Nat", u"Nation", 2);
     AddTextColumn(FormatGroundClassName, kQuickList, u"Class", u"Ground Class", 2);
     AddTextColumn(FormatGroundTypeName, kQuickList, u"Type", u"Ground Element Type", 4);
-    AddTextColumn(FormatEquipDate, kCrMatchFilter, u"SDate", u"Start Date", 2);
-    AddTextColumn(FormatEquipDate, kCrMatchFilter, u"EDate", u"End Date", 2);
-    AddColumn<PlainClickColumn>(ShowGroundUpgradeCompare, FormatGroundElementName, NextColumnId(), u"Upg", u"Upgrade",
-                                4);
+    AddDatesAndUpgrade(ShowGroundUpgradeCompare, FormatGroundElementName);
     AddNumber(u"Men", u"Men in Ground Element");
     AddNumber(u"Speed", u"Speed of Ground Element");
     AddNumber(u"Size", u"Size of Ground Element");
@@ -171,10 +175,7 @@ class CREquipAir : public CrEquipmentTable {
     AddTextColumn(FormatNationAbbrev, kQuickList, u"Nat", u"Nation", 2);
     AddTextColumn(FormatAirGroupTypeName, kQuickList, u"Type", u"Plane Type", 4);
     AddTextColumn(FormatAirProfileName, kCrMatchFilter, u"Air Profile", u"Air Profile", 4);
-    AddTextColumn(FormatEquipDate, kCrMatchFilter, u"SDate", u"Start Date", 2);
-    AddTextColumn(FormatEquipDate, kCrMatchFilter, u"EDate", u"End Date", 2);
-    AddColumn<PlainClickColumn>(ShowAircraftUpgradeCompare, FormatAircraftTypeName, NextColumnId(), u"Upg", u"Upgrade",
-                                4);
+    AddDatesAndUpgrade(ShowAircraftUpgradeCompare, FormatAircraftTypeName);
     AddNumber(u"Crew", u"Men in crew");
     AddNumber(u"SpdMax", u"Max Speed");
     AddNumber(u"SpdCrs", u"Cruise speed");
