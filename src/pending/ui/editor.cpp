@@ -1,5 +1,5 @@
 // Stands in for the parts of the scenario editor that are not built yet: the record screens, the pickers, the game
-// event editor, the CSV screen and the map edit modes.
+// event editor and the CSV screen.
 
 #include <string_view>
 
@@ -106,7 +106,7 @@ void RegisterPendingEditorWindows() {
         picker.window, [&picker](int) { BuildPendingPicker(picker); }, 200);
     if (picker.window != kWindowPickUnit) SetPanelDrawCallback(picker.window, DrawPickerBackground);
   }
-  RegisterUnavailable(R"(z=BCD_)", 200);
+  RegisterUnavailable(R"(=BCD_)", 200);
 }
 
 void RunEventEditor() {
@@ -121,8 +121,5 @@ void OpenCityInEditor(CityId) { SayUnavailable(kEditor); }
 void PromptCityOwnerDate(CityId) { SayUnavailable(kEditor); }
 
 void ClearCsvFileTable() {}
-
-void DrawMapEditMode() {}
-void DrawHexArtEditor() {}
 
 }  // namespace qv

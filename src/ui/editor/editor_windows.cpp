@@ -5,6 +5,8 @@
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/functions_panel.h"
 #include "ui/editor/main_screen.h"
+#include "ui/editor/region_editor.h"
+#include "ui/widgets/color_picker.h"
 
 namespace qv {
 
@@ -14,6 +16,9 @@ void RegisterEditorWindows() {
   SetPanelDrawCallback(kWindowEditorMain, DrawEditorMainBackground);
   RegisterPanel(kWindowEditorFunctions, BuildEditorFunctionsPanel, 250);
   SetPanelDrawCallback(kWindowEditorFunctions, DrawEditorFunctionsPanel);
+  RegisterPanel(kWindowEditorMapRegions, DrawRegionEditor, kEditorLayer);
+  SetPanelDrawCallback(kWindowEditorMapRegions, DrawRegionEditorBackground);
+  SetPanelClickCallback(kWindowEditorMapRegions, DragColorPicker);
   RegisterPendingEditorWindows();
 }
 

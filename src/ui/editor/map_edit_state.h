@@ -23,14 +23,20 @@ struct MapEditState {
   int road = 0;         // the quality plus 1
   bool square = false;  // a click paints a rectangle, not a row
 
-  int label = 0;  // the map text being edited, plus 1
-  bool movingLabel = false;
+  int label = 0;                 // the map text being edited, plus 1
+  bool profileListOpen = false;  // the label's style is being chosen from the list
 
   int riverBrush = 0;
   int townBrush = 0;
   int iceShown = 0;  // 1 none, 2 ice, 3 frozen; 0 shows the hexes' own
 };
 inline MapEditState gMapEdit;
+
+// The nation picker's answer, for the brush of the mode that opened it.
+inline void SetMapEditBrushNation(NationId nation) {
+  if (gMapEdit.mode == MapEditMode::City) gMapEdit.cityNation = nation;
+  if (gMapEdit.mode == MapEditMode::Nation) gMapEdit.hexNation = nation;
+}
 
 inline bool IsMapEditing() { return gEditorActive && gMapEdit.active; }
 inline bool IsMapEditing(MapEditMode mode) { return IsMapEditing() && gMapEdit.mode == mode; }
