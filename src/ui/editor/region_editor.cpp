@@ -27,7 +27,9 @@ namespace {
 
 constexpr int kPickerLeft = 20;
 constexpr int kPickerTop = 261;
-constexpr int kPickerSide = 120;
+constexpr int kPickerSide = 130;  // a point of the shade square for each percent
+// The picker draws its swatch and figures to its right, so the component buttons stand beyond them.
+constexpr int kComponentLeft = kPickerLeft + kPickerSide + 160;
 constexpr int kFirstRegionButton = 100;
 
 // The region being edited, kept between visits.
@@ -161,7 +163,7 @@ void AddRegionRecord(int step) {
       14, [] { ClearRegionHexes(true); }, 160, 9 * step, u"<CLEAR>");
   AddText(40, 10 * step, u"Center Hex %d,%d", region.centerX, region.centerY);
 
-  const int x = kPickerLeft + 190;
+  const int x = kComponentLeft;
   int y = kPickerTop;
   for (const Component& component : kComponents) {
     AddTextButton(
