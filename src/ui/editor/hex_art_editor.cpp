@@ -442,25 +442,43 @@ void ReplaceTerrainTiles() {
   Refresh();
 }
 
+// The questions and the answer of a kind of tile that lies on a hexside.
+struct SideTileTexts {
+  std::u16string_view direction;
+  std::u16string_view from;
+  std::u16string_view to;
+  std::u16string_view report;
+};
+constexpr SideTileTexts kCoastTexts{u"Enter direction of coast tile to replace (0-5)",
+                                    u"Enter coast tile index to replace", u"Enter coast tile index to replace with",
+                                    u"%d Coast Tiles Replaced"};
+constexpr SideTileTexts kBorderTexts{u"Enter direction of border tile to replace (0-5)",
+                                     u"Enter border tile index to replace", u"Enter border tile index to replace with",
+                                     u"%d Border Tiles Replaced"};
+constexpr SideTileTexts kRailTexts{u"Enter direction of rail tile to replace (0-5)",
+                                   u"Enter rail tile index to replace", u"Enter rail tile index to replace with",
+                                   u"%d Rail Tiles Replaced"};
+constexpr SideTileTexts kRiverTexts{u"Enter direction of river tile to replace (0-5)",
+                                    u"Enter river tile index to replace", u"Enter river tile index to replace with",
+                                    u"%d River Tiles Replaced"};
+
 // The side kinds ask for a direction first; a wrong one ends the question without a refresh.
-void ReplaceSideTiles(std::u16string_view kind, std::u16string_view report,
-                      const std::function<int(int, int, int)>& replace) {
-  const std::optional<int> direction = Ask(Format(u"Enter direction of %s tile to replace (0-5)", kind), 0, 5);
+void ReplaceSideTiles(const SideTileTexts& texts, const std::function<int(int, int, int)>& replace) {
+  const std::optional<int> direction = Ask(texts.direction, 0, kDirectionCount - 1);
   if (!direction) return;
-  if (const auto swap = AskSwap(Format(u"Enter %s tile index to replace", kind),
-                                Format(u"Enter %s tile index to replace with", kind), 0, 0)) {
-    Report(report, replace(*direction, swap->from, swap->to));
+  if (const auto swap = AskSwap(texts.from, texts.to, 0, 0)) {
+    Report(texts.report, replace(*direction, swap->from, swap->to));
   }
   Refresh();
 }
 
-void ReplaceCoastTiles() { ReplaceSideTiles(u"coast", u"%d Coast Tiles Replaced", ReplaceCoastArt); }
-void ReplaceBorderTiles() { ReplaceSideTiles(u"border", u"%d Border Tiles Replaced", ReplaceBorderArt); }
+void ReplaceCoastTiles() { ReplaceSideTiles(kCoastTexts, ReplaceCoastArt); }
+void ReplaceBorderTiles() { ReplaceSideTiles(kBorderTexts, ReplaceBorderArt); }
 
 void ReplaceRailTiles() {
   const std::optional<int> type = Ask(u"Enter rail type. 0 - single, 1 - double", 0, 1);
   if (!type) return;
-  ReplaceSideTiles(u"rail", u"%d Rail Tiles Replaced", [doubleTrack = *type == 1](int direction, int from, int to) {
+  ReplaceSideTiles(kRailTexts, [doubleTrack = *type == 1](int direction, int from, int to) {
     return ReplaceRailArt(doubleTrack, direction, from, to);
   });
 }
@@ -468,10 +486,9 @@ void ReplaceRailTiles() {
 void ReplaceRiverTiles() {
   const std::optional<int> type = Ask(u"Enter river type. 0 - minor, 1 - major, 2 - impass", 0, 2);
   if (!type) return;
-  ReplaceSideTiles(u"river", u"%d River Tiles Replaced",
-                   [river = static_cast<RiverClass>(*type)](int direction, int from, int to) {
-                     return ReplaceRiverArt(river, direction, from, to);
-                   });
+  ReplaceSideTiles(kRiverTexts, [river = static_cast<RiverClass>(*type)](int direction, int from, int to) {
+    return ReplaceRiverArt(river, direction, from, to);
+  });
 }
 
 void ReplaceCustomTiles() {

@@ -80,13 +80,15 @@ constexpr SideColumn RiverColumn(std::u16string_view heading, int left, int firs
 
 void Refresh() { RefreshMapEditPanel(); }
 
-void AddSideColumn(const SideColumn& column, ClickHandler toggle) {
+// A side that has the feature is drawn bright, one without it dim.
+void AddSideColumn(const SideColumn& column, unsigned present, ClickHandler toggle) {
   SelectFont(FONT_SMALL);
   AddText(column.headingX, 50, column.heading);
   SelectFont(FONT_MEDIUM);
   for (int side = 0; side < kDirectionCount; ++side) {
     const SideGlyph& glyph = column.sides[side];
-    AddTextButton(column.firstId + side, toggle, glyph.at.x, glyph.at.y, glyph.glyph);
+    AddTextButton(column.firstId + side, toggle, glyph.at.x, glyph.at.y, glyph.glyph)
+        .Color((present >> side & 1) != 0 ? kFull : kDim);
   }
 }
 
@@ -96,7 +98,8 @@ void ToggleRiverAt(int button, int firstId, RiverClass river) {
 }
 
 void AddHexsideDiagram() {
-  AddSideColumn(kRailColumn, [](int button) {
+  const hexData_s& data = gHexes[gSelectedHex];
+  AddSideColumn(kRailColumn, data.rail[1] | data.rail[2] | data.rail[3], [](int button) {
     ToggleHexRail(gSelectedHex, button - 200);
     Refresh();
   });
@@ -106,10 +109,13 @@ void AddHexsideDiagram() {
         ToggleDoubleRail(gSelectedHex);
         Refresh();
       },
-      640, 98, gHexes[gSelectedHex].railUsable != 0 ? u"DL" : u"--");
-  AddSideColumn(RiverColumn(u"Min River", 740, 300), [](int button) { ToggleRiverAt(button, 300, RiverClass::Minor); });
-  AddSideColumn(RiverColumn(u"Maj River", 840, 400), [](int button) { ToggleRiverAt(button, 400, RiverClass::Major); });
-  AddSideColumn(RiverColumn(u"Impassable", 940, 500),
+      640, 98, u"DL")
+      .Color(data.railUsable != 0 ? kFull : kDim);
+  AddSideColumn(RiverColumn(u"Min River", 740, 300), data.minorRiver,
+                [](int button) { ToggleRiverAt(button, 300, RiverClass::Minor); });
+  AddSideColumn(RiverColumn(u"Maj River", 840, 400), data.majorRiver,
+                [](int button) { ToggleRiverAt(button, 400, RiverClass::Major); });
+  AddSideColumn(RiverColumn(u"Impassable", 940, 500), data.impassableRiver,
                 [](int button) { ToggleRiverAt(button, 500, RiverClass::Impassable); });
 }
 
