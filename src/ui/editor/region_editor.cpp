@@ -42,7 +42,8 @@ void Refresh() { InvalidateWindow(kWindowEditorMapRegions); }
 
 void ExitRegionEditor() {
   gColorPicker.shown = false;
-  gMapEdit.region = gEditRegion;
+  // After the last region has been deleted the current one lies past the list, and paints nothing.
+  gMapEdit.region = gMapRegions.contains(gEditRegion) ? gEditRegion : 0;
   if (gReturnScreen == kWindowMap) return ReturnToMap(kWindowEditorMapRegions);
   ClosePanel(kWindowEditorMapRegions);
   OpenPanel(gReturnScreen);
@@ -128,7 +129,8 @@ void AddListButtons(int step) {
   } else {
     AddTextButton(63, CutRegion, 791, 4 * step, u"CUT");
   }
-  if (gCutRegion > 0 && EditedRegion().name[0] == 0) AddTextButton(64, PasteRegion, 791, 6 * step, u"PASTE");
+  if (gCutRegion > 0 && gMapRegions.get(gEditRegion).name[0] == 0)
+    AddTextButton(64, PasteRegion, 791, 6 * step, u"PASTE");
   SelectFont(FONT_HEADER);
   AddText(710, 10 * step, u"PICK MAP REGION").Color(GC_FILTER_ON);
 }
