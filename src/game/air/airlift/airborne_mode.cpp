@@ -40,7 +40,7 @@ void ForEachInvasionTarget(Visit visit) {
 }  // namespace
 
 AirborneTransportMode::AirborneTransportMode()
-    : AirTransportMode(AirTransportKind::Airborne, u"Airborne"), dropGrid_(std::make_unique<MapGrid<std::uint8_t>>()) {
+    : AirTransportMode(AirTransportKind::Airborne), dropGrid_(std::make_unique<MapGrid<std::uint8_t>>()) {
   stagingBaseChecks_.push_back({HasAirdropCapableUnitAtBase, u"Must have a unit capable for airdrop"});
   destinationChecks_.push_back(
       {[this](Hex hex) { return hex != GetUnitHex(stagingBase); }, u"Can't be a hex of a staging base"});

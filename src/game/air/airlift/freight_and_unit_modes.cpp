@@ -48,7 +48,7 @@ int AirTransportLoadCapacity() { return AirTransportPlanCapacity(kTransportCateg
 bool HasTransportableUnitAtBase(UnitId base) { return HasUnitAtBase(base, IsTransportableUnit); }
 bool HasAirdropCapableUnitAtBase(UnitId base) { return HasUnitAtBase(base, IsAirdropCapableUnit); }
 
-FreightAirTransportMode::FreightAirTransportMode() : AirTransportMode(AirTransportKind::Freight, u"Freight") {
+FreightAirTransportMode::FreightAirTransportMode() : AirTransportMode(AirTransportKind::Freight) {
   stagingBaseChecks_.push_back({HasDepotFreight, u"Must have a depot with 400 freight"});
   destinationChecks_.push_back({[](Hex hex) { return HexController(hex) == gGame.side; }, u"Must be a friendly hex"});
 }
@@ -78,7 +78,7 @@ void FreightAirTransportMode::Execute() {
   gAirTransportReset = true;
 }
 
-UnitAirTransportMode::UnitAirTransportMode() : AirTransportMode(AirTransportKind::Unit, u"Unit") {
+UnitAirTransportMode::UnitAirTransportMode() : AirTransportMode(AirTransportKind::Unit) {
   stagingBaseChecks_.push_back({HasTransportableUnitAtBase, u"Must have a unit capable for air transport"});
   destinationChecks_.push_back({HexHasFriendlyUnitNearby, u"Must be in or adjacent to a friendly airbase"});
   destinationChecks_.push_back(

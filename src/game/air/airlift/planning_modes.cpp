@@ -37,7 +37,7 @@ bool RunChecks(const std::vector<Check>& checks, Subject subject, bool report) {
 
 }  // namespace
 
-AirTransportMode::AirTransportMode(AirTransportKind kind, std::u16string name) : kind_(kind), name_(std::move(name)) {
+AirTransportMode::AirTransportMode(AirTransportKind kind) : kind_(kind) {
   destinationChecks_.push_back({[](Hex hex) { return !HexIsWater(hex); }, u"Can't be a water hex"});
   stagingBaseChecks_.push_back({IsFriendlyAirBase, u"Must be a friendly airbase "});
   stagingBaseChecks_.push_back(
@@ -126,6 +126,11 @@ bool AirTransportMode::HasStagingBaseAt(Hex hex) const {
   if (city <= 0 || gCities.get(city).abSize < 1) return false;
   const UnitId base = gCities.get(city).abUnit;
   return base > 0 && FindStagingBase(base) != nullptr;
+}
+
+std::u16string_view AirTransportKindName(AirTransportKind kind) {
+  constexpr std::u16string_view kNames[] = {u"Freight", u"Unit", u"Airborne"};
+  return kNames[std::min<std::size_t>(static_cast<std::size_t>(kind), std::size(kNames) - 1)];
 }
 
 void CreateAirTransportModes() {

@@ -18,6 +18,8 @@
 namespace qv {
 
 enum class AirTransportKind : std::uint8_t { Freight, Unit, Airborne };
+// "Freight", "Unit" or "Airborne", the kind's tab; a kind past the last reads as the last.
+std::u16string_view AirTransportKindName(AirTransportKind kind);
 
 struct hexCheck_s {
   std::function<bool(Hex)> passes;
@@ -36,7 +38,7 @@ class AirTransportMode {
   virtual ~AirTransportMode() = default;
 
   AirTransportKind Kind() const { return kind_; }
-  const std::u16string& Name() const { return name_; }
+  std::u16string Name() const { return std::u16string(AirTransportKindName(kind_)); }
 
   // The colour laid over a hex of the map while planning, ARGB; 0 for none.
   virtual std::uint32_t HexTint(Hex hex) const = 0;
@@ -80,7 +82,7 @@ class AirTransportMode {
   bool dropGridPending = true;
 
  protected:
-  AirTransportMode(AirTransportKind kind, std::u16string name);
+  explicit AirTransportMode(AirTransportKind kind);
   virtual std::unique_ptr<StagingBase> MakeStagingBase(UnitId base) const;
   bool BasePlanValid() const;
 
@@ -89,7 +91,6 @@ class AirTransportMode {
 
  private:
   AirTransportKind kind_;
-  std::u16string name_;
 };
 
 class FreightAirTransportMode : public AirTransportMode {

@@ -371,8 +371,8 @@ void DrawAirTransportPanel() {
 }
 
 std::u16string AirTransportModeName() {
-  const AirTransportMode* mode = SelectedAirTransportMode();
-  return mode ? mode->Name() : u"Freight";
+  // Between a change of tab and the next build of the panel there are no modes, but the tab is known.
+  return std::u16string(AirTransportKindName(static_cast<AirTransportKind>(gAirTransportModeIndex)));
 }
 
 }  // namespace qv
