@@ -320,7 +320,11 @@ void CreateSections(AirTransportMode& mode, int h) {
 
 void BuildPanel(AirTransportMode& mode, int x, int y) {
   CreateSections(mode, ControlHeight(mode.Kind()));
-  mode.PrepareForPanel();
+  {
+    // Choosing the groups may show a message, which must not leave its panel as the one being built.
+    const ScopedValue panel(gCurrentPanel);
+    mode.PrepareForPanel();
+  }
   for (const auto& section : Sections()) section->Build(x, y);
 }
 
