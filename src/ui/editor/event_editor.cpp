@@ -100,7 +100,7 @@ void OpenEventTagPicker() {
 }
 
 template <bool Forward>
-void ShowTaggedEvent() {
+void StepThroughTag() {
   if (const gameEvent_s* event = CurrentGameEvent()) {
     if (const std::set<int>* members = TagMembersOf(*event)) {
       const auto found = members->find(gCurrentEventIndex);
@@ -113,6 +113,9 @@ void ShowTaggedEvent() {
   gEventEditor.scrollToCurrent = true;
   InvalidateWindow(kWindowEditorMain);
 }
+
+void ShowNextTaggedEvent() { StepThroughTag<true>(); }
+void ShowPreviousTaggedEvent() { StepThroughTag<false>(); }
 
 void BuildEventTitleLine(gameEvent_s& event) {
   const int t = LineStep() - 1;
@@ -130,16 +133,15 @@ void BuildEventTitleLine(gameEvent_s& event) {
   if (HasValidEventTag(event)) {
     const eventTag_s& tag = gEventTags[event.evTagID];
     AddText(230, y, u"TAG:");
-    const ElementRef name = AddTextButton(31, OpenEventTagPicker, 280, y, tag.name)
-                                .Color(GC_MAIN_TEXT)
-                                .AltColor(SetColourAlpha(tag.colour, 0xff));
+    const ElementRef name =
+        AddTextButton(31, OpenEventTagPicker, 280, y, tag.name).Color(GC_MAIN_TEXT).AltColor(TagColourBar(tag.colour));
     if (special) return;
     const int count = static_cast<int>(tag.members.size());
     int x = name.Bounds().right + 20;
     if (count > 1) {
-      x = AddTextButton(32, ShowTaggedEvent<false>, x, y, u"<<").Bounds().right + 5;
+      x = AddTextButton(32, ShowPreviousTaggedEvent, x, y, u"<<").Bounds().right + 5;
       x = AddText(x, y, u"%d", count).Bounds().right + 5;
-      AddTextButton(33, ShowTaggedEvent<true>, x, y, u">>");
+      AddTextButton(33, ShowNextTaggedEvent, x, y, u">>");
     } else {
       AddText(x, y, u"%d", count);
     }
@@ -260,6 +262,9 @@ void EditEventDate() {
   Rebuild();
 }
 
+void EditEventStartDate() { EditEventDate<kStartDate>(); }
+void EditEventExpiryDate() { EditEventDate<kExpiryDate>(); }
+
 void CycleVisibility() {
   if (gameEvent_s* event = CurrentGameEvent()) CycleEventVisibility(*event);
   Rebuild();
@@ -321,12 +326,12 @@ void LoadGameEventsFromDataFile() {
   Rebuild();
 }
 
-void SaveEventsCsv() {
+void SaveGameEventsCsv() {
   WriteGameEventsCsv();
   Rebuild();
 }
 
-void LoadEventsCsv() {
+void LoadGameEventsCsv() {
   ReadGameEventsCsv();
   Rebuild();
 }
@@ -417,7 +422,7 @@ void AddListedEvent(int index, int row, int step) {
       AddScrollTextButton(kEventButtonBase + index, SelectGameEvent, 710, y, u" --- %s", event.title)
           .Color(index == gCurrentEventIndex ? kCurrentEventColor : kWhite);
   if (HasValidEventTag(event)) {
-    button.AltColor(SetColourAlpha(gEventTags[event.evTagID].colour, 0xff));
+    button.AltColor(TagColourBar(gEventTags[event.evTagID].colour));
   } else {
     event.evTagID = 0;
   }
@@ -488,10 +493,10 @@ void AddEventFields(gameEvent_s& event, int h) {
   SelectFont(FONT_EDITOR);
   AddField(18, h, 2000, u"Active:", event.evActive != 0 ? u"ACTIVE" : u"INACTIVE", ToggleEventActive);
   AddField(20, h, 2001, u"Date:", DateText(event.evYear, event.evMonth, event.evDay, u"<on condition>"),
-           EditEventDate<kStartDate>);
+           EditEventStartDate);
   AddField(21, h, 2002, u"Expire Date:",
            DateText(event.evYearExpire, event.evMonthExpire, event.evDayExpire, u"<never expire>"),
-           EditEventDate<kExpiryDate>);
+           EditEventExpiryDate);
   AddField(23, h, 2003, u"Visible To:", VisibilityText(event.evVisible), CycleVisibility);
   AddField(24, h, 2004, u"Check Phase:", std::u16string(gEventCheckPhaseNames[static_cast<int>(event.checkPhase)]),
            PickCheckPhase);
@@ -521,8 +526,8 @@ void AddEventButtons(int h) {
   AddTextButton(48, InsertGameEvent, 651, h - 5, u"INSERT");
   AddTextButton(49, DeleteGameEvent, 651, 2 * h - 5, u"DELETE");
   AddTextButton(54, ClearGameEvent, 651, 3 * h - 5, u"CLEAR");
-  AddTextButton(53, LoadEventsCsv, 851, h - 5, u"LOAD CSV");
-  if (!gGameEvents.empty()) AddTextButton(52, SaveEventsCsv, 851, 2 * h - 5, u"SAVE CSV");
+  AddTextButton(53, LoadGameEventsCsv, 851, h - 5, u"LOAD CSV");
+  if (!gGameEvents.empty()) AddTextButton(52, SaveGameEventsCsv, 851, 2 * h - 5, u"SAVE CSV");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/turn/economy/production.h"
 #include "ui/editor/event_editor.h"
 #include "ui/editor/event_editor_state.h"
+#include "ui/editor/tag_picker_view.h"
 #include "ui/widgets/controls.h"
 
 namespace qv {
@@ -99,6 +100,17 @@ eventCondition_s* CurrentCondition(gameEvent_s& event) {
   return j >= 0 && j < static_cast<int>(event.conditions.size()) ? &event.conditions[j] : nullptr;
 }
 
+void ToggleConditionDie(std::uint8_t eventCondition_s::*flag) {
+  if (gameEvent_s* event = CurrentGameEvent()) {
+    if (eventCondition_s* condition = CurrentCondition(*event)) condition->*flag = condition->*flag != 0 ? 0 : 1;
+  }
+  gEventEditor.pickers.conditionOperator = false;
+  Refresh();
+}
+
+void ToggleConditionRandomAttribute() { ToggleConditionDie(&eventCondition_s::randomAttribute); }
+void ToggleConditionRandomValue() { ToggleConditionDie(&eventCondition_s::randomValue); }
+
 void AddConditionOperatorPicker(gameEvent_s& event, int x, int y) {
   AddScrollText(x, y, u"PICK CHECK CONDITION");
   eventCondition_s* condition = CurrentCondition(event);
@@ -111,17 +123,13 @@ void AddConditionOperatorPicker(gameEvent_s& event, int x, int y) {
     row += kRow;
   }
   if (condition->valueKind != EventValueKind::Number) return;
-  const auto addDieBox = [&](std::uint8_t& flag, std::u16string_view label) {
+  const auto addDieBox = [&](bool ticked, ClickHandler toggle, std::u16string_view label) {
     row += kRow;
-    AddCheckBox(x + 40, row, flag != 0, [&flag] {
-      flag = flag != 0 ? 0 : 1;
-      gEventEditor.pickers.conditionOperator = false;
-      Refresh();
-    }).Placement(kPlaceScrolled);
+    AddCheckBox(x + 40, row, ticked, std::move(toggle)).Placement(kPlaceScrolled);
     AddScrollText(x + 60, row, label);
   };
-  addDieBox(condition->randomAttribute, u"Die (attribVal)");
-  addDieBox(condition->randomValue, u"Die (valueNum)");
+  addDieBox(condition->randomAttribute != 0, ToggleConditionRandomAttribute, u"Die (attribVal)");
+  addDieBox(condition->randomValue != 0, ToggleConditionRandomValue, u"Die (valueNum)");
 }
 
 void DeleteEventCondition(int buttonId) {
@@ -149,20 +157,30 @@ void ToggleConditionJoin(int buttonId) {
   Refresh();
 }
 
-void EditConditionValue(int buttonId) {
+// The condition of a value cell, which becomes the current one.
+eventCondition_s* ValueCellCondition(int buttonId) {
   gameEvent_s* event = CurrentGameEvent();
   const int j = buttonId - kValueBase;
-  if (event == nullptr || j < 0 || j >= static_cast<int>(event->conditions.size())) return;
+  if (event == nullptr || j < 0 || j >= static_cast<int>(event->conditions.size())) return nullptr;
   gEventEditor.condition = j;
-  eventCondition_s& condition = event->conditions[j];
-  const eventAttribute_s* row = AttributeRowOf(condition);
-  if (row == nullptr) return;
-  if (condition.valueKind == EventValueKind::Text) {
-    std::u16string text = condition.valueText;
+  return &event->conditions[j];
+}
+
+// Also for flags.
+void EditConditionNumberValue(int buttonId) {
+  eventCondition_s* condition = ValueCellCondition(buttonId);
+  if (const eventAttribute_s* row = condition ? AttributeRowOf(*condition) : nullptr) {
+    SetNumberValue(*condition, PromptInteger(u"%s", row->description));
+  }
+  Refresh();
+}
+
+void EditConditionTextValue(int buttonId) {
+  eventCondition_s* condition = ValueCellCondition(buttonId);
+  if (const eventAttribute_s* row = condition ? AttributeRowOf(*condition) : nullptr) {
+    std::u16string text = condition->valueText;
     PromptWideText(text, row->maximum, u"%s", row->description);
-    SetTextValue(condition, std::move(text));
-  } else {
-    SetNumberValue(condition, PromptInteger(u"%s", row->description));
+    SetTextValue(*condition, std::move(text));
   }
   Refresh();
 }
@@ -218,7 +236,7 @@ void AddConditionRows(const eventCondition_s& condition, int j, int x, int& y) {
   AddScrollText(x + 500, y, holds ? u"TRUE" : u"FALSE").Color(holds ? kTrueColor : kFalseColor);
   if (condition.valueKind == EventValueKind::Text && AttributeRowOf(condition) != nullptr) {
     AddScrollTextButton(
-        kValueBase + j, EditConditionValue, x + 400, y,
+        kValueBase + j, EditConditionTextValue, x + 400, y,
         condition.valueText.empty() ? std::u16string(u"<string value>") : Format(u"'%s'", condition.valueText));
   }
 
@@ -229,13 +247,13 @@ void AddConditionRows(const eventCondition_s& condition, int j, int x, int& y) {
     if (condition.objectName.empty() && HexCodeLow(condition.objectCode) < 1) AddScrollText(x + 50, second, u"''");
     AddScrollTextButton(kObjectIdBase + j, PromptConditionObjectId, x + 70, second, ConditionObjectText(condition));
     // A right-hand cell of its own names the object instead of its id.
-    AddScrollTextButton(kObjectNameBase + j, PromptConditionObjectName, x + 160, second, u"...")
+    AddScrollTextButton(kObjectNameBase + j, PromptConditionObjectName, x + 290, second, u"...")
         .Tooltip(u"Enter name for the object");
   }
   AddScrollTextButton(kOperatorBase + j, PickConditionOperator, x + 320, second,
                       gConditionOperatorNames[static_cast<int>(condition.op)]);
   if (condition.valueKind == EventValueKind::Number) {
-    AddScrollTextButton(kValueBase + j, EditConditionValue, x + 400, second,
+    AddScrollTextButton(kValueBase + j, EditConditionNumberValue, x + 400, second,
                         condition.randomValue != 0 ? u"Die(%d)" : u"%d", condition.value);
   }
   y += 2 * kRow;
@@ -285,21 +303,30 @@ void EditStratBombValue(eventAction_s& action) {
 }
 
 // The value cell of an action names only its place in the set last touched.
-void EditActionValue(int buttonId) {
+eventAction_s* ValueCellAction(int buttonId) {
   gameEvent_s* event = CurrentGameEvent();
-  if (event == nullptr) return;
+  if (event == nullptr) return nullptr;
   gEventEditor.action = buttonId - kValueBase;
-  eventAction_s* action = CurrentAction(*event);
-  if (action == nullptr) return;
-  const eventAttribute_s* row = AttributeRowOf(*action);
-  if (HexCodeHigh(action->objectCode) == kObjectStratBombFrom) {
+  return CurrentAction(*event);
+}
+
+// Also for flags; strategic bombing asks for its four parts.
+void EditActionNumberValue(int buttonId) {
+  eventAction_s* action = ValueCellAction(buttonId);
+  if (action != nullptr && HexCodeHigh(action->objectCode) == kObjectStratBombFrom) {
     EditStratBombValue(*action);
-  } else if (row != nullptr && action->valueKind == EventValueKind::Text) {
+  } else if (const eventAttribute_s* row = action ? AttributeRowOf(*action) : nullptr) {
+    SetNumberValue(*action, PromptInteger(u"%s", row->description));
+  }
+  Refresh();
+}
+
+void EditActionTextValue(int buttonId) {
+  eventAction_s* action = ValueCellAction(buttonId);
+  if (const eventAttribute_s* row = action ? AttributeRowOf(*action) : nullptr) {
     std::u16string text = action->valueText;
     PromptWideText(text, row->maximum, u"%s", row->description);
     SetTextValue(*action, std::move(text));
-  } else if (row != nullptr) {
-    SetNumberValue(*action, PromptInteger(u"%s", row->description));
   }
   Refresh();
 }
@@ -374,12 +401,13 @@ int AddActionRows(eventAction_s& action, int set, int k, int x, int y) {
   AddScrollTextButton(ActionButton(kOperatorBase, set, k), PickActionOperator, x + 600, second,
                       gActionOperatorNames[static_cast<int>(action.op)]);
   if (!bombing) {
-    AddScrollTextButton(kValueBase + k, EditActionValue, x + 800, second, ActionValueText(action, *row));
+    const auto edit = action.valueKind == EventValueKind::Text ? EditActionTextValue : EditActionNumberValue;
+    AddScrollTextButton(kValueBase + k, edit, x + 800, second, ActionValueText(action, *row));
     return 2;
   }
   const StratBombAnswers bomb = UnpackStratBombValue(action.value);
-  AddScrollTextButton(kValueBase + k, EditActionValue, x + 740, second, u"Damage %d Radius %d Raids %d", bomb.damage,
-                      bomb.radius, bomb.raids);
+  AddScrollTextButton(kValueBase + k, EditActionNumberValue, x + 740, second, u"Damage %d Radius %d Raids %d",
+                      bomb.damage, bomb.radius, bomb.raids);
   AddScrollText(x + 740, second + kRow, u"Target: %s", FactoryKindName(bomb.target));
   return 3;
 }
@@ -556,7 +584,7 @@ void BuildEventLinks(int index, int& row) {
       const int first = *entry.members.begin();
       AddLinkLine(
           {u"|= tag =>", kTagLinkBase + first, Format(u"%s [%d]", entry.name, static_cast<int>(entry.members.size())),
-           SetColourAlpha(entry.colour, 0xff), first == gCurrentEventIndex},
+           TagColourBar(entry.colour), first == gCurrentEventIndex},
           row, step);
     }
   }

@@ -71,8 +71,7 @@ void ShowTagPicker(const Rect& area) {
   for (int tag = 1; tag < gEventTags.size(); ++tag) {
     const eventTag_s& entry = gEventTags[tag];
     if (entry.kind != gTagPicker.kind) continue;
-    AddScrollTextButton(500 + tag, SetTagColumn, area.right - 70, row, u"set col")
-        .AltColor(SetColourAlpha(entry.colour, 0xff));
+    AddScrollTextButton(500 + tag, SetTagColumn, area.right - 70, row, u"set col").AltColor(TagColourBar(entry.colour));
     if (tag == gTagPicker.selected) AddScrollText(x, row, u">>");
     AddScrollTextButton(200 + tag, PickOrAddTag, x + 30, row, u"%s  [%d]", entry.name,
                         static_cast<int>(entry.members.size()));
@@ -80,6 +79,8 @@ void ShowTagPicker(const Rect& area) {
   }
   SetScrollArea(kScrollVertical, x, y + 15, area.right, area.bottom);
 }
+
+Color TagColourBar(std::uint32_t colour) { return colour == 0 ? 0 : SetColourAlpha(colour, 0xff); }
 
 void ToggleTagPicker() {
   gTagPicker.open = !gTagPicker.open;
