@@ -454,9 +454,10 @@ void AddEventList(int h) {
     AddScrollTextButton(27, AddGameEventRecord, 710, ++row * step, u"<add new game event>");
   }
 
-  const int scrollTo = std::exchange(gEventEditor.scrollToCurrent, false) || std::exchange(gTagPicker.changed, false)
-                           ? kEventButtonBase + gCurrentEventIndex
-                           : 0;
+  // The tag picker asks for it too, after a pick.
+  const bool requested = std::exchange(gEventEditor.scrollToCurrent, false);
+  const bool tagsChanged = std::exchange(gTagPicker.changed, false);
+  const int scrollTo = requested || tagsChanged ? kEventButtonBase + gCurrentEventIndex : 0;
   SetScrollArea(kScrollVertical, kListLeft, (base + 1) * h + 15, kListRight, kListBottom, scrollTo);
 }
 

@@ -413,7 +413,7 @@ int AddActionRows(eventAction_s& action, int set, int k, int x, int y) {
 }
 
 void AddActionOperatorPicker(gameEvent_s& event, int x, int y) {
-  AddScrollText(x, y, u"PICK ACTION OPERATOR");
+  AddText(x, y, u"PICK ACTION OPERATOR");
   const eventAction_s* action = CurrentAction(event);
   if (action == nullptr) return;
   int row = y + kRow;
@@ -485,10 +485,10 @@ void BuildEventActionTable(int x, int y) {
       AddActionOperatorPicker(*event, x, y);
     } else if (const eventAction_s* action = CurrentAction(*event); action == nullptr) {
     } else if (pickers.actionAttribute) {
-      AddScrollText(x, y, u"PICK ATTRIBUTE");
+      AddText(x, y, u"PICK ATTRIBUTE");
       AddAttributeList(x, y, action->objectCode, action->attribute, PickActionAttribute, UsableInActions);
     } else {
-      AddScrollText(x, y, u"PICK ACTION OBJECT");
+      AddText(x, y, u"PICK ACTION OBJECT");
       AddObjectTypeList(x, y, HexCodeHigh(action->objectCode), PickActionObjectType, UsableInActions);
     }
     SetScrollArea(kScrollVertical, x, y + kRow, x + 990, bottom);
