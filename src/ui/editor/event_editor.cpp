@@ -49,9 +49,6 @@ constexpr int kLongestSearch = 257;
 constexpr int kLongestRecurrence = 250;
 constexpr Color kCurrentEventColor = 0xFFFF2222;
 constexpr Color kSearchBar = 0x44222222;
-constexpr int kEventButtonBase = 100;
-constexpr int kEventLinkBase = 100'100;
-constexpr int kTagLinkBase = 200'100;
 constexpr int kFirstOfferedPhase = 1;
 constexpr int kLastPhase = 10;
 
@@ -364,7 +361,7 @@ void AddCheckPhasePicker(const gameEvent_s& event, int h) {
   AddText(710, 5 * h - 7, u"PICK CHECK PHASE");
   for (int phase = kFirstOfferedPhase; phase <= kLastPhase; ++phase) {
     const ElementRef button =
-        AddScrollTextButton(kEventButtonBase + phase, PickCheckPhase, 710, 6 * h + (phase - kFirstOfferedPhase) * h,
+        AddScrollTextButton(event_button::kEvent + phase, PickCheckPhase, 710, 6 * h + (phase - kFirstOfferedPhase) * h,
                             gEventCheckPhaseNames[phase]);
     if (phase == static_cast<int>(event.checkPhase)) button.Color(GC_FILTER_ON);
   }
@@ -419,7 +416,7 @@ void AddListedEvent(int index, int row, int step) {
   AddScrollText(651, y, u"%4.4d)", index);
   SelectFont(event.evActive != 0 ? FONT_EVENTS : FONT_EVENTS_ITALIC);
   const ElementRef button =
-      AddScrollTextButton(kEventButtonBase + index, SelectGameEvent, 710, y, u" --- %s", event.title)
+      AddScrollTextButton(event_button::kEvent + index, SelectGameEvent, 710, y, u" --- %s", event.title)
           .Color(index == gCurrentEventIndex ? kCurrentEventColor : kWhite);
   if (HasValidEventTag(event)) {
     button.AltColor(TagColourBar(gEventTags[event.evTagID].colour));
@@ -457,7 +454,7 @@ void AddEventList(int h) {
   // The tag picker asks for it too, after a pick.
   const bool requested = std::exchange(gEventEditor.scrollToCurrent, false);
   const bool tagsChanged = std::exchange(gTagPicker.changed, false);
-  const int scrollTo = requested || tagsChanged ? kEventButtonBase + gCurrentEventIndex : 0;
+  const int scrollTo = requested || tagsChanged ? event_button::kEvent + gCurrentEventIndex : 0;
   SetScrollArea(kScrollVertical, kListLeft, (base + 1) * h + 15, kListRight, kListBottom, scrollTo);
 }
 
@@ -609,13 +606,13 @@ void ToggleEventEditor() {
 }
 
 void SelectGameEvent(int buttonId) {
-  if (buttonId >= kTagLinkBase) {
-    gCurrentEventIndex = buttonId - kTagLinkBase;
-  } else if (buttonId >= kEventLinkBase) {
-    gCurrentEventIndex = buttonId - kEventLinkBase;
+  if (buttonId >= event_button::kTagLink) {
+    gCurrentEventIndex = buttonId - event_button::kTagLink;
+  } else if (buttonId >= event_button::kEventLink) {
+    gCurrentEventIndex = buttonId - event_button::kEventLink;
     gEventEditor.scrollToCurrent = true;
   } else {
-    gCurrentEventIndex = buttonId - kEventButtonBase;
+    gCurrentEventIndex = buttonId - event_button::kEvent;
   }
   gEventEditor.pickers.CloseRowPickers();
   gEventEditor.condition = 0;

@@ -16,6 +16,9 @@ void SelectGameEvent(int buttonId);
 
 // The event shown; null while there are no events.
 gameEvent_s* CurrentGameEvent();
+// Its condition and action that the last row button clicked was about; null when it has no such row.
+eventCondition_s* CurrentEventCondition();
+eventAction_s* CurrentEventAction();
 
 // The field pickers: the first click on a row's field opens the list, the second, on an entry, stores it.
 void PickConditionObjectType(int buttonId);

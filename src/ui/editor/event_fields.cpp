@@ -13,37 +13,10 @@
 namespace qv {
 namespace {
 
-constexpr int kAttributeBase = 10'000;
-constexpr int kObjectTypeBase = 20'000;
-constexpr int kObjectIdBase = 30'000;
-constexpr int kActionOperatorBase = 40'000;
-constexpr int kObjectNameBase = 50'000;
-constexpr int kPhaseBase = 100;
 constexpr int kLongestObjectName = 40;
 constexpr int kLongestImageName = 256;
 
 void Refresh() { InvalidateWindow(gCurrentScreen); }
-
-// The condition remembered by the first click; null when the event has no such row.
-eventCondition_s* RememberedCondition() {
-  gameEvent_s* event = CurrentGameEvent();
-  if (event == nullptr || gEventEditor.condition < 0 ||
-      gEventEditor.condition >= static_cast<int>(event->conditions.size())) {
-    return nullptr;
-  }
-  return &event->conditions[gEventEditor.condition];
-}
-
-eventAction_s* RememberedAction() {
-  gameEvent_s* event = CurrentGameEvent();
-  if (event == nullptr || gEventEditor.actionSet < 0 ||
-      gEventEditor.actionSet >= static_cast<int>(event->actionSets.size())) {
-    return nullptr;
-  }
-  auto& actions = event->actionSets[gEventEditor.actionSet].actions;
-  if (gEventEditor.action < 0 || gEventEditor.action >= static_cast<int>(actions.size())) return nullptr;
-  return &actions[gEventEditor.action];
-}
 
 void RememberCondition(int buttonId, int base) { gEventEditor.condition = buttonId - base; }
 
@@ -69,22 +42,43 @@ void TwoClickPick(bool& open, int buttonId, Remember remember, Store store) {
 
 }  // namespace
 
+eventCondition_s* CurrentEventCondition() {
+  gameEvent_s* event = CurrentGameEvent();
+  if (event == nullptr || gEventEditor.condition < 0 ||
+      gEventEditor.condition >= static_cast<int>(event->conditions.size())) {
+    return nullptr;
+  }
+  return &event->conditions[gEventEditor.condition];
+}
+
+eventAction_s* CurrentEventAction() {
+  gameEvent_s* event = CurrentGameEvent();
+  if (event == nullptr || gEventEditor.actionSet < 0 ||
+      gEventEditor.actionSet >= static_cast<int>(event->actionSets.size())) {
+    return nullptr;
+  }
+  auto& actions = event->actionSets[gEventEditor.actionSet].actions;
+  if (gEventEditor.action < 0 || gEventEditor.action >= static_cast<int>(actions.size())) return nullptr;
+  return &actions[gEventEditor.action];
+}
+
 void PickConditionObjectType(int buttonId) {
   TwoClickPick(
-      gEventEditor.pickers.conditionObject, buttonId, [](int id) { RememberCondition(id, kObjectTypeBase); },
+      gEventEditor.pickers.conditionObject, buttonId, [](int id) { RememberCondition(id, event_button::kObjectType); },
       [](int id) {
-        if (eventCondition_s* condition = RememberedCondition())
-          SetConditionObjectType(*condition, id - kObjectTypeBase);
+        if (eventCondition_s* condition = CurrentEventCondition())
+          SetConditionObjectType(*condition, id - event_button::kObjectType);
       });
 }
 
 void PickConditionAttribute(int buttonId) {
   TwoClickPick(
-      gEventEditor.pickers.conditionAttribute, buttonId, [](int id) { RememberCondition(id, kAttributeBase); },
+      gEventEditor.pickers.conditionAttribute, buttonId,
+      [](int id) { RememberCondition(id, event_button::kAttribute); },
       [](int id) {
         const auto rows = EventAttributes();
-        const int row = id - kAttributeBase;
-        eventCondition_s* condition = RememberedCondition();
+        const int row = id - event_button::kAttribute;
+        eventCondition_s* condition = CurrentEventCondition();
         if (condition != nullptr && row >= 0 && row < static_cast<int>(rows.size())) {
           SetConditionAttribute(*condition, rows[row]);
         }
@@ -93,29 +87,29 @@ void PickConditionAttribute(int buttonId) {
 
 void PickConditionOperator(int buttonId) {
   TwoClickPick(
-      gEventEditor.pickers.conditionOperator, buttonId, [](int id) { RememberCondition(id, kActionOperatorBase); },
+      gEventEditor.pickers.conditionOperator, buttonId, [](int id) { RememberCondition(id, event_button::kOperator); },
       [](int id) {
-        if (eventCondition_s* condition = RememberedCondition()) {
-          condition->op = static_cast<ConditionOperator>(id - kAttributeBase);
+        if (eventCondition_s* condition = CurrentEventCondition()) {
+          condition->op = static_cast<ConditionOperator>(id - event_button::kAttribute);
         }
       });
 }
 
 void PickActionObjectType(int buttonId) {
   TwoClickPick(
-      gEventEditor.pickers.actionObject, buttonId, [](int id) { RememberAction(id, kObjectTypeBase); },
+      gEventEditor.pickers.actionObject, buttonId, [](int id) { RememberAction(id, event_button::kObjectType); },
       [](int id) {
-        if (eventAction_s* action = RememberedAction()) SetActionObjectType(*action, id - kObjectTypeBase);
+        if (eventAction_s* action = CurrentEventAction()) SetActionObjectType(*action, id - event_button::kObjectType);
       });
 }
 
 void PickActionAttribute(int buttonId) {
   TwoClickPick(
-      gEventEditor.pickers.actionAttribute, buttonId, [](int id) { RememberAction(id, kAttributeBase); },
+      gEventEditor.pickers.actionAttribute, buttonId, [](int id) { RememberAction(id, event_button::kAttribute); },
       [](int id) {
         const auto rows = EventAttributes();
-        const int row = id - kAttributeBase;
-        eventAction_s* action = RememberedAction();
+        const int row = id - event_button::kAttribute;
+        eventAction_s* action = CurrentEventAction();
         if (action != nullptr && row >= 0 && row < static_cast<int>(rows.size()))
           SetActionAttribute(*action, rows[row]);
       });
@@ -123,10 +117,10 @@ void PickActionAttribute(int buttonId) {
 
 void PickActionOperator(int buttonId) {
   TwoClickPick(
-      gEventEditor.pickers.actionOperator, buttonId, [](int id) { RememberAction(id, kActionOperatorBase); },
+      gEventEditor.pickers.actionOperator, buttonId, [](int id) { RememberAction(id, event_button::kOperator); },
       [](int id) {
-        if (eventAction_s* action = RememberedAction()) {
-          action->op = static_cast<ActionOperator>(id - kActionOperatorBase);
+        if (eventAction_s* action = CurrentEventAction()) {
+          action->op = static_cast<ActionOperator>(id - event_button::kOperator);
         }
       });
 }
@@ -135,7 +129,8 @@ void PickCheckPhase(int buttonId) {
   TwoClickPick(
       gEventEditor.pickers.checkPhase, buttonId, [](int) {},
       [](int id) {
-        if (gameEvent_s* event = CurrentGameEvent()) event->checkPhase = static_cast<EventCheckPhase>(id - kPhaseBase);
+        if (gameEvent_s* event = CurrentGameEvent())
+          event->checkPhase = static_cast<EventCheckPhase>(id - event_button::kEvent);
         gEventEditor.scrollToCurrent = true;
       });
 }
@@ -157,26 +152,26 @@ void PromptObjectName(Row* row) {
 }  // namespace
 
 void PromptConditionObjectId(int buttonId) {
-  RememberCondition(buttonId, kObjectIdBase);
-  PromptObjectId(RememberedCondition());
+  RememberCondition(buttonId, event_button::kObjectId);
+  PromptObjectId(CurrentEventCondition());
   Refresh();
 }
 
 void PromptActionObjectId(int buttonId) {
-  RememberAction(buttonId, kObjectIdBase);
-  PromptObjectId(RememberedAction());
+  RememberAction(buttonId, event_button::kObjectId);
+  PromptObjectId(CurrentEventAction());
   Refresh();
 }
 
 void PromptConditionObjectName(int buttonId) {
-  RememberCondition(buttonId, kObjectNameBase);
-  PromptObjectName(RememberedCondition());
+  RememberCondition(buttonId, event_button::kObjectName);
+  PromptObjectName(CurrentEventCondition());
   Refresh();
 }
 
 void PromptActionObjectName(int buttonId) {
-  RememberAction(buttonId, kObjectNameBase);
-  PromptObjectName(RememberedAction());
+  RememberAction(buttonId, event_button::kObjectName);
+  PromptObjectName(CurrentEventAction());
   Refresh();
 }
 

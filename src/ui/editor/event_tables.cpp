@@ -35,18 +35,6 @@ constexpr Color kHeaderBand = 0x66222222;
 constexpr Color kTrueColor = 0xFFAAFFAA;
 constexpr Color kFalseColor = 0xFFFFAAAA;
 
-constexpr int kDeleteBase = 5'000;
-constexpr int kValueBase = 6'000;
-constexpr int kAddRowBase = 7'000;
-constexpr int kJoinBase = 1'000;
-constexpr int kAttributeBase = 10'000;
-constexpr int kObjectTypeBase = 20'000;
-constexpr int kObjectIdBase = 30'000;
-constexpr int kOperatorBase = 40'000;
-constexpr int kObjectNameBase = 50'000;
-constexpr int kEventLinkBase = 100'100;
-constexpr int kTagLinkBase = 200'100;
-
 void Refresh() { InvalidateWindow(gCurrentScreen); }
 
 Color RowBand(int index) { return index % 2 == 0 ? 0x15111111 : 0x25111111; }
@@ -75,7 +63,7 @@ void AddObjectTypeList(int x, int y, int present, ClickHandler pick, const auto&
   for (int type = 0; type < kObjectTypeCodes; ++type) {
     if (!TypeHasRows(type, usable)) continue;
     if (type == present) AddScrollText(x, row, u">");
-    AddScrollTextButton(kObjectTypeBase + type, pick, x + 20, row, gEventObjectTypeNames[type]);
+    AddScrollTextButton(event_button::kObjectType + type, pick, x + 20, row, gEventObjectTypeNames[type]);
     row += kRow;
   }
 }
@@ -88,22 +76,15 @@ void AddAttributeList(int x, int y, int objectCode, int present, ClickHandler pi
     const eventAttribute_s& attribute = rows[index];
     if (static_cast<int>(attribute.objectType) != HexCodeHigh(objectCode) || !usable(attribute)) continue;
     if (attribute.attribute == present) AddScrollText(x, row, u">");
-    AddScrollTextButton(kAttributeBase + index, pick, x + 40, row, attribute.name);
+    AddScrollTextButton(event_button::kAttribute + index, pick, x + 40, row, attribute.name);
     row += kRow;
   }
 }
 
 // ---- Conditions ----
 
-eventCondition_s* CurrentCondition(gameEvent_s& event) {
-  const int j = gEventEditor.condition;
-  return j >= 0 && j < static_cast<int>(event.conditions.size()) ? &event.conditions[j] : nullptr;
-}
-
 void ToggleConditionDie(std::uint8_t eventCondition_s::*flag) {
-  if (gameEvent_s* event = CurrentGameEvent()) {
-    if (eventCondition_s* condition = CurrentCondition(*event)) condition->*flag = condition->*flag != 0 ? 0 : 1;
-  }
+  if (eventCondition_s* condition = CurrentEventCondition()) condition->*flag = condition->*flag != 0 ? 0 : 1;
   gEventEditor.pickers.conditionOperator = false;
   Refresh();
 }
@@ -111,15 +92,15 @@ void ToggleConditionDie(std::uint8_t eventCondition_s::*flag) {
 void ToggleConditionRandomAttribute() { ToggleConditionDie(&eventCondition_s::randomAttribute); }
 void ToggleConditionRandomValue() { ToggleConditionDie(&eventCondition_s::randomValue); }
 
-void AddConditionOperatorPicker(gameEvent_s& event, int x, int y) {
+void AddConditionOperatorPicker(int x, int y) {
   AddScrollText(x, y, u"PICK CHECK CONDITION");
-  eventCondition_s* condition = CurrentCondition(event);
+  eventCondition_s* condition = CurrentEventCondition();
   if (condition == nullptr) return;
   int row = y + kRow;
   for (int op = 0; op < kConditionOperatorCount; ++op) {
     if (!IsConditionOperatorAllowed(*condition, op)) continue;
     if (op == static_cast<int>(condition->op)) AddScrollText(x, row, u">");
-    AddScrollTextButton(kAttributeBase + op, PickConditionOperator, x + 40, row, gConditionOperatorNames[op]);
+    AddScrollTextButton(event_button::kAttribute + op, PickConditionOperator, x + 40, row, gConditionOperatorNames[op]);
     row += kRow;
   }
   if (condition->valueKind != EventValueKind::Number) return;
@@ -134,7 +115,7 @@ void AddConditionOperatorPicker(gameEvent_s& event, int x, int y) {
 
 void DeleteEventCondition(int buttonId) {
   if (gameEvent_s* event = CurrentGameEvent()) {
-    const int j = buttonId - kDeleteBase;
+    const int j = buttonId - event_button::kDelete;
     if (j >= 0 && j < static_cast<int>(event->conditions.size()))
       event->conditions.erase(event->conditions.begin() + j);
   }
@@ -148,7 +129,7 @@ void AddEventCondition() {
 
 void ToggleConditionJoin(int buttonId) {
   if (gameEvent_s* event = CurrentGameEvent()) {
-    const int j = buttonId - kJoinBase;
+    const int j = buttonId - event_button::kJoin;
     if (j >= 0 && j < static_cast<int>(event->conditions.size())) {
       std::uint8_t& join = event->conditions[j].joinOr;
       join = join + 1 > 1 ? 0 : join + 1;
@@ -160,7 +141,7 @@ void ToggleConditionJoin(int buttonId) {
 // The condition of a value cell, which becomes the current one.
 eventCondition_s* ValueCellCondition(int buttonId) {
   gameEvent_s* event = CurrentGameEvent();
-  const int j = buttonId - kValueBase;
+  const int j = buttonId - event_button::kValue;
   if (event == nullptr || j < 0 || j >= static_cast<int>(event->conditions.size())) return nullptr;
   gEventEditor.condition = j;
   return &event->conditions[j];
@@ -197,7 +178,7 @@ std::u16string ConditionObjectText(const eventCondition_s& condition) {
 
 void AddConditionAttributeCell(const eventCondition_s& condition, int j, int x, int y) {
   const eventAttribute_s* row = AttributeRowOf(condition);
-  const int id = kAttributeBase + j;
+  const int id = event_button::kAttribute + j;
   if (row == nullptr) {
     AddScrollTextButton(id, PickConditionAttribute, x + 200, y, u"<pick attribute>");
     return;
@@ -217,7 +198,7 @@ void AddConditionRows(const eventCondition_s& condition, int j, int x, int& y) {
   const bool joinButton = gEditorActive;
   const auto addJoin = [&](std::u16string_view word, int rowY) {
     if (joinButton) {
-      AddScrollTextButton(kJoinBase + j, ToggleConditionJoin, x, rowY, word);
+      AddScrollTextButton(event_button::kJoin + j, ToggleConditionJoin, x, rowY, word);
     } else {
       AddScrollText(x, rowY, word);
     }
@@ -229,14 +210,15 @@ void AddConditionRows(const eventCondition_s& condition, int j, int x, int& y) {
   AddBand(x, x + 590, y, 18, 32, RowBand(j));
   if (j > 0 && condition.joinOr != 1) addJoin(u"AND", y);
 
-  AddScrollTextButton(kDeleteBase + j, DeleteEventCondition, x + 30, y, u"[x]");
-  AddScrollTextButton(kObjectTypeBase + j, PickConditionObjectType, x + 60, y, ObjectTypeName(condition.objectCode));
+  AddScrollTextButton(event_button::kDelete + j, DeleteEventCondition, x + 30, y, u"[x]");
+  AddScrollTextButton(event_button::kObjectType + j, PickConditionObjectType, x + 60, y,
+                      ObjectTypeName(condition.objectCode));
   AddConditionAttributeCell(condition, j, x, y);
   const bool holds = EvaluateCondition(condition);
   AddScrollText(x + 500, y, holds ? u"TRUE" : u"FALSE").Color(holds ? kTrueColor : kFalseColor);
   if (condition.valueKind == EventValueKind::Text && AttributeRowOf(condition) != nullptr) {
     AddScrollTextButton(
-        kValueBase + j, EditConditionTextValue, x + 400, y,
+        event_button::kValue + j, EditConditionTextValue, x + 400, y,
         condition.valueText.empty() ? std::u16string(u"<string value>") : Format(u"'%s'", condition.valueText));
   }
 
@@ -245,15 +227,16 @@ void AddConditionRows(const eventCondition_s& condition, int j, int x, int& y) {
     AddScrollText(x + 70, second, u"-");
   } else {
     if (condition.objectName.empty() && HexCodeLow(condition.objectCode) < 1) AddScrollText(x + 50, second, u"''");
-    AddScrollTextButton(kObjectIdBase + j, PromptConditionObjectId, x + 70, second, ConditionObjectText(condition));
+    AddScrollTextButton(event_button::kObjectId + j, PromptConditionObjectId, x + 70, second,
+                        ConditionObjectText(condition));
     // A right-hand cell of its own names the object instead of its id.
-    AddScrollTextButton(kObjectNameBase + j, PromptConditionObjectName, x + 290, second, u"...")
+    AddScrollTextButton(event_button::kObjectName + j, PromptConditionObjectName, x + 290, second, u"...")
         .Tooltip(u"Enter name for the object");
   }
-  AddScrollTextButton(kOperatorBase + j, PickConditionOperator, x + 320, second,
+  AddScrollTextButton(event_button::kOperator + j, PickConditionOperator, x + 320, second,
                       gConditionOperatorNames[static_cast<int>(condition.op)]);
   if (condition.valueKind == EventValueKind::Number) {
-    AddScrollTextButton(kValueBase + j, EditConditionNumberValue, x + 400, second,
+    AddScrollTextButton(event_button::kValue + j, EditConditionNumberValue, x + 400, second,
                         condition.randomValue != 0 ? u"Die(%d)" : u"%d", condition.value);
   }
   y += 2 * kRow;
@@ -261,19 +244,11 @@ void AddConditionRows(const eventCondition_s& condition, int j, int x, int& y) {
 
 // ---- Actions ----
 
-eventAction_s* CurrentAction(gameEvent_s& event) {
-  const int s = gEventEditor.actionSet;
-  if (s < 0 || s >= static_cast<int>(event.actionSets.size())) return nullptr;
-  auto& actions = event.actionSets[s].actions;
-  const int k = gEventEditor.action;
-  return k >= 0 && k < static_cast<int>(actions.size()) ? &actions[k] : nullptr;
-}
-
 int ActionButton(int base, int set, int k) { return base + set + 10 * k; }
 
 void DeleteEventAction(int buttonId) {
   gameEvent_s* event = CurrentGameEvent();
-  const int position = buttonId - kDeleteBase;
+  const int position = buttonId - event_button::kDelete;
   const int set = position % 10;
   const int k = position / 10;
   if (event != nullptr && set < static_cast<int>(event->actionSets.size())) {
@@ -285,7 +260,7 @@ void DeleteEventAction(int buttonId) {
 
 void AddEventAction(int buttonId) {
   gameEvent_s* event = CurrentGameEvent();
-  const int set = buttonId - kAddRowBase;
+  const int set = buttonId - event_button::kAddRow;
   if (event != nullptr && set >= 0 && set < static_cast<int>(event->actionSets.size())) {
     event->actionSets[set].actions.emplace_back();
   }
@@ -304,10 +279,8 @@ void EditStratBombValue(eventAction_s& action) {
 
 // The value cell of an action names only its place in the set last touched.
 eventAction_s* ValueCellAction(int buttonId) {
-  gameEvent_s* event = CurrentGameEvent();
-  if (event == nullptr) return nullptr;
-  gEventEditor.action = buttonId - kValueBase;
-  return CurrentAction(*event);
+  gEventEditor.action = buttonId - event_button::kValue;
+  return CurrentEventAction();
 }
 
 // Also for flags; strategic bombing asks for its four parts.
@@ -358,7 +331,7 @@ void AddActionObjectCells(const eventAction_s& action, int set, int k, int x, in
     AddScrollText(x + 200, y + kRow, u"-");
     return;
   }
-  const int idButton = ActionButton(kObjectIdBase, set, k);
+  const int idButton = ActionButton(event_button::kObjectId, set, k);
   if (!action.objectName.empty()) {
     AddScrollTextButton(idButton, PromptActionObjectId, x + 180, y, ActionObjectText(action));
   } else if (id > 0) {
@@ -367,7 +340,7 @@ void AddActionObjectCells(const eventAction_s& action, int set, int k, int x, in
     AddScrollText(x + 180, y, u"''");
     if (type != kObjectHex) AddScrollTextButton(idButton, PromptActionObjectId, x + 200, y, u"(%d)", id);
   }
-  AddScrollTextButton(ActionButton(kObjectNameBase, set, k), PromptActionObjectName, x + 360, y, u"...")
+  AddScrollTextButton(ActionButton(event_button::kObjectName, set, k), PromptActionObjectName, x + 360, y, u"...")
       .Tooltip(u"Enter name for the object");
 }
 
@@ -380,8 +353,8 @@ int AddActionRows(eventAction_s& action, int set, int k, int x, int y) {
   } else {
     AddBand(x, x + 990, y, 18, 32, RowBand(k));
   }
-  AddScrollTextButton(ActionButton(kDeleteBase, set, k), DeleteEventAction, x, y, u"[x]");
-  const int typeButton = ActionButton(kObjectTypeBase, set, k);
+  AddScrollTextButton(ActionButton(event_button::kDelete, set, k), DeleteEventAction, x, y, u"[x]");
+  const int typeButton = ActionButton(event_button::kObjectType, set, k);
   if (type <= 0) {
     AddScrollTextButton(typeButton, PickActionObjectType, x + 30, y, u"<pick object>");
     return 2;
@@ -390,7 +363,7 @@ int AddActionRows(eventAction_s& action, int set, int k, int x, int y) {
   AddActionObjectCells(action, set, k, x, y);
 
   const int second = y + kRow;
-  const int attributeButton = ActionButton(kAttributeBase, set, k);
+  const int attributeButton = ActionButton(event_button::kAttribute, set, k);
   const eventAttribute_s* row = AttributeRowOf(action);
   if (row == nullptr) {
     AddScrollTextButton(attributeButton, PickActionAttribute, x + 400, second, u"<pick attribute>");
@@ -398,29 +371,29 @@ int AddActionRows(eventAction_s& action, int set, int k, int x, int y) {
   }
   AddScrollTextButton(attributeButton, PickActionAttribute, x + 400, second, row->name);
   KeepActionOperatorAllowed(action);
-  AddScrollTextButton(ActionButton(kOperatorBase, set, k), PickActionOperator, x + 600, second,
+  AddScrollTextButton(ActionButton(event_button::kOperator, set, k), PickActionOperator, x + 600, second,
                       gActionOperatorNames[static_cast<int>(action.op)]);
   if (!bombing) {
     const auto edit = action.valueKind == EventValueKind::Text ? EditActionTextValue : EditActionNumberValue;
-    AddScrollTextButton(kValueBase + k, edit, x + 800, second, ActionValueText(action, *row));
+    AddScrollTextButton(event_button::kValue + k, edit, x + 800, second, ActionValueText(action, *row));
     return 2;
   }
   const StratBombAnswers bomb = UnpackStratBombValue(action.value);
-  AddScrollTextButton(kValueBase + k, EditActionNumberValue, x + 740, second, u"Damage %d Radius %d Raids %d",
+  AddScrollTextButton(event_button::kValue + k, EditActionNumberValue, x + 740, second, u"Damage %d Radius %d Raids %d",
                       bomb.damage, bomb.radius, bomb.raids);
   AddScrollText(x + 740, second + kRow, u"Target: %s", FactoryKindName(bomb.target));
   return 3;
 }
 
-void AddActionOperatorPicker(gameEvent_s& event, int x, int y) {
+void AddActionOperatorPicker(int x, int y) {
   AddText(x, y, u"PICK ACTION OPERATOR");
-  const eventAction_s* action = CurrentAction(event);
+  const eventAction_s* action = CurrentEventAction();
   if (action == nullptr) return;
   int row = y + kRow;
   for (int op = 0; op < kActionOperatorCount; ++op) {
     if (!IsActionOperatorAllowed(*action, op)) continue;
     if (op == static_cast<int>(action->op)) AddScrollText(x, row, u">");
-    AddScrollTextButton(kOperatorBase + op, PickActionOperator, x + 40, row, gActionOperatorNames[op]);
+    AddScrollTextButton(event_button::kOperator + op, PickActionOperator, x + 40, row, gActionOperatorNames[op]);
     row += kRow;
   }
 }
@@ -435,8 +408,8 @@ void BuildEventConditionTable(int x, int y) {
   SelectFont(FONT_EVENTS);
   if (pickers.conditionOperator || pickers.conditionObject || pickers.conditionAttribute) {
     if (pickers.conditionOperator) {
-      AddConditionOperatorPicker(*event, x, y);
-    } else if (eventCondition_s* condition = CurrentCondition(*event); condition == nullptr) {
+      AddConditionOperatorPicker(x, y);
+    } else if (eventCondition_s* condition = CurrentEventCondition(); condition == nullptr) {
     } else if (pickers.conditionObject) {
       AddScrollText(x, y, u"PICK OBJECT");
       AddObjectTypeList(x, y, HexCodeHigh(condition->objectCode), PickConditionObjectType, UsableInConditions);
@@ -463,14 +436,14 @@ void BuildEventConditionTable(int x, int y) {
   for (int j = 0; j < static_cast<int>(event->conditions.size()); ++j) {
     const eventCondition_s& condition = event->conditions[j];
     if (HexCodeHigh(condition.objectCode) <= 0) {
-      AddScrollTextButton(kDeleteBase + j, DeleteEventCondition, x + 30, row, u"[x]");
-      AddScrollTextButton(kObjectTypeBase + j, PickConditionObjectType, x + 60, row, u"<pick object>");
+      AddScrollTextButton(event_button::kDelete + j, DeleteEventCondition, x + 30, row, u"[x]");
+      AddScrollTextButton(event_button::kObjectType + j, PickConditionObjectType, x + 60, row, u"<pick object>");
       row += kRow;
       continue;
     }
     AddConditionRows(condition, j, x, row);
   }
-  AddScrollTextButton(kAddRowBase, AddEventCondition, x + 60, row, u"<add condition>");
+  AddScrollTextButton(event_button::kAddRow, AddEventCondition, x + 60, row, u"<add condition>");
   SetScrollArea(kScrollVertical, x, y + 34, x + 590, bottom);
 }
 
@@ -482,8 +455,8 @@ void BuildEventActionTable(int x, int y) {
   SelectFont(FONT_EVENTS);
   if (pickers.actionOperator || pickers.actionAttribute || pickers.actionObject) {
     if (pickers.actionOperator) {
-      AddActionOperatorPicker(*event, x, y);
-    } else if (const eventAction_s* action = CurrentAction(*event); action == nullptr) {
+      AddActionOperatorPicker(x, y);
+    } else if (const eventAction_s* action = CurrentEventAction(); action == nullptr) {
     } else if (pickers.actionAttribute) {
       AddText(x, y, u"PICK ATTRIBUTE");
       AddAttributeList(x, y, action->objectCode, action->attribute, PickActionAttribute, UsableInActions);
@@ -512,7 +485,7 @@ void BuildEventActionTable(int x, int y) {
     for (int k = 0; k < static_cast<int>(actions.size()); ++k) {
       row += kRow * AddActionRows(actions[k], set, k, x, row);
     }
-    AddScrollTextButton(kAddRowBase + set, AddEventAction, x + 80, row, u"<add action>");
+    AddScrollTextButton(event_button::kAddRow + set, AddEventAction, x + 80, row, u"<add action>");
     row += kRow;
   }
   SetScrollArea(kScrollVertical, x, y + 34, x + 990, bottom);
@@ -563,8 +536,9 @@ void BuildEventLinks(int index, int& row) {
         if (HexCodeLow(action.objectCode) != index && (action.objectName.empty() || action.objectName != event.title)) {
           continue;
         }
-        AddLinkLine({u"^= act =", kEventLinkBase + other, EventLinkText(other), 0, other == gCurrentEventIndex}, row,
-                    step);
+        AddLinkLine(
+            {u"^= act =", event_button::kEventLink + other, EventLinkText(other), 0, other == gCurrentEventIndex}, row,
+            step);
       }
     }
   }
@@ -574,18 +548,19 @@ void BuildEventLinks(int index, int& row) {
       if (HexCodeHigh(action.objectCode) != kObjectGameEvent) continue;
       const int target = LinkedEvent(action.objectCode, action.objectName);
       if (target >= 1 && target < gGameEvents.size()) {
-        AddLinkLine({u"|= act =>", kEventLinkBase + target, EventLinkText(target), 0, target == gCurrentEventIndex},
-                    row, step);
+        AddLinkLine(
+            {u"|= act =>", event_button::kEventLink + target, EventLinkText(target), 0, target == gCurrentEventIndex},
+            row, step);
         continue;
       }
       const int tag = FindTagIndex(action.objectName, kObjectGameEvent);
       if (action.objectName.empty() || tag < 0 || gEventTags[tag].members.empty()) continue;
       const eventTag_s& entry = gEventTags[tag];
       const int first = *entry.members.begin();
-      AddLinkLine(
-          {u"|= tag =>", kTagLinkBase + first, Format(u"%s [%d]", entry.name, static_cast<int>(entry.members.size())),
-           TagColourBar(entry.colour), first == gCurrentEventIndex},
-          row, step);
+      AddLinkLine({u"|= tag =>", event_button::kTagLink + first,
+                   Format(u"%s [%d]", entry.name, static_cast<int>(entry.members.size())), TagColourBar(entry.colour),
+                   first == gCurrentEventIndex},
+                  row, step);
     }
   }
 
@@ -593,8 +568,9 @@ void BuildEventLinks(int index, int& row) {
     if (HexCodeHigh(condition.objectCode) != kObjectGameEvent) continue;
     const int target = LinkedEvent(condition.objectCode, condition.objectName);
     if (target < 1 || target >= gGameEvents.size()) continue;
-    AddLinkLine({u"|= con =>", kEventLinkBase + target, EventLinkText(target), 0, target == gCurrentEventIndex}, row,
-                step);
+    AddLinkLine(
+        {u"|= con =>", event_button::kEventLink + target, EventLinkText(target), 0, target == gCurrentEventIndex}, row,
+        step);
   }
 }
 
