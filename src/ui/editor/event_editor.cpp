@@ -87,7 +87,7 @@ const std::set<int>* TagMembersOf(const gameEvent_s& event) {
 // ---- Title line ----
 
 void EditEventTitle() {
-  if (gameEvent_s* event = CurrentGameEvent()) PromptWideTextF(event->title, kLongestTitle, u"Enter Game Event Title");
+  if (gameEvent_s* event = CurrentGameEvent()) PromptEventText(event->title, kLongestTitle, u"Enter Game Event Title");
   Rebuild();
 }
 
@@ -529,6 +529,12 @@ void AddEventButtons(int h) {
 }
 
 }  // namespace
+
+void PromptEventText(std::u16string& text, int maximum, std::u16string_view question) {
+  std::u16string answer = text;
+  PromptWideTextF(answer, maximum, u"%s", question);
+  if (!gPromptBox.cancelled) text = std::move(answer);
+}
 
 gameEvent_s* CurrentGameEvent() {
   return gCurrentEventIndex >= 0 && gCurrentEventIndex < gGameEvents.size() ? &gGameEvents[gCurrentEventIndex]

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "game/events/game_event.h"
 
 // The game event editor: a mode of the scenario editor's main screen that shows the event list on the right and the
@@ -13,6 +16,9 @@ void DrawEventEditor(int window);
 void ToggleEventEditor();
 // Also the unread-events window's list: ids from 100, from 100,100 (scrolling to it) and from 200,100.
 void SelectGameEvent(int buttonId);
+
+// Asks for a new text in place of `text`; Escape leaves it as it was.
+void PromptEventText(std::u16string& text, int maximum, std::u16string_view question);
 
 // The event shown; null while there are no events.
 gameEvent_s* CurrentGameEvent();

@@ -185,7 +185,7 @@ void AddGameEventRecord() {
 void PromptEventImage() {
   gameEvent_s* event = CurrentGameEvent();
   if (event == nullptr) return;
-  PromptWideTextF(event->evImage, kLongestImageName, u"Enter name for the image");
+  PromptEventText(event->evImage, kLongestImageName, u"Enter name for the image");
   Refresh();
 }
 

@@ -213,6 +213,25 @@ TEST_F(EventEditorTest, FieldPromptsClampOrRefuse) {
   EXPECT_TRUE(Shows(u"1944-Feb-29"));
 }
 
+TEST_F(EventEditorTest, EscapeLeavesTheTitleAndTheDescriptionAsTheyWere) {
+  Add(u"Zero").text = u"Old text";
+  Open(0);
+  platform::ScriptText(u"New");
+  platform::ScriptKey(platform::Key::Escape);
+  ASSERT_TRUE(Click(u"Zero"));
+  EXPECT_EQ(gGameEvents[0].title, u"Zero");
+
+  platform::ScriptText(u" and more");
+  platform::ScriptKey(platform::Key::Escape);
+  ASSERT_TRUE(Click(u"Click To Edit Description"));
+  EXPECT_EQ(gGameEvents[0].text, u"Old text");
+
+  Answer({u" and more"});
+  ASSERT_TRUE(Click(u"Click To Edit Description"));
+  EXPECT_EQ(gGameEvents[0].text, u"Old text and more");
+  EXPECT_FALSE(gEventEditor.textEditMode);
+}
+
 TEST_F(EventEditorTest, InsertAndDeleteKeepTheIndexAndRebuildTheTags) {
   Add(u"Zero");
   Add(u"One").evTagID = AddTagMember(u"North", kObjectGameEvent, 1, 0);
