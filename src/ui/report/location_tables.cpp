@@ -4,6 +4,7 @@
 
 #include "ui/report/location_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>

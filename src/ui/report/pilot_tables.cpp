@@ -1,6 +1,7 @@
 // The pilot tables: "Pilots" counts the pilots of the side in play by nation and state, with the pilots that its
 // air groups lack; "Pilot List" names those who have shot down aircraft or are historical.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
