@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
@@ -73,21 +74,21 @@ using ClickTextColumn = CRFilters<CRClickFunc<CRStr<CRSort<CRColumn>>>>;
 using ClickNumberColumn = CRFilters<CRClickFunc<CRSort<CRColumn>>>;
 using PlainTextColumn = CRStr<CRSort<CRColumn>>;
 
-int CountUnitsAttachedTo(CityId city) {
-  int count = 0;
+// The units attached to each city, air bases left out, and the units that draw supply from it, of either side:
+// one pass over the units serves every row.
+struct CityUnitCounts {
+  std::vector<int> attached = std::vector<int>(kCitySlots, 0);
+  std::vector<int> supplied = std::vector<int>(kCitySlots, 0);
+};
+
+CityUnitCounts CountCityUnits() {
+  CityUnitCounts counts;
   for (const UnitId id : UnitIds()) {
     const unit_s& unit = gUnits.get(id);
-    if (unit.atCity == city && unit.hq != kHqAirBase) ++count;
+    if (locAll_s::contains(unit.atCity) && unit.hq != kHqAirBase) ++counts.attached[unit.atCity];
+    if (locAll_s::contains(unit.supplyDumpCity)) ++counts.supplied[unit.supplyDumpCity];
   }
-  return count;
-}
-
-int CountUnitsSuppliedFrom(CityId city) {
-  int count = 0;
-  for (const UnitId id : UnitIds()) {
-    if (gUnits.get(id).supplyDumpCity == city) ++count;
-  }
-  return count;
+  return counts;
 }
 
 // The column a factory slot counts in and how many factories it adds; no column for a slot that counts nowhere.
@@ -118,30 +119,30 @@ void FillProduction(const city_s& city, CrRow& row) {
   }
 }
 
-void FillDepot(CityId id, const city_s& city, CrRow& row) {
+void FillDepot(const city_s& city, int unitsSupplied, CrRow& row) {
   row[30] = city.depot;
   row[31] = city.priority;
   row[32] = city.freight / 4;
   row[33] = city.freightLost / 4;
   row[34] = city.trucks;
   row[35] = city.trucksUsed;
-  row[36] = CountUnitsSuppliedFrom(id);
+  row[36] = unitsSupplied;
 }
 
-CrRow LocationRow(CityId id, const city_s& city, LocationRows kind, int sequence) {
+CrRow LocationRow(CityId id, const city_s& city, LocationRows kind, const CityUnitCounts& units, int sequence) {
   CrRow row(kRowLength, 0);
   row[0] = id;
   row[1] = city.nat;
   row[2] = id;
   row[3] = city.pop >= 0 ? city.pop : kCrEmptyCell;
   row[4] = city.abUnit > 0 ? city.abSize : kCrEmptyCell;
-  row[5] = CountUnitsAttachedTo(id);
+  row[5] = units.attached[id];
   // Stocks are kept in quarter loads.
   const std::array<int, 8> stocks = {city.supplyStore,   city.supplyReq,   city.fuelStore, city.fuelReq,
                                      city.resourceStore, city.resourceReq, city.oilStore,  city.oilReq};
   for (std::size_t i = 0; i < stocks.size(); ++i) row[6 + i] = stocks[i] / 4;
   if (kind == LocationRows::Industry) FillProduction(city, row);
-  if (kind == LocationRows::Depot) FillDepot(id, city, row);
+  if (kind == LocationRows::Depot) FillDepot(city, units.supplied[id], row);
   row[kSequenceElement] = sequence;
   return row;
 }
@@ -271,11 +272,12 @@ class CRLocationDepot : public CRLocation {
 }  // namespace
 
 void FillLocationRows(CRTable& table, LocationRows kind) {
+  const CityUnitCounts units = CountCityUnits();
   int sequence = 0;
   for (const CityId id : CityIds()) {
     const city_s& city = gCities.get(id);
     if (city.nat <= 0 || city.player != gGame.side) continue;
-    table.AddRow(LocationRow(id, city, kind, sequence++));
+    table.AddRow(LocationRow(id, city, kind, units, sequence++));
   }
 }
 
