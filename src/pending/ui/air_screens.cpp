@@ -35,13 +35,6 @@ void ResetAirDisplayFilters() {}
 void ShowReserveAirTransferPanel() { AddUnavailableDisplay(u"The transfer from the reserve"); }
 void DrawReserveAirTransferPanel() { DrawPopupFrameOffset({90, 149, 710, 189}, 0, FrameShade::Normal); }
 
-void StartAirTransportPlanning() { AddUnavailablePanel(u"Air transport planning"); }
-void DrawAirTransportPanel() {}
-void DrawAirTransportTints() {}
-void DrawAirTransportLines() {}
-bool HandleAirTransportMapClick(bool, bool, Hex) { return false; }
-std::u16string AirTransportModeName() { return u"Freight"; }
-
 void BuildAirDirectivePanel() { AddUnavailablePanel(u"The air directive panel"); }
 void DrawAirDirectivePanel() {}
 void SelectAirHqForDirectives(UnitId) {}

@@ -1,5 +1,5 @@
-// Stands in for the parts of the scenario editor that are not built yet: the record screens, the pickers, the game
-// event editor and the CSV screen.
+// Stands in for the parts of the scenario editor that are not built yet: the record screens, the pickers and the CSV
+// screen.
 
 #include <string_view>
 
@@ -107,11 +107,6 @@ void RegisterPendingEditorWindows() {
     if (picker.window != kWindowPickUnit) SetPanelDrawCallback(picker.window, DrawPickerBackground);
   }
   RegisterUnavailable(R"(=BCD_)", 200);
-}
-
-void RunEventEditor() {
-  SelectFont(FONT_LARGE);
-  AddText(200, 300, u"The game event editor %s", kNotAvailable).Color(GC_INACTIVE);
 }
 
 void OpenUnitEditorRecord(UnitId) { SayUnavailable(kEditor); }

@@ -20,6 +20,7 @@
 #include "game/state/selection.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/editor/editor_files.h"
+#include "ui/editor/event_editor.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/map/input/selection.h"
 #include "ui/map/map_centering.h"
@@ -242,7 +243,7 @@ void DrawPickerBackground(int window) {
 
 void DrawEditorMainBackground(int window) {
   if (gGame.side == 0) gGame.side = kSideAxis;
-  if (gEventEditorActive) return;  // the game event editor draws its own
+  if (gEventEditorActive) return DrawEventEditor(window);
   const Rect box = GetWindowGeometry(window);
   const int w = box.right - box.left;
   const int h = box.bottom - box.top;
