@@ -4,6 +4,7 @@
 
 #include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
+#include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
@@ -13,9 +14,9 @@
 #include "game/data/hex_map.h"
 #include "game/data/map_region.h"
 #include "game/data/names.h"
+#include "game/data/object_code.h"
 #include "game/editor/map_edits.h"
 #include "game/editor/map_region_edits.h"
-#include "game/events/tag_picker.h"
 #include "game/events/tags.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/state/run_flags.h"
@@ -24,8 +25,10 @@
 #include "game/window_keys.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/editor/editor_screens.h"
+#include "ui/editor/event_editor_state.h"
 #include "ui/editor/main_settings.h"
 #include "ui/editor/map_edit_state.h"
+#include "ui/editor/tag_picker_view.h"
 #include "ui/map/place_names.h"
 #include "ui/map/terrain/tile_art.h"
 #include "ui/screens/navigation.h"
@@ -231,10 +234,13 @@ void EditMapLimit(void (*edit)()) {
   RefreshMapEditPanel();
 }
 
+// The hex's tag, and the picker that puts the hex into a tag or takes it out.
 void AddSelectedHexTag(Hex hex) {
-  TagPicker picker;
-  picker.FindHexTagOfEditorHex(hex);
-  if (picker.selected > 0) AddText(400, 68, u"TAG: %s", gEventTags[picker.selected].name);
+  gTagPicker.kind = kObjectHex;
+  gTagPicker.object = TagMemberOfHex(hex);
+  gTagPicker.FindHexTagOfEditorHex(hex);
+  if (gTagPicker.selected > 0) AddText(400, 68, u"TAG: %s", gEventTags[gTagPicker.selected].name);
+  ShowTagPicker({760, 8, ScreenWidth() - 20, 130});
 }
 
 void AddOffMapContents() {
