@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "engine/gfx/images.h"
+#include "engine/gui/panels.h"
+#include "engine/text/format.h"
+#include "game/data/game_record.h"
+#include "game/data/toe.h"
+#include "game/data/unit.h"
+#include "game/rules/unit/unit_kinds.h"
+#include "game/save/save_folders.h"
+#include "game/state/run_flags.h"
+#include "game/state/screen.h"
+#include "game/state/selection.h"
+#include "support/built_scenarios.h"
+#include "support/gui_driver.h"
+#include "support/headless_app.h"
+#include "ui/editor/editor_frame.h"
+#include "ui/editor/map_edit_state.h"
+#include "ui/editor/units/units_editor.h"
+#include "ui/image_ids.h"
+#include "ui/map/hex_screen_position.h"
+#include "ui/map/map_focus.h"
+#include "ui/map/zoom.h"
+#include "ui/screens/files/file_commands.h"
+#include "ui/state/detail_modes.h"
+
+namespace qv {
+namespace {
+
+using namespace platform;  // NOLINT(google-build-using-namespace): the script's verbs
+
+class UnitsEditor : public testing::Test {
+ protected:
+  UnitsEditor() {
+    LinkBuiltGameFolder(app.folder());
+    app.Start();
+    CreateBlankTexture(16, 16, ExitImage(kSideAxis));
+    CreateBlankTexture(16, 16, ExitImage(kSideSoviet));
+    EXPECT_TRUE(ClickText(kWindowMainMenu, u"Editor"));
+    EXPECT_TRUE(ClickText(kWindowEditorMain, u"LOAD SCENARIO"));
+    gChosenSaveName = u"Drive on Smolensk";
+    LoadSelectedFile();
+    EXPECT_TRUE(ClickText(kWindowEditorMain, u"Units"));
+  }
+  ~UnitsEditor() override {
+    gEditorActive = false;
+    gUnitsEditor = {};
+    gEditorPicks = {};
+    gMapPickMode = false;
+  }
+
+  static UnitId FirstUnit(bool (*fits)(UnitId)) {
+    for (UnitId id : UnitIds()) {
+      if (gUnits[id].type > 0 && gUnits[id].renameUnit < 1 && fits(id)) return id;
+    }
+    return 0;
+  }
+
+  static void Show(UnitId unit) {
+    EXPECT_TRUE(ClickText(kWindowEditorUnits, Format(u"%5.5d)", unit)));
+    EXPECT_EQ(gSelectedUnit, unit);
+  }
+
+  void ClickHex(Hex hex) {
+    CenterMapOnHex(hex);
+    const Point corner = HexCounterPos(hex);
+    const Point origin = MapOrigin();
+    ScriptClick({origin.x + corner.x + HexPixels() / 2, origin.y + corner.y + HexPixels() / 2});
+    app.RunScript();
+  }
+
+  HeadlessApp app;
+};
+
+TEST_F(UnitsEditor, ShowsTheUnitAndBuildingItClearsWhatItsKindCannotHave) {
+  const UnitId hq = FirstUnit([](UnitId id) { return IsHqLevel(gUnits[id].hq); });
+  ASSERT_GT(hq, 0);
+  gUnits[hq].comPrep = 40;
+  gUnits[hq].theaterBox = 0;
+  gUnits[hq].thBoxLock = 1;
+  Show(hq);
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, Format(u"Unit: %d", hq)));
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, UnitEditorLabel(hq)));
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, u"Command Number:") == (gUnits[hq].hq == 2 || gUnits[hq].hq == 3));
+  EXPECT_FALSE(PanelShows(kWindowEditorUnits, u"Combat Prep:"));
+  EXPECT_EQ(gUnits[hq].comPrep, 0);
+  EXPECT_EQ(gUnits[hq].thBoxLock, 0);
+}
+
+TEST_F(UnitsEditor, PromptsStoreTheirValuesWithTheirClamps) {
+  const UnitId unit = FirstUnit([](UnitId id) { return gUnits[id].hq == 0 && gUnits[id].x > 0; });
+  ASSERT_GT(unit, 0);
+  Show(unit);
+  const struct {
+    int id;
+    const char16_t* typed;
+    int morale;
+  } morales[] = {{89, u"9", 10}, {89, u"100", 10}, {89, u"55", 55}};
+  for (const auto& c : morales) {
+    ScriptAnswers({c.typed});
+    ASSERT_TRUE(ClickId(kWindowEditorUnits, c.id));
+    EXPECT_EQ(gUnits[unit].morale, c.morale) << c.morale;
+  }
+  ScriptAnswers({u"11"});
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 69));
+  EXPECT_EQ(gUnits[unit].detect, 10);
+  EXPECT_EQ(gUnits[unit].hidden, 0);
+  ScriptAnswers({u"0"});
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 69));
+  EXPECT_EQ(gUnits[unit].hidden, 1);
+
+  // A delay takes the unit off the map, and no delay forgets its arrival hex.
+  ScriptAnswers({u"3"});
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 33));
+  EXPECT_EQ(gUnits[unit].delay, 3);
+  EXPECT_EQ(gUnits[unit].x, 0);
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, u"Arrival:"));
+}
+
+TEST_F(UnitsEditor, AUnitIsPlacedByTheNextClickOnTheMap) {
+  const UnitId unit = FirstUnit([](UnitId id) { return gUnits[id].hq == 0 && gUnits[id].x > 0; });
+  ASSERT_GT(unit, 0);
+  Show(unit);
+  const Hex target{gUnits[unit].x + 2, gUnits[unit].y + 1};
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 32));
+  ASSERT_TRUE(IsWindowOpen(kWindowMap));
+  EXPECT_TRUE(gMapPickMode);
+  ClickHex(target);
+  EXPECT_FALSE(gMapPickMode);
+  EXPECT_EQ(gUnits[unit].hex(), target);
+  EXPECT_TRUE(IsWindowOpen(kWindowEditorUnits));
+}
+
+TEST_F(UnitsEditor, CutAndPasteMovesAUnitToAnEmptySlotAndItsUnitsFollow) {
+  const UnitId hq = FirstUnit([](UnitId id) { return IsHqLevel(gUnits[id].hq) && gUnits[id].hhq > 0; });
+  ASSERT_GT(hq, 0);
+  const UnitId empty = kUnitSlots - 2;
+  ASSERT_EQ(gUnits[empty].type, 0);
+  const UnitId below = FirstUnit([](UnitId id) { return gUnits[id].hhq > 0 && IsHqLevel(gUnits[gUnits[id].hhq].hq); });
+  const UnitId itsHq = gUnits[below].hhq;
+  Show(itsHq);
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"CUT"));
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, Format(u"CUT - (%d)", itsHq)));
+  Show(empty);
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"PASTE"));
+  EXPECT_EQ(gUnits[below].hhq, empty);
+  EXPECT_EQ(gUnits[itsHq].type, 0);
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, u"CUT"));
+}
+
+TEST_F(UnitsEditor, TheTemplatePickerWritesTheUnitsTemplate) {
+  const UnitId unit = FirstUnit([](UnitId id) { return gUnits[id].hq == 0; });
+  Show(unit);
+  const ToeId before = gUnits[unit].type;
+  const ToeId other = before == 1 ? 2 : 1;
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 31));
+  ASSERT_TRUE(IsWindowOpen(kWindowPickToe));
+  ASSERT_TRUE(ClickId(kWindowPickToe, 100 + other));
+  EXPECT_EQ(gUnits[unit].type, other);
+  EXPECT_TRUE(IsWindowOpen(kWindowEditorUnits));
+}
+
+}  // namespace
+}  // namespace qv
