@@ -14,6 +14,7 @@
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/leader.h"
+#include "game/data/object_code.h"
 #include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/events/tags.h"
@@ -26,6 +27,7 @@
 #include "game/state/screen.h"
 #include "game/state/selection.h"
 #include "game/theatre/theater_box.h"
+#include "pending/ui/tag_picker.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/picker_frame.h"
 #include "ui/editor/units/unit_actions.h"
@@ -171,6 +173,8 @@ void RefreshUnitsEditor() { InvalidateWindow(kWindowEditorUnits); }
 
 void LeaveUnitsEditorFor(WindowKey window) {
   gReturnScreen = kWindowEditorUnits;
+  // The list is built afresh on the way back, so it comes back to the unit.
+  gUnitsEditor.scrollToCurrent = true;
   ClosePanel(kWindowEditorUnits);
   OpenPanel(window);
 }
@@ -393,7 +397,11 @@ void BuildUnitsEditor(int window) {
   const bool rename = unit.renameUnit >= 1;
   if (unit.type > 0 && !rename) AddUnitCounter(step);
   AddSymbolArt(step);
-  if (!gUnitsEditor.tagPickerOpen) AddUnitsEditorList(step);
+  if (gUnitsEditor.tagPickerOpen) {
+    ShowTagPicker(kObjectUnit, gSelectedUnit, unit.unitTagID, {650, step + 155, 1010, gCurrentPanel->height - 45});
+  } else {
+    AddUnitsEditorList(step);
+  }
   const int lastHeaderRow = AddUnitsEditorHeader(step);
   if (!rename) {
     AddUnitElementSlots(step, lastHeaderRow);
