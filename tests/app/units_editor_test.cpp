@@ -160,5 +160,58 @@ TEST_F(UnitsEditor, TheTemplatePickerWritesTheUnitsTemplate) {
   EXPECT_TRUE(IsWindowOpen(kWindowEditorUnits));
 }
 
+TEST_F(UnitsEditor, ARenameEntryShowsItsOwnViewAndItsBaseUnitsRenames) {
+  const UnitId base = FirstUnit([](UnitId id) { return gUnits[id].hq == 0; });
+  const UnitId entry = kUnitSlots - 3;
+  CopyUnit(entry, base);
+  gUnits[entry].renameUnit = base;
+  gUnits[entry].delay = 4;
+  gUnits[entry].motorized = 2;
+  gUnits[entry].renameCondition = 3;
+  Show(entry);
+  for (const std::u16string_view text : {u"BASE UNIT", u"RENAMES TO", u"On Turn:", u"DEPLETED (3)"}) {
+    EXPECT_TRUE(PanelShows(kWindowEditorUnits, text));
+  }
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, Format(u"Rename Unit: %d", base)));
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, Format(u"[%4.4d]", entry)));
+  EXPECT_FALSE(PanelShows(kWindowEditorUnits, u"Delay:"));
+  EXPECT_FALSE(PanelShows(kWindowEditorUnits, u"GROUND ELEMENT"));
+
+  // The condition cycles round, and the entry's turn bounds how long it is valid.
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"DEPLETED (3)"));
+  EXPECT_EQ(gUnits[entry].renameCondition, 0);
+  ScriptAnswers({u"4"});
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 70507));
+  EXPECT_EQ(gUnits[entry].renameValid, 0);
+  ScriptAnswers({u"9"});
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 70507));
+  EXPECT_EQ(gUnits[entry].renameValid, 9);
+
+  // The base unit offers the way to its entry.
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 24));
+  EXPECT_EQ(gSelectedUnit, base);
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"NAME CHANGE"));
+  EXPECT_EQ(gSelectedUnit, entry);
+}
+
+TEST_F(UnitsEditor, AnHqListsItsUnitsAPageAtATime) {
+  const auto crowded = [](UnitId id) {
+    int under = 0;
+    for (UnitId unit : UnitIds()) under += gUnits[unit].hhq == id && gUnits[unit].delay <= gUnits[id].delay;
+    return gUnits[id].hq > 0 && under > 21;
+  };
+  const UnitId hq = FirstUnit(crowded);
+  ASSERT_GT(hq, 0);
+  Show(hq);
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, u"DOWN"));
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"DOWN"));
+  EXPECT_EQ(gUnitsEditor.attachedPage, 1);
+  // PREV UNIT keeps the page, a unit chosen from the list starts again at the first.
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"PREV UNIT"));
+  EXPECT_EQ(gUnitsEditor.attachedPage, 1);
+  Show(hq);
+  EXPECT_EQ(gUnitsEditor.attachedPage, 0);
+}
+
 }  // namespace
 }  // namespace qv

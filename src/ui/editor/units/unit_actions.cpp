@@ -26,7 +26,6 @@
 #include "game/theatre/theater_box.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/editor/editor_frame.h"
-#include "ui/editor/editor_screens.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/editor/picker_frame.h"
 #include "ui/editor/units/units_editor.h"
@@ -124,7 +123,7 @@ void GoToHigherUnit() {
     gSelectedUnit = std::min<int>(unit.renameUnit, kUnitSlots - 1);
   } else if (IsCityLocation(unit.hhq)) {
     gSelectedCity = CityOfLocation(unit.hhq);
-    return OpenCityInEditor(gSelectedCity);
+    return SwitchEditorScreen(kWindowEditorLocations);
   } else {
     gSelectedUnit = unit.hhq;
   }

@@ -69,9 +69,9 @@ void AddUnitHeading(int step, int nameDrop) {
   AddText(10, 5 * step, u"HHQ: %d", static_cast<int>(unit.hhq));
   SelectFont(FONT_MEDIUM);
   AddText(110, 4 * step - nameDrop, u"%.20s %.25s", unit.name, ToeOf(unit).suffix).Color(GC_FILTER_ON);
+  SelectFont(FONT_EDITOR);
   const unit_s& hq = gUnits.get(unit.hhq);
   AddText(110, 5 * step, u"%.20s %.25s", hq.name, gObList.get(hq.type).suffix);
-  SelectFont(FONT_EDITOR);
 }
 
 void AddUnitTypeLines(int x, int firstRow, int step) {
