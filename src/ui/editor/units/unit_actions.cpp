@@ -294,6 +294,14 @@ void EditWithdrawalEntry(int entry) {
   RefreshUnitsEditor();
 }
 
+void EditUnitDelay() {
+  unit_s& unit = Current();
+  unit.delay = static_cast<int16_t>(PromptInteger(u"Enter Unit Delay"));
+  if (unit.delay > 0) unit.x = unit.y = 0;
+  if (unit.delay == 0) unit.ax = unit.ay = 0;
+  RefreshUnitsEditor();
+}
+
 // --- Other screens and the map ---
 
 void OpenWithdrawalList() {

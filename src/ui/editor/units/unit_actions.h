@@ -43,6 +43,8 @@ void RebuildUnit();
 void ResupplyUnit();
 void SetResupplyPercentages();
 void EditWithdrawalEntry(int entry);
+// A delay takes the unit off the map; none forgets its arrival hex.
+void EditUnitDelay();
 
 // Other screens and the map.
 void OpenWithdrawalList();

@@ -86,13 +86,6 @@ ElementRef AddValue(int id, void (*edit)(), int x, int y, const Text& text, cons
 
 // --- The prompts of the column ---
 
-void EditUnitDelay() {
-  unit_s& unit = Current();
-  unit.delay = static_cast<int16_t>(PromptInteger(u"Enter Unit Delay"));
-  if (unit.delay > 0) unit.x = unit.y = 0;
-  if (unit.delay == 0) unit.ax = unit.ay = 0;
-}
-
 void EditUnitMorale() {
   unit_s& unit = Current();
   unit.morale = static_cast<int16_t>(PromptInteger(u"Enter Unit Morale (10-99)"));
@@ -329,7 +322,7 @@ std::u16string DelayTooltip(const unit_s& unit) {
 void AddArrivalRows(int step) {
   unit_s& unit = Current();
   AddText(kLabelX, Row(step, 17), u"Delay:");
-  const ElementRef delay = AddValue(33, EditUnitDelay, kValueX, Row(step, 17), u"%d", unit.delay);
+  const ElementRef delay = AddTextButton(33, EditUnitDelay, kValueX, Row(step, 17), u"%d", unit.delay);
   if (const std::u16string tip = DelayTooltip(unit); !tip.empty()) delay.Tooltip(tip);
   if (unit.delay > 0) {
     AddText(kLabelX, Row(step, 18), u"Arrival:");

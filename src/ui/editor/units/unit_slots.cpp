@@ -305,13 +305,6 @@ void EditRenameSpecial() {
   Current().guards = code > kEliteAllied ? 0 : code;
 }
 
-void EditRenameDelay() {
-  unit_s& unit = Current();
-  unit.delay = static_cast<int16_t>(PromptInteger(u"Enter Unit Delay"));
-  if (unit.delay > 0) unit.x = unit.y = 0;
-  if (unit.delay == 0) unit.ax = unit.ay = 0;
-}
-
 void EditRenameValidTurn() {
   unit_s& unit = Current();
   const int turn = PromptInteger(u"Enter turn till which 'rename' is valid");
@@ -339,8 +332,7 @@ void AddEntryFields(int step) {
   AddTextButton(
       88, [] { Refresh(EditRenameSpecial); }, 140, 10 * step, NameOf(kSpecialNames, unit.guards));
   field(12, u"On Turn:");
-  AddTextButton(
-      31, [] { Refresh(EditRenameDelay); }, 140, 12 * step, u"%d", unit.delay);
+  AddTextButton(31, EditUnitDelay, 140, 12 * step, u"%d", unit.delay);
   field(13, u"Valid till:");
   AddTextButton(
       70507, [] { Refresh(EditRenameValidTurn); }, 140, 13 * step, u"%d", unit.renameValid);
