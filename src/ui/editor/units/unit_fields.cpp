@@ -21,7 +21,6 @@
 #include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/editor/unit_edits.h"
-#include "game/orders/unit_status.h"
 #include "game/rules/date_steps.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/lifecycle/unit_creation.h"
@@ -54,6 +53,9 @@ constexpr std::u16string_view kSpecialShort[] = {u"None",         u"Guards", u"A
                                                  u"SS-Non-Elite", u"LW",     u"LW-Elite",   u"AL-Elite"};
 constexpr std::u16string_view kMotorizationItems[] = {u"NON-MOTORIZED", u"MOTORIZED", u"TEMP-MOTORIZED (1 TURN)",
                                                       u"TEMP-MOTORIZED (MULTI TURNS)"};
+// The stored status byte, as the editor names it.
+constexpr std::u16string_view kStatusNames[] = {u"Mobile",   u"Fixed", u"Hold",    u"Assemble",
+                                                u"Position", u"Refit", u"Reserve", u"Static"};
 // Nations that only show in the list when the unit already has one.
 constexpr int kUnlistedNations[] = {14, 31, 33, 34, 35, 36, 39};
 
@@ -215,7 +217,9 @@ void AddStatusRows(int step) {
   } else {
     AddText(kValueX, Row(step, 6), u"Unready").Color(GC_FILTER_ON);
   }
-  AddText(kValueX, Row(step, 7), u"%s", UnitStatusName(gGame.unitStatus[id]));
+  if (const int status = static_cast<int>(gGame.unitStatus[id]); status < static_cast<int>(std::size(kStatusNames))) {
+    AddText(kValueX, Row(step, 7), u"%s", kStatusNames[status]);
+  }
 }
 
 bool HasRenameEntry(UnitId base) {
