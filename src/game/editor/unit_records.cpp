@@ -11,7 +11,9 @@
 #include "game/data/leader.h"
 #include "game/data/renumber.h"
 #include "game/data/toe.h"
+#include "game/data/object_code.h"
 #include "game/data/unit.h"
+#include "game/events/tags.h"
 #include "game/theatre/theater_box.h"
 #include "game/turn/supply/supply_needs.h"
 
@@ -20,6 +22,9 @@ namespace qv {
 namespace {
 
 void ClearStatus(UnitId unit) { gGame.unitStatus[unit] = UnitStatus::None; }
+
+// The tags' member lists follow the units' own tag fields.
+void RebuildUnitTags() { RebuildTagIndex(kObjectUnit); }
 
 // Every stored reference to `from` names `to` instead.
 void RepointUnitReferences(UnitId from, UnitId to) {
@@ -69,6 +74,7 @@ bool DeleteUnitSlot(UnitId unit) { return DeleteRecordRenumber(RecordKind::Unit,
 void ClearUnitSlot(UnitId unit) {
   ClearUnit(unit);
   ClearStatus(unit);
+  RebuildUnitTags();
 }
 
 void DisableUnit(UnitId unit) {
@@ -85,6 +91,7 @@ void DisableUnit(UnitId unit) {
 void CopyUnitToSlot(UnitId to, UnitId from) {
   gGame.unitStatus[to] = gGame.unitStatus[from];
   CopyUnit(to, from);
+  RebuildUnitTags();
 }
 
 void MoveUnitToSlot(UnitId to, UnitId from) {

@@ -344,12 +344,12 @@ void ShowUnitOnMap(UnitId id) {
   const bool support = IsSupportUnit(id);
   Hex target = DefaultMapCentre();
   bool showHex = false;  // in place of centring twice
-  if (support && IsCityLocation(unit.hhq)) {
+  if (support && unit.hhq > kCityLocationBase) {
     gSelectedCity = CityOfLocation(unit.hhq);
     target = gCities[gSelectedCity].hex();
     gUnitsEditor.scrollToCurrent = true;
     showHex = true;
-  } else if (support) {
+  } else if (support && unit.hhq < kCityLocationBase) {
     gSelectedUnit = id;
     target = {GetUnitX(unit.hhq), GetUnitY(unit.hhq)};
     ListUnitsInHex(target, SideFilter::Current, &gGame.selectedStack);
