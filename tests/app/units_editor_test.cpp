@@ -15,6 +15,7 @@
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
 #include "ui/editor/editor_frame.h"
+#include "ui/editor/editor_screens.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/editor/units/units_editor.h"
 #include "ui/image_ids.h"
@@ -129,6 +130,15 @@ TEST_F(UnitsEditor, AUnitIsPlacedByTheNextClickOnTheMap) {
   EXPECT_FALSE(gMapPickMode);
   EXPECT_EQ(gUnits[unit].hex(), target);
   EXPECT_TRUE(IsWindowOpen(kWindowEditorUnits));
+
+  // A display over the map opens the units editor on its unit, and the map makes way.
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"GO TO THE MAP"));
+  ASSERT_TRUE(IsWindowOpen(kWindowMap));
+  OpenUnitEditorRecord(unit - 1);
+  EXPECT_EQ(gSelectedUnit, unit - 1);
+  EXPECT_TRUE(IsWindowOpen(kWindowEditorUnits));
+  EXPECT_FALSE(IsWindowOpen(kWindowMap));
+  EXPECT_FALSE(IsWindowOpen(kWindowTopBar));
 }
 
 TEST_F(UnitsEditor, CutAndPasteMovesAUnitToAnEmptySlotAndItsUnitsFollow) {

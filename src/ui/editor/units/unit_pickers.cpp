@@ -411,6 +411,9 @@ void OpenUnitEditorRecord(UnitId unit) {
   gReturnScreen = gCurrentScreen;
   gSelectedUnit = std::clamp(unit, 0, kUnitSlots - 1);
   gUnitsEditor.scrollToCurrent = true;
+  // From a display over the map: the map goes too, as it does for the editor's other screens.
+  ClosePanel(kWindowMap);
+  ClosePanel(kWindowTopBar);
   SwitchEditorScreen(kWindowEditorUnits);
 }
 
