@@ -131,6 +131,17 @@ TEST_F(UnitsEditor, AUnitIsPlacedByTheNextClickOnTheMap) {
   EXPECT_EQ(gUnits[unit].hex(), target);
   EXPECT_TRUE(IsWindowOpen(kWindowEditorUnits));
 
+  // The arrival hex of a unit that is still to come is picked the same way.
+  ScriptAnswers({u"2"});
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 33));
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 70100));
+  EXPECT_EQ(gEditorPicks.arrivingUnit, unit);
+  ClickHex(target);
+  EXPECT_EQ(gEditorPicks.arrivingUnit, 0);
+  EXPECT_EQ(gSelectedUnit, unit);
+  EXPECT_EQ(Hex(gUnits[unit].ax, gUnits[unit].ay), target);
+  EXPECT_TRUE(IsWindowOpen(kWindowEditorUnits));
+
   // A display over the map opens the units editor on its unit, and the map makes way.
   ASSERT_TRUE(ClickText(kWindowEditorUnits, u"GO TO THE MAP"));
   ASSERT_TRUE(IsWindowOpen(kWindowMap));

@@ -126,7 +126,7 @@ std::u16string ListNumber(UnitId id) {
   return Format(u"%5.5d)", id);
 }
 
-void AddListRow(UnitId id, int y) {
+void AddListRow(UnitId id, int row, int y) {
   unit_s& unit = gUnits[id];
   const std::string_view suffix = ToeOf(unit).suffix;
   const Color color = ListRowColor(id);
@@ -150,7 +150,7 @@ void AddListRow(UnitId id, int y) {
   } else {
     unit.unitTagID = 0;
   }
-  SetElementSortKey(601, 660, y, id);
+  SetElementSortKey(601, 660, row, id);
 }
 
 void AddListFilters(int step) {
@@ -194,7 +194,7 @@ void AddUnitsEditorList(int step) {
   for (UnitId id = 0; id < kUnitSlots; ++id) {
     if (state.listMarkedOnly && !IsUnitMarked(id)) continue;
     if (state.listTaggedOnly && gUnits[id].unitTagID < 1) continue;
-    AddListRow(id, top + row * step);
+    AddListRow(id, row, top + row * step);
     ++row;
   }
   const int scrollTo = state.scrollToCurrent ? kRowId + std::max(gSelectedUnit - 10, 0) : 0;
