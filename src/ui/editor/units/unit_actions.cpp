@@ -383,6 +383,7 @@ void PlaceUnitOnMap() {
     unit.attachedToFort = 0;
   }
   gMapPickMode = true;
+  gUnitsEditor.scrollToCurrent = true;  // for the way back
   gGame.selectedStack.Clear();
   ZoomMapIn(8000);
   Hex centre = DefaultMapCentre();
@@ -408,6 +409,7 @@ void PickArrivalHex() {
     centre = {hq->ax, hq->ay};
   }
   gEditorPicks.arrivingUnit = gSelectedUnit;
+  gUnitsEditor.scrollToCurrent = true;
   gSelectedUnit = 0;
   PumpMessages();
   ZoomMapIn(0);
