@@ -3,7 +3,10 @@
 #include "engine/gfx/images.h"
 #include "engine/gui/panels.h"
 #include "engine/text/format.h"
+#include "game/data/air_group.h"
 #include "game/data/game_record.h"
+#include "game/data/leader.h"
+#include "game/data/sides.h"
 #include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/rules/unit/unit_kinds.h"
@@ -232,6 +235,40 @@ TEST_F(UnitsEditor, AnHqListsItsUnitsAPageAtATime) {
   EXPECT_EQ(gUnitsEditor.attachedPage, 1);
   Show(hq);
   EXPECT_EQ(gUnitsEditor.attachedPage, 0);
+}
+
+// The pickers that other record screens open write into those screens' records.
+TEST_F(UnitsEditor, PickersWriteTheRecordOfTheScreenThatOpenedThem) {
+  const UnitId first = FirstUnit([](UnitId id) { return gUnits[id].leader > 0; });
+  UnitId second = first + 1;
+  while (second < kUnitSlots && gUnits[second].leader < 1) ++second;
+  ASSERT_GT(first, 0);
+  ASSERT_LT(second, kUnitSlots);
+  const LeaderId leader = gUnits[second].leader;
+  const LeaderId displaced = gUnits[first].leader;
+  gEditLeader = leader;
+  OpenPanel(kWindowPickUnit);
+  ASSERT_TRUE(ClickId(kWindowPickUnit, 100 + first));
+  EXPECT_EQ(gUnits[first].leader, leader);
+  EXPECT_EQ(gLeaders[leader].unit, first);
+  EXPECT_EQ(gUnits[second].leader, 0);
+  EXPECT_EQ(gLeaders[displaced].unit, 0);
+
+  // An air group takes its side from its new nation, nation 0 included.
+  const struct {
+    NationId nation;
+    Side side;
+  } nations[] = {{kNationSovietUnion, kSideSoviet}, {kNationGermany, kSideAxis}, {0, kSideAxis}};
+  for (const auto& c : nations) {
+    gReturnScreen = kWindowEditorAirGroups;
+    gEditAirGroup = 1;
+    OpenPanel(kWindowPickNation);
+    ASSERT_TRUE(ClickId(kWindowPickNation, 100 + c.nation));
+    EXPECT_EQ(gAirGroups[1].nat, c.nation);
+    EXPECT_EQ(gAirGroups[1].player, c.side) << c.nation;
+  }
+  gEditLeader = 0;
+  gEditAirGroup = 0;
 }
 
 }  // namespace

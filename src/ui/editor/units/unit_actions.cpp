@@ -125,7 +125,7 @@ void GoToHigherUnit() {
     gSelectedCity = CityOfLocation(unit.hhq);
     return SwitchEditorScreen(kWindowEditorLocations);
   } else {
-    gSelectedUnit = unit.hhq;
+    gSelectedUnit = std::clamp<int>(unit.hhq, 0, kUnitSlots - 1);
   }
   RefreshUnitsEditor();
 }
@@ -346,7 +346,7 @@ void ShowUnitOnMap(UnitId id) {
   bool showHex = false;  // in place of centring twice
   if (support && unit.hhq > kCityLocationBase) {
     gSelectedCity = CityOfLocation(unit.hhq);
-    target = gCities[gSelectedCity].hex();
+    target = gCities.get(gSelectedCity).hex();
     gUnitsEditor.scrollToCurrent = true;
     showHex = true;
   } else if (support && unit.hhq < kCityLocationBase) {
@@ -361,7 +361,7 @@ void ShowUnitOnMap(UnitId id) {
     ListUnitsInHex(target, SideFilter::All, &gGame.selectedStack);
   } else if (unit.atCity >= 1) {
     gSelectedCity = unit.atCity;
-    target = gCities[gSelectedCity].hex();
+    target = gCities.get(gSelectedCity).hex();
   } else if (unit.attachedToFort >= 1) {
     gSelectedUnit = unit.attachedToFort;
     target = {GetUnitX(id), GetUnitY(id)};

@@ -94,7 +94,7 @@ void PickGroundElement(int id) {
   if (ReturnsTo(kWindowEditorUnits)) {
     gEditGroundElement = id;
     CurrentUnit().sqd[gEditElementSlot].u = static_cast<int16_t>(id);
-  } else if (ReturnsTo(kWindowEditorToe)) {
+  } else if (ReturnsTo(kWindowEditorToe) && gObList.contains(gToeDisplayOb)) {
     gEditGroundElement = id;
     gObList[gToeDisplayOb].sqd[gEditElementSlot] = static_cast<int16_t>(id);
   } else if (ReturnsTo(kWindowEditorGroundElements)) {
@@ -114,7 +114,7 @@ void ClearGroundElementPick() {
     gEditGroundElement = 0;
     elementSlot_s& slot = CurrentUnit().sqd[gEditElementSlot];
     slot.u = slot.num = 0;
-  } else if (ReturnsTo(kWindowEditorToe)) {
+  } else if (ReturnsTo(kWindowEditorToe) && gObList.contains(gToeDisplayOb)) {
     gEditGroundElement = 0;
     oblist_s& toe = gObList[gToeDisplayOb];
     toe.sqd[gEditElementSlot] = toe.sqdNum[gEditElementSlot] = 0;
@@ -189,10 +189,10 @@ void AddToeHeading(int step) {
 void PickToe(int id) {
   if (ReturnsTo(kWindowEditorUnits)) {
     CurrentUnit().type = static_cast<int16_t>(id);
-  } else if (ReturnsTo(kWindowEditorToe) && gObCopyTarget > 0) {
+  } else if (ReturnsTo(kWindowEditorToe) && gObList.contains(gObCopyTarget) && gObCopyTarget > 0) {
     gObList[gObCopyTarget] = gObList[id];
     gToeDisplayOb = gObCopyTarget;
-  } else if (ReturnsTo(kWindowEditorToe)) {
+  } else if (ReturnsTo(kWindowEditorToe) && gObList.contains(gToeDisplayOb)) {
     gObList[gToeDisplayOb].upgrade = static_cast<int16_t>(id);
   }
   ClosePicker(kWindowPickToe);
@@ -264,7 +264,7 @@ void PickNationForMap(NationId nation) {
 }
 
 void PickNationForAirGroup(NationId nation) {
-  if (gEditAirDivMode) {
+  if (gEditAirDivMode && gAirDivs.divs.contains(gEditAirDiv)) {
     airDiv_c& div = gAirDivs.divs[gEditAirDiv];
     div.nat = static_cast<int16_t>(nation);
     div.player = static_cast<int16_t>(NationSide(nation));
@@ -278,7 +278,9 @@ void PickNationForAirGroup(NationId nation) {
 void PickNation(int nation) {
   switch (gReturnScreen) {
     case kWindowEditorUnits: CurrentUnit().nat = static_cast<int16_t>(nation); break;
-    case kWindowEditorToe: gObList[gToeDisplayOb].nat = static_cast<int16_t>(nation); break;
+    case kWindowEditorToe:
+      if (gObList.contains(gToeDisplayOb)) gObList[gToeDisplayOb].nat = static_cast<int16_t>(nation);
+      break;
     case kWindowEditorAircraft: gAircraft[gEditAircraft].nat = static_cast<int16_t>(nation); break;
     case kWindowEditorGroundElements: gGroundElements[gEditGroundElement].nat = static_cast<int16_t>(nation); break;
     case kWindowEditorLocations: gCities[gSelectedCity].nat = static_cast<int16_t>(nation); break;
@@ -329,8 +331,10 @@ void BuildNationPicker(int window) {
 
 void PickUnitForLeader(UnitId unit) {
   const LeaderId leader = gEditLeader;
-  if (const int previous = gUnits[unit].leader; previous > 0) gLeaders[previous].unit = 0;
-  if (const int previous = gLeaders[leader].unit; previous > 0) gUnits[previous].leader = 0;
+  if (const int previous = gUnits[unit].leader; previous > 0 && gLeaders.contains(previous))
+    gLeaders[previous].unit = 0;
+  if (const int previous = gLeaders[leader].unit; previous > 0 && gUnits.contains(previous))
+    gUnits[previous].leader = 0;
   gUnits[unit].leader = static_cast<int16_t>(leader);
   gLeaders[leader].unit = static_cast<int16_t>(unit);
   ClosePanel(kWindowPickUnit);

@@ -139,7 +139,7 @@ void AskToClearSubUnitLinks(UnitId parent) {
 
 // A unit's name with its suffix, abbreviated to fit.
 std::u16string ShortUnitName(UnitId unit) {
-  return ExpandUnitAbbreviations(25, {gUnits[unit].name.view(), ToeOf(unit).suffix.view()});
+  return ExpandUnitAbbreviations(25, {gUnits.get(unit).name.view(), ToeOf(unit).suffix.view()});
 }
 
 // The linked unit at row k of the lower panel.

@@ -102,7 +102,7 @@ Color ListRowColor(UnitId id) {
   const unit_s& unit = gUnits[id];
   const int last = gGame.lastTurn;
   const bool support = IsSupportUnit(id);
-  const unit_s* hq = support && unit.hhq < kCityLocationBase ? &gUnits[unit.hhq] : nullptr;
+  const unit_s* hq = support && unit.hhq < kCityLocationBase ? &gUnits.get(unit.hhq) : nullptr;
   if (id == gSelectedUnit && id > 0) return GC_FILTER_ON;
   if (unit.renameUnit > 0) return kRenameColor;
   const auto arriving = [last](const unit_s& u) { return u.delay > 0 && u.delay < last; };
@@ -112,7 +112,7 @@ Color ListRowColor(UnitId id) {
   if (IsBox(unit.theaterBox)) return kInBoxColor;
   if (!support && !IsHexOnMap({GetUnitX(id), GetUnitY(id)})) return kOffMapColor;
   if (hq && !IsHexOnMap(hq->hex())) return kOffMapColor;
-  if (support && unit.hhq > kCityLocationBase && !IsHexOnMap(gCities[CityOfLocation(unit.hhq)].hex())) {
+  if (support && unit.hhq > kCityLocationBase && !IsHexOnMap(gCities.get(CityOfLocation(unit.hhq)).hex())) {
     return kOffMapColor;
   }
   return kWhite;
@@ -167,7 +167,7 @@ void AddListFilters(int step) {
 
 }  // namespace
 
-std::u16string UnitEditorLabel(UnitId unit) { return Format(u"%s %s", gUnits[unit].name, ToeOf(unit).suffix); }
+std::u16string UnitEditorLabel(UnitId unit) { return Format(u"%s %s", gUnits.get(unit).name, ToeOf(unit).suffix); }
 
 void RefreshUnitsEditor() { InvalidateWindow(kWindowEditorUnits); }
 
