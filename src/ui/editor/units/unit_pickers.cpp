@@ -308,13 +308,14 @@ void BuildNationPicker(int window) {
   const int last = ReturnsTo(kWindowEditorLeaders) ? kNationSeparator : 63;
   for (int id = 0; id <= last; ++id) {
     if (std::ranges::find(kHiddenNations, id) != std::end(kHiddenNations)) continue;
-    // The line between the nations and what follows them.
-    picker.rows.push_back(
-        {id, id == kNationSeparator ? u"_________________________________" : Format(u"%s", gNationNames[id])});
+    if (id == kNationSeparator) {
+      // The line between the nations and what follows them.
+      picker.rows.push_back({.index = id, .text = u"_________________________________", .plain = true});
+    } else {
+      picker.rows.push_back({id, Format(u"%s", gNationNames[id])});
+    }
   }
-  picker.choose = [](int id) {
-    if (id != kNationSeparator) PickNation(id);
-  };
+  picker.choose = PickNation;
   BuildPicker(picker);
   // The nation picker leaves the screen in front as it was.
   gCurrentScreen = screen;
@@ -384,11 +385,10 @@ void BuildWeaponFacingPicker(int window) {
                 .exit = [] { ClosePicker(kWindowPickWeaponFacing); },
                 .titleDrop = 10};
   for (int code = 0; code < static_cast<int>(std::size(kFacingNames)); ++code) {
-    picker.rows.push_back({code, std::u16string(kFacingNames[code])});
+    picker.rows.push_back(
+        {.index = code, .text = std::u16string(kFacingNames[code]), .plain = !IsPickableFacing(code)});
   }
-  picker.choose = [](int code) {
-    if (IsPickableFacing(code)) PickWeaponFacing(code);
-  };
+  picker.choose = PickWeaponFacing;
   BuildPicker(picker);
 }
 
