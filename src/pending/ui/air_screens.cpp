@@ -9,7 +9,6 @@
 
 namespace qv {
 
-void AnimateAirCounters() {}
 std::span<AirTaskMapView> AirTaskViews() { return {}; }
 void DrawAirTaskViewRoute(const AirTaskMapView&) {}
 void DrawAirTaskViewStatus(const AirTaskMapView&) {}

@@ -7,11 +7,14 @@
 namespace qv {
 
 class airDiv_c;
+struct transferPlan_c;
 
 // Whether the player is laying out the AOG's move with the mouse.
 bool AirMoveModeActive();
 // From each group's base to its destination.
 void DrawAirTransferLines(const airDiv_c& div);
+// The plan's target bases: a white dot, and the base's state when zoomed in.
+void DrawAirTargetMarks(const transferPlan_c& plan);
 // The box that the move would fill.
 void DrawAirMoveTool(const airDiv_c& div);
 // An outline of dashes, `width` pixels thick, inside the map window.
