@@ -17,7 +17,9 @@ void DrawAirTransferLines(const airDiv_c& div);
 void DrawAirTargetMarks(const transferPlan_c& plan);
 // The box that the move would fill.
 void DrawAirMoveTool(const airDiv_c& div);
-// An outline of dashes, `width` pixels thick, inside the map window.
+// An outline, `width` pixels thick, inside the map window.
+void DrawRectOutline(const Rect& rect, Color color, int width, bool dashed);
+// The same in dashes.
 void DrawDashedRect(const Rect& rect, Color color, int width);
 
 }  // namespace qv

@@ -66,13 +66,17 @@ TransferLines& Lines() {
   return lines;
 }
 
+// One line for each pair of bases, its animation at the start.
+std::vector<transferLine_s> BuildLines(const std::vector<AirBasePair>& pairs) {
+  std::vector<transferLine_s> lines;
+  for (const AirBasePair& pair : pairs) lines.push_back({.fromBase = pair.from, .toBase = pair.to});
+  return lines;
+}
+
 std::vector<transferLine_s>& LinesOf(const airDiv_c& div) {
   TransferLines& cache = Lines();
   if (cache.div != div.Id() || cache.revision != gAirDivs.revision) {
-    cache = {div.Id(), gAirDivs.revision, {}};
-    for (const AirBasePair& pair : div.ListTransferPairs()) {
-      cache.lines.push_back({.fromBase = pair.from, .toBase = pair.to});
-    }
+    cache = {div.Id(), gAirDivs.revision, BuildLines(div.ListTransferPairs())};
   }
   return cache.lines;
 }
@@ -83,15 +87,6 @@ Point ScreenHexCentre(Hex hex) {
 }
 
 Point Centre(const Rect& box) { return {(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
-
-void DrawOutline(const Rect& box, Color colour, int width) {
-  const Rect clip = MapClipRect();
-  const auto thickness = static_cast<float>(width);
-  DrawLine(box.left, box.top, box.right, box.top, colour, &clip, thickness);
-  DrawLine(box.left, box.bottom, box.right, box.bottom, colour, &clip, thickness);
-  DrawLine(box.left, box.top, box.left, box.bottom, colour, &clip, thickness);
-  DrawLine(box.right, box.top, box.right, box.bottom, colour, &clip, thickness);
-}
 
 int MarkRadius(int zoomLevel) {
   constexpr std::array<int, 7> kRadius{0, 3, 8, 0, 12, 15, 18};
@@ -197,7 +192,7 @@ void DrawAirMoveTool(const airDiv_c& shown) {
   if (!plan.targetBases.empty()) {
     plan.targetRect = ComputeHexBounds(plan.targetBases, false);
     const Rect target = HexRectToScreen(plan.targetRect);
-    DrawOutline(target, kTargetOutline, 4);
+    DrawRectOutline(target, kTargetOutline, 4, false);
     DrawAirTargetMarks(plan);
     const Point from = Centre(target);
     const Point to = Centre(sourceRect);
