@@ -143,7 +143,7 @@ TEST_F(AirCounters, MarksStayWithTheirBaseAndAShiftMenuClickPlansTheMarkedGroups
   gInput.pointer = {MapOrigin().x + corner.x + HexPixels() / 2, MapOrigin().y + corner.y + HexPixels() / 2};
   ASSERT_EQ(GetHexUnderCursor(), (Hex{26, 14}));
   gStickyShift = true;
-  DrawAirMoveTool(Div(fleet));  // the frame before the click finds the bases around the pointer
+  DrawMoveTool(Div(fleet));  // the frame before the click finds the bases around the pointer
   gInput.rightClickPending = true;
   EXPECT_TRUE(gAirCounterLayer.HandleCounterClick());
   gInput.rightClickPending = false;

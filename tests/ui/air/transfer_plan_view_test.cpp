@@ -52,27 +52,27 @@ class MoveTool : public AogTest {
 
 TEST_F(MoveTool, WithShiftTheBoxFollowsThePointerAndARightClickPlansTheMoveToTheBasesFound) {
   gStickyShift = true;
-  ASSERT_TRUE(AirMoveModeActive());
+  ASSERT_TRUE(MoveModeActive());
 
   // The AOG's box, a hex around its one base, moved so that its middle lies under the pointer.
   PointAt({20, 30});
-  DrawAirMoveTool(Div(fleet));
+  DrawMoveTool(Div(fleet));
   EXPECT_EQ(Div(fleet).transferPlan.targetBases, (std::vector<UnitId>{southWest, south}))
       << "column by column, and never the enemy's base";
   EXPECT_EQ(Div(fleet).transferPlan.targetRect, (HexBox{20, 30, 21, 31}));
 
   PointAt({40, 35});
-  DrawAirMoveTool(Div(fleet));
+  DrawMoveTool(Div(fleet));
   EXPECT_TRUE(Div(fleet).transferPlan.targetBases.empty());
 
   PointAt({20, 30});
-  DrawAirMoveTool(Div(fleet));
+  DrawMoveTool(Div(fleet));
   gInput.rightClickPending = true;
   EXPECT_TRUE(gAirCounterLayer.HandleCounterClick());
   const UnitId destination = gAirGroups[group].transferTo;
   EXPECT_TRUE(destination == south || destination == southWest);
   EXPECT_TRUE(Div(fleet).transferPlan.active);
-  EXPECT_FALSE(AirMoveModeActive()) << "a planned move is carried out or cancelled before the next";
+  EXPECT_FALSE(MoveModeActive()) << "a planned move is carried out or cancelled before the next";
 }
 
 TEST_F(MoveTool, ADragThatHasNotLeftItsStartFindsNothing) {
@@ -80,7 +80,7 @@ TEST_F(MoveTool, ADragThatHasNotLeftItsStartFindsNothing) {
   gInput.dragOrigin = gInput.pointer;
   gInput.leftHeld = true;
   Div(fleet).transferPlan.targetBases = {south};
-  DrawAirMoveTool(Div(fleet));
+  DrawMoveTool(Div(fleet));
   EXPECT_EQ(Div(fleet).transferPlan.targetBases, std::vector<UnitId>{south}) << "the last frame's bases stay";
   gInput.leftHeld = false;
   gInput.dragOrigin = {};

@@ -81,6 +81,19 @@ std::vector<transferLine_s>& LinesOf(const airDiv_c& div) {
   return cache.lines;
 }
 
+// Moves each line whose step is due one alpha on, back and forth; whether any moved.
+bool AnimateLines(std::vector<transferLine_s>& lines, std::uint32_t now) {
+  bool stepped = false;
+  for (transferLine_s& line : lines) {
+    if (now - line.lastStep < line.interval) continue;
+    line.lastStep = now;
+    line.step += line.backwards ? -1 : 1;
+    if (line.step <= 0 || line.step >= std::ssize(line.alphas) - 1) line.backwards = !line.backwards;
+    stepped = true;
+  }
+  return stepped;
+}
+
 Point ScreenHexCentre(Hex hex) {
   const Rect cell = HexRectToScreen({hex.x, hex.y, hex.x, hex.y});
   return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
@@ -128,14 +141,14 @@ void DrawMoveToolLabel(const airDiv_c& div, const Rect& tool, int room) {
 
 }  // namespace
 
-bool AirMoveModeActive() {
+bool MoveModeActive() {
   const airDiv_c* div = gAirDivs.Find(CurrentAirDiv());
   if (!div) return false;
   const bool laying = IsShiftOrLatched() || (IsCtrlOrLatched() && (IsDragging() || gInput.leftReleased));
   return laying && (!div->transferPlan.active || OpenAirBase() != 0);
 }
 
-void DrawAirTargetMarks(const transferPlan_c& plan) {
+void DrawTargetMarks(const transferPlan_c& plan) {
   const int level = ZoomLevel();
   const int radius = MarkRadius(level);
   const Rect clip = MapClipRect();
@@ -149,7 +162,7 @@ void DrawAirTargetMarks(const transferPlan_c& plan) {
   }
 }
 
-void DrawAirTransferLines(const airDiv_c& div) {
+void DrawLines(const airDiv_c& div) {
   const UnitId open = OpenAirBase();
   const Rect clip = MapClipRect();
   for (transferLine_s& line : LinesOf(div)) {
@@ -159,10 +172,10 @@ void DrawAirTransferLines(const airDiv_c& div) {
     const Color colour = (line.colour & 0x00FFFFFF) | (static_cast<Color>(line.alphas[line.step]) << 24);
     DrawDashedLine(from.x, from.y, to.x, to.y, colour, &clip, static_cast<float>(line.width));
   }
-  if (div.transferPlan.active) DrawAirTargetMarks(div.transferPlan);
+  if (div.transferPlan.active) DrawTargetMarks(div.transferPlan);
 }
 
-void DrawAirMoveTool(const airDiv_c& shown) {
+void DrawMoveTool(const airDiv_c& shown) {
   airDiv_c* div = gAirDivs.Find(shown.Id());
   if (!div) return;
   const bool shiftMode = IsShiftOrLatched();
@@ -193,7 +206,7 @@ void DrawAirMoveTool(const airDiv_c& shown) {
     plan.targetRect = ComputeHexBounds(plan.targetBases, false);
     const Rect target = HexRectToScreen(plan.targetRect);
     DrawRectOutline(target, kTargetOutline, 4, false);
-    DrawAirTargetMarks(plan);
+    DrawTargetMarks(plan);
     const Point from = Centre(target);
     const Point to = Centre(sourceRect);
     const Rect clip = MapClipRect();
@@ -202,17 +215,9 @@ void DrawAirMoveTool(const airDiv_c& shown) {
   DrawMoveToolLabel(*div, tool, room);
 }
 
-void AnimateAirCounters() {
+void AnimateTransferLines() {
   const airDiv_c* div = gAirDivs.Find(CurrentAirDiv());
-  if (!div || div->CountTransferring() < 1) return;
-  const std::uint32_t now = platform::NowMs();
-  for (transferLine_s& line : LinesOf(*div)) {
-    if (now - line.lastStep < line.interval) continue;
-    line.lastStep = now;
-    line.step += line.backwards ? -1 : 1;
-    if (line.step <= 0 || line.step >= std::ssize(line.alphas) - 1) line.backwards = !line.backwards;
-    gRedrawPending = true;
-  }
+  if (div && div->CountTransferring() > 0 && AnimateLines(LinesOf(*div), platform::NowMs())) gRedrawPending = true;
 }
 
 }  // namespace qv
