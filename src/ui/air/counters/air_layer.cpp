@@ -94,9 +94,9 @@ void AirCounterLayer::DrawCurrentAirDivFrame(const airDiv_c& current) const {
                       kRangeCircleColour);
     }
   }
-  if (AirMoveModeActive()) return DrawAirMoveTool(current);
+  if (MoveModeActive()) return DrawMoveTool(current);
   if (current.CountTransferring() < 1) return;
-  DrawAirTransferLines(current);
+  DrawLines(current);
   DrawDashedRect(HexRectToScreen(ComputeHexBounds(current.ListActiveBases(true), false)), kWhite, kBoxOutline);
 }
 
@@ -136,7 +136,7 @@ bool AirCounterLayer::HandleFreeClick() {
     if (!hit->OnClick()) gMapPopupOpen = false;
     return true;
   }
-  if (AirMoveModeActive()) {
+  if (MoveModeActive()) {
     const bool confirms = click == AirMapClick::Menu || (IsCtrlOrLatched() && gInput.leftReleased);
     if (confirms && current) ApplyMovePlan(*current, OpenAirBase());
     gMapPopupOpen = false;
