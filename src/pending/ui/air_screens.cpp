@@ -6,7 +6,6 @@
 #include "ui/air/air_counters.h"
 #include "ui/air/air_menus.h"
 #include "ui/air/air_panels.h"
-#include "ui/air/air_task_views.h"
 #include "ui/air/directive_editor.h"
 #include "ui/map/input/selection.h"
 #include "ui/widgets/controls.h"
@@ -26,9 +25,6 @@ void AddUnavailableDisplay(std::u16string_view what) {
 }  // namespace
 
 void AnimateAirCounters() {}
-std::span<AirTaskMapView> AirTaskViews() { return {}; }
-void DrawAirTaskViewRoute(const AirTaskMapView&) {}
-void DrawAirTaskViewStatus(const AirTaskMapView&) {}
 void ResetAirTransientState() {}
 void ResetAirDisplayFilters() {}
 
@@ -42,14 +38,7 @@ void DrawAirTransportLines() {}
 bool HandleAirTransportMapClick(bool, bool, Hex) { return false; }
 std::u16string AirTransportModeName() { return u"Freight"; }
 
-void BuildAirDirectivePanel() { AddUnavailablePanel(u"The air directive panel"); }
-void DrawAirDirectivePanel() {}
-void SelectAirHqForDirectives(UnitId) {}
-int RadiusHandleUnderMouse(DirectiveId) { return 0; }
-
 void BuildAirDirectiveSummaryWindow(int window) { BuildUnavailableScreen(window, u"The air directive summary"); }
 void DrawAirDirectiveSummaryWindow(int window) { DrawUnavailableScreen(window); }
-
-void AirDirectiveInfoRows(PopupMenu&, DirectiveId) {}
 
 }  // namespace qv
