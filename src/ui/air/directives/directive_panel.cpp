@@ -60,10 +60,11 @@ void AddAssignedSummary(DirectiveId directive, int x, int y) {
   }
 }
 
-void AddSwitch(int x, int y, std::u16string_view label, bool on, ClickHandler flip) {
-  AddCheckBox(x, y, on, std::move(flip));
+// The box and its label both flip it.
+void AddSwitch(int x, int y, std::u16string_view label, bool on, const ClickHandler& flip) {
+  AddCheckBox(x, y, on, flip);
   SelectFont(FONT_HEADER_SMALL);
-  AddText(x + 18, y, u"%s", label);
+  AddTextButton(kAutoId, flip, x + 18, y, u"%s", label);
 }
 
 void Flip(bool& option) {
