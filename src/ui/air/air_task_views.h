@@ -16,6 +16,7 @@
 namespace qv {
 
 class AirTaskCounter;
+class PopupMenu;
 
 struct AirTaskOutline {
   Rect rect;  // on the screen
@@ -46,6 +47,8 @@ struct AirTaskMapView {
   void DrawStatus() const;
   void BuildHoverInfo() const;
   bool OnClick() const;
+  // The right-click menu of the directive on the map; answers the lines it took.
+  int BuildPopupMenu(PopupMenu& menu) const;
 };
 
 class AirTaskCounter final : public mapCounter_c {

@@ -11,7 +11,6 @@
 #include "game/state/selection.h"
 #include "support/aog_fixture.h"
 #include "support/headless_window.h"
-#include "ui/air/air_menus.h"
 #include "ui/air/air_task_views.h"
 #include "ui/air/counters/air_map_counters.h"
 #include "ui/map/commands/popup_menu.h"
@@ -44,7 +43,7 @@ class AirDirectiveViews : public AogTest {
   static std::vector<popupRow_s> Rows(DirectiveId id) {
     std::vector<popupRow_s> rows;
     PopupMenu menu(rows);
-    AirDirectiveInfoRows(menu, id);
+    AirTaskMapView::Build(id).BuildPopupMenu(menu);
     return rows;
   }
   static std::vector<std::u16string> Texts(DirectiveId id) {

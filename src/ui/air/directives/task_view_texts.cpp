@@ -17,7 +17,6 @@
 #include "game/state/map_layers.h"
 #include "game/state/selection.h"
 #include "game/text/names.h"
-#include "ui/air/air_menus.h"
 #include "ui/air/air_task_views.h"
 #include "ui/air/directive_editor.h"
 #include "ui/map/commands/popup_list.h"
@@ -190,14 +189,14 @@ void AirTaskCounter::BuildHoverInfo() {
 
 bool AirTaskCounter::OnClick() { return view && view->OnClick(); }
 
-void AirDirectiveInfoRows(PopupMenu& menu, DirectiveId id) {
-  if (id < 1 || id >= gAirTask.size()) return;
-  const airTask_s& task = gAirTask[id];
+int AirTaskMapView::BuildPopupMenu(PopupMenu& menu) const {
+  const DirectiveId id = directive;
+  const airTask_s& task = gAirTask.get(id);
   menu.AddItem(AirDirectiveTypeName(task.type) + u" : " + FormatUnitName(task.airHq));
   menu.AddRow();
   menu.AddItem(task.inactive ? u"Activate" : u"Deactivate",
                OnDirective(id, [](airTask_s& d) { d.inactive = d.inactive ? 0 : 1; }));
-  if (gGame.showDirectiveResults) return;
+  if (gGame.showDirectiveResults) return menu.lines();
   AddFlyWeatherRows(menu, id, task);
   if (task.type != kDirectiveGroundSupport) AddRadiusRows(menu, id, task);
   if (task.type != kDirectiveGroundSupport && task.type != kDirectiveNavalPatrol) {
@@ -210,6 +209,7 @@ void AirDirectiveInfoRows(PopupMenu& menu, DirectiveId id) {
                                                                         true));
   }
   if (task.type != kDirectiveGroundSupport && task.type != kDirectiveSuperiority) AddIntensityRows(menu, id, task);
+  return menu.lines();
 }
 
 }  // namespace qv
