@@ -12,6 +12,7 @@
 #include "game/state/map_layers.h"
 #include "game/state/selection.h"
 #include "game/window_keys.h"
+#include "platform/headless.h"
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
@@ -88,6 +89,26 @@ TEST_F(AirDirectivePanel, TheDirectiveShowsOnTheMapOnceItHasItsTargetAndTheHqRow
   ASSERT_TRUE(ClickId(kWindowMap, 680'000 + army));
   app.Tick();
   EXPECT_TRUE(IsWindowOpen(kWindowAirDoctrine));
+}
+
+TEST_F(AirDirectivePanel, ACancelledShareKeepsTheOneStated) {
+  const AirDivId corps = gAirDivs.FindByName(u"II Fliegerkorps");
+  const DirectiveId here = gSelectedAirDirective;
+  const DirectiveId other = AddAirDirective();
+  InitAirDirectiveForHq(other, gAirTask[here].airHq, kDirectiveBombCity);
+  AssignAirDivToDirective(here, corps);
+  AssignAirDivToDirective(other, corps);
+  SetAirDivParticipation(here, corps, 40);
+
+  platform::ScriptKey(platform::Key::Escape);
+  PromptAirDivParticipation(here, corps);
+  EXPECT_EQ(AirDivParticipation(here, corps).stated, 40);
+
+  platform::ScriptText(u"25");
+  platform::ScriptKey(platform::Key::Return);
+  PromptAirDivParticipation(here, corps);
+  EXPECT_EQ(AirDivParticipation(here, corps).stated, 25);
+  EXPECT_EQ(AirDivParticipation(other, corps).effective, 75);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/dialogs/prompts.h"
@@ -346,7 +347,10 @@ void ToggleAirDivDirectiveAssignment(DirectiveId directive, AirDivId div) {
 void PromptAirDivParticipation(DirectiveId directive, AirDivId div) {
   const airDiv_c* aog = gAirDivs.Find(div);
   if (!aog) return;
-  SetAirDivParticipation(directive, div, PromptInteger(u"Enter participation pct for %s", aog->name));
+  // A cancelled prompt leaves the share as it was, where an answer of 0 makes it automatic.
+  const std::optional<int> percent = AskOptionalInteger(Format(u"Enter participation pct for %s", aog->name));
+  if (!percent) return;
+  SetAirDivParticipation(directive, div, *percent);
   RefreshMap();
 }
 
