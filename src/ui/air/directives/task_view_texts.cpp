@@ -172,7 +172,8 @@ bool AirTaskMapView::OnClick() const {
       EditDirective(task);
     } else if (gSelectedAirDirective > 0) {
       gEditedAirDirectiveType = 0;
-      DeleteAirHqDirectives(gEditedAirDirectiveHq);
+      const UnitId hq = gEditedAirDirectiveHq > 0 ? gEditedAirDirectiveHq : gAirTask.get(gSelectedAirDirective).airHq;
+      DeleteAirHqDirectives(hq);
     }
     return true;
   }
