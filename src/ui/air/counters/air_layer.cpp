@@ -13,6 +13,7 @@
 #include "game/state/map_layers.h"
 #include "game/state/selection.h"
 #include "ui/air/air_counters.h"
+#include "ui/air/air_task_views.h"
 #include "ui/air/aog_view_state.h"
 #include "ui/air/counters/air_map_counters.h"
 #include "ui/air/directive_editor.h"
@@ -176,7 +177,9 @@ bool AirCounterLayer::HandleFreeClick() {
 
 void DrawAirLayers() {
   gAirCounterLayer.CollectMapCounters();
+  RebuildAirTaskViews();
   gAirCounterLayer.SeparateCounters();
+  DrawAirTaskViewFrames(AirTaskViews());
   gAirCounterLayer.DrawAirCounters();
 }
 
