@@ -21,6 +21,7 @@
 #include "ui/dialogs/message_box.h"
 #include "ui/editor/editor_files.h"
 #include "ui/editor/event_editor.h"
+#include "ui/editor/event_editor_state.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/map/input/selection.h"
 #include "ui/map/map_centering.h"
@@ -223,6 +224,7 @@ void EditorTabClicked(int button) {
   const int tab = button - kFirstTabButton;
   if (tab < 0 || tab >= kEditorScreenCount) return;
   const auto screen = static_cast<EditorScreen>(tab);
+  gTagPicker.open = false;
   if (screen == EditorScreen::Csv) return OpenCsvScreen();
   if (screen == EditorScreen::Nations) gEditorScreenKind = EditorScreen::Nations;
   SwitchEditorScreen(kTabs[tab].window);

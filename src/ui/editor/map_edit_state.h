@@ -32,12 +32,6 @@ struct MapEditState {
 };
 inline MapEditState gMapEdit;
 
-// The nation picker's answer, for the brush of the mode that opened it.
-inline void SetMapEditBrushNation(NationId nation) {
-  if (gMapEdit.mode == MapEditMode::City) gMapEdit.cityNation = nation;
-  if (gMapEdit.mode == MapEditMode::Nation) gMapEdit.hexNation = nation;
-}
-
 inline bool IsMapEditing() { return gEditorActive && gMapEdit.active; }
 inline bool IsMapEditing(MapEditMode mode) { return IsMapEditing() && gMapEdit.mode == mode; }
 inline bool IsEditorHexEditMode() { return IsMapEditing(MapEditMode::Tile); }
