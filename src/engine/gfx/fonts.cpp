@@ -17,6 +17,8 @@ constexpr int kPointsPerInch = 72;
 
 struct FontEntry {
   std::unique_ptr<glyphFont_c> glyphs;
+  std::string typeface;
+  FontFacts facts;
   int id = 0;
   int aliasId = 0;
   Color color = kWhite;
@@ -68,7 +70,10 @@ int AddGlyphFont(int points, int style, std::string_view typeface) {
                                     .italic = (style & kFontItalic) != 0});
   if (!font || font->LineHeight() < 1) return kNoFont;
   const int index = int(gFonts.entries.size());
-  gFonts.entries.push_back({std::make_unique<glyphFont_c>(std::move(font))});
+  FontEntry& entry = gFonts.entries.emplace_back();
+  entry.glyphs = std::make_unique<glyphFont_c>(std::move(font));
+  entry.typeface = typeface;
+  entry.facts = {.points = points, .style = style};
   if (gFonts.current == kNoFont) gFonts.current = index;
   return index;
 }
@@ -82,6 +87,15 @@ void SetFontAlias(int index, int aliasId) {
 }
 
 void FreeFontTable() { gFonts = {}; }
+
+const FontFacts* FindFontFacts(int id) {
+  FontEntry* entry = EntryAt(IndexOfId(id));
+  if (entry == nullptr) return nullptr;
+  entry->facts.typeface = entry->typeface;
+  return &entry->facts;
+}
+
+int FontCount() { return static_cast<int>(gFonts.entries.size()); }
 
 int SelectFont(int id, bool makeCurrent) {
   if (!makeCurrent) return IndexOfId(id);

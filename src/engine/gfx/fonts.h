@@ -18,6 +18,16 @@ inline constexpr int kFontItalic = 2;
 // Returns the new font's index, or kNoFont. The first font added becomes current. The typeface is UTF-8.
 int AddGlyphFont(int points, int style, std::string_view typeface);
 void SetFontId(int index, int id);
+
+// What a font was made from, for screens that show it.
+struct FontFacts {
+  std::string_view typeface;
+  int points = 0;
+  int style = 0;  // kFontBold, kFontItalic
+};
+// The font with that id; null when there is none.
+const FontFacts* FindFontFacts(int id);
+int FontCount();
 // Selecting the font at `index` will select the font with `aliasId` in its place; 0 ends that.
 void SetFontAlias(int index, int aliasId);
 void FreeFontTable();

@@ -1,5 +1,5 @@
 // Stands in for the parts of the scenario editor that are not built yet: the record screens but the units editor,
-// the pickers that it does not own, the CSV screen and the map edit modes.
+// the pickers that it does not own and the CSV screen.
 
 #include <string_view>
 
@@ -100,7 +100,7 @@ void RegisterPendingEditorWindows() {
         picker.window, [&picker](int) { BuildPendingPicker(picker); }, 200);
     SetPanelDrawCallback(picker.window, DrawPickerBackground);
   }
-  RegisterUnavailable(R"(z=BCD_)", 200);
+  RegisterUnavailable(R"(=BCD_)", 200);
 }
 
 void OpenAirGroupInEditor(AirGroupId) { SayUnavailable(kEditor); }
@@ -109,8 +109,5 @@ void OpenCityInEditor(CityId) { SayUnavailable(kEditor); }
 void PromptCityOwnerDate(CityId) { SayUnavailable(kEditor); }
 
 void ClearCsvFileTable() {}
-
-void DrawMapEditMode() {}
-void DrawHexArtEditor() {}
 
 }  // namespace qv

@@ -5,7 +5,9 @@
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/functions_panel.h"
 #include "ui/editor/main_screen.h"
+#include "ui/editor/region_editor.h"
 #include "ui/editor/units/units_editor.h"
+#include "ui/widgets/color_picker.h"
 
 namespace qv {
 
@@ -16,6 +18,9 @@ void RegisterEditorWindows() {
   RegisterPanel(kWindowEditorFunctions, BuildEditorFunctionsPanel, 250);
   SetPanelDrawCallback(kWindowEditorFunctions, DrawEditorFunctionsPanel);
   RegisterUnitsEditorWindows();
+  RegisterPanel(kWindowEditorMapRegions, DrawRegionEditor, kEditorLayer);
+  SetPanelDrawCallback(kWindowEditorMapRegions, DrawRegionEditorBackground);
+  SetPanelClickCallback(kWindowEditorMapRegions, DragColorPicker);
   RegisterPendingEditorWindows();
 }
 

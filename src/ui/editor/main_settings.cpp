@@ -112,22 +112,6 @@ std::u16string EndTurnText() {
   return Format(u"%d (%d %.3s %d)", gGame.lastTurn, end.day, gMonthNames[end.month], end.year);
 }
 
-void EditNorthWestLimit() {
-  MapLimits& map = gGame.mapLimits;
-  Ask(map.west, u"Enter Map NW-X Location");
-  Ask(map.north, u"Enter Map NW-Y Location");
-  if (!gDeveloperMode && map.west <= 110) map.west = 110;
-}
-
-void EditSouthEastLimit() {
-  MapLimits& map = gGame.mapLimits;
-  Ask(map.east, u"Enter Map SE-X Location");
-  Ask(map.south, u"Enter Map SE-Y Location");
-  if (gDeveloperMode) return;
-  map.east = std::min<std::uint16_t>(map.east, 378);
-  map.south = std::min<std::uint16_t>(map.south, 354);
-}
-
 void EditAdminPoints() {
   Ask(gGame.adminPoints[kSideAxis], u"Enter Axis Admin Points");
   Ask(gGame.adminPoints[kSideSoviet], u"Enter W Allies Admin Points");
@@ -321,6 +305,22 @@ void AddLeftColumn(int step) {
 }
 
 }  // namespace
+
+void EditNorthWestLimit() {
+  MapLimits& map = gGame.mapLimits;
+  Ask(map.west, u"Enter Map NW-X Location");
+  Ask(map.north, u"Enter Map NW-Y Location");
+  if (!gDeveloperMode && map.west <= 110) map.west = 110;
+}
+
+void EditSouthEastLimit() {
+  MapLimits& map = gGame.mapLimits;
+  Ask(map.east, u"Enter Map SE-X Location");
+  Ask(map.south, u"Enter Map SE-Y Location");
+  if (gDeveloperMode) return;
+  map.east = std::min<std::uint16_t>(map.east, 378);
+  map.south = std::min<std::uint16_t>(map.south, 354);
+}
 
 void AddScenarioSettings(int step) {
   AddLeftColumn(step);

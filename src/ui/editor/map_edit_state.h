@@ -23,8 +23,8 @@ struct MapEditState {
   int road = 0;         // the quality plus 1
   bool square = false;  // a click paints a rectangle, not a row
 
-  int label = 0;  // the map text being edited, plus 1
-  bool movingLabel = false;
+  int label = 0;                 // the map text being edited, plus 1
+  bool profileListOpen = false;  // the label's style is being chosen from the list
 
   int riverBrush = 0;
   int townBrush = 0;

@@ -70,7 +70,7 @@ void ControlClick(Hex clicked) {
 }
 
 void PickLabel(Hex hex) {
-  gMapEdit.movingLabel = false;
+  gMapEdit.profileListOpen = false;
   if (std::exchange(gMapEdit.label, 0) != 0) return;
   for (int index = 1; index < gMapTexts.size() && gMapTexts[index].mtHX > 0; ++index) {
     if (Hex{gMapTexts[index].mtHX, gMapTexts[index].mtHY} != hex) continue;

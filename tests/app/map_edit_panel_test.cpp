@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/gui/panels.h"
+#include "game/data/hex_art.h"
+#include "game/data/hex_map.h"
+#include "game/data/map_region.h"
+#include "game/state/map_layers.h"
+#include "game/state/run_flags.h"
+#include "game/state/selection.h"
+#include "game/window_keys.h"
+#include "support/built_scenarios.h"
+#include "support/gui_driver.h"
+#include "support/headless_app.h"
+#include "ui/editor/hex_art_editor.h"
+#include "ui/editor/map_edit_state.h"
+#include "ui/screens/navigation.h"
+
+namespace qv {
+namespace {
+
+// The map of a scenario in the editor, with the edit panel in place of the top bar.
+class MapEditPanel : public testing::Test {
+ protected:
+  MapEditPanel() {
+    app.StartScenario(kSmolenskScenario);
+    gEditorActive = true;
+    gShowVictoryLocations = false;  // its bar would stand in the panel's place
+    gMapEdit = {};
+    gMapEdit.active = true;
+    gSelectedHex = {150, 150};
+    Rebuild();
+  }
+  ~MapEditPanel() override {
+    gEditorActive = gDeveloperMode = gGenericDataLoaded = false;
+    gMapEdit = {};
+    gHexArtTab = HexArtTab::Terrain;
+  }
+
+  void Rebuild() {
+    RefreshMapAndBar();
+    app.RunScript();
+  }
+  void Click(WindowKey window, int id) {
+    ASSERT_TRUE(ClickId(window, id)) << id;
+    app.RunScript();
+  }
+  static bool ModeRowHas(std::string_view label) {
+    const std::vector<std::string> texts = PanelTexts(kWindowTopBar);
+    return std::ranges::find(texts, label) != texts.end();
+  }
+
+  HeadlessApp app;
+};
+
+TEST_F(MapEditPanel, TheDeveloperAndGenericModesAreLeftOutOfTheModeRow) {
+  EXPECT_FALSE(ModeRowHas("TERR"));
+  EXPECT_TRUE(ModeRowHas("SCEN"));
+
+  // The title button still leads from NAT to TERR, which the panel shows as TILE.
+  gMapEdit.mode = MapEditMode::Nation;
+  Rebuild();
+  Click(kWindowTopBar, 100);
+  EXPECT_EQ(gMapEdit.mode, MapEditMode::Tile);
+  EXPECT_TRUE(PanelShows(kWindowTopBar, u"HEX TILE ART"));
+
+  gDeveloperMode = gGenericDataLoaded = true;
+  gMapEdit.mode = MapEditMode::WeatherZone;
+  Rebuild();
+  EXPECT_TRUE(ModeRowHas("TERR"));
+  EXPECT_FALSE(ModeRowHas("SCEN"));
+  Click(kWindowTopBar, 100);
+  EXPECT_EQ(gMapEdit.mode, MapEditMode::City);
+}
+
+TEST_F(MapEditPanel, TheTerrainModeEditsTheSelectedHexAndItsSides) {
+  gDeveloperMode = true;
+  gMapEdit.mode = MapEditMode::Terrain;
+  const Hex hex = gSelectedHex;
+  gHexes[hex].nation = 5;
+  Rebuild();
+  Click(kWindowTopBar, 302);  // the minor river on the south-west side
+  EXPECT_EQ(gHexes[hex].minorRiver & 1 << 2, 1 << 2);
+  Click(kWindowTopBar, 165);  // Ferry, which has no nation
+  EXPECT_EQ(gHexes[hex].terrain, kTerrainFerry);
+  EXPECT_EQ(gHexes[hex].nation, 0);
+}
+
+TEST_F(MapEditPanel, TheArtEditorBesideTheMapStoresTheIndexClicked) {
+  constexpr int kEast = 0;
+  gMapEdit.mode = MapEditMode::Tile;
+  gHexArtTab = HexArtTab::Border;
+  gHexArt[gSelectedHex].borderArtIdx[kEast] = 0;
+  Rebuild();
+  EXPECT_TRUE(PanelShows(kWindowMap, u"E NONE ***"));
+  Click(kWindowMap, 30000 + kEast + 10 * 1);
+  EXPECT_EQ(gHexArt[gSelectedHex].borderArtIdx[kEast], 1);
+  EXPECT_TRUE(PanelShows(kWindowMap, u"E 1 ***"));
+
+  // Without a selected hex the buttons do nothing.
+  gSelectedHex = {};
+  Rebuild();
+  Click(kWindowMap, 30000 + kEast + 10 * 2);
+  EXPECT_EQ(gHexArt(0, 0).borderArtIdx[kEast], 0);
+  EXPECT_EQ(gHexArt(150, 150).borderArtIdx[kEast], 1);
+}
+
+TEST_F(MapEditPanel, TheRegionListHandsItsCurrentRegionToTheBrush) {
+  gMapEdit.mode = MapEditMode::Nation;
+  gMapEdit.paintsRegions = true;
+  Rebuild();
+  Click(kWindowTopBar, 101);
+  ASSERT_TRUE(IsWindowOpen(kWindowEditorMapRegions));
+  const int count = gMapRegions.size();
+  ASSERT_TRUE(ClickText(kWindowEditorMapRegions, u"ADD MAP REGION"));
+  app.RunScript();
+  EXPECT_EQ(gMapRegions.size(), count + 1);
+  EXPECT_TRUE(PanelShows(kWindowEditorMapRegions, u"0 LAND HEXES"));
+  ASSERT_TRUE(ClickTooltip(kWindowEditorMapRegions, u"Exit Region Edit"));
+  app.RunScript();
+  EXPECT_EQ(gMapEdit.region, count);
+  EXPECT_TRUE(IsWindowOpen(kWindowMap));
+  EXPECT_TRUE(IsWindowOpen(kWindowTopBar));
+}
+
+}  // namespace
+}  // namespace qv
