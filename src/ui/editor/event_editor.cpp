@@ -315,6 +315,8 @@ void DeleteGameEvent() {
 void ClearGameEvent() {
   if (gFrontend->ShowMessage(u"Clear Game Event?")) {
     if (gameEvent_s* event = CurrentGameEvent()) ResetGameEvent(*event);
+    // The cleared event has left its tag.
+    RebuildTagIndex(kObjectGameEvent);
   }
   Rebuild();
 }
@@ -327,6 +329,8 @@ void LoadGameEventsFromDataFile() {
       entry.Load(/*honourCategory=*/false);
       break;
     }
+    // The tags stay the scenario's; their members are the new events.
+    RebuildTagIndex(kObjectGameEvent);
   }
   Rebuild();
 }

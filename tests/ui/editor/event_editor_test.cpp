@@ -278,7 +278,7 @@ TEST_F(EventEditorTest, APickerWhoseRowIsGoneGivesWayToTheTable) {
   EXPECT_TRUE(Shows(u"<add condition>"));
 }
 
-TEST_F(EventEditorTest, InsertAndDeleteKeepTheIndexAndRebuildTheTags) {
+TEST_F(EventEditorTest, InsertDeleteAndClearKeepTheIndexAndRebuildTheTags) {
   Add(u"Zero");
   Add(u"One").evTagID = AddTagMember(u"North", kObjectGameEvent, 1, 0);
   Open(1);
@@ -292,6 +292,10 @@ TEST_F(EventEditorTest, InsertAndDeleteKeepTheIndexAndRebuildTheTags) {
   EXPECT_EQ(gCurrentEventIndex, 1);
   EXPECT_EQ(gGameEvents[1].title, u"One");
   EXPECT_THAT(gEventTags[1].members, testing::ElementsAre(1));
+
+  answers.answers = {true};
+  ASSERT_TRUE(Click(u"CLEAR"));
+  EXPECT_THAT(gEventTags[1].members, testing::IsEmpty());
 }
 
 TEST_F(EventEditorTest, FindListsOnlyTheEventsFound) {
