@@ -235,14 +235,20 @@ constexpr DateFields kExpiryDate{&gameEvent_s::evYearExpire,
                                  u"Enter game event expire month (1-12)",
                                  u"Enter game event expire day (1-%d)"};
 
-// Asks no further once an answer is refused.
+// Asks no further once an answer is refused or Escape is pressed.
 std::optional<EventDate> AskEventDate(const DateFields& fields) {
-  EventDate date{.year = PromptInteger(fields.yearPrompt)};
+  const std::optional<int> year = PromptEventNumber(fields.yearPrompt);
+  if (!year) return std::nullopt;
+  EventDate date{.year = *year};
   if (date.year < 1) return EventDate{};
   if (!IsEventYear(date.year)) return std::nullopt;
-  date.month = PromptInteger(FirstMonthOfYear(date.year) > 1 ? fields.firstYearMonthPrompt : fields.monthPrompt);
-  if (date.month < FirstMonthOfYear(date.year) || date.month > 12) return std::nullopt;
-  date.day = PromptInteger(fields.dayPrompt, DaysInMonth(date.year, date.month));
+  const std::optional<int> month =
+      PromptEventNumber(FirstMonthOfYear(date.year) > 1 ? fields.firstYearMonthPrompt : fields.monthPrompt);
+  if (!month || *month < FirstMonthOfYear(date.year) || *month > 12) return std::nullopt;
+  date.month = *month;
+  const std::optional<int> day = PromptEventNumber(Format(fields.dayPrompt, DaysInMonth(date.year, date.month)));
+  if (!day) return std::nullopt;
+  date.day = *day;
   if (CheckEventDate(date) != DateAnswer::Taken) return std::nullopt;
   return date;
 }
@@ -269,14 +275,16 @@ void CycleVisibility() {
 
 void EditEventProbability() {
   if (gameEvent_s* event = CurrentGameEvent()) {
-    event->evProbabilty = std::clamp(PromptInteger(u"Enter event probability (0-100)"), 0, 100);
+    if (const std::optional<int> answer = PromptEventNumber(u"Enter event probability (0-100)"))
+      event->evProbabilty = std::clamp(*answer, 0, 100);
   }
   Rebuild();
 }
 
 void EditEventRecurrence() {
   if (gameEvent_s* event = CurrentGameEvent()) {
-    event->evReccur = std::clamp(PromptInteger(u"Enter event recurrence (0-250)"), 0, kLongestRecurrence);
+    if (const std::optional<int> answer = PromptEventNumber(u"Enter event recurrence (0-250)"))
+      event->evReccur = std::clamp(*answer, 0, kLongestRecurrence);
   }
   Rebuild();
 }
@@ -307,6 +315,8 @@ void DeleteGameEvent() {
 void ClearGameEvent() {
   if (gFrontend->ShowMessage(u"Clear Game Event?")) {
     if (gameEvent_s* event = CurrentGameEvent()) ResetGameEvent(*event);
+    // The cleared event has left its tag.
+    RebuildTagIndex(kObjectGameEvent);
   }
   Rebuild();
 }
@@ -319,6 +329,8 @@ void LoadGameEventsFromDataFile() {
       entry.Load(/*honourCategory=*/false);
       break;
     }
+    // The tags stay the scenario's; their members are the new events.
+    RebuildTagIndex(kObjectGameEvent);
   }
   Rebuild();
 }
@@ -535,6 +547,8 @@ void PromptEventText(std::u16string& text, int maximum, std::u16string_view ques
   PromptWideTextF(answer, maximum, u"%s", question);
   if (!gPromptBox.cancelled) text = std::move(answer);
 }
+
+std::optional<int> PromptEventNumber(std::u16string_view question) { return AskOptionalInteger(question); }
 
 gameEvent_s* CurrentGameEvent() {
   return gCurrentEventIndex >= 0 && gCurrentEventIndex < gGameEvents.size() ? &gGameEvents[gCurrentEventIndex]

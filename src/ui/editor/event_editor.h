@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ void SelectGameEvent(int buttonId);
 
 // Asks for a new text in place of `text`; Escape leaves it as it was.
 void PromptEventText(std::u16string& text, int maximum, std::u16string_view question);
+// Asks for a number; nothing after Escape, so that the field keeps its value.
+std::optional<int> PromptEventNumber(std::u16string_view question);
 
 // The event shown; null while there are no events.
 gameEvent_s* CurrentGameEvent();

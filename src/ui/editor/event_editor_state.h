@@ -37,10 +37,11 @@ struct EventPickers {
   bool actionOperator = false;
   bool checkPhase = false;
 
+  void CloseConditionPickers() { conditionObject = conditionAttribute = conditionOperator = false; }
+  void CloseActionPickers() { actionObject = actionAttribute = actionOperator = false; }
   void CloseRowPickers() {
-    const bool phase = checkPhase;
-    *this = {};
-    checkPhase = phase;
+    CloseConditionPickers();
+    CloseActionPickers();
   }
 };
 

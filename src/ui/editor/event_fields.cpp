@@ -140,7 +140,7 @@ namespace {
 template <class Row>
 void PromptObjectId(Row* row) {
   if (row == nullptr) return;
-  SetObjectId(*row, PromptInteger(u"Enter object ID"));
+  if (const std::optional<int> id = PromptEventNumber(u"Enter object ID")) SetObjectId(*row, *id);
 }
 
 template <class Row>

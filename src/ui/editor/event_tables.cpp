@@ -1,7 +1,9 @@
 // The conditions and actions tables of the event editor, their row and value editors, and the links between events.
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
@@ -151,7 +153,7 @@ eventCondition_s* ValueCellCondition(int buttonId) {
 void EditConditionNumberValue(int buttonId) {
   eventCondition_s* condition = ValueCellCondition(buttonId);
   if (const eventAttribute_s* row = condition ? AttributeRowOf(*condition) : nullptr) {
-    SetNumberValue(*condition, PromptInteger(u"%s", row->description));
+    if (const std::optional<int> answer = PromptEventNumber(row->description)) SetNumberValue(*condition, *answer);
   }
   Refresh();
 }
@@ -267,12 +269,19 @@ void AddEventAction(int buttonId) {
   Refresh();
 }
 
+// Escape at any of the four questions keeps the value as it was.
 void EditStratBombValue(eventAction_s& action) {
   StratBombAnswers answers;
-  answers.radius = PromptInteger(u"Strat Bomb Radius (0-255)");
-  answers.raids = PromptInteger(u"Strat Bomb Number of Raids (0-255)");
-  answers.target = PromptInteger(u"Strat Bomb Target (1-%d)", kStratBombTargets);
-  answers.damage = PromptInteger(u"Strat Bomb Damage (1-100)");
+  const std::pair<int*, std::u16string> questions[] = {
+      {&answers.radius, u"Strat Bomb Radius (0-255)"},
+      {&answers.raids, u"Strat Bomb Number of Raids (0-255)"},
+      {&answers.target, Format(u"Strat Bomb Target (1-%d)", kStratBombTargets)},
+      {&answers.damage, u"Strat Bomb Damage (1-100)"}};
+  for (const auto& [answer, question] : questions) {
+    const std::optional<int> typed = PromptEventNumber(question);
+    if (!typed) return;
+    *answer = *typed;
+  }
   action.value = PackStratBombValue(answers);
   action.valueText.clear();
 }
@@ -289,7 +298,7 @@ void EditActionNumberValue(int buttonId) {
   if (action != nullptr && HexCodeHigh(action->objectCode) == kObjectStratBombFrom) {
     EditStratBombValue(*action);
   } else if (const eventAttribute_s* row = action ? AttributeRowOf(*action) : nullptr) {
-    SetNumberValue(*action, PromptInteger(u"%s", row->description));
+    if (const std::optional<int> answer = PromptEventNumber(row->description)) SetNumberValue(*action, *answer);
   }
   Refresh();
 }
@@ -403,13 +412,15 @@ void AddActionOperatorPicker(int x, int y) {
 void BuildEventConditionTable(int x, int y) {
   gameEvent_s* event = CurrentGameEvent();
   if (event == nullptr) return;
-  const EventPickers& pickers = gEventEditor.pickers;
+  EventPickers& pickers = gEventEditor.pickers;
   const int bottom = y + 150;
   SelectFont(FONT_EVENTS);
+  // A picker whose row went with a deleted or cleared event would offer nothing to close it with.
+  if (CurrentEventCondition() == nullptr) pickers.CloseConditionPickers();
   if (pickers.conditionOperator || pickers.conditionObject || pickers.conditionAttribute) {
+    const eventCondition_s* condition = CurrentEventCondition();
     if (pickers.conditionOperator) {
       AddConditionOperatorPicker(x, y);
-    } else if (eventCondition_s* condition = CurrentEventCondition(); condition == nullptr) {
     } else if (pickers.conditionObject) {
       AddScrollText(x, y, u"PICK OBJECT");
       AddObjectTypeList(x, y, HexCodeHigh(condition->objectCode), PickConditionObjectType, UsableInConditions);
@@ -450,13 +461,14 @@ void BuildEventConditionTable(int x, int y) {
 void BuildEventActionTable(int x, int y) {
   gameEvent_s* event = CurrentGameEvent();
   if (event == nullptr) return;
-  const EventPickers& pickers = gEventEditor.pickers;
+  EventPickers& pickers = gEventEditor.pickers;
   const int bottom = ScreenHeight() - 20;
   SelectFont(FONT_EVENTS);
+  if (CurrentEventAction() == nullptr) pickers.CloseActionPickers();
   if (pickers.actionOperator || pickers.actionAttribute || pickers.actionObject) {
+    const eventAction_s* action = CurrentEventAction();
     if (pickers.actionOperator) {
       AddActionOperatorPicker(x, y);
-    } else if (const eventAction_s* action = CurrentEventAction(); action == nullptr) {
     } else if (pickers.actionAttribute) {
       AddText(x, y, u"PICK ATTRIBUTE");
       AddAttributeList(x, y, action->objectCode, action->attribute, PickActionAttribute, UsableInActions);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "engine/gui/panels.h"
 #include "game/data/game_record.h"
 #include "game/events/event_attributes.h"
@@ -232,7 +234,51 @@ TEST_F(EventEditorTest, EscapeLeavesTheTitleAndTheDescriptionAsTheyWere) {
   EXPECT_FALSE(gEventEditor.textEditMode);
 }
 
-TEST_F(EventEditorTest, InsertAndDeleteKeepTheIndexAndRebuildTheTags) {
+// Escape at a number prompt reads as 0, which would clear a date or move a row to object 0.
+TEST_F(EventEditorTest, EscapeAtANumberLeavesTheFieldAsItWas) {
+  gameEvent_s& event = Add(u"Zero");
+  event.evYear = 1942;
+  event.evMonth = 3;
+  event.evDay = 4;
+  event.evProbabilty = 60;
+  event.conditions.push_back({.objectCode = PackHexCode(7, kObjectUnit), .attribute = kUnitDelay, .value = 12});
+  event.actionSets[0].actions.push_back(
+      {.objectCode = PackHexCode(5, kObjectStratBombFrom), .attribute = 30000, .value = 0x01020304});
+  Open(0);
+  const auto escapeAfter = [](std::initializer_list<std::u16string_view> typed) {
+    Answer(typed);
+    platform::ScriptKey(platform::Key::Escape);
+  };
+  for (const int button : {2001, 2005, 30'000, 6'000}) {
+    escapeAfter({});
+    ASSERT_TRUE(ClickButton(button)) << button;
+  }
+  escapeAfter({u"1943", u"7"});  // at the day
+  ASSERT_TRUE(ClickButton(2001));
+  escapeAfter({u"10", u"3"});  // at the third of the bombing's questions
+  ASSERT_TRUE(ClickButton(6'000));
+
+  const gameEvent_s& kept = gGameEvents[0];
+  EXPECT_EQ(std::tuple(kept.evYear, kept.evMonth, kept.evDay), std::tuple(1942, 3, 4));
+  EXPECT_EQ(kept.evProbabilty, 60);
+  EXPECT_EQ(kept.conditions[0].objectCode, PackHexCode(7, kObjectUnit));
+  EXPECT_EQ(kept.conditions[0].value, 12);
+  EXPECT_EQ(kept.actionSets[0].actions[0].value, 0x01020304);
+}
+
+TEST_F(EventEditorTest, APickerWhoseRowIsGoneGivesWayToTheTable) {
+  Add(u"Zero").conditions.emplace_back();
+  Add(u"One");
+  Open(0);
+  ASSERT_TRUE(Click(u"<pick object>"));
+  ASSERT_TRUE(Shows(u"PICK OBJECT"));
+  answers.answers = {true};
+  ASSERT_TRUE(Click(u"DELETE"));  // event One, without conditions, takes its place
+  EXPECT_FALSE(Shows(u"PICK OBJECT"));
+  EXPECT_TRUE(Shows(u"<add condition>"));
+}
+
+TEST_F(EventEditorTest, InsertDeleteAndClearKeepTheIndexAndRebuildTheTags) {
   Add(u"Zero");
   Add(u"One").evTagID = AddTagMember(u"North", kObjectGameEvent, 1, 0);
   Open(1);
@@ -246,6 +292,10 @@ TEST_F(EventEditorTest, InsertAndDeleteKeepTheIndexAndRebuildTheTags) {
   EXPECT_EQ(gCurrentEventIndex, 1);
   EXPECT_EQ(gGameEvents[1].title, u"One");
   EXPECT_THAT(gEventTags[1].members, testing::ElementsAre(1));
+
+  answers.answers = {true};
+  ASSERT_TRUE(Click(u"CLEAR"));
+  EXPECT_THAT(gEventTags[1].members, testing::IsEmpty());
 }
 
 TEST_F(EventEditorTest, FindListsOnlyTheEventsFound) {
