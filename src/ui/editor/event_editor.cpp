@@ -71,7 +71,9 @@ int LineStep() {
   return TextHeight() + 1;
 }
 
-bool InSpecialMode() { return gEventEditor.textEditMode || gEventEditor.pickers.checkPhase || gTagPicker.open; }
+bool InSpecialMode() {
+  return gEventEditor.textEditMode || gEventEditor.pickers.checkPhase || IsTagPickerOpenFor(kObjectGameEvent);
+}
 
 int CenteredInTitle(std::u16string_view text) { return (kTitleWidth - TextWidth(text)) / 2; }
 
@@ -567,7 +569,7 @@ void RunEventEditor() {
   gameEvent_s& event = gGameEvents[gCurrentEventIndex];
   BuildEventTitleLine(event);
 
-  if (gTagPicker.open && gTagPicker.kind == kObjectGameEvent) {
+  if (IsTagPickerOpenFor(kObjectGameEvent)) {
     gTagPicker.selected = event.evTagID;
     gTagPicker.object = gCurrentEventIndex;
     ShowTagPicker({kListLeft, 2 * h, kListRight, ScreenHeight() - kPickerBottomMargin});

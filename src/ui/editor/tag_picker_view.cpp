@@ -82,6 +82,8 @@ void ShowTagPicker(const Rect& area) {
 
 Color TagColourBar(std::uint32_t colour) { return colour == 0 ? 0 : SetColourAlpha(colour, 0xff); }
 
+bool IsTagPickerOpenFor(int kind) { return gTagPicker.open && gTagPicker.kind == kind; }
+
 void ToggleTagPicker() {
   gTagPicker.open = !gTagPicker.open;
   InvalidateWindow(gCurrentScreen);

@@ -14,5 +14,7 @@ void ShowTagPicker(const Rect& area);
 Color TagColourBar(std::uint32_t colour);
 // The editors' tag button: opens or closes the picker.
 void ToggleTagPicker();
+// Whether the picker is open on the tags of that kind of object.
+bool IsTagPickerOpenFor(int kind);
 
 }  // namespace qv

@@ -399,7 +399,7 @@ void BuildUnitsEditor(int window) {
   const bool rename = unit.renameUnit >= 1;
   if (unit.type > 0 && !rename) AddUnitCounter(step);
   AddSymbolArt(step);
-  const bool tagPickerOpen = gTagPicker.open && gTagPicker.kind == kObjectUnit;
+  const bool tagPickerOpen = IsTagPickerOpenFor(kObjectUnit);
   if (tagPickerOpen) {
     gTagPicker.object = gSelectedUnit;
     gTagPicker.selected = unit.unitTagID;
