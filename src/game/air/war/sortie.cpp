@@ -24,7 +24,7 @@
 #include "game/data/unit.h"
 #include "game/log/game_log.h"
 #include "game/metrics/metrics.h"
-#include "game/rules/hex/hex_distance.h"
+#include "game/rules/hex/hex_queries.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
 
@@ -130,11 +130,14 @@ int CountAll(const std::vector<Sortie>& sorties, int Sortie::*field) {
   return total;
 }
 
-bool IsFlakElement(ElementId id) {
-  const ground_s& element = gGroundElements.get(id);
-  return std::ranges::any_of(element.wpn,
-                             [](int device) { return device > 0 && gDevices.get(device).type == kDeviceFlak; });
+// Guns that fire at aircraft.
+bool IsFlakDevice(int device) {
+  if (device <= 0) return false;
+  const int type = gDevices.get(device).type;
+  return type == kDeviceAaWeapon || type == kDeviceAaRocket || type == kDeviceDpGun || type == kDeviceFlak;
 }
+
+bool IsFlakElement(ElementId id) { return std::ranges::any_of(gGroundElements.get(id).wpn, IsFlakDevice); }
 
 int SideOf(const Sortie& sortie) { return gAirGroups.get(sortie.group).player; }
 
@@ -281,9 +284,7 @@ int AircraftForMission(AirGroupId id) {
   return std::max(group.ready * share / 100, group.ready > 0 ? 1 : 0);
 }
 
-int DistanceFromBase(AirGroupId group, Hex hex) {
-  return static_cast<int>(HexDistance(GetUnitHex(gAirGroups.get(group).base), hex));
-}
+int DistanceFromBase(AirGroupId group, Hex hex) { return MapHexSteps(GetUnitHex(gAirGroups.get(group).base), hex); }
 
 Sortie LaunchSortie(AirGroupId id, int mission, Hex target, int most, bool bomber) {
   Sortie sortie{.group = id, .planes = ReadyPlanesOf(id, most), .bomber = bomber};

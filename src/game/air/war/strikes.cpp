@@ -17,6 +17,7 @@
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
 #include "game/data/city.h"
+#include "game/data/device.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/data/pilot.h"
@@ -89,6 +90,20 @@ std::vector<PlaneId> PlanesAtBase(UnitId base) {
   return planes;
 }
 
+// What an aircraft can bring to bear on the ground: its guns and its bombs, not its rear gunners' or its sensors.
+bool IsGroundAttackWeapon(int device) {
+  switch (gDevices.get(device).type) {
+    case kDeviceAircraftCannon:
+    case kDeviceSquadWeapon:
+    case kDeviceHeavySquadWeapon:
+    case kDeviceLightGun:
+    case kDeviceMediumGun:
+    case kDeviceIncendiaryBomb:
+    case kDeviceGpBomb: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 bool AirStrikeTargetFilter(UnitId unit) {
@@ -116,7 +131,7 @@ void DropLoadout(PlaneId plane, int flight, UnitId target) {
   const auto& devices = loadout >= 0 ? model.ws.get(loadout).wpn : model.wpn;
   const auto& numbers = loadout >= 0 ? model.ws.get(loadout).wpnNum : model.wpnNum;
   for (int slot = 0; slot < static_cast<int>(devices.size()); ++slot) {
-    if (devices[slot] <= 0 || numbers[slot] <= 0 || !gDevices.contains(devices[slot])) continue;
+    if (devices[slot] <= 0 || numbers[slot] <= 0 || !IsGroundAttackWeapon(devices[slot])) continue;
     ApplyAirToGroundHits(devices[slot], numbers[slot], target, plane, flight);
   }
 }

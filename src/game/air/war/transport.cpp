@@ -24,7 +24,6 @@
 #include "game/log/game_log.h"
 #include "game/log/messages.h"
 #include "game/rules/hex/hex_control.h"
-#include "game/rules/hex/hex_distance.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/move/placement.h"
 #include "game/rules/move/rail_loading.h"
