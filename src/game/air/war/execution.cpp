@@ -30,9 +30,11 @@
 #include "game/rules/unit/unit_position.h"
 #include "game/state/selection.h"
 #include "game/turn/economy/air_base_support.h"
+#include "game/turn/phase_progress.h"
 #include "game/turn/supply/supply_draws.h"
 #include "game/turn/turn_logs.h"
 #include "game/turn/units/offset_moves.h"
+#include "game/window_keys.h"
 
 namespace qv {
 namespace {
@@ -137,7 +139,7 @@ void CarryOut(AirMission& mission) {
   }
 }
 
-void FlyDirective(DirectiveId id, int day) {
+void FlyAirMission(DirectiveId id, int day) {
   airTask_s& directive = gAirTask[id];
   const ScopedValue flying(gSelectedAirDirective, id);
   AirMission mission{.directive = id, .type = directive.type, .side = gUnits[directive.airHq].player, .day = day};
@@ -168,7 +170,7 @@ void FlyPartOfDay(Side side, int day, bool night) {
   for (int order = 0; order <= 4; ++order) {
     for (DirectiveId id = 1; id < gAirTask.size(); ++id) {
       if (gAirTask[id].strikeOrder != order || !FliesNow(gAirTask[id], side, day, night)) continue;
-      FlyDirective(id, day);
+      FlyAirMission(id, day);
       ++gAirExecutionProgress.stepsDone;
     }
   }
@@ -183,6 +185,30 @@ int CountFlyingDirectives(Side side) {
   }
   return count;
 }
+
+// While it lives the progress panel follows the missions of a side that the computer plays, and input is looked at only
+// now and then. A human side's missions are followed in the air execution viewer.
+class ExecutionPanel {
+ public:
+  explicit ExecutionPanel(Side side) : shown_(gGame.IsComputerRun(side)) {
+    gFrontend->ThrottleKeepAlive(true);
+    if (!shown_) return;
+    ClearPhaseProgressLines();
+    gFrontend->ResetPhaseProgressPercent();
+    gFrontend->OpenPanel(kWindowAirExecution);
+  }
+  ExecutionPanel(const ExecutionPanel&) = delete;
+  ExecutionPanel& operator=(const ExecutionPanel&) = delete;
+  ~ExecutionPanel() { gFrontend->ThrottleKeepAlive(false); }
+
+  // Not left to the destructor, which also runs when the player quits and nothing may be drawn any more.
+  void Close() {
+    if (shown_) gFrontend->ClosePanel(kWindowAirExecution);
+  }
+
+ private:
+  bool shown_;
+};
 
 void SettleAfterExecution(Side side) {
   const ScopedValue phase(gGame.mapMode, MapMode::AirExecution);
@@ -216,10 +242,10 @@ void RunAirExecution(Side side) {
   ClearTurnLossTables();
   CapAllMileage();
   gAirExecutionProgress = {.stepsPlanned = CountFlyingDirectives(side)};
+  ExecutionPanel panel(side);
   AddGameEvent(LogCategory::AirExecution, u"Air execution of the %s side, turn %d",
                side == kSideAxis ? u"Axis" : u"Soviet", gGame.turn);
   for (int day = 0; day < kAirDaysPerTurn; ++day) {
-    gFrontend->ShowPhaseProgress(u"Air Execution", day * 100 / kAirDaysPerTurn);
     FlyPartOfDay(side, day, /*night=*/true);
     FlyPartOfDay(side, day, /*night=*/false);
     RepairAirBases();
@@ -228,6 +254,7 @@ void RunAirExecution(Side side) {
   EndMetricsPhase();
   gGame.airPhaseDone = true;
   gAirExecutionDone = true;
+  panel.Close();
 }
 
 bool AskSkipAirExecution() {

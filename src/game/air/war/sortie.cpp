@@ -9,6 +9,7 @@
 #include "game/air/air_group.h"
 #include "game/air/aog/assignments.h"
 #include "game/air/directive.h"
+#include "game/air/execution_progress.h"
 #include "game/air/flight.h"
 #include "game/air/performance.h"
 #include "game/air/pilots.h"
@@ -27,6 +28,7 @@
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/turn/phase_progress.h"
 
 namespace qv {
 namespace {
@@ -228,17 +230,25 @@ void BookDirective(const AirMission& mission) {
   directive.enemyLosses[day] += CountAll(mission.interceptors, &Sortie::lost) + mission.destroyedOnGround;
 }
 
+int PhasePercent() {
+  const AirExecutionProgress& progress = gAirExecutionProgress;
+  return progress.stepsPlanned > 0 ? std::max(progress.stepsDone * 100 / progress.stepsPlanned, 1) : 1;
+}
+
+// The line goes to the log and, in the air phase, to the window that follows it.
 void LogMission(const AirMission& mission) {
   const int flying = CountAll(mission.strike, &Sortie::launched);
   if (flying == 0) return;
   const std::u16string name =
       mission.type == kMissionTransport ? std::u16string(u"AIR TRANSPORT") : AirDirectiveTypeName(mission.type);
-  AddGameEvent(LogCategory::AirExecution,
-               u"Day %d %s: %s at %d,%d - %d aircraft, %d escorts, %d intercepting; lost %d, enemy lost %d",
-               mission.day + 1, gGame.airNight ? u"night" : u"day", name, mission.target.x, mission.target.y, flying,
-               CountAll(mission.escorts, &Sortie::launched), CountAll(mission.interceptors, &Sortie::launched),
-               CountAll(mission.strike, &Sortie::lost) + CountAll(mission.escorts, &Sortie::lost),
-               CountAll(mission.interceptors, &Sortie::lost) + mission.destroyedOnGround);
+  const std::u16string line =
+      Format(u"Day %d (%s): %s at %d,%d - %d aircraft, %d escorts, %d intercepting; lost %d, enemy lost %d",
+             mission.day + 1, gGame.airNight ? u"night" : u"day", name, mission.target.x, mission.target.y, flying,
+             CountAll(mission.escorts, &Sortie::launched), CountAll(mission.interceptors, &Sortie::launched),
+             CountAll(mission.strike, &Sortie::lost) + CountAll(mission.escorts, &Sortie::lost),
+             CountAll(mission.interceptors, &Sortie::lost) + mission.destroyedOnGround);
+  AddGameEvent(LogCategory::AirExecution, line);
+  if (gGame.mapMode == MapMode::AirExecution) ShowPhaseProgress(line, PhasePercent());
 }
 
 // Leaves the record current, or none when the mission leaves no record.

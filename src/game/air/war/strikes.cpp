@@ -104,6 +104,11 @@ bool IsGroundAttackWeapon(int device) {
   }
 }
 
+// What the mission achieved, as its record shows it.
+void RecordMissionValue(int value) {
+  if (gCurrentBattle > 0) CurrentBattle().missionValue = static_cast<std::int16_t>(std::clamp(value, 0, INT16_MAX));
+}
+
 }  // namespace
 
 bool AirStrikeTargetFilter(UnitId unit) {
@@ -146,7 +151,9 @@ void StrikeGroundTarget(AirMission& mission, int strikeKind) {
     DropLoadout(plane, sortie.flight, PickStrikeTarget(mission.target));
   });
   // The points earned come to a hundredth of a level each.
-  AddHexInterdiction(mission.target, mission.side, gAirInterdictionTotal / 100);
+  const int interdiction = gAirInterdictionTotal / 100;
+  AddHexInterdiction(mission.target, mission.side, interdiction);
+  RecordMissionValue(interdiction);
   gAirInterdictionTotal = 0;
 }
 
@@ -220,6 +227,7 @@ void ReconTarget(AirMission& mission) {
     ListSideUnitsInHex(hex, OtherSide(mission.side), &stack);
     for (UnitId id : stack.Ids()) ChangeDetectionLevel(id, gain);
   }
+  RecordMissionValue(gain);
 }
 
 void PatrolWaters(AirMission& mission) {
