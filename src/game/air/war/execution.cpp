@@ -186,30 +186,6 @@ int CountFlyingDirectives(Side side) {
   return count;
 }
 
-// While it lives the progress panel follows the missions of a side that the computer plays, and input is looked at only
-// now and then. A human side's missions are followed in the air execution viewer.
-class ExecutionPanel {
- public:
-  explicit ExecutionPanel(Side side) : shown_(gGame.IsComputerRun(side)) {
-    gFrontend->ThrottleKeepAlive(true);
-    if (!shown_) return;
-    ClearPhaseProgressLines();
-    gFrontend->ResetPhaseProgressPercent();
-    gFrontend->OpenPanel(kWindowAirExecution);
-  }
-  ExecutionPanel(const ExecutionPanel&) = delete;
-  ExecutionPanel& operator=(const ExecutionPanel&) = delete;
-  ~ExecutionPanel() { gFrontend->ThrottleKeepAlive(false); }
-
-  // Not left to the destructor, which also runs when the player quits and nothing may be drawn any more.
-  void Close() {
-    if (shown_) gFrontend->ClosePanel(kWindowAirExecution);
-  }
-
- private:
-  bool shown_;
-};
-
 void SettleAfterExecution(Side side) {
   const ScopedValue phase(gGame.mapMode, MapMode::AirExecution);
   ResupplyLowUnits(OtherSide(side));
@@ -242,7 +218,8 @@ void RunAirExecution(Side side) {
   ClearTurnLossTables();
   CapAllMileage();
   gAirExecutionProgress = {.stepsPlanned = CountFlyingDirectives(side)};
-  ExecutionPanel panel(side);
+  // A human side follows its missions in the air execution viewer.
+  ProgressPanel panel(gGame.IsComputerRun(side));
   AddGameEvent(LogCategory::AirExecution, u"Air execution of the %s side, turn %d",
                side == kSideAxis ? u"Axis" : u"Soviet", gGame.turn);
   for (int day = 0; day < kAirDaysPerTurn; ++day) {
