@@ -4,6 +4,7 @@
 #include "engine/random.h"
 #include "engine/scoped_value.h"
 #include "game/ai/hex_values.h"
+#include "game/air/air_group.h"
 #include "game/air/aog/assignments.h"
 #include "game/air/detection.h"
 #include "game/air/directive.h"
@@ -80,8 +81,9 @@ bool NeedsEscort(int type) { return FliesAsBomber(type) && type != kDirectiveRec
 
 bool CanFly(AirGroupId id, Hex target) {
   const airGroup_s& group = gAirGroups.get(id);
+  const int distance = DistanceFromBase(id, target);
   return group.ready > 0 && group.delay < 1 && group.theaterBox <= 0 && IsUnitOnMap(group.base) && !HasFlownToday(id) &&
-         DistanceFromBase(id, target) <= AirGroupCombatRadius(id);
+         distance <= AirGroupCombatRadius(id) && AirGroupWithinMileage(id, MilesOutAndBack(distance));
 }
 
 Hex StrikeHex(const airTask_s& directive) {

@@ -43,7 +43,8 @@ bool CanSupport(AirGroupId id, Hex hex) {
   const airGroup_s& group = gAirGroups.get(id);
   const int distance = DistanceFromBase(id, hex);
   return group.ready > 0 && group.delay < 1 && group.theaterBox <= 0 && IsUnitOnMap(group.base) &&
-         distance <= AirGroupCombatRadius(id) && AirGroupWithinMileage(id, 2 * distance * 10) && !HasFlownToday(id);
+         distance <= AirGroupCombatRadius(id) && AirGroupWithinMileage(id, MilesOutAndBack(distance)) &&
+         !HasFlownToday(id);
 }
 
 void LaunchSupport(DirectiveId directive, AirMission& mission) {

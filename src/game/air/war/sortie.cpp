@@ -121,7 +121,7 @@ bool CanIntercept(AirGroupId id, const AirMission& mission) {
   if (!IsFighterGroup(id) || HasFlownToday(id) || group.theaterBox > 0) return false;
   if (gGame.airNight != (gAircraft.get(group.airType).type == kAircraftNightFighter)) return false;
   const int distance = DistanceFromBase(id, mission.target);
-  if (distance > AirGroupCombatRadius(id)) return false;
+  if (distance > AirGroupCombatRadius(id) || !AirGroupWithinMileage(id, MilesOutAndBack(distance))) return false;
   // Outside the air phase only the fighters of a superiority directive over the hex are up.
   return gGame.mapMode == MapMode::AirExecution || UseSuperiorityMileage(id, mission.target, distance);
 }
@@ -409,9 +409,9 @@ void LandMission(AirMission& mission, const std::function<void()>& overTarget) {
       ApplyPlaneFlightWear(sortie.group, DistanceFromBase(sortie.group, mission.target));
       GainAirGroupExperience(sortie.group, 1);
       airGroup_s& group = gAirGroups[sortie.group];
-      group.traveled = static_cast<std::int32_t>(std::min<std::int64_t>(
-          std::int64_t{group.traveled} + 2LL * DistanceFromBase(sortie.group, mission.target) * 10 * sortie.launched,
-          INT32_MAX - 1));
+      const std::int64_t miles =
+          std::int64_t{MilesOutAndBack(DistanceFromBase(sortie.group, mission.target))} * sortie.launched;
+      group.traveled = static_cast<std::int32_t>(std::min<std::int64_t>(group.traveled + miles, INT32_MAX - 1));
       FreeFlight(sortie.flight);
     }
   }

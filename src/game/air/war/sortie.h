@@ -51,6 +51,8 @@ Sortie LaunchSortie(AirGroupId group, int mission, Hex target, int most, bool bo
 int AircraftForMission(AirGroupId group);
 // Hexes from the group's base to a hex.
 int DistanceFromBase(AirGroupId group, Hex hex);
+// The miles of a flight to a hex so many hexes away and back, as a group's `traveled` counts them for each aircraft.
+constexpr int MilesOutAndBack(int hexes) { return 2 * hexes * 10; }
 
 // The enemy fighters that rise against a mission over its target, nearest first, and that have not flown today.
 void ScrambleInterceptors(AirMission& mission);

@@ -52,7 +52,7 @@ bool CanLift(AirGroupId id, Hex origin, Hex target) {
   if (!IsUnitOnMap(group.base) || !IsTransportGroup(id)) return false;
   const int reach = AirGroupRange(id) / 20;
   return DistanceFromBase(id, origin) <= kPickupRadius && DistanceFromBase(id, target) <= reach &&
-         AirGroupWithinMileage(id, 2 * DistanceFromBase(id, target) * 10);
+         AirGroupWithinMileage(id, MilesOutAndBack(DistanceFromBase(id, target)));
 }
 
 int LiftOf(AirGroupId id, int aircraft) {
