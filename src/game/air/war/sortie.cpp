@@ -176,24 +176,50 @@ void AddFigures(battleRecord_s& record, const Sortie& sortie) {
   add(lost.total, sortie.lost);
 }
 
+// The air lists of both sides grow together, by a row for each new sortie, and always end in a free row.
+void LengthenAirLists(battleStats_s& stats) {
+  ++stats.airSortieCount;
+  for (Side each : kPlayingSides) {
+    const auto count = static_cast<std::size_t>(stats.airSortieCount);
+    stats.airSorties[each].resize(std::max(stats.airSorties[each].size(), count));
+    stats.airLosses[each].resize(std::max(stats.airLosses[each].size(), count));
+  }
+}
+
+battleAirSortie_s& ClaimSortieRow(battleStats_s& stats, Side side) {
+  LengthenAirLists(stats);
+  auto& rows = stats.airSorties[side];
+  const auto row = std::ranges::find(rows, std::int16_t{0}, &battleAirSortie_s::airGroup);
+  // Rows read from a save may fill the list.
+  return row != rows.end() ? *row : rows.emplace_back();
+}
+
+battleAirLoss_s& LossRow(battleStats_s& stats, Side side, AircraftId model) {
+  auto& rows = stats.airLosses[side];
+  auto row = std::ranges::find(rows, static_cast<std::int32_t>(model), &battleAirLoss_s::aircraftId);
+  if (row != rows.end()) return *row;
+  row = std::ranges::find_if(rows, [](const battleAirLoss_s& loss) { return loss.aircraftId < 1; });
+  battleAirLoss_s& claimed = row != rows.end() ? *row : rows.emplace_back();
+  claimed.aircraftId = model;
+  return claimed;
+}
+
 void AddSortieRow(battleStats_s& stats, const Sortie& sortie, int mission) {
   const Side side = SideOf(sortie);
   if (!IsPlayingSide(side)) return;
   const airGroup_s& group = gAirGroups.get(sortie.group);
-  stats.airSorties[side].push_back({.airGroup = static_cast<std::int16_t>(sortie.group),
-                                    .mission = static_cast<std::int16_t>(mission),
-                                    .skill = group.exp,
-                                    .aircraftId = group.airType,
-                                    .number = static_cast<std::int16_t>(sortie.launched),
-                                    .kills = static_cast<std::int16_t>(sortie.kills),
-                                    .losses = static_cast<std::int16_t>(sortie.lost),
-                                    .damaged = static_cast<std::int16_t>(sortie.damaged),
-                                    .loadout = static_cast<std::int8_t>(LoadoutInUse(sortie.group) + 1)});
-  auto& losses = stats.airLosses[side];
-  auto row = std::ranges::find(losses, static_cast<std::int32_t>(group.airType), &battleAirLoss_s::aircraftId);
-  if (row == losses.end()) row = losses.insert(losses.end(), battleAirLoss_s{.aircraftId = group.airType});
-  row->lossesAirToAir = static_cast<std::int16_t>(row->lossesAirToAir + sortie.lost - sortie.flakLost);
-  row->lossesFlak = static_cast<std::int16_t>(row->lossesFlak + sortie.flakLost);
+  ClaimSortieRow(stats, side) = {.airGroup = static_cast<std::int16_t>(sortie.group),
+                                 .mission = static_cast<std::int16_t>(mission),
+                                 .skill = group.exp,
+                                 .aircraftId = group.airType,
+                                 .number = static_cast<std::int16_t>(sortie.launched),
+                                 .kills = static_cast<std::int16_t>(sortie.kills),
+                                 .losses = static_cast<std::int16_t>(sortie.lost),
+                                 .damaged = static_cast<std::int16_t>(sortie.damaged),
+                                 .loadout = static_cast<std::int8_t>(LoadoutInUse(sortie.group) + 1)};
+  battleAirLoss_s& losses = LossRow(stats, side, group.airType);
+  losses.lossesAirToAir = static_cast<std::int16_t>(losses.lossesAirToAir + sortie.lost - sortie.flakLost);
+  losses.lossesFlak = static_cast<std::int16_t>(losses.lossesFlak + sortie.flakLost);
 }
 
 void BookMetrics(const AirMission& mission) {

@@ -127,8 +127,13 @@ TEST_F(PlayedAirWar, GroundSupportFliesIntoTheAttackOfTheSupportedHq) {
         ASSERT_NE(fought, gBattles.end());
         const auto index = fought - gBattles.begin();
         EXPECT_GT(fought->bombers[kSideAxis], 0);
-        EXPECT_TRUE(std::ranges::any_of(gBattleStats[index].airSorties[kSideAxis],
-                                        [&](const battleAirSortie_s& row) { return row.airGroup == group; }));
+        // The battle's lists are read up to their row count, and the losses up to the first free row.
+        const battleStats_s& stats = gBattleStats[index];
+        const auto& sorties = stats.airSorties[kSideAxis];
+        ASSERT_LE(stats.airSortieCount, std::ssize(sorties));
+        EXPECT_TRUE(std::any_of(sorties.begin(), sorties.begin() + stats.airSortieCount,
+                                [&](const battleAirSortie_s& row) { return row.airGroup == group; }));
+        EXPECT_EQ(stats.airLosses[kSideAxis].front().aircraftId, air.airType);
         return;
       }
     }
