@@ -96,7 +96,7 @@ void MainLoop::Tick() {
 }
 
 void MainLoop::AnimateMap() {
-  AnimateAirCounters();
+  AnimateTransferLines();
   if (!gMapBlinking || platform::NowMs() - lastBlink_ < kBlinkMs) return;
   lastBlink_ = platform::NowMs();
   gMapBlinkPhase = !gMapBlinkPhase;

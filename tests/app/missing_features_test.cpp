@@ -108,7 +108,6 @@ TEST_F(MissingFeatures, TheirButtonsSaySoAndLeadBackToTheMap) {
   for (const char16_t* key : {u"{i}", u"{shift-d}"}) {
     expectNotice(key);
   }
-  expectNotice(u"{F3}");
 }
 
 }  // namespace

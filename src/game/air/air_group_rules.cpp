@@ -2,6 +2,7 @@
 
 #include "game/air/air_base.h"
 #include "game/air/air_group.h"
+#include "game/air/airlift/planning_modes.h"
 #include "game/air/transport.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
@@ -88,6 +89,7 @@ int AirBaseCapacity(UnitId base) {
 }
 
 bool InAirTransportMode() {
+  if (gGame.mapMode != MapMode::AirTransport) DiscardAirTransportModes();
   return gGame.mapMode == MapMode::AirTransport && gGame.gameState == GameState::Play && !gAirAssistRunning &&
          !gGame.logisticsRunning;
 }

@@ -27,6 +27,26 @@ bool CannotMove(const unit_s& unit) { return unit.x < 1 || unit.frozen > 0 || To
 
 UnitStatus& StatusOf(UnitId unit) { return gGame.unitStatus[unit]; }
 
+void ClearMovement(unit_s& unit) { unit.curStrat = unit.cur = unit.move = unit.moved = 0; }
+
+// Each store that has a setting is set to that share of its need, as whole pounds.
+void FillStoresExactly(unit_s& unit, const ResupplySettings& settings) {
+  const auto fill = [](std::int32_t& store, std::int32_t need, int percent) {
+    if (percent >= 0) store = static_cast<std::int32_t>(std::int64_t{percent} * need / 100);
+  };
+  fill(unit.sup, unit.sNeed, settings.supply);
+  fill(unit.ammo, unit.aNeed, settings.ammo);
+  fill(unit.fuel, unit.fNeed, settings.fuel);
+  fill(unit.truck, unit.vNeed, settings.vehicles);
+}
+
+void EmptySetStores(unit_s& unit, const ResupplySettings& settings) {
+  if (settings.supply >= 0) unit.sup = 0;
+  if (settings.ammo >= 0) unit.ammo = 0;
+  if (settings.fuel >= 0) unit.fuel = 0;
+  if (settings.vehicles >= 0) unit.truck = 0;
+}
+
 bool IsCombatUnitOnMap(const unit_s& unit) { return unit.hq < 1 && unit.x > 0; }
 
 // Each store that has a setting is filled to that share of its need.
@@ -56,10 +76,7 @@ void ResupplyUnits(std::span<const UnitId> units) {
   for (const UnitId id : units) {
     unit_s& unit = gUnits[id];
     unit.routed = 0;
-    if (settings.supply >= 0) unit.sup = 0;
-    if (settings.ammo >= 0) unit.ammo = 0;
-    if (settings.fuel >= 0) unit.fuel = 0;
-    if (settings.vehicles >= 0) unit.truck = 0;
+    EmptySetStores(unit, settings);
     // The needs depend on what the unit carries, so they are worked out and filled twice.
     for (int pass = 0; pass < 2; ++pass) {
       SetUnitSupplyRequirement(id);
@@ -159,6 +176,33 @@ void ReactivateUnits(std::span<const UnitId> units) {
 void SetUnitCombatPreparation(std::span<const UnitId> units, int preparation) {
   for (const UnitId id : units) {
     if (IsCombatUnitOnMap(gUnits[id]) || IsSupportUnit(id)) gUnits[id].comPrep = static_cast<std::int16_t>(preparation);
+  }
+}
+
+bool SetEditorMovePoints(UnitId id, int movePoints, int strategicPoints) {
+  if (movePoints < 0) return false;
+  unit_s& unit = gUnits[id];
+  if (IsStationaryCommand(id)) {
+    unit.front = 0;
+    ClearMovement(unit);
+  } else if (unit.type > 0 && CannotMove(unit)) {
+    ClearMovement(unit);
+  } else {
+    unit.moved = 0;
+    const int points = std::min(movePoints, BaseMovementAllowance(id));
+    unit.move = unit.cur = static_cast<std::int16_t>(points);
+    const bool noStrategic = unit.routed != 0 || points < 1 || strategicPoints < 0;
+    unit.curStrat = noStrategic ? 0 : static_cast<std::uint8_t>(std::min(strategicPoints, kFullStrategicMove));
+  }
+  return true;
+}
+
+void ResupplyUnitToSettings(UnitId id, const ResupplySettings& settings) {
+  unit_s& unit = gUnits[id];
+  EmptySetStores(unit, settings);
+  for (int pass = 0; pass < 2; ++pass) {
+    SetUnitSupplyRequirement(id);
+    FillStoresExactly(unit, settings);
   }
 }
 

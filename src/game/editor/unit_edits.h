@@ -40,4 +40,11 @@ void MakeUnitsStatic(std::span<const UnitId> units);
 void ReactivateUnits(std::span<const UnitId> units);
 void SetUnitCombatPreparation(std::span<const UnitId> units, int preparation);
 
+// The units editor's own edits of one unit.
+// This turn's movement and strategic points, each bounded by what the unit can have; a unit that cannot move, a
+// military district or a defence zone gets none. False, with nothing changed, when `movePoints` is below 0.
+bool SetEditorMovePoints(UnitId unit, int movePoints, int strategicPoints);
+// Fills the stocks to the settings' shares of the needs, without variation, and recounts the needs from the result.
+void ResupplyUnitToSettings(UnitId unit, const ResupplySettings& settings);
+
 }  // namespace qv

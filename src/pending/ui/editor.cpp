@@ -1,5 +1,5 @@
-// Stands in for the parts of the scenario editor that are not built yet: the record screens, the pickers, the game
-// event editor, the CSV screen and the map edit modes.
+// Stands in for the parts of the scenario editor that are not built yet: the record screens but the units editor,
+// the pickers that it does not own, the CSV screen and the map edit modes.
 
 #include <string_view>
 
@@ -29,7 +29,6 @@ struct RecordScreen {
   std::u16string_view name;
 };
 constexpr RecordScreen kRecordScreens[] = {
-    {kWindowEditorUnits, EditorScreen::Units, u"The units editor"},
     {kWindowEditorAirGroups, EditorScreen::AirGroups, u"The air groups editor"},
     {kWindowEditorLocations, EditorScreen::Locations, u"The locations editor"},
     {kWindowEditorLeaders, EditorScreen::Leaders, u"The leaders editor"},
@@ -54,10 +53,7 @@ struct PendingPicker {
   std::u16string_view title;
 };
 constexpr PendingPicker kPickers[] = {
-    {kWindowPickGroundElement, u"PICK GROUND ELEMENT"},
-    {kWindowPickToe, u"PICK TOE(OB)"},
     {kWindowPickHqUnit, u"PICK HQ UNIT"},
-    {kWindowPickNation, u"PICK NATIONALITY"},
     {kWindowPickToeType, u"PICK TOE(OB) TYPE"},
     {kWindowPickTheaterBox, u"PICK THEATER BOX"},
     {kWindowPickObClass, u"PICK OB CLASS"},
@@ -65,10 +61,8 @@ constexpr PendingPicker kPickers[] = {
     {kWindowPickAircraft, u"PICK AIRCRAFT"},
     {kWindowPickAircraftType, u"PICK AIRCRAFT TYPE"},
     {kWindowPickGroundElementType, u"PICK GROUND ELEMENT TYPE"},
-    {kWindowPickWeaponFacing, u"PICK WEAPON FACING"},
     {kWindowPickDevice, u"PICK DEVICE"},
     {kWindowPickLeader, u"PICK LEADER"},
-    {kWindowPickUnit, u"Pick Unit"},
     {kWindowPickAirGroup, u"PICK AIR GROUP TO RENAME"},
     {kWindowPickFactoryType, u"PICK TYPE OF FACTORY"},
     {kWindowPickFactoryCity, u"PICK CITY TO MOVE FACTORIES TO:"},
@@ -104,17 +98,11 @@ void RegisterPendingEditorWindows() {
   for (const PendingPicker& picker : kPickers) {
     RegisterPanel(
         picker.window, [&picker](int) { BuildPendingPicker(picker); }, 200);
-    if (picker.window != kWindowPickUnit) SetPanelDrawCallback(picker.window, DrawPickerBackground);
+    SetPanelDrawCallback(picker.window, DrawPickerBackground);
   }
   RegisterUnavailable(R"(z=BCD_)", 200);
 }
 
-void RunEventEditor() {
-  SelectFont(FONT_LARGE);
-  AddText(200, 300, u"The game event editor %s", kNotAvailable).Color(GC_INACTIVE);
-}
-
-void OpenUnitEditorRecord(UnitId) { SayUnavailable(kEditor); }
 void OpenAirGroupInEditor(AirGroupId) { SayUnavailable(kEditor); }
 void OpenCityInEditor(CityId) { SayUnavailable(kEditor); }
 

@@ -4,8 +4,8 @@
 
 namespace qv {
 
-// Steps the animated air counters whose next frame is due, while any are shown.
-void AnimateAirCounters();
+// Steps the fading of the current AOG's transfer lines, every 100 ms, while any are shown.
+void AnimateTransferLines();
 
 // Draws the directives' areas and routes, and the counters.
 void DrawAirLayers();

@@ -10,7 +10,6 @@ namespace qv {
 class PopupMenu;
 
 // Each adds its rows to the map's popup.
-void AirDirectiveInfoRows(PopupMenu& menu, DirectiveId directive);
 void AirDivCommandMenu(PopupMenu& menu, AirDivId div);
 void AirBaseMenu(PopupMenu& menu, UnitId base);
 void AirGroupBaseMenu(PopupMenu& menu, AirGroupId group);

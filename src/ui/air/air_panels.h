@@ -19,6 +19,8 @@ void DrawAirDivDetail();
 inline AirDivId gReserveTransferAog = 0;
 void ShowReserveAirTransferPanel();
 void DrawReserveAirTransferPanel();
+// Forgets the list and leaves the panel.
+void CloseReserveTransfer();
 
 // Air transport planning: its side panel, its tints and lines on the map, and its clicks.
 void StartAirTransportPlanning();

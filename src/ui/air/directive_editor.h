@@ -18,8 +18,8 @@ struct AirDirectiveEditState {
 };
 inline AirDirectiveEditState gAirDirectiveEdit;
 
+// The HQ and its directive shown, and the forces assigned to it.
 void BuildAirDirectivePanel();
-void DrawAirDirectivePanel();
 // Starts on the directives of an air HQ.
 void SelectAirHqForDirectives(UnitId hq);
 

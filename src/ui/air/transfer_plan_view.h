@@ -7,14 +7,19 @@
 namespace qv {
 
 class airDiv_c;
+struct transferPlan_c;
 
 // Whether the player is laying out the AOG's move with the mouse.
-bool AirMoveModeActive();
+bool MoveModeActive();
 // From each group's base to its destination.
-void DrawAirTransferLines(const airDiv_c& div);
+void DrawLines(const airDiv_c& div);
+// The plan's target bases: a white dot, and the base's state when zoomed in.
+void DrawTargetMarks(const transferPlan_c& plan);
 // The box that the move would fill.
-void DrawAirMoveTool(const airDiv_c& div);
-// An outline of dashes, `width` pixels thick, inside the map window.
+void DrawMoveTool(const airDiv_c& div);
+// An outline, `width` pixels thick, inside the map window.
+void DrawRectOutline(const Rect& rect, Color color, int width, bool dashed);
+// The same in dashes.
 void DrawDashedRect(const Rect& rect, Color color, int width);
 
 }  // namespace qv

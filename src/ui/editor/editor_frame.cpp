@@ -20,6 +20,8 @@
 #include "game/state/selection.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/editor/editor_files.h"
+#include "ui/editor/event_editor.h"
+#include "ui/editor/event_editor_state.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/map/input/selection.h"
 #include "ui/map/map_centering.h"
@@ -222,6 +224,7 @@ void EditorTabClicked(int button) {
   const int tab = button - kFirstTabButton;
   if (tab < 0 || tab >= kEditorScreenCount) return;
   const auto screen = static_cast<EditorScreen>(tab);
+  gTagPicker.open = false;
   if (screen == EditorScreen::Csv) return OpenCsvScreen();
   if (screen == EditorScreen::Nations) gEditorScreenKind = EditorScreen::Nations;
   SwitchEditorScreen(kTabs[tab].window);
@@ -242,7 +245,7 @@ void DrawPickerBackground(int window) {
 
 void DrawEditorMainBackground(int window) {
   if (gGame.side == 0) gGame.side = kSideAxis;
-  if (gEventEditorActive) return;  // the game event editor draws its own
+  if (gEventEditorActive) return DrawEventEditor(window);
   const Rect box = GetWindowGeometry(window);
   const int w = box.right - box.left;
   const int h = box.bottom - box.top;

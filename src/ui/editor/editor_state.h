@@ -36,6 +36,15 @@ inline LeaderId gEditLeader = 0;
 inline NationId gEditNation = 0;
 inline int gEditAirDiv = 0;
 
+// What a record screen tells the picker that it opens.
+inline int gEditElementSlot = 0;        // the slot being edited, which the pick writes
+inline bool gPickUnitToRename = false;  // the HQ picker makes the unit a rename entry of its pick
+inline int gGroundPickTarget = 0;       // the ground element that the element pick writes into,
+inline bool gGroundPickCopies = false;  // by copying the picked one over it, else by setting its upgrade
+inline ToeId gObCopyTarget = 0;         // the template that the next template pick is copied over; 0 none
+inline int gEditWeaponSet = 0;          // of the aircraft editor: 0 the built-in devices, 1 to 5 a load-out
+inline bool gEditAirDivMode = false;    // the air groups editor shows the air operational groups
+
 inline bool gEditorMetricUnits = false;  // lengths and speeds are asked in metres and km/h
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/functions_panel.h"
 #include "ui/editor/main_screen.h"
+#include "ui/editor/units/units_editor.h"
 
 namespace qv {
 
@@ -14,6 +15,7 @@ void RegisterEditorWindows() {
   SetPanelDrawCallback(kWindowEditorMain, DrawEditorMainBackground);
   RegisterPanel(kWindowEditorFunctions, BuildEditorFunctionsPanel, 250);
   SetPanelDrawCallback(kWindowEditorFunctions, DrawEditorFunctionsPanel);
+  RegisterUnitsEditorWindows();
   RegisterPendingEditorWindows();
 }
 

@@ -10,6 +10,7 @@
 #include "game/state/selection.h"
 #include "ui/editor/editor_files.h"
 #include "ui/editor/editor_frame.h"
+#include "ui/editor/event_editor.h"
 #include "ui/editor/main_functions.h"
 #include "ui/editor/main_settings.h"
 #include "ui/map/zoom.h"
@@ -18,11 +19,6 @@
 namespace qv {
 
 namespace {
-
-void ToggleEventEditor() {
-  gEventEditorActive = !gEventEditorActive;
-  InvalidateWindow(kWindowEditorMain);
-}
 
 // The record screens start from their first record after a visit to the main screen.
 void ResetRecordIndices() {

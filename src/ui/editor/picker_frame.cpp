@@ -59,10 +59,17 @@ void AddRows(const Picker& picker, int top, int step) {
     const int id = kRowId + row.index;
     const int index = row.index;
     const auto choose = [choose = picker.choose, index] { choose(index); };
-    const ElementRef number = AddScrollTextButton(id, choose, kNumberX, y, Format(u"%4.4d)", row.index));
+    const std::u16string number = Format(u"%4.4d)", row.index);
+    if (row.plain) {
+      AddScrollText(kNumberX, y, number);
+      AddScrollText(kTextX, y, row.text);
+      y += step;
+      continue;
+    }
+    const ElementRef numberButton = AddScrollTextButton(id, choose, kNumberX, y, number);
     const ElementRef text = AddScrollTextButton(id, choose, kTextX, y, row.text);
     if (row.color != 0) {
-      number.Color(row.color);
+      numberButton.Color(row.color);
       text.Color(row.color);
     }
     y += step;

@@ -21,7 +21,8 @@ inline char gPickSearchText[50] = {};
 struct PickerRow {
   int index = 0;  // in the source; the row's buttons carry 100 + index
   std::u16string text;
-  Color color = 0;  // 0 keeps the list's
+  Color color = 0;     // 0 keeps the list's
+  bool plain = false;  // shown, but not to be picked
 };
 
 struct Picker {

@@ -124,8 +124,6 @@ void DrawLayers() {
   DrawAirInformation();
   if (gTheaterBoxView) DrawTheaterBoxOverlay();
   if (gShowVictoryLocations && gGame.IsCampaign()) DrawVictoryCityLabels();
-  // Under the air counters.
-  DrawAirTaskViewFrames(AirTaskViews());
   DrawAirLayers();
 }
 

@@ -104,7 +104,6 @@ void DrawSidePanelFrame() {
 }
 
 void DrawSidePanelContents() {
-  if (EditsHqDirectives()) DrawAirDirectivePanel();
   if (InAirTransportMode()) DrawAirTransportPanel();
   if (gFactoryPanelShown && !gTurnSummaryShown) DrawFactoryPanel();
   DrawAirDivDetail();

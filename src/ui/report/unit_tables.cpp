@@ -383,14 +383,6 @@ void TransferAction(int, int& choice, std::uint8_t phase) {
   OpenTransferPanel();
 }
 
-void EditorFunctionsAction(int, int& choice, std::uint8_t phase) {
-  if (phase != 0) return;
-  choice = -1;
-  gReturnScreen = kWindowCommandersReport;
-  ClosePanel(kWindowCommandersReport);
-  OpenPanelCentered(kWindowEditorFunctions);
-}
-
 std::vector<std::shared_ptr<CRFunction>> UnitActions() {
   std::vector<std::shared_ptr<CRFunction>> actions{
       std::make_shared<CrActionButton>(DisbandAction, u"Disband", u"Disband Selected Units"),
@@ -708,6 +700,14 @@ int UnitPlacementCategory(UnitId id) {
   if (unit.transferFromBox > 0) return 4;
   if (unit.delay < 1) return 5;
   return unit.delay >= gGame.lastTurn ? 7 : 6;
+}
+
+void EditorFunctionsAction(int, int& choice, std::uint8_t phase) {
+  if (phase != 0) return;
+  choice = -1;
+  gReturnScreen = kWindowCommandersReport;
+  ClosePanel(kWindowCommandersReport);
+  OpenPanelCentered(kWindowEditorFunctions);
 }
 
 std::shared_ptr<CRTable> MakeCrUnitMainTable() { return std::make_shared<CRUnitMain>(); }

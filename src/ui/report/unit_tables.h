@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/data/ids.h"
@@ -26,6 +27,9 @@ int ShowUnitFromReport(int unit);
 std::u16string GroundElementFilterCaption(int element, int packedCount);
 // The maximum TOE percent that an entry stores: 100 at most, and 50 at least for any unit but a fort.
 int ClampUnitMaxToe(UnitId unit, int percent);
+// The row action "Editor Functions": leaves the report for the editor's functions panel, which works on the
+// report's selection and comes back to the report.
+void EditorFunctionsAction(int rowKey, int& choice, std::uint8_t phase);
 // Which list of the "On Map" filter the unit falls in, 0 "On Map" to 7 "Delayed".
 int UnitPlacementCategory(UnitId unit);
 

@@ -15,6 +15,7 @@
 #include "support/headless_window.h"
 #include "ui/air/aog/aog_setting_menus.h"
 #include "ui/air/counters/air_map_counters.h"
+#include "ui/air/transfer_plan_view.h"
 #include "ui/map/hex_screen_position.h"
 #include "ui/map/zoom.h"
 #include "ui/state/top_bar.h"
@@ -142,6 +143,7 @@ TEST_F(AirCounters, MarksStayWithTheirBaseAndAShiftMenuClickPlansTheMarkedGroups
   gInput.pointer = {MapOrigin().x + corner.x + HexPixels() / 2, MapOrigin().y + corner.y + HexPixels() / 2};
   ASSERT_EQ(GetHexUnderCursor(), (Hex{26, 14}));
   gStickyShift = true;
+  DrawMoveTool(Div(fleet));  // the frame before the click finds the bases around the pointer
   gInput.rightClickPending = true;
   EXPECT_TRUE(gAirCounterLayer.HandleCounterClick());
   gInput.rightClickPending = false;

@@ -94,6 +94,8 @@ void UnassignAirDivFromDirective(DirectiveId directive, AirDivId id) {
 
 void ClearDirectiveAogAssignments(DirectiveId directive) { FindAdAssignment(directive).items.clear(); }
 
+std::vector<adAssignmentItem_s> DirectiveAogItems(DirectiveId directive) { return FindAdAssignment(directive).items; }
+
 bool IsAirDivAssignedToDirective(AirDivId div, DirectiveId directive) {
   adAssignment_s* const record = ExistingRecord(directive);
   return record && FindItem(*record, div);

@@ -44,6 +44,8 @@ void UnassignAirDivFromDirective(DirectiveId directive, AirDivId div);
 void ClearDirectiveAogAssignments(DirectiveId directive);
 // Whether the AOG serves the directive.
 bool IsAirDivAssignedToDirective(AirDivId div, DirectiveId directive);
+// A copy of the AOGs that serve a directive, with their shares.
+std::vector<adAssignmentItem_s> DirectiveAogItems(DirectiveId directive);
 // The directives that an AOG serves.
 int CountAirDivAssignments(AirDivId div);
 // An AOG's share in one directive.

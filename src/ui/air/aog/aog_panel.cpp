@@ -31,6 +31,7 @@
 #include "ui/air/counters/air_map_counters.h"
 #include "ui/image_ids.h"
 #include "ui/map/art/record_art.h"
+#include "ui/map/commands/mode_commands.h"
 #include "ui/map/displays/air_group_tabs.h"
 #include "ui/map/displays/open_display.h"
 #include "ui/screens/bar/air_base_status.h"
@@ -170,13 +171,7 @@ void AddCommandLink(const airDiv_c& div, UnitId hq, int line) {
   }
   const airDiv_c* parent = gAirDivs.Find(div.parent);
   const std::u16string text = Format(u"%.20s", parent ? parent->name : std::u16string(u"None"));
-  AddTextButton(
-      9999,
-      [] {
-        gPickHqMode = true;
-        RebuildMap();
-      },
-      kValueRight - TextWidth(text), 16 * line + 40, u"%s", text)
+  AddTextButton(9999, PickHqFromAogPanel, kValueRight - TextWidth(text), 16 * line + 40, u"%s", text)
       .Tooltip(u"Click to change Air HQ");
 }
 

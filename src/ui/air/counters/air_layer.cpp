@@ -13,6 +13,7 @@
 #include "game/state/map_layers.h"
 #include "game/state/selection.h"
 #include "ui/air/air_counters.h"
+#include "ui/air/air_task_views.h"
 #include "ui/air/aog_view_state.h"
 #include "ui/air/counters/air_map_counters.h"
 #include "ui/air/directive_editor.h"
@@ -94,9 +95,9 @@ void AirCounterLayer::DrawCurrentAirDivFrame(const airDiv_c& current) const {
                       kRangeCircleColour);
     }
   }
-  if (AirMoveModeActive()) return DrawAirMoveTool(current);
+  if (MoveModeActive()) return DrawMoveTool(current);
   if (current.CountTransferring() < 1) return;
-  DrawAirTransferLines(current);
+  DrawLines(current);
   DrawDashedRect(HexRectToScreen(ComputeHexBounds(current.ListActiveBases(true), false)), kWhite, kBoxOutline);
 }
 
@@ -136,7 +137,7 @@ bool AirCounterLayer::HandleFreeClick() {
     if (!hit->OnClick()) gMapPopupOpen = false;
     return true;
   }
-  if (AirMoveModeActive()) {
+  if (MoveModeActive()) {
     const bool confirms = click == AirMapClick::Menu || (IsCtrlOrLatched() && gInput.leftReleased);
     if (confirms && current) ApplyMovePlan(*current, OpenAirBase());
     gMapPopupOpen = false;
@@ -176,7 +177,9 @@ bool AirCounterLayer::HandleFreeClick() {
 
 void DrawAirLayers() {
   gAirCounterLayer.CollectMapCounters();
+  RebuildAirTaskViews();
   gAirCounterLayer.SeparateCounters();
+  DrawAirTaskViewFrames(AirTaskViews());
   gAirCounterLayer.DrawAirCounters();
 }
 

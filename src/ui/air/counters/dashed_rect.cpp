@@ -4,13 +4,16 @@
 
 namespace qv {
 
-void DrawDashedRect(const Rect& rect, Color color, int width) {
+void DrawRectOutline(const Rect& rect, Color color, int width, bool dashed) {
   const Rect clip = MapClipRect();
   const auto thickness = static_cast<float>(width);
-  DrawDashedLine(rect.left, rect.top, rect.right, rect.top, color, &clip, thickness);
-  DrawDashedLine(rect.left, rect.bottom, rect.right, rect.bottom, color, &clip, thickness);
-  DrawDashedLine(rect.left, rect.top, rect.left, rect.bottom, color, &clip, thickness);
-  DrawDashedLine(rect.right, rect.top, rect.right, rect.bottom, color, &clip, thickness);
+  const auto edge = dashed ? DrawDashedLine : DrawLine;
+  edge(rect.left, rect.top, rect.right, rect.top, color, &clip, thickness);
+  edge(rect.left, rect.bottom, rect.right, rect.bottom, color, &clip, thickness);
+  edge(rect.left, rect.top, rect.left, rect.bottom, color, &clip, thickness);
+  edge(rect.right, rect.top, rect.right, rect.bottom, color, &clip, thickness);
 }
+
+void DrawDashedRect(const Rect& rect, Color color, int width) { DrawRectOutline(rect, color, width, true); }
 
 }  // namespace qv

@@ -171,7 +171,7 @@ void RangeCircleHoverText(const rangeCircle_c& circle) {
 bool AirCounterHoverText() {
   mapCounter_c* counter = gAirCounterLayer.CounterUnderPointer();
   const bool inSideStrip = CurrentAirDiv() > 0 && gInput.pointer.x > ScreenWidth() - gSidePanelWidth;
-  if (!AirMoveModeActive() && !inSideStrip && !counter) return false;
+  if (!MoveModeActive() && !inSideStrip && !counter) return false;
   gHoverText.clear();
   if (counter) counter->BuildHoverInfo();
   return true;

@@ -2,14 +2,19 @@
 
 #include <utility>
 
+#include "engine/files/game_folder.h"
 #include "engine/gfx/fonts.h"
+#include "engine/gfx/images.h"
 #include "engine/gui/builders.h"
+#include "engine/text/unicode.h"
 #include "engine/theme/gui_fonts.h"
+#include "platform/files/files.h"
 
 namespace qv {
 namespace {
 
 constexpr int kParagraphIndent = 15;
+constexpr int kEventPictureImage = 2990000;
 
 // Gathers the characters into words and places the words on lines as it goes.
 class EventTextLayout {
@@ -102,6 +107,19 @@ void AddEventText(int x, int y, std::u16string_view text, const EventTextStyle& 
     SelectFont(EventFont(piece.bold, piece.italic));
     AddScrollText(x + piece.x, y + piece.line * style.lineStep, piece.text).Color(style.color);
   }
+}
+
+int LoadEventPicture(const std::u16string& file) {
+  static std::u16string loaded;
+  if (file.empty()) return 0;
+  if (file != loaded) {
+    FreeImageSlot(ProbeImageSlotById(kEventPictureImage));
+    loaded = file;
+  }
+  // The name comes from the scenario, so it may not lead out of the pictures' folder.
+  const std::string path = platform::ResolveInside(MakePath(Folder::Art, u"events"), ToUtf8(file));
+  if (path.empty()) return 0;
+  return LoadTextureFile(path, kMagentaKey, kEventPictureImage, true);
 }
 
 }  // namespace qv

@@ -34,6 +34,10 @@ using TextMeasure = std::function<int(std::u16string_view text, bool bold, bool 
 // The pieces that the text is drawn in, in order.
 std::vector<EventTextPiece> LayOutEventText(std::u16string_view text, int lineWidth, const TextMeasure& measure);
 
+// The slot of an event's picture, from the art folder's "events" folder, kept until another is asked for; 0 when it
+// does not load, which is tried again next time.
+int LoadEventPicture(const std::u16string& file);
+
 // Adds the text to the scrolling area of the panel being built, from (x, y), in the event fonts.
 void AddEventText(int x, int y, std::u16string_view text, const EventTextStyle& style);
 

@@ -17,6 +17,7 @@
 #include "game/state/screen.h"
 #include "game/window_keys.h"
 #include "platform/files/files.h"
+#include "ui/editor/event_editor.h"
 #include "ui/info/events/event_text.h"
 #include "ui/info/info_screens.h"
 #include "ui/screens/navigation.h"
@@ -33,26 +34,11 @@ constexpr Rect kListBox{0, 0, 300, 600};  // from the window's corner
 constexpr int kRowStep = 15;
 constexpr int kFirstRowY = 40;
 constexpr Color kCurrentEventColor = 0xFFAAFFAA;
-constexpr int kEventPictureImage = 2990000;
 
 // The list of events scrolls apart from the chosen event's text.
 EngGui& EventList() {
   static EngGui list;
   return list;
-}
-
-// The picture of an event, kept until another is shown; 0 when it does not load, which is tried again next time.
-int EventPictureSlot(const std::u16string& file) {
-  static std::u16string loaded;
-  if (file.empty()) return 0;
-  if (file != loaded) {
-    FreeImageSlot(ProbeImageSlotById(kEventPictureImage));
-    loaded = file;
-  }
-  // The name comes from the scenario, so it may not lead out of the pictures' folder.
-  const std::string path = platform::ResolveInside(MakePath(Folder::Art, u"events"), ToUtf8(file));
-  if (path.empty()) return 0;
-  return LoadTextureFile(path, kMagentaKey, kEventPictureImage, true);
 }
 
 void AddCountLine() {
@@ -63,7 +49,7 @@ void AddCountLine() {
 }
 
 void AddCurrentEvent(const gameEvent_s& event) {
-  const int picture = EventPictureSlot(event.evImage);
+  const int picture = LoadEventPicture(event.evImage);
   const int textTop = picture > 0 ? 280 : 80;
   SelectFont(FONT_MEDIUM);
   AddText(320, 20, event.title);
@@ -145,15 +131,6 @@ void CloseUnreadEventsWindow() {
 void MarkAllEventsRead() {
   MarkHappenedEventsRead();
   InvalidateWindow(kWindowUnreadEvents);
-}
-
-void SelectGameEvent(int buttonId) {
-  constexpr int kEventLinks = 100'100;
-  constexpr int kTagLinks = 200'100;
-  gCurrentEventIndex = buttonId >= kTagLinks     ? buttonId - kTagLinks
-                       : buttonId >= kEventLinks ? buttonId - kEventLinks
-                                                 : buttonId - 100;
-  InvalidateWindow(gCurrentScreen);
 }
 
 }  // namespace qv

@@ -16,6 +16,7 @@
 #include "game/data/unit.h"
 #include "game/state/screen.h"
 #include "ui/air/air_menus.h"
+#include "ui/air/air_task_views.h"
 #include "ui/map/art/record_art.h"
 #include "ui/map/commands/map_menus.h"
 #include "ui/map/hex_screen_position.h"
@@ -157,7 +158,9 @@ int popupList_c::BuildRows() {
     case PopupKind::AirGroup: BuildAirGroupTransferMenu(menu, id_); break;
     case PopupKind::MapHex: BuildMapContextMenu(menu, hex_); break;
     case PopupKind::TheaterBox: BuildTheaterBoxMenu(menu, id_); break;
-    case PopupKind::AirDirective: AirDirectiveInfoRows(menu, id_); break;
+    case PopupKind::AirDirective:
+      if (gAirTask.contains(id_)) AirTaskMapView::Build(id_).BuildPopupMenu(menu);
+      break;
     case PopupKind::AirDivCommands: AirDivCommandMenu(menu, id_); break;
     case PopupKind::AirBase: AirBaseMenu(menu, id_); break;
     case PopupKind::AirGroupBase: AirGroupBaseMenu(menu, id_); break;

@@ -1,6 +1,7 @@
 #include "ui/map/displays/open_display.h"
 
 #include "engine/input_pump.h"
+#include "game/air/aog/reserve_transfer.h"
 #include "game/air/aog/selection.h"
 #include "game/data/air_group.h"
 #include "game/data/city.h"
@@ -96,6 +97,8 @@ void OpenSupportUnitPicker() {
 }
 
 void BringAirGroupsFromReserve(UnitId base, AirDivId div) {
+  // The list is read afresh, however the panel was left last time.
+  gReserveTransfer.Reset();
   gSelectedUnit = base;
   gReserveTransferAog = div;
   gReserveAirTransferMode = true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gfx/window.h"
+#include "game/air/transport.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/orders/stack_values.h"
@@ -19,6 +20,7 @@
 #include "game/state/run_flags.h"
 #include "game/state/selection.h"
 #include "game/theatre/box_queries.h"
+#include "ui/air/air_panels.h"
 #include "ui/map/art/counter_art.h"
 #include "ui/map/art/counter_faces.h"
 #include "ui/map/art/unit_art.h"
@@ -150,6 +152,7 @@ void DrawMapCounters(bool showHidden) {
     CounterPass(map, showHidden).Run();
   }
   DrawHexPairLines(map);
+  if (InAirTransportMode()) DrawAirTransportLines();
 }
 
 }  // namespace qv

@@ -25,7 +25,7 @@ class AirTaskFrames : public GameTest {
     return id;
   }
   static AirTaskMapView View(DirectiveId id, Rect rect, Color color, int style = kSolid) {
-    return {id, AirTaskOutline{rect, color, 1, style}, false};
+    return {.directive = id, .outline = AirTaskOutline{rect, color, 1, style}};
   }
 
   HeadlessWindow window_{200, 200};
@@ -39,9 +39,9 @@ TEST_F(AirTaskFrames, AViewOverAnEarlierViewsAreaGetsNoOutline) {
                                        View(wider, {110, 110, 150, 150}, kGreen), AirTaskMapView{first}};
 
   DrawAirTaskViewFrames(views);
-  EXPECT_FALSE(views[0].hidden);
-  EXPECT_TRUE(views[1].hidden);
-  EXPECT_FALSE(views[2].hidden);
+  EXPECT_FALSE(views[0].duplicate);
+  EXPECT_TRUE(views[1].duplicate);
+  EXPECT_FALSE(views[2].duplicate);
   EXPECT_GT(CountScreenPixels({5, 5, 55, 55}, kRed), 4 * 30);
   EXPECT_EQ(CountScreenPixels({55, 55, 105, 105}, kGreen), 0);
   EXPECT_GT(CountScreenPixels({105, 105, 155, 155}, kGreen), 4 * 30);

@@ -20,21 +20,22 @@ void DrawDashedOutline(const AirTaskOutline& outline, const Rect& clip) {
 
 }  // namespace
 
-void HideDuplicateAirTaskViews(std::span<AirTaskMapView> views) {
+void MarkDuplicateAreas(std::span<AirTaskMapView> views) {
   for (auto view = views.begin(); view != views.end(); ++view) {
     const airTask_s& task = gAirTask.get(view->directive);
-    for (auto earlier = views.begin(); earlier != view && !view->hidden; ++earlier) {
+    view->duplicate = false;
+    for (auto earlier = views.begin(); earlier != view && !view->duplicate; ++earlier) {
       const airTask_s& shown = gAirTask.get(earlier->directive);
-      view->hidden = shown.areaCentre == task.areaCentre && shown.radius == task.radius;
+      view->duplicate = shown.areaCentre == task.areaCentre && shown.radius == task.radius;
     }
   }
 }
 
 void DrawAirTaskViewFrames(std::span<AirTaskMapView> views) {
-  HideDuplicateAirTaskViews(views);
+  MarkDuplicateAreas(views);
   const Rect clip = MapClipRect();
   for (const AirTaskMapView& view : views) {
-    if (view.hidden || !view.outline) continue;
+    if (view.duplicate || !view.outline) continue;
     if (view.outline->style == kDashedOutline) {
       DrawDashedOutline(*view.outline, clip);
     } else {
@@ -42,9 +43,9 @@ void DrawAirTaskViewFrames(std::span<AirTaskMapView> views) {
     }
   }
   if (gSelectedAirDirective > 0) {
-    for (const AirTaskMapView& view : views) DrawAirTaskViewRoute(view);
+    for (const AirTaskMapView& view : views) view.DrawPath();
   }
-  for (const AirTaskMapView& view : views) DrawAirTaskViewStatus(view);
+  for (const AirTaskMapView& view : views) view.DrawStatus();
 }
 
 }  // namespace qv

@@ -1,0 +1,128 @@
+// The trees of AOGs and air groups that the directive panel lists for the directive shown.
+
+#include <algorithm>
+
+#include "game/air/air_group.h"
+#include "game/air/aog/air_div.h"
+#include "game/air/aog/assignments.h"
+#include "game/air/directive.h"
+#include "game/air/directive_groups.h"
+#include "game/data/air_group.h"
+#include "game/data/aircraft.h"
+#include "game/data/unit.h"
+#include "game/log/messages.h"
+#include "ui/air/directives/assignment_panel.h"
+
+namespace qv {
+namespace {
+
+constexpr int kIncompatibleAircraftReason = 2;
+constexpr int kFighterClass = 0;
+
+bool IsIncompatible(const airGroup_s& group) {
+  if (gAircraft.get(group.airType).type == kFighterClass) return false;
+  return std::ranges::find(group.noFlyMission, kIncompatibleAircraftReason) != group.noFlyMission.end();
+}
+
+void AddTypeCount(adAogNode_s& node, AircraftId aircraft, int category, int ready) {
+  auto entry = std::ranges::find(node.types, aircraft, &adTypeCount_s::aircraft);
+  if (entry == node.types.end()) entry = node.types.insert(node.types.end(), {.aircraft = aircraft});
+  entry->count[category] += ready;
+}
+
+void ClassifyGroup(adAogNode_s& node, AirGroupId id) {
+  const DirectiveId directive = node.directive;
+  const airGroup_s& group = gAirGroups.get(id);
+  const bool escort = gAirTask.get(directive).type != kDirectiveSuperiority && IsFighterGroup(id);
+  const bool suitable = AirGroupPassesAdFilter(directive, id, DirectiveRole::Mission) ||
+                        (escort && AirGroupPassesAdFilter(directive, id, DirectiveRole::Escort));
+  const bool elsewhere = group.airTask != 0 && group.airTask != directive;
+  const bool incompatible = IsIncompatible(group);
+  if ((gAdListSwitches.hideInactive && !suitable) || (!gAdListSwitches.incompatibleTypes && incompatible)) return;
+
+  int category = kAdMission;
+  if (incompatible) {
+    category = kAdIncompatible;
+  } else if (!suitable || elsewhere) {
+    category = kAdUnusable;
+  } else if (escort) {
+    category = kAdEscort;
+  }
+  node.ready[category] += group.ready;
+  AddTypeCount(node, group.airType, category, group.ready);
+  const adGroupEntry_s entry{id, category, DistanceGroupToDirectiveBase(directive, id), suitable};
+  node.groups.push_back(entry);
+  if (group.airTask == directive) gAdPanelTrees.slotted.push_back(entry);
+}
+
+adAogNode_s BuildAirDivNode(const airDiv_c& div, DirectiveId directive) {
+  adAogNode_s node{.aogIndex = div.Id(), .directive = directive};
+  for (const AirGroupId group : div.groups) ClassifyGroup(node, group);
+  for (const AirDivId child : div.children) {
+    const airDiv_c* below = gAirDivs.Find(child);
+    if (!below) continue;
+    adAogNode_s built = BuildAirDivNode(*below, directive);
+    for (int category = 0; category < kAdCategories; ++category) node.ready[category] += built.ready[category];
+    node.children.push_back(std::move(built));
+  }
+  std::ranges::stable_partition(node.groups, &adGroupEntry_s::suitable);
+  return node;
+}
+
+// The strongest in mission aircraft first, then in escorts.
+void OrderByStrength(std::vector<adAogNode_s>& nodes) {
+  std::ranges::stable_sort(nodes, [](const adAogNode_s& a, const adAogNode_s& b) {
+    if (a.ready[kAdMission] != b.ready[kAdMission]) return a.ready[kAdMission] > b.ready[kAdMission];
+    return a.ready[kAdEscort] > b.ready[kAdEscort];
+  });
+  for (adAogNode_s& node : nodes) OrderByStrength(node.children);
+}
+
+// The AOG of the owner HQ, or of the nearest higher HQ that has one.
+const airDiv_c* FindAttachedAirDiv(UnitId hq) {
+  for (int steps = 0; steps < gUnits.size(); ++steps) {
+    const unit_s& unit = gUnits.get(hq);
+    if (const airDiv_c* div = gAirDivs.Find(unit.airDivIndex); div && unit.airDivIndex >= 1) return div;
+    const int higher = unit.hhq;
+    if (higher < 1 || higher == hq || higher >= gUnits.size()) return nullptr;
+    hq = higher;
+  }
+  return nullptr;
+}
+
+bool LiesInTree(const airDiv_c& root, AirDivId div) {
+  for (int steps = 0; steps < gAirDivs.Count(); ++steps) {
+    if (div == root.Id()) return true;
+    const airDiv_c* aog = gAirDivs.Find(div);
+    if (!aog) return false;
+    div = aog->parent;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ServesUnderOwnerHq(AirDivId div, DirectiveId directive) {
+  const airDiv_c* aog = gAirDivs.Find(div);
+  if (!aog) return false;
+  const UnitId owner = gAirTask.get(directive).airHq;
+  if (aog->GetHq() == owner) return true;
+  const airDiv_c* root = FindAttachedAirDiv(owner);
+  return root && LiesInTree(*root, div);
+}
+
+void BuildDirectiveAogTrees(DirectiveId directive) {
+  gAdPanelTrees = {.directive = directive};
+  const airDiv_c* root = FindAttachedAirDiv(gAirTask.get(directive).airHq);
+  if (!root) return ShowTimedMessage(u"Error: unable to find attached AOG");
+  gAdPanelTrees.root = BuildAirDivNode(*root, directive);
+  for (const adAssignmentItem_s& item : DirectiveAogItems(directive)) {
+    const airDiv_c* div = gAirDivs.Find(item.aog);
+    // A corps AOG has an HQ of its own, and still belongs to the tree of the army AOG above it.
+    if (div && div->GetHq() != root->GetHq() && !LiesInTree(*root, item.aog))
+      gAdPanelTrees.extra.push_back(BuildAirDivNode(*div, directive));
+  }
+  OrderByStrength(gAdPanelTrees.extra);
+}
+
+}  // namespace qv

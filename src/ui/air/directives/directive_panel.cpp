@@ -1,0 +1,174 @@
+// The side panel of the air directives of one air HQ: the HQ, the directive shown and the forces assigned to it.
+
+#include <algorithm>
+
+#include "engine/gfx/fonts.h"
+#include "engine/gfx/input_state.h"
+#include "engine/gfx/window.h"
+#include "engine/gui/builders.h"
+#include "engine/text/format.h"
+#include "engine/theme/gui_colors.h"
+#include "engine/theme/gui_fonts.h"
+#include "game/air/air_group.h"
+#include "game/air/aog/assignments.h"
+#include "game/air/directive.h"
+#include "game/air/directive_groups.h"
+#include "game/data/air_group.h"
+#include "game/orders/air_group_orders.h"
+#include "game/state/selection.h"
+#include "game/text/names.h"
+#include "ui/air/air_task_views.h"
+#include "ui/air/directive_editor.h"
+#include "ui/air/directives/assignment_panel.h"
+#include "ui/map/commands/mode_commands.h"
+#include "ui/map/commands/screen_commands.h"
+#include "ui/screens/navigation.h"
+#include "ui/state/map_view.h"
+#include "ui/widgets/controls.h"
+
+namespace qv {
+namespace {
+
+constexpr int kDoctrineButtons = 680'000;
+constexpr int kPanelMargin = 5;
+constexpr int kTop = 150;
+constexpr int kEdgeGrip = 4;  // pixels either side of an area's edge
+
+int PanelLeft() { return ScreenWidth() - kWideSidePanelWidth + kPanelMargin; }
+
+void AddHqRow(UnitId hq, int x, int y) {
+  SelectFont(FONT_HEADER);
+  AddText(x, y, u"%s", AirDirectiveTypeName(gEditedAirDirectiveType));
+  const std::u16string name = FormatUnitName(hq);
+  AddTextButton(
+      kDoctrineButtons + hq, [hq] { OpenHqAirDoctrine(hq); }, x + 150, y, u"%.28s", name);
+}
+
+// What the directive draws on: its AOGs, its slotted groups, or what the air war picks for it.
+void AddAssignedSummary(DirectiveId directive, int x, int y) {
+  const int aogs = static_cast<int>(FindAdAssignment(directive).items.size());
+  const int groups = gAirTask[directive].CountGroups();
+  SelectFont(FONT_HEADER_SMALL);
+  AddText(x, y, u"Assigned");
+  SelectFont(FONT_HEADER);
+  if (aogs > 0) {
+    AddText(x + 80, y, u"%d AOG%s", aogs, aogs >= 2 ? u"s" : u"");
+  } else if (groups > 0) {
+    AddText(x + 80, y, u"%d Air Group%s", groups, groups >= 2 ? u"s" : u"");
+  } else {
+    AddText(x + 80, y, u"Auto Assignment");
+  }
+}
+
+// The box and its label both flip it.
+void AddSwitch(int x, int y, std::u16string_view label, bool on, const ClickHandler& flip) {
+  AddCheckBox(x, y, on, flip);
+  SelectFont(FONT_HEADER_SMALL);
+  AddTextButton(kAutoId, flip, x + 18, y, u"%s", label);
+}
+
+void Flip(bool& option) {
+  option = !option;
+  RefreshMap();
+}
+
+void AddSwitches(int x, int y) {
+  AdListSwitches& s = gAdListSwitches;
+  AddSwitch(x, y, u"Show Air Groups", s.showAirGroups, [] {
+    gAdListSwitches.showAirGroups = !gAdListSwitches.showAirGroups;
+    if (!gAdListSwitches.showAirGroups) gAdListSwitches.hideAog = false;
+    RefreshMap();
+  });
+  if (s.showAirGroups) AddSwitch(x + 140, y, u"Hide AOG", s.hideAog, [] { Flip(gAdListSwitches.hideAog); });
+  AddSwitch(x, y + 18, u"Incompatible Types", s.incompatibleTypes, [] { Flip(gAdListSwitches.incompatibleTypes); });
+  AddSwitch(x + 140, y + 18, u"Hide Inactive", s.hideInactive, [] { Flip(gAdListSwitches.hideInactive); });
+  AddSwitch(x + 280, y + 18, u"No Fly Info", s.noFlyInfo, [] { Flip(gAdListSwitches.noFlyInfo); });
+}
+
+bool IsDirective(DirectiveId directive) { return directive > 0 && directive < gAirTask.size(); }
+
+}  // namespace
+
+void BuildAirDirectivePanel() {
+  const UnitId hq = gEditedAirDirectiveHq;
+  if (hq <= 0) return;
+  const int x = PanelLeft();
+  AddHqRow(hq, x, kTop);
+  const DirectiveId directive = gSelectedAirDirective;
+  if (!IsDirective(directive) || gAirTask[directive].airHq != hq) return;
+  AddAssignedSummary(directive, x, kTop + 24);
+  AddSwitches(x, kTop + 44);
+  BuildDirectiveAogTrees(directive);
+  AirDirectiveAssignmentLists(x, kTop + 58 + 26, 16);
+}
+
+void SelectAirHqForDirectives(UnitId hq) {
+  gEditedAirDirectiveHq = hq;
+  ResetAirDirectiveEditState();
+  gSelectedAirDirective = 0;
+  const auto type = static_cast<AirDirectiveType>(gEditedAirDirectiveType);
+  for (int index = 1; index < gAirTask.size(); ++index) {
+    const airTask_s& directive = gAirTask[index];
+    if (directive.airHq == hq && directive.type != kDirectiveNone && directive.type == type) {
+      gSelectedAirDirective = index;
+      return;
+    }
+  }
+  if (hq <= 0 || type == kDirectiveNone) return;
+  // A new directive of the HQ, whose target the next click on the map places.
+  gSelectedAirDirective = AddAirDirective();
+  InitAirDirectiveForHq(gSelectedAirDirective, hq, type);
+  gAirDirectiveEdit.pickingSupportedHq = true;
+}
+
+int RadiusHandleUnderMouse(DirectiveId directive) {
+  const auto views = AirTaskViews();
+  const auto view = std::ranges::find(views, directive, &AirTaskMapView::directive);
+  if (view == views.end() || !view->outline) return 0;
+  const Rect& r = view->outline->rect;
+  const Point p = gInput.pointer;
+  const auto near = [](int a, int b) { return std::abs(a - b) <= kEdgeGrip; };
+  const bool acrossX = p.x >= r.left && p.x <= r.right;
+  const bool acrossY = p.y >= r.top && p.y <= r.bottom;
+  if (acrossX && near(p.y, r.top)) return 1;
+  if (acrossX && near(p.y, r.bottom)) return 2;
+  if (acrossY && near(p.x, r.right)) return 3;
+  if (acrossY && near(p.x, r.left)) return 4;
+  return 0;
+}
+
+// --- The air group buttons of the assignment lists ---
+
+void ChooseDirectivePanelGroup(AirGroupId group) {
+  AirGroupId& chosen = gAirDirectiveEdit.chosenGroup;
+  chosen = chosen == group ? 0 : group;
+  gAirDirectiveEdit.chosenAircraft = 0;
+  RefreshMap();
+}
+
+void ToggleDirectiveGroupSlot(DirectiveId directive, AirGroupId group) {
+  if (!IsDirective(directive)) return;
+  const int current = gAirGroups.get(group).airTask;
+  if (current != 0) {
+    UnassignGroupFromAirDirective(current, group, true);
+  } else {
+    // Slotted groups and assigned AOGs exclude each other.
+    ClearDirectiveAogAssignments(directive);
+    AssignGroupToAirDirective(directive, group, true);
+  }
+  RefreshMap();
+}
+
+void ToggleDirectiveGroupFighterBomber(AirGroupId group) {
+  ToggleAirGroupMission(group);
+  RefreshMap();
+}
+
+void CycleDirectiveGroupDayNight(AirGroupId group) {
+  const AirDutyClass duty = GetAirGroupDutyClass(group);
+  SetAirGroupMissionSetting(group, duty >= kDutyDayOnly ? kDutyDayAndNight : static_cast<AirDutyClass>(duty + 1));
+  if (gSelectedAirDirective > 0) AutoAssignDirectiveGroups(gSelectedAirDirective);
+  RefreshMap();
+}
+
+}  // namespace qv

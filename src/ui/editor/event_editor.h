@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/events/game_event.h"
+
+// The game event editor: a mode of the scenario editor's main screen that shows the event list on the right and the
+// current event, with its conditions and actions, on the left. Every callback takes its button's id.
+
+namespace qv {
+
+// RunEventEditor, the build, is declared with the main screen that calls it.
+void DrawEventEditor(int window);
+// Leaves or enters the mode; the main screen's button and, in the mode, its exit.
+void ToggleEventEditor();
+// Also the unread-events window's list: ids from 100, from 100,100 (scrolling to it) and from 200,100.
+void SelectGameEvent(int buttonId);
+
+// Asks for a new text in place of `text`; Escape leaves it as it was.
+void PromptEventText(std::u16string& text, int maximum, std::u16string_view question);
+
+// The event shown; null while there are no events.
+gameEvent_s* CurrentGameEvent();
+// Its condition and action that the last row button clicked was about; null when it has no such row.
+eventCondition_s* CurrentEventCondition();
+eventAction_s* CurrentEventAction();
+
+// The field pickers: the first click on a row's field opens the list, the second, on an entry, stores it.
+void PickConditionObjectType(int buttonId);
+void PickConditionAttribute(int buttonId);
+void PickConditionOperator(int buttonId);
+void PickActionObjectType(int buttonId);
+void PickActionAttribute(int buttonId);
+void PickActionOperator(int buttonId);
+void PickCheckPhase(int buttonId);
+void PromptConditionObjectId(int buttonId);
+void PromptActionObjectId(int buttonId);
+void PromptConditionObjectName(int buttonId);
+void PromptActionObjectName(int buttonId);
+void AddGameEventRecord();
+void PromptEventImage();
+
+// The conditions and actions tables of the current event, each into the current element list.
+void BuildEventConditionTable(int x, int y);
+void BuildEventActionTable(int x, int y);
+// The lines that follow an event in the list while the links are shown; `row`, the list's line, advances by one for
+// each line added.
+void BuildEventLinks(int index, int& row);
+
+}  // namespace qv

@@ -1,0 +1,115 @@
+// The directive panel and the directive's view on the map, in the running game.
+#include <gtest/gtest.h>
+
+#include "engine/gui/windows.h"
+#include "game/air/aog/air_div.h"
+#include "game/air/aog/assignments.h"
+#include "game/air/aog/selection.h"
+#include "game/air/directive.h"
+#include "game/data/unit.h"
+#include "game/rules/unit/unit_kinds.h"
+#include "game/rules/unit/unit_position.h"
+#include "game/state/map_layers.h"
+#include "game/state/selection.h"
+#include "game/window_keys.h"
+#include "platform/headless.h"
+#include "support/built_scenarios.h"
+#include "support/gui_driver.h"
+#include "support/headless_app.h"
+#include "ui/air/air_task_views.h"
+#include "ui/air/directives/assignment_panel.h"
+#include "ui/map/commands/mode_commands.h"
+#include "ui/screens/navigation.h"
+
+namespace qv {
+namespace {
+
+class AirDirectivePanel : public testing::Test {
+ protected:
+  AirDirectivePanel() {
+    app.StartScenario(kSmolenskScenario);
+    gShowAirOperationalGroups = true;
+    SelectAirDiv(gAirDivs.FindByName(u"KG 2"));
+    ChangeAirDirectiveType(kDirectiveGroundSupport);
+    app.Tick();
+  }
+  ~AirDirectivePanel() override {
+    ChangeAirDirectiveType(kDirectiveNone);
+    ClearAirDivSelection();
+    gShowAirOperationalGroups = false;
+    gAdListSwitches = {};
+  }
+
+  HeadlessApp app;
+};
+
+TEST_F(AirDirectivePanel, ChoosingATypeOpensADirectiveOfTheAogsHqAndListsItsForces) {
+  const AirDivId corps = gAirDivs.FindByName(u"II Fliegerkorps");
+  ASSERT_GT(gSelectedAirDirective, 0);
+  ASSERT_GT(corps, 0);
+  EXPECT_EQ(gAirTask[gSelectedAirDirective].airHq, gAirDivs.divs[gAirDivs.FindByName(u"KG 2")].GetHq());
+  EXPECT_TRUE(PanelShows(kWindowMap, u"available air operational groups"));
+  EXPECT_TRUE(PanelShows(kWindowMap, u"II Fliegerkorps"));
+  EXPECT_FALSE(PanelShows(kWindowMap, u"assigned AOGs"));
+
+  ASSERT_TRUE(ClickId(kWindowMap, kAdAogAssignButtons + corps));
+  app.Tick();
+  EXPECT_TRUE(IsAirDivAssignedToDirective(corps, gSelectedAirDirective));
+  EXPECT_TRUE(PanelShows(kWindowMap, u"assigned AOGs"));
+  EXPECT_TRUE(FindByTooltip(kWindowMap, u"Clear AOG assignment"));
+  EXPECT_FALSE(FindByTooltip(kWindowMap, u"Bad Assignment. Clear AOG assignment"));
+
+  ASSERT_TRUE(ClickText(kWindowMap, u"Show Air Groups"));
+  app.Tick();
+  EXPECT_TRUE(
+      FindByTooltip(kWindowMap, u"Assign air group to air directive~This will clear all current AOG assignemnts!"));
+}
+
+TEST_F(AirDirectivePanel, TheDirectiveShowsOnTheMapOnceItHasItsTargetAndTheHqRowOpensTheDoctrine) {
+  const DirectiveId directive = gSelectedAirDirective;
+  ASSERT_GT(directive, 0);
+  const UnitId army = gAirDivs.divs[gAirDivs.FindByName(u"KG 2")].GetHq();
+  UnitId ground = 0;
+  for (UnitId id : UnitIds()) {
+    if (gUnits[id].player == kSideAxis && gUnits[id].hq == kHqCorps && gUnits[id].x > 0 && !UnitIsAirHq(id)) {
+      ground = id;
+      break;
+    }
+  }
+  ASSERT_GT(ground, 0);
+  ChangeGroundSupportDirective(directive, GetUnitHex(ground));
+  RefreshMap();
+  app.Tick();
+  ASSERT_EQ(AirTaskViews().size(), 1u) << "the directive being edited, alone";
+  EXPECT_EQ(AirTaskViews()[0].directive, directive);
+  EXPECT_EQ(gAirTask[directive].areaCentre, GetUnitHex(ground));
+  ASSERT_TRUE(AirTaskViews()[0].counter);
+  EXPECT_EQ(AirTaskViews()[0].counter->label.substr(0, 11), u"GND SUPPORT");
+
+  ASSERT_TRUE(ClickId(kWindowMap, 680'000 + army));
+  app.Tick();
+  EXPECT_TRUE(IsWindowOpen(kWindowAirDoctrine));
+}
+
+TEST_F(AirDirectivePanel, ACancelledShareKeepsTheOneStated) {
+  const AirDivId corps = gAirDivs.FindByName(u"II Fliegerkorps");
+  const DirectiveId here = gSelectedAirDirective;
+  const DirectiveId other = AddAirDirective();
+  InitAirDirectiveForHq(other, gAirTask[here].airHq, kDirectiveBombCity);
+  AssignAirDivToDirective(here, corps);
+  AssignAirDivToDirective(other, corps);
+  SetAirDivParticipation(here, corps, 40);
+
+  platform::ScriptKey(platform::Key::Escape);
+  PromptAirDivParticipation(here, corps);
+  EXPECT_EQ(AirDivParticipation(here, corps).stated, 40);
+
+  platform::ScriptText(u"25");
+  platform::ScriptKey(platform::Key::Return);
+  PromptAirDivParticipation(here, corps);
+  EXPECT_EQ(AirDivParticipation(here, corps).stated, 25);
+  EXPECT_EQ(AirDivParticipation(other, corps).effective, 75);
+}
+
+}  // namespace
+}  // namespace qv

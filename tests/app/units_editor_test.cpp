@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include "engine/gfx/images.h"
+#include "engine/gui/panels.h"
+#include "engine/text/format.h"
+#include "game/data/air_group.h"
+#include "game/data/game_record.h"
+#include "game/data/leader.h"
+#include "game/data/sides.h"
+#include "game/data/toe.h"
+#include "game/data/unit.h"
+#include "game/rules/unit/unit_kinds.h"
+#include "game/save/save_folders.h"
+#include "game/state/run_flags.h"
+#include "game/state/screen.h"
+#include "game/state/selection.h"
+#include "support/built_scenarios.h"
+#include "support/gui_driver.h"
+#include "support/headless_app.h"
+#include "ui/editor/editor_frame.h"
+#include "ui/editor/editor_screens.h"
+#include "ui/editor/map_edit_state.h"
+#include "ui/editor/units/units_editor.h"
+#include "ui/image_ids.h"
+#include "ui/map/hex_screen_position.h"
+#include "ui/map/map_focus.h"
+#include "ui/map/zoom.h"
+#include "ui/screens/files/file_commands.h"
+#include "ui/state/detail_modes.h"
+
+namespace qv {
+namespace {
+
+using namespace platform;  // NOLINT(google-build-using-namespace): the script's verbs
+
+class UnitsEditor : public testing::Test {
+ protected:
+  UnitsEditor() {
+    LinkBuiltGameFolder(app.folder());
+    app.Start();
+    CreateBlankTexture(16, 16, ExitImage(kSideAxis));
+    CreateBlankTexture(16, 16, ExitImage(kSideSoviet));
+    EXPECT_TRUE(ClickText(kWindowMainMenu, u"Editor"));
+    EXPECT_TRUE(ClickText(kWindowEditorMain, u"LOAD SCENARIO"));
+    gChosenSaveName = u"Drive on Smolensk";
+    LoadSelectedFile();
+    EXPECT_TRUE(ClickText(kWindowEditorMain, u"Units"));
+  }
+  ~UnitsEditor() override {
+    gEditorActive = false;
+    gUnitsEditor = {};
+    gEditorPicks = {};
+    gMapPickMode = false;
+  }
+
+  static UnitId FirstUnit(bool (*fits)(UnitId)) {
+    for (UnitId id : UnitIds()) {
+      if (gUnits[id].type > 0 && gUnits[id].renameUnit < 1 && fits(id)) return id;
+    }
+    return 0;
+  }
+
+  static void Show(UnitId unit) {
+    EXPECT_TRUE(ClickText(kWindowEditorUnits, Format(u"%5.5d)", unit)));
+    EXPECT_EQ(gSelectedUnit, unit);
+  }
+
+  void ClickHex(Hex hex) {
+    CenterMapOnHex(hex);
+    const Point corner = HexCounterPos(hex);
+    const Point origin = MapOrigin();
+    ScriptClick({origin.x + corner.x + HexPixels() / 2, origin.y + corner.y + HexPixels() / 2});
+    app.RunScript();
+  }
+
+  HeadlessApp app;
+};
+
+TEST_F(UnitsEditor, ShowsTheUnitAndBuildingItClearsWhatItsKindCannotHave) {
+  const UnitId hq = FirstUnit([](UnitId id) { return IsHqLevel(gUnits[id].hq); });
+  ASSERT_GT(hq, 0);
+  gUnits[hq].comPrep = 40;
+  gUnits[hq].theaterBox = 0;
+  gUnits[hq].thBoxLock = 1;
+  Show(hq);
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, Format(u"Unit: %d", hq)));
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, UnitEditorLabel(hq)));
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, u"Command Number:") == (gUnits[hq].hq == 2 || gUnits[hq].hq == 3));
+  EXPECT_FALSE(PanelShows(kWindowEditorUnits, u"Combat Prep:"));
+  EXPECT_EQ(gUnits[hq].comPrep, 0);
+  EXPECT_EQ(gUnits[hq].thBoxLock, 0);
+}
+
+TEST_F(UnitsEditor, PromptsStoreTheirValuesWithTheirClamps) {
+  const UnitId unit = FirstUnit([](UnitId id) { return gUnits[id].hq == 0 && gUnits[id].x > 0; });
+  ASSERT_GT(unit, 0);
+  Show(unit);
+  const struct {
+    int id;
+    const char16_t* typed;
+    int morale;
+  } morales[] = {{89, u"9", 10}, {89, u"100", 10}, {89, u"55", 55}};
+  for (const auto& c : morales) {
+    ScriptAnswers({c.typed});
+    ASSERT_TRUE(ClickId(kWindowEditorUnits, c.id));
+    EXPECT_EQ(gUnits[unit].morale, c.morale) << c.morale;
+  }
+  ScriptAnswers({u"11"});
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 69));
+  EXPECT_EQ(gUnits[unit].detect, 10);
+  EXPECT_EQ(gUnits[unit].hidden, 0);
+  ScriptAnswers({u"0"});
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 69));
+  EXPECT_EQ(gUnits[unit].hidden, 1);
+
+  // A delay takes the unit off the map, and no delay forgets its arrival hex.
+  ScriptAnswers({u"3"});
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 33));
+  EXPECT_EQ(gUnits[unit].delay, 3);
+  EXPECT_EQ(gUnits[unit].x, 0);
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, u"Arrival:"));
+}
+
+TEST_F(UnitsEditor, AUnitIsPlacedByTheNextClickOnTheMap) {
+  const UnitId unit = FirstUnit([](UnitId id) { return gUnits[id].hq == 0 && gUnits[id].x > 0; });
+  ASSERT_GT(unit, 0);
+  Show(unit);
+  const Hex target{gUnits[unit].x + 2, gUnits[unit].y + 1};
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 32));
+  ASSERT_TRUE(IsWindowOpen(kWindowMap));
+  EXPECT_TRUE(gMapPickMode);
+  ClickHex(target);
+  EXPECT_FALSE(gMapPickMode);
+  EXPECT_EQ(gUnits[unit].hex(), target);
+  EXPECT_TRUE(IsWindowOpen(kWindowEditorUnits));
+
+  // The arrival hex of a unit that is still to come is picked the same way.
+  ScriptAnswers({u"2"});
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 33));
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 70100));
+  EXPECT_EQ(gEditorPicks.arrivingUnit, unit);
+  ClickHex(target);
+  EXPECT_EQ(gEditorPicks.arrivingUnit, 0);
+  EXPECT_EQ(gSelectedUnit, unit);
+  EXPECT_EQ(Hex(gUnits[unit].ax, gUnits[unit].ay), target);
+  EXPECT_TRUE(IsWindowOpen(kWindowEditorUnits));
+
+  // A display over the map opens the units editor on its unit, and the map makes way.
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"GO TO THE MAP"));
+  ASSERT_TRUE(IsWindowOpen(kWindowMap));
+  OpenUnitEditorRecord(unit - 1);
+  EXPECT_EQ(gSelectedUnit, unit - 1);
+  EXPECT_TRUE(IsWindowOpen(kWindowEditorUnits));
+  EXPECT_FALSE(IsWindowOpen(kWindowMap));
+  EXPECT_FALSE(IsWindowOpen(kWindowTopBar));
+}
+
+TEST_F(UnitsEditor, CutAndPasteMovesAUnitToAnEmptySlotAndItsUnitsFollow) {
+  const UnitId hq = FirstUnit([](UnitId id) { return IsHqLevel(gUnits[id].hq) && gUnits[id].hhq > 0; });
+  ASSERT_GT(hq, 0);
+  const UnitId empty = kUnitSlots - 2;
+  ASSERT_EQ(gUnits[empty].type, 0);
+  const UnitId below = FirstUnit([](UnitId id) { return gUnits[id].hhq > 0 && IsHqLevel(gUnits[gUnits[id].hhq].hq); });
+  const UnitId itsHq = gUnits[below].hhq;
+  Show(itsHq);
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"CUT"));
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, Format(u"CUT - (%d)", itsHq)));
+  Show(empty);
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"PASTE"));
+  EXPECT_EQ(gUnits[below].hhq, empty);
+  EXPECT_EQ(gUnits[itsHq].type, 0);
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, u"CUT"));
+}
+
+TEST_F(UnitsEditor, TheTemplatePickerWritesTheUnitsTemplate) {
+  const UnitId unit = FirstUnit([](UnitId id) { return gUnits[id].hq == 0; });
+  Show(unit);
+  const ToeId before = gUnits[unit].type;
+  const ToeId other = before == 1 ? 2 : 1;
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 31));
+  ASSERT_TRUE(IsWindowOpen(kWindowPickToe));
+  ASSERT_TRUE(ClickId(kWindowPickToe, 100 + other));
+  EXPECT_EQ(gUnits[unit].type, other);
+  EXPECT_TRUE(IsWindowOpen(kWindowEditorUnits));
+}
+
+TEST_F(UnitsEditor, ARenameEntryShowsItsOwnViewAndItsBaseUnitsRenames) {
+  const UnitId base = FirstUnit([](UnitId id) { return gUnits[id].hq == 0; });
+  const UnitId entry = kUnitSlots - 3;
+  CopyUnit(entry, base);
+  gUnits[entry].renameUnit = base;
+  gUnits[entry].delay = 4;
+  gUnits[entry].motorized = 2;
+  gUnits[entry].renameCondition = 3;
+  Show(entry);
+  for (const std::u16string_view text : {u"BASE UNIT", u"RENAMES TO", u"On Turn:", u"DEPLETED (3)"}) {
+    EXPECT_TRUE(PanelShows(kWindowEditorUnits, text));
+  }
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, Format(u"Rename Unit: %d", base)));
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, Format(u"[%4.4d]", entry)));
+  EXPECT_FALSE(PanelShows(kWindowEditorUnits, u"Delay:"));
+  EXPECT_FALSE(PanelShows(kWindowEditorUnits, u"GROUND ELEMENT"));
+
+  // The condition cycles round, and the entry's turn bounds how long it is valid.
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"DEPLETED (3)"));
+  EXPECT_EQ(gUnits[entry].renameCondition, 0);
+  ScriptAnswers({u"4"});
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 70507));
+  EXPECT_EQ(gUnits[entry].renameValid, 0);
+  ScriptAnswers({u"9"});
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 70507));
+  EXPECT_EQ(gUnits[entry].renameValid, 9);
+
+  // The base unit offers the way to its entry.
+  ASSERT_TRUE(ClickId(kWindowEditorUnits, 24));
+  EXPECT_EQ(gSelectedUnit, base);
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"NAME CHANGE"));
+  EXPECT_EQ(gSelectedUnit, entry);
+}
+
+TEST_F(UnitsEditor, AnHqListsItsUnitsAPageAtATime) {
+  const auto crowded = [](UnitId id) {
+    int under = 0;
+    for (UnitId unit : UnitIds()) under += gUnits[unit].hhq == id && gUnits[unit].delay <= gUnits[id].delay;
+    return gUnits[id].hq > 0 && under > 21;
+  };
+  const UnitId hq = FirstUnit(crowded);
+  ASSERT_GT(hq, 0);
+  Show(hq);
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, u"DOWN"));
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"DOWN"));
+  EXPECT_EQ(gUnitsEditor.attachedPage, 1);
+  // PREV UNIT keeps the page, a unit chosen from the list starts again at the first.
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"PREV UNIT"));
+  EXPECT_EQ(gUnitsEditor.attachedPage, 1);
+  Show(hq);
+  EXPECT_EQ(gUnitsEditor.attachedPage, 0);
+}
+
+// The pickers that other record screens open write into those screens' records.
+TEST_F(UnitsEditor, PickersWriteTheRecordOfTheScreenThatOpenedThem) {
+  const UnitId first = FirstUnit([](UnitId id) { return gUnits[id].leader > 0; });
+  UnitId second = first + 1;
+  while (second < kUnitSlots && gUnits[second].leader < 1) ++second;
+  ASSERT_GT(first, 0);
+  ASSERT_LT(second, kUnitSlots);
+  const LeaderId leader = gUnits[second].leader;
+  const LeaderId displaced = gUnits[first].leader;
+  gEditLeader = leader;
+  OpenPanel(kWindowPickUnit);
+  ASSERT_TRUE(ClickId(kWindowPickUnit, 100 + first));
+  EXPECT_EQ(gUnits[first].leader, leader);
+  EXPECT_EQ(gLeaders[leader].unit, first);
+  EXPECT_EQ(gUnits[second].leader, 0);
+  EXPECT_EQ(gLeaders[displaced].unit, 0);
+
+  // An air group takes its side from its new nation, nation 0 included.
+  const struct {
+    NationId nation;
+    Side side;
+  } nations[] = {{kNationSovietUnion, kSideSoviet}, {kNationGermany, kSideAxis}, {0, kSideAxis}};
+  for (const auto& c : nations) {
+    gReturnScreen = kWindowEditorAirGroups;
+    gEditAirGroup = 1;
+    OpenPanel(kWindowPickNation);
+    ASSERT_TRUE(ClickId(kWindowPickNation, 100 + c.nation));
+    EXPECT_EQ(gAirGroups[1].nat, c.nation);
+    EXPECT_EQ(gAirGroups[1].player, c.side) << c.nation;
+  }
+  gEditLeader = 0;
+  gEditAirGroup = 0;
+}
+
+}  // namespace
+}  // namespace qv

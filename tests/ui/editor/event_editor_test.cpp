@@ -1,0 +1,265 @@
+#include "ui/editor/event_editor.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/gui/panels.h"
+#include "game/data/game_record.h"
+#include "game/events/event_attributes.h"
+#include "game/events/tags.h"
+#include "game/state/run_flags.h"
+#include "game/state/screen.h"
+#include "game/window_keys.h"
+#include "platform/headless.h"
+#include "support/game_fixture.h"
+#include "support/gui_driver.h"
+#include "ui/dialogs/prompt_boxes.h"
+#include "ui/editor/editor_screens.h"
+#include "ui/editor/editor_state.h"
+#include "ui/editor/event_editor_state.h"
+
+namespace qv {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int kUnitDelay = 2007;
+
+class EventEditorTest : public GameTest {
+ protected:
+  EventEditorTest() {
+    gEventEditor = {};
+    gTagPicker = {};
+    gGameEvents.clear();
+    gEditorActive = true;
+    gScenarioLoaded = true;
+    gEventEditorActive = true;
+    RegisterEditorWindows();
+    BindInputBoxes();
+  }
+  ~EventEditorTest() override {
+    gEventEditorActive = false;
+    gEditorActive = false;
+  }
+
+  static gameEvent_s& Add(std::u16string title) {
+    gameEvent_s& event = gGameEvents.emplace_back();
+    ResetGameEvent(event);
+    event.title = std::move(title);
+    return event;
+  }
+
+  static void Open(int current) {
+    gCurrentEventIndex = current;
+    OpenPanel(kWindowEditorMain);
+  }
+
+  // Typed into the prompts that the next click opens, in turn.
+  static void Answer(std::initializer_list<std::u16string_view> typed) {
+    for (const std::u16string_view text : typed) {
+      platform::ScriptText(text);
+      platform::ScriptKey(platform::Key::Return);
+    }
+  }
+
+  static bool Shows(std::u16string_view text) { return PanelShows(kWindowEditorMain, text); }
+  static bool Click(std::u16string_view text) { return ClickText(kWindowEditorMain, text); }
+  static bool ClickButton(int id) { return ClickId(kWindowEditorMain, id); }
+
+  HeadlessGui gui;
+  ScriptedFrontend& answers = frontend;  // the yes-or-no questions
+};
+
+TEST_F(EventEditorTest, WithoutEventsOnlyLoadIsOffered) {
+  Open(0);
+  EXPECT_TRUE(Shows(u"LOAD"));
+  EXPECT_FALSE(Shows(u"INSERT"));
+  EXPECT_FALSE(Shows(u"<add new game event>"));
+}
+
+TEST_F(EventEditorTest, ANewEventShowsLogisticsStartAndAnOutOfRangeIndexShowsEventZero) {
+  Add(u"Zero");
+  Add(u"One");
+  Open(7);
+  EXPECT_EQ(gCurrentEventIndex, 0);
+  EXPECT_EQ(gGameEvents[0].checkPhase, EventCheckPhase::LogisticsStart);
+  EXPECT_TRUE(Shows(u"LOGISTICS START"));
+
+  ASSERT_TRUE(Click(u"<add new game event>"));
+  EXPECT_EQ(gGameEvents.size(), 3);
+  ASSERT_TRUE(ClickButton(102));
+  EXPECT_EQ(gCurrentEventIndex, 2);
+}
+
+TEST_F(EventEditorTest, ConditionFieldsArePickedInTwoClicks) {
+  Add(u"Zero");
+  Open(0);
+  ASSERT_TRUE(Click(u"<add condition>"));
+  ASSERT_TRUE(Click(u"<pick object>"));
+  EXPECT_TRUE(Shows(u"PICK OBJECT"));
+  ASSERT_TRUE(Click(u"Unit"));
+  EXPECT_EQ(gGameEvents[0].conditions[0].objectCode, PackHexCode(0, kObjectUnit));
+
+  ASSERT_TRUE(Click(u"<pick attribute>"));
+  ASSERT_TRUE(ClickButton(10'000 + static_cast<int>(FindEventAttribute(kUnitDelay) - EventAttributes().data())));
+  EXPECT_EQ(gGameEvents[0].conditions[0].attribute, kUnitDelay);
+
+  ASSERT_TRUE(ClickButton(40'000));  // the operator cell of condition 0
+  EXPECT_TRUE(Shows(u"PICK CHECK CONDITION"));
+  EXPECT_FALSE(Shows(u"TRUE"));
+  ASSERT_TRUE(Click(u">="));
+  EXPECT_EQ(gGameEvents[0].conditions[0].op, ConditionOperator::AtLeast);
+
+  Answer({u"5000"});
+  ASSERT_TRUE(ClickButton(6'000));
+  EXPECT_EQ(gGameEvents[0].conditions[0].value, 999);
+}
+
+TEST_F(EventEditorTest, DeletingTheFirstConditionMovesTheOthersUpAndDropsItsJoinWord) {
+  gameEvent_s& event = Add(u"Zero");
+  for (int id : {1, 2, 3})
+    event.conditions.push_back({.objectCode = PackHexCode(id, kObjectNation), .attribute = 20001});
+  event.conditions[1].joinOr = 1;
+  Open(0);
+  EXPECT_TRUE(Shows(u"OR"));
+  ASSERT_TRUE(ClickButton(5'000));
+  ASSERT_EQ(gGameEvents[0].conditions.size(), 2U);
+  EXPECT_EQ(HexCodeLow(gGameEvents[0].conditions[0].objectCode), 2);
+  EXPECT_FALSE(Shows(u"OR"));
+  EXPECT_TRUE(Shows(u"AND"));
+}
+
+TEST_F(EventEditorTest, StrategicBombingAsksFourQuestionsAndPacksTheAnswers) {
+  gameEvent_s& event = Add(u"Zero");
+  event.actionSets[0].actions.push_back(
+      {.objectCode = PackHexCode(5, kObjectStratBombFrom), .attribute = 30000, .op = ActionOperator::Set});
+  Open(0);
+  Answer({u"10", u"3", u"300", u"0"});
+  ASSERT_TRUE(ClickButton(6'000));
+  EXPECT_EQ(gGameEvents[0].actionSets[0].actions[0].value, 10 << 24 | 3 << 16 | 18 << 8 | 1);
+  EXPECT_TRUE(Shows(u"Damage 1 Radius 10 Raids 3"));
+  EXPECT_TRUE(Shows(u"Target: U-BOAT PEN"));
+}
+
+TEST_F(EventEditorTest, ActionValuesWorkOnTheSetLastTouched) {
+  gameEvent_s& event = Add(u"Zero");
+  event.actionSets.resize(2);
+  event.actionSets[0].actions.push_back({.objectCode = PackHexCode(1, kObjectUnit), .attribute = kUnitDelay});
+  event.actionSets[1].actions.push_back({.objectCode = PackHexCode(2, kObjectUnit), .attribute = kUnitDelay});
+  Open(0);
+  Answer({u"0", u"44"});
+  ASSERT_TRUE(ClickButton(30'001));  // the id cell of set 1, action 0, answered 0
+  ASSERT_TRUE(ClickButton(6'000));
+  EXPECT_EQ(gGameEvents[0].actionSets[1].actions[0].value, 44);
+  EXPECT_EQ(gGameEvents[0].actionSets[0].actions[0].value, 0);
+}
+
+TEST_F(EventEditorTest, AnActionWithAnOperatorItsAttributeRefusesShowsAndStoresTheFirstAllowed) {
+  gameEvent_s& event = Add(u"Zero");
+  event.actionSets[0].actions.push_back(
+      {.objectCode = PackHexCode(1, kObjectUnit), .attribute = kUnitDelay, .op = ActionOperator::Divide});
+  Open(0);
+  EXPECT_EQ(gGameEvents[0].actionSets[0].actions[0].op, ActionOperator::Set);
+  EXPECT_TRUE(Shows(u"SET TO"));
+}
+
+TEST_F(EventEditorTest, TheConditionsTitleFollowsTheEvaluation) {
+  Add(u"Zero");
+  Open(0);
+  EXPECT_TRUE(Shows(u"CONDITIONS (FALSE)"));
+  gGameEvents[0].evYear = 1941;
+  gGameEvents[0].evMonth = 7;
+  gGameEvents[0].evDay = 1;
+  InvalidateWindow(kWindowEditorMain);
+  RunInputScript();
+  EXPECT_TRUE(Shows(u"CONDITIONS (TRUE)"));
+}
+
+TEST_F(EventEditorTest, LinksShowWhoPointsAtAnEventAndWhereItsOwnActionsLead) {
+  Add(u"Zero");
+  Add(u"Target");
+  gameEvent_s& source = Add(u"Source");
+  source.actionSets[0].actions = {{.objectCode = PackHexCode(1, kObjectGameEvent)},
+                                  {.objectCode = PackHexCode(0, kObjectGameEvent), .objectName = u"Target"},
+                                  {.objectCode = PackHexCode(0, kObjectGameEvent), .objectName = u"No such tag"}};
+  gEventEditor.showLinks = true;
+  Open(1);
+  const std::vector<std::string> texts = PanelTexts(kWindowEditorMain);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "^= act ="), 2);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "|= act =>"), 2);
+  EXPECT_THAT(texts, Not(Contains("|= tag =>")));
+
+  ASSERT_TRUE(ClickButton(100'100 + 2));
+  EXPECT_EQ(gCurrentEventIndex, 2);
+}
+
+TEST_F(EventEditorTest, FieldPromptsClampOrRefuse) {
+  Add(u"Zero");
+  Open(0);
+  Answer({u"150", u"300"});
+  ASSERT_TRUE(ClickButton(2005));
+  ASSERT_TRUE(ClickButton(2006));
+  EXPECT_EQ(gGameEvents[0].evProbabilty, 100);
+  EXPECT_EQ(gGameEvents[0].evReccur, 250);
+
+  gGameEvents[0].evYear = 1942;
+  gGameEvents[0].evMonth = 3;
+  gGameEvents[0].evDay = 4;
+  Answer({u"1941", u"5"});  // May 1941 is refused before the day is asked
+  ASSERT_TRUE(ClickButton(2001));
+  EXPECT_EQ(gGameEvents[0].evMonth, 3);
+  Answer({u"1944", u"2", u"29"});
+  ASSERT_TRUE(ClickButton(2001));
+  EXPECT_TRUE(Shows(u"1944-Feb-29"));
+}
+
+TEST_F(EventEditorTest, EscapeLeavesTheTitleAndTheDescriptionAsTheyWere) {
+  Add(u"Zero").text = u"Old text";
+  Open(0);
+  platform::ScriptText(u"New");
+  platform::ScriptKey(platform::Key::Escape);
+  ASSERT_TRUE(Click(u"Zero"));
+  EXPECT_EQ(gGameEvents[0].title, u"Zero");
+
+  platform::ScriptText(u" and more");
+  platform::ScriptKey(platform::Key::Escape);
+  ASSERT_TRUE(Click(u"Click To Edit Description"));
+  EXPECT_EQ(gGameEvents[0].text, u"Old text");
+
+  Answer({u" and more"});
+  ASSERT_TRUE(Click(u"Click To Edit Description"));
+  EXPECT_EQ(gGameEvents[0].text, u"Old text and more");
+  EXPECT_FALSE(gEventEditor.textEditMode);
+}
+
+TEST_F(EventEditorTest, InsertAndDeleteKeepTheIndexAndRebuildTheTags) {
+  Add(u"Zero");
+  Add(u"One").evTagID = AddTagMember(u"North", kObjectGameEvent, 1, 0);
+  Open(1);
+  ASSERT_TRUE(Click(u"INSERT"));
+  EXPECT_EQ(gGameEvents[2].title, u"One");
+  EXPECT_THAT(gEventTags[1].members, testing::ElementsAre(2));
+
+  answers.answers = {true};
+  ASSERT_TRUE(Click(u"DELETE"));
+  EXPECT_EQ(gGameEvents.size(), 2);
+  EXPECT_EQ(gCurrentEventIndex, 1);
+  EXPECT_EQ(gGameEvents[1].title, u"One");
+  EXPECT_THAT(gEventTags[1].members, testing::ElementsAre(1));
+}
+
+TEST_F(EventEditorTest, FindListsOnlyTheEventsFound) {
+  Add(u"Zero");
+  Add(u"Moscow");
+  Add(u"Kiev");
+  Open(0);
+  ASSERT_TRUE(Click(u"FIND"));
+  Answer({u"moscow"});
+  ASSERT_TRUE(Click(u"< SET SEARCH STRING >"));
+  EXPECT_TRUE(Shows(u"1 EVENT(S) FOUND"));
+  EXPECT_TRUE(Shows(u" --- Moscow"));
+  EXPECT_FALSE(Shows(u" --- Kiev"));
+}
+
+}  // namespace
+}  // namespace qv
