@@ -4,6 +4,9 @@
 
 #include "engine/scoped_value.h"
 #include "game/air/air_group.h"
+#include "game/air/air_group_queries.h"
+#include "game/air/airlift/cargo.h"
+#include "game/air/airlift/transport_groups.h"
 #include "game/air/aog/air_div.h"
 #include "game/air/detection.h"
 #include "game/air/directive.h"
@@ -23,6 +26,7 @@
 #include "game/data/unit_codes.h"
 #include "game/log/game_log.h"
 #include "game/log/messages.h"
+#include "game/orders/map_queries.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/move/placement.h"
@@ -46,10 +50,11 @@ bool IsTransportGroup(AirGroupId id) {
   return gAircraft.get(group.airType).type == kAircraftTransport;
 }
 
-bool CanLift(AirGroupId id, Hex origin, Hex target) {
+// Freight goes with bombers too; units only with transports.
+bool CanLift(AirGroupId id, Hex origin, Hex target, bool freight) {
   const airGroup_s& group = gAirGroups.get(id);
   if (group.player != gGame.side || group.delay > 0 || group.ready < 1 || group.theaterBox > 0) return false;
-  if (!IsUnitOnMap(group.base) || !IsTransportGroup(id)) return false;
+  if (!IsUnitOnMap(group.base) || !(freight ? CarriesFreight(id) : IsTransportGroup(id))) return false;
   const int reach = AirGroupRange(id) / 20;
   return DistanceFromBase(id, origin) <= kPickupRadius && DistanceFromBase(id, target) <= reach &&
          AirGroupWithinMileage(id, MilesOutAndBack(DistanceFromBase(id, target)));
@@ -59,17 +64,8 @@ int LiftOf(AirGroupId id, int aircraft) {
   return aircraft * std::max<int>(gAircraft.get(gAirGroups.get(id).airType).maxLoad, 0);
 }
 
-// In loads, as UnitLoadCost counts them.
-int PlannedLift() {
-  const hexUnitList_s& plan = gGame.transportStack;
-  int loads = 0;
-  for (int entry = 0; entry < plan.Size(); ++entry) {
-    if (plan.flags[entry] && AirGroupIds().contains(plan.ids[entry])) {
-      loads += LiftOf(plan.ids[entry], gAirGroups[plan.ids[entry]].ready) / kPoundsPerLoad;
-    }
-  }
-  return loads;
-}
+// In loads, as UnitLoadCost counts them, as the planning panel shows it.
+int PlannedLift() { return AirTransportPlanCapacity(static_cast<int>(AirRoleClass::Transport), /*weighted=*/true); }
 
 std::vector<AirGroupId> PlannedGroups() {
   std::vector<AirGroupId> groups;
@@ -83,7 +79,8 @@ std::vector<AirGroupId> PlannedGroups() {
 bool IsValidCargo(UnitId id) {
   if (!UnitIds().contains(id) || !IsUnitOnMap(id)) return false;
   const unit_s& unit = gUnits[id];
-  return unit.player == gGame.side && unit.hq == kHqNone && unit.type > 0;
+  return unit.player == gGame.side && unit.hq == kHqNone && unit.type > 0 &&
+         (IsTransportableUnit(id) || IsAirdropCapableUnit(id));
 }
 
 bool IsClosedTerrain(Hex hex) {
@@ -172,12 +169,12 @@ void SelectMissionAirGroups(UnitId cargo) {
   const Hex origin = plan.Position();
   const Hex target = plan.target;
   plan.count = 0;
+  const int needed = UnitIds().contains(cargo) ? UnitLoadCost(cargo) : 0;
   std::vector<std::pair<int, AirGroupId>> candidates;
   for (AirGroupId id : AirGroupIds()) {
-    if (CanLift(id, origin, target)) candidates.emplace_back(DistanceFromBase(id, origin), id);
+    if (CanLift(id, origin, target, needed == 0)) candidates.emplace_back(DistanceFromBase(id, origin), id);
   }
   std::ranges::sort(candidates);
-  const int needed = UnitIds().contains(cargo) ? UnitLoadCost(cargo) : 0;
   int lift = 0;
   for (const auto& [distance, id] : candidates) {
     // Freight takes every group that can fly; a unit only as many as it needs.
@@ -222,7 +219,8 @@ bool ExecuteAirSupply(Hex target, bool repeat) {
     tons += delivered;
     // Each flight takes the groups' mileage; the next goes while any still has the range.
     const std::vector<AirGroupId> groups = PlannedGroups();
-    if (std::ranges::none_of(groups, [&](AirGroupId id) { return CanLift(id, target, target); })) break;
+    if (std::ranges::none_of(groups, [&](AirGroupId id) { return CanLift(id, target, target, /*freight=*/true); }))
+      break;
   }
   ShowTimedMessage(u"%d tons of freight flown to %s", tons, FormatUnitName(base));
   return tons > 0;
