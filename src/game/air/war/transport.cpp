@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/saturate.h"
 #include "engine/scoped_value.h"
 #include "game/air/air_group.h"
 #include "game/air/air_group_queries.h"
@@ -18,7 +19,9 @@
 #include "game/combat/record/battle_record.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
+#include "game/data/city.h"
 #include "game/data/game_record.h"
+#include "game/data/hex_map.h"
 #include "game/data/sides.h"
 #include "game/data/terrain.h"
 #include "game/data/toe.h"
@@ -162,6 +165,25 @@ void Land(UnitId cargo, Hex target) {
   ChangeDetectionLevel(cargo, 1);
 }
 
+// Freight flown to an air base waits there for the units around it; elsewhere the units in the hex share it as
+// supplies, and without them it goes into the city's stores.
+void UnloadFreight(Hex hex, int pounds) {
+  if (const UnitId base = HexAirBaseUnit(hex); base > 0 && gUnits[base].player == gGame.side) {
+    gUnits[base].airSupplyTons = std::max(gUnits[base].airSupplyTons, 0) + pounds / kPoundsPerTon;
+    return;
+  }
+  hexUnitList_s stack;
+  ListSideUnitsInHex(hex, gGame.side, &stack);
+  if (stack.Size() > 0) {
+    for (UnitId id : stack.Ids())
+      gUnits[id].sup = Saturate<std::int32_t>(std::int64_t{gUnits[id].sup} + pounds / stack.Size());
+    return;
+  }
+  if (const CityId city = HexCityId(hex); city > 0) {
+    gCities[city].supplyStore = Saturate<std::int32_t>(std::int64_t{gCities[city].supplyStore} + pounds);
+  }
+}
+
 }  // namespace
 
 void SelectMissionAirGroups(UnitId cargo) {
@@ -203,26 +225,28 @@ bool ExecuteAirTransport(Hex target, UnitId cargo) {
 }
 
 bool ExecuteAirSupply(Hex target, bool repeat) {
-  const UnitId base = HexAirBaseUnit(target);
-  if (PlannedGroups().empty() || base <= 0 || gUnits[base].player != gGame.side) {
+  if (PlannedGroups().empty() || !gHexes.contains(target) || HexController(target) != gGame.side) {
     return Refuse(u"Not a valid air transport selection");
   }
   int tons = 0;
   for (int flight = 0; flight < (repeat ? kMostSupplyFlights : 1); ++flight) {
     AirMission mission = FlyTransports(target, kBattleAirliftFreight);
     if (mission.strike.empty()) break;
-    const int delivered = DeliveredPounds(mission) / kPoundsPerTon;
+    const int pounds = DeliveredPounds(mission);
     LandMission(mission, [&] {
-      if (gCurrentBattle > 0) CurrentBattle().freightTons = static_cast<std::int16_t>(std::min(delivered, INT16_MAX));
+      if (gCurrentBattle > 0) {
+        CurrentBattle().freightTons = static_cast<std::int16_t>(std::min(pounds / kPoundsPerTon, INT16_MAX));
+      }
     });
-    gUnits[base].airSupplyTons = std::max(gUnits[base].airSupplyTons, 0) + delivered;
-    tons += delivered;
+    UnloadFreight(target, pounds);
+    tons += pounds / kPoundsPerTon;
     // Each flight takes the groups' mileage; the next goes while any still has the range.
     const std::vector<AirGroupId> groups = PlannedGroups();
-    if (std::ranges::none_of(groups, [&](AirGroupId id) { return CanLift(id, target, target, /*freight=*/true); }))
+    if (std::ranges::none_of(groups, [&](AirGroupId id) { return CanLift(id, target, target, /*freight=*/true); })) {
       break;
+    }
   }
-  ShowTimedMessage(u"%d tons of freight flown to %s", tons, FormatUnitName(base));
+  ShowTimedMessage(u"%d tons of freight flown to %d,%d", tons, target.x, target.y);
   return tons > 0;
 }
 

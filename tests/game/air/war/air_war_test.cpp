@@ -244,5 +244,24 @@ TEST_F(AirTransportTest, FreightFlownInStocksTheAirBase) {
   EXPECT_EQ(gUnits[destination].airSupplyTons, 50);
 }
 
+TEST_F(AirTransportTest, FreightFlownToTroopsInTheFieldBecomesTheirSupplies) {
+  const Hex field{52, 30};
+  const UnitId troops = AddDivision(kSideAxis, field);
+  gUnits[troops].sup = 0;
+  gGame.transportStack = {.x = 58, .y = 20, .target = field};
+  gGame.transportStack.Add(transports, true);
+
+  EXPECT_TRUE(ExecuteAirSupply(field));
+
+  EXPECT_EQ(gUnits[troops].sup, 20 * 5000);
+}
+
+TEST_F(AirTransportTest, FreightIsNotFlownToTheEnemy) {
+  gGame.transportStack = {.x = 58, .y = 20, .target = kTarget};
+  gGame.transportStack.Add(transports, true);
+  EXPECT_FALSE(ExecuteAirSupply(kTarget));
+  EXPECT_EQ(frontend.messages.back(), u"Not a valid air transport selection");
+}
+
 }  // namespace
 }  // namespace qv
