@@ -26,8 +26,8 @@ PlaneId InitPlaneRecord(AircraftId model, int state, AirGroupId group);
 void DrawPlaneDamage(plane_s& plane);
 // Frees the record and grounds its pilot. The group's counts are the caller's business.
 void FreePlaneRecord(PlaneId plane);
-// Takes a plane out of its group's counts, unless its state is already free, and books it as lost.
-void WriteOffPlane(PlaneId plane);
+// Takes a plane out of its group's counts, unless its state is already free, and books it as lost to the cause.
+void WriteOffPlane(PlaneId plane, AircraftLossCause cause = AircraftLossCause::Operational);
 
 // Builds a group's plane and pilot records from its counts, keeping its average experience and its historical pilots.
 // `inPlay` also calls back historical pilots who are without a group. A group that is in a theatre box, or three or

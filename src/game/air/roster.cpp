@@ -167,12 +167,12 @@ void ReturnToPool(AircraftId model, int count) {
 
 }  // namespace
 
-void WriteOffPlane(PlaneId id) {
+void WriteOffPlane(PlaneId id, AircraftLossCause cause) {
   const plane_s& plane = gPlanes[id];
   if (AirGroupIds().contains(plane.group)) {
     airGroup_s& group = gAirGroups[plane.group];
     CountPlane(group, plane.state, -1);
-    CountAircraftLoss(plane.aircraft, group.player);
+    CountAircraftLoss(plane.aircraft, group.player, cause);
     ++gGame.planesWrittenOff[group.player];
   }
   FreePlaneRecord(id);

@@ -75,23 +75,6 @@ namespace {
 
 constexpr int kAmpleSeaTransport = 9'999'999;
 
-// While it lives the progress panel is up, and input is looked at only now and then.
-class ProgressPanel {
- public:
-  ProgressPanel() {
-    gFrontend->ThrottleKeepAlive(true);
-    ClearPhaseProgressLines();
-    gFrontend->ResetPhaseProgressPercent();
-    gFrontend->OpenPanel(kWindowAirExecution);
-  }
-  ProgressPanel(const ProgressPanel&) = delete;
-  ProgressPanel& operator=(const ProgressPanel&) = delete;
-  ~ProgressPanel() { gFrontend->ThrottleKeepAlive(false); }
-
-  // Not left to the destructor, which also runs when the player quits and nothing may be drawn any more.
-  void Close() { gFrontend->ClosePanel(kWindowAirExecution); }
-};
-
 // No step starts from freight that the one before it let overflow.
 void Announce(std::u16string_view step, int percent = kKeepProgressPercent) {
   ResetOverflowedFreight();

@@ -1,0 +1,278 @@
+// The air phase: each active directive of the side flies over the seven days and nights of the week.
+#include <algorithm>
+
+#include "engine/random.h"
+#include "engine/scoped_value.h"
+#include "game/ai/hex_values.h"
+#include "game/air/air_group.h"
+#include "game/air/aog/assignments.h"
+#include "game/air/detection.h"
+#include "game/air/directive.h"
+#include "game/air/directive_groups.h"
+#include "game/air/execution_progress.h"
+#include "game/air/missions.h"
+#include "game/air/performance.h"
+#include "game/air/war/strikes.h"
+#include "game/combat/record/battle_record.h"
+#include "game/combat/record/losses.h"
+#include "game/data/air_group.h"
+#include "game/data/game_record.h"
+#include "game/data/hex_map.h"
+#include "game/data/sides.h"
+#include "game/data/stat_counters.h"
+#include "game/data/terrain.h"
+#include "game/data/unit.h"
+#include "game/frontend.h"
+#include "game/log/game_log.h"
+#include "game/metrics/metrics.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/naval/sea_transport.h"
+#include "game/rules/supply/supply_trace.h"
+#include "game/rules/unit/unit_position.h"
+#include "game/state/selection.h"
+#include "game/turn/economy/air_base_support.h"
+#include "game/turn/phase_progress.h"
+#include "game/turn/supply/supply_draws.h"
+#include "game/turn/turn_logs.h"
+#include "game/turn/units/offset_moves.h"
+#include "game/window_keys.h"
+
+namespace qv {
+namespace {
+
+// What the interdiction of a hex is held to once the phase is over.
+constexpr int kSettledInterdiction = 99;
+// The strike kinds of ApplyAirToGroundHits.
+constexpr int kStrikeUnitOnly = 0;
+constexpr int kStrikeAtUnits = 1;
+
+bool IsDateBefore(const airTaskDate_s& date, int year, int month, int day) {
+  return std::tie(year, month, day) < std::tie(date.year, date.month, date.day);
+}
+
+bool WithinDates(const airTask_s& directive) {
+  const int year = gGame.year, month = gGame.month, day = gGame.day;
+  if (directive.startDate.year > 0 && IsDateBefore(directive.startDate, year, month, day)) return false;
+  return directive.endDate.year == 0 || !IsDateBefore(directive.endDate, year, month, day) ||
+         std::tie(year, month, day) == std::tie(directive.endDate.year, directive.endDate.month, directive.endDate.day);
+}
+
+// A directive flies on the days of its schedule (none set means every day), in its part of the day.
+bool FliesNow(const airTask_s& directive, Side side, int day, bool night) {
+  if (directive.type == kDirectiveNone || directive.inactive || directive.type == kDirectiveGroundSupport) return false;
+  if (gUnits.get(directive.airHq).player != side || !IsUnitOnMap(directive.airHq)) return false;
+  if (directive.schedule != 0 && (directive.schedule & (1 << day)) == 0) return false;
+  return (directive.night != 0) == night && WithinDates(directive);
+}
+
+bool FliesAsBomber(int type) {
+  switch (type) {
+    case kDirectiveBombAirfield:
+    case kDirectiveBombUnit:
+    case kDirectiveBombCity:
+    case kDirectiveGroundAttack:
+    case kDirectiveRecon:
+    case kDirectiveNavalPatrol: return true;
+    default: return false;
+  }
+}
+
+bool NeedsEscort(int type) { return FliesAsBomber(type) && type != kDirectiveRecon && type != kDirectiveNavalPatrol; }
+
+bool CanFly(AirGroupId id, Hex target) {
+  const airGroup_s& group = gAirGroups.get(id);
+  const int distance = DistanceFromBase(id, target);
+  return group.ready > 0 && group.delay < 1 && group.theaterBox <= 0 && IsUnitOnMap(group.base) && !HasFlownToday(id) &&
+         distance <= AirGroupCombatRadius(id) && AirGroupWithinMileage(id, MilesOutAndBack(distance));
+}
+
+Hex StrikeHex(const airTask_s& directive) {
+  if (directive.targetCount < 1) return directive.target;
+  // An area directive goes each time for one of its hexes that holds the enemy, else for its centre.
+  std::vector<Hex> occupied;
+  for (int index = 0; index < std::min<int>(directive.targetCount, kDirectiveTargets); ++index) {
+    const Hex hex = directive.targets[index].hex;
+    if (gHexes.contains(hex) && PickStrikeTarget(hex) > 0) occupied.push_back(hex);
+  }
+  return occupied.empty() ? directive.target : occupied[RandomBelow(static_cast<int>(occupied.size()))];
+}
+
+int ResultOf(int type) {
+  switch (type) {
+    case kDirectiveBombAirfield: return kBattleAirfieldBombed;
+    case kDirectiveBombCity: return kBattleCityBombed;
+    case kDirectiveBombUnit:
+    case kDirectiveGroundAttack: return kBattleGroundBombed;
+    case kDirectiveRecon: return kBattleObserved;
+    case kDirectiveNavalPatrol: return kBattleInterdiction;
+    case kDirectiveSuperiority:
+    case kDirectiveSweep:
+    case kDirectivePatrol: return kBattleAirCombat;
+    default: return 0;
+  }
+}
+
+void LaunchDirectiveGroups(DirectiveId id, AirMission& mission) {
+  const int type = mission.type;
+  for (AirGroupId group : ListDirectiveAirGroups(id)) {
+    if (!CanFly(group, mission.target)) continue;
+    const bool asMission = AirGroupPassesAdFilter(id, group, DirectiveRole::Mission);
+    const bool asEscort = !asMission && NeedsEscort(type) && AirGroupPassesAdFilter(id, group, DirectiveRole::Escort);
+    if (!asMission && !asEscort) continue;
+    Sortie sortie =
+        LaunchSortie(group, type, mission.target, AircraftForMission(group), asMission && FliesAsBomber(type));
+    if (sortie.launched == 0) continue;
+    if (type == kDirectiveSuperiority)
+      AddDirectiveMileage(group, id, DistanceFromBase(group, mission.target) * sortie.launched);
+    (asMission ? mission.strike : mission.escorts).push_back(std::move(sortie));
+  }
+}
+
+void CarryOut(AirMission& mission) {
+  switch (mission.type) {
+    case kDirectiveBombAirfield: StrikeAirfield(mission); break;
+    case kDirectiveBombCity: StrikeCity(mission); break;
+    case kDirectiveBombUnit: StrikeGroundTarget(mission, kStrikeUnitOnly); break;
+    case kDirectiveGroundAttack: StrikeGroundTarget(mission, kStrikeAtUnits); break;
+    case kDirectiveRecon: ReconTarget(mission); break;
+    case kDirectiveNavalPatrol: PatrolWaters(mission); break;
+    case kDirectiveTraining: TrainGroups(mission); break;
+    default: break;  // fighters fly only to meet the enemy's
+  }
+}
+
+void FlyAirMission(DirectiveId id, int day) {
+  airTask_s& directive = gAirTask[id];
+  const ScopedValue flying(gSelectedAirDirective, id);
+  AirMission mission{.directive = id, .type = directive.type, .side = gUnits[directive.airHq].player, .day = day};
+  mission.target = StrikeHex(directive);
+  directive.strikeHex = mission.target;
+  mission.result = ResultOf(mission.type);
+  LaunchDirectiveGroups(id, mission);
+  if (mission.strike.empty()) {
+    // Escorts with nothing to escort stay at home.
+    for (Sortie& escort : mission.escorts) RecallSortie(escort);
+    return;
+  }
+  if (mission.type != kDirectiveTraining) {
+    ScrambleInterceptors(mission);
+    FightAirBattle(mission);
+  }
+  if (FliesAsBomber(mission.type) && mission.type != kDirectiveRecon) RunFlak(mission);
+
+  LandMission(mission, [&] { CarryOut(mission); });
+}
+
+void FlyPartOfDay(Side side, int day, bool night) {
+  const ScopedValue dark(gGame.airNight, night);
+  gAirExecutionProgress.day = day;
+  gAirExecutionProgress.night = night;
+  ForgetFlownGroups();
+  // Each day the directives fly in their strike order, then in the order of the list.
+  for (int order = 0; order <= 4; ++order) {
+    for (DirectiveId id = 1; id < gAirTask.size(); ++id) {
+      if (gAirTask[id].strikeOrder != order || !FliesNow(gAirTask[id], side, day, night)) continue;
+      FlyAirMission(id, day);
+      ++gAirExecutionProgress.stepsDone;
+    }
+  }
+}
+
+int CountFlyingDirectives(Side side) {
+  int count = 0;
+  for (DirectiveId id = 1; id < gAirTask.size(); ++id) {
+    for (int day = 0; day < kAirDaysPerTurn; ++day) {
+      count += FliesNow(gAirTask[id], side, day, gAirTask[id].night != 0) ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+void SettleAfterExecution(Side side) {
+  const ScopedValue phase(gGame.mapMode, MapMode::AirExecution);
+  ResupplyLowUnits(OtherSide(side));
+  SettleHexInterdiction(side);
+  SettleWaterInterdiction(side);
+  ApplySeaInterdiction();
+  AutoOffsetMoves();
+}
+
+void BeginActionPhase() {
+  gGame.airPhaseDone = true;
+  gGame.mapMode = MapMode::Move;
+  ClearTurnStatistics();
+  TraceSupplyNetwork();
+  ApplyHexValuesToUnits(gGame.side);
+}
+
+}  // namespace
+
+void RunAirPhase() {
+  if (gGame.airPhaseDone) return;
+  RunAirExecution(gGame.side);
+  SettleAfterExecution(gGame.side);
+  WriteAirExecLogFile();
+  BeginActionPhase();
+}
+
+void RunAirExecution(Side side) {
+  const ScopedValue phase(gGame.mapMode, MapMode::AirExecution);
+  ClearTurnLossTables();
+  CapAllMileage();
+  gAirExecutionProgress = {.stepsPlanned = CountFlyingDirectives(side)};
+  // A human side follows its missions in the air execution viewer.
+  ProgressPanel panel(gGame.IsComputerRun(side));
+  AddGameEvent(LogCategory::AirExecution, u"Air execution of the %s side, turn %d",
+               side == kSideAxis ? u"Axis" : u"Soviet", gGame.turn);
+  for (int day = 0; day < kAirDaysPerTurn; ++day) {
+    FlyPartOfDay(side, day, /*night=*/true);
+    FlyPartOfDay(side, day, /*night=*/false);
+    RepairAirBases();
+  }
+  ForgetFlownGroups();
+  EndMetricsPhase();
+  gGame.airPhaseDone = true;
+  gAirExecutionDone = true;
+  panel.Close();
+}
+
+bool AskSkipAirExecution() {
+  if (!gFrontend->ShowMessage(u"Do you want to skip AIR EXECUTION?")) return false;
+  EndMetricsPhase();
+  BeginActionPhase();
+  return true;
+}
+
+int AirExecutionDetailLevel(DirectiveId id) {
+  if (id < 1 || !gAirTask.contains(id)) return -1;
+  const airTask_s& directive = gAirTask[id];
+  const Side owner = gUnits.get(directive.airHq).player;
+  // The enemy's missions are not shown in detail, nor those of a side that the computer plays.
+  if (!IsPlayingSide(owner) || gGame.IsComputerRun(owner)) return -1;
+  return directive.showFlights ? 1 : 0;
+}
+
+void SettleHexInterdiction(Side side) {
+  if (!IsPlayingSide(side)) return;
+  for (int x = 0; x < gHexes.columns(); ++x) {
+    for (int y = 0; y < gHexes.rows(); ++y) {
+      const Hex hex{x, y};
+      std::uint8_t& level = gHexes[hex].interdiction[side];
+      if (level > kSettledInterdiction && HexController(hex) != side) level = kSettledInterdiction;
+    }
+  }
+}
+
+// The interdiction that a side's naval patrols have laid on water is held to the same ceiling.
+void SettleWaterInterdiction(Side side) {
+  if (!IsPlayingSide(side)) return;
+  for (int x = 0; x < gHexes.columns(); ++x) {
+    for (int y = 0; y < gHexes.rows(); ++y) {
+      const Hex hex{x, y};
+      std::uint8_t& level = gHexes[hex].interdiction[side];
+      if (HexTerrain(hex) == kTerrainWater && level > kSettledInterdiction) level = kSettledInterdiction;
+    }
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,466 @@
+#include "game/air/war/sortie.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "engine/random.h"
+#include "engine/scoped_value.h"
+#include "game/air/air_group.h"
+#include "game/air/aog/assignments.h"
+#include "game/air/directive.h"
+#include "game/air/execution_progress.h"
+#include "game/air/flight.h"
+#include "game/air/performance.h"
+#include "game/air/pilots.h"
+#include "game/combat/record/battle_record.h"
+#include "game/combat/record/battle_stats.h"
+#include "game/data/air_group.h"
+#include "game/data/aircraft.h"
+#include "game/data/device.h"
+#include "game/data/game_record.h"
+#include "game/data/ground_element.h"
+#include "game/data/pilot.h"
+#include "game/data/sides.h"
+#include "game/data/unit.h"
+#include "game/log/game_log.h"
+#include "game/metrics/metrics.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/unit/unit_lists.h"
+#include "game/rules/unit/unit_position.h"
+#include "game/turn/phase_progress.h"
+
+namespace qv {
+namespace {
+
+// Interceptors come from at most this many groups.
+constexpr int kMostInterceptingGroups = 3;
+// In percent: the odds of a shot, before skill and agility, and their bounds.
+constexpr int kBaseHitChance = 25;
+constexpr int kLeastHitChance = 5;
+constexpr int kMostHitChance = 75;
+// In percent: how often a hit brings the aircraft down rather than sending it home damaged.
+constexpr int kHitDestroys = 60;
+// Bombers' gunners hit this much less often than fighters.
+constexpr int kGunnerHandicap = 4;
+// A flak gun adds half a percent to the odds of each aircraft being hit, up to a fifth.
+constexpr int kMostFlakChance = 20;
+constexpr int kFlakDestroys = 35;
+// In percent: the odds that the pilot of an aircraft brought down is killed.
+constexpr int kPilotDiesWithPlane = 50;
+
+std::set<AirGroupId> gFlownGroups;
+
+int SkillOf(PlaneId id) {
+  const plane_s& plane = gPlanes[id];
+  if (gPilots.contains(plane.pilot) && plane.pilot > 0) return gPilots[plane.pilot].exp;
+  return gAirGroups.get(plane.group).exp;
+}
+
+int HitChance(PlaneId shooter, PlaneId target) {
+  const int agility = gAircraft.get(gPlanes[shooter].aircraft).mvr - gAircraft.get(gPlanes[target].aircraft).mvr;
+  const int skill = SkillOf(shooter) - SkillOf(target);
+  return std::clamp(kBaseHitChance + agility / 2 + skill / 2, kLeastHitChance, kMostHitChance);
+}
+
+struct Aim {
+  Sortie* sortie;
+  std::size_t index;
+};
+
+std::vector<Aim> FlyingPlanes(std::vector<Sortie>& sorties) {
+  std::vector<Aim> planes;
+  for (Sortie& sortie : sorties) {
+    for (std::size_t index = 0; index < sortie.planes.size(); ++index) planes.push_back({&sortie, index});
+  }
+  return planes;
+}
+
+void CreditKill(Sortie& sortie, PlaneId shooter) {
+  ++sortie.kills;
+  airGroup_s& group = gAirGroups[sortie.group];
+  group.kills = static_cast<std::int16_t>(std::min(group.kills + 1, INT16_MAX));
+  const int pilot = gPlanes[shooter].pilot;
+  if (pilot > 0 && gPilots.contains(pilot)) ++gPilots[pilot].kills;
+}
+
+// Planes that are hit leave the fight: their slot is set to 0 and dropped when the pass is over.
+void Shoot(Sortie& shooterSortie, PlaneId shooter, const Aim& aim, int handicap) {
+  PlaneId& target = aim.sortie->planes[aim.index];
+  if (target == 0 || RandomBelow(100) * handicap >= HitChance(shooter, target)) return;
+  if (RandomBelow(100) < kHitDestroys) {
+    LosePlane(target, AircraftLossCause::AirCombat);
+    ++aim.sortie->lost;
+    CreditKill(shooterSortie, shooter);
+  } else {
+    DamagePlane(target);
+    ++aim.sortie->damaged;
+  }
+  target = 0;
+}
+
+void Volley(std::vector<Sortie>& shooters, std::vector<Sortie>& targets, int handicap) {
+  std::vector<Aim> aims = FlyingPlanes(targets);
+  if (aims.empty()) return;
+  for (Sortie& sortie : shooters) {
+    for (PlaneId plane : sortie.planes) {
+      if (plane != 0) Shoot(sortie, plane, aims[RandomBelow(static_cast<int>(aims.size()))], handicap);
+    }
+  }
+}
+
+void DropHitPlanes(std::vector<Sortie>& sorties) {
+  for (Sortie& sortie : sorties) std::erase(sortie.planes, 0);
+}
+
+bool CanIntercept(AirGroupId id, const AirMission& mission) {
+  const airGroup_s& group = gAirGroups[id];
+  if (group.player != OtherSide(mission.side) || group.delay > 0 || group.ready < 1 || !IsUnitOnMap(group.base)) {
+    return false;
+  }
+  if (!IsFighterGroup(id) || HasFlownToday(id) || group.theaterBox > 0) return false;
+  if (gGame.airNight != (gAircraft.get(group.airType).type == kAircraftNightFighter)) return false;
+  const int distance = DistanceFromBase(id, mission.target);
+  if (distance > AirGroupCombatRadius(id) || !AirGroupWithinMileage(id, MilesOutAndBack(distance))) return false;
+  // Outside the air phase only the fighters of a superiority directive over the hex are up.
+  return gGame.mapMode == MapMode::AirExecution || UseSuperiorityMileage(id, mission.target, distance);
+}
+
+int CountAll(const std::vector<Sortie>& sorties, int Sortie::*field) {
+  int total = 0;
+  for (const Sortie& sortie : sorties) total += sortie.*field;
+  return total;
+}
+
+// Guns that fire at aircraft.
+bool IsFlakDevice(int device) {
+  if (device <= 0) return false;
+  const int type = gDevices.get(device).type;
+  return type == kDeviceAaWeapon || type == kDeviceAaRocket || type == kDeviceDpGun || type == kDeviceFlak;
+}
+
+bool IsFlakElement(ElementId id) { return std::ranges::any_of(gGroundElements.get(id).wpn, IsFlakDevice); }
+
+int SideOf(const Sortie& sortie) { return gAirGroups.get(sortie.group).player; }
+
+// The figures of a battle record count fighters, bombers and utility aircraft by the model's kind.
+enum class FigureKind { Fighter, Bomber, Utility };
+
+FigureKind KindOf(const Sortie& sortie) {
+  switch (gAircraft.get(gAirGroups.get(sortie.group).airType).type) {
+    case kAircraftFighter:
+    case kAircraftNightFighter:
+    case kAircraftJetFighter: return FigureKind::Fighter;
+    case kAircraftTacticalBomber:
+    case kAircraftLevelBomber:
+    case kAircraftTorpedoBomber: return FigureKind::Bomber;
+    case kAircraftFighterBomber: return sortie.bomber ? FigureKind::Bomber : FigureKind::Fighter;
+    default: return sortie.bomber ? FigureKind::Bomber : FigureKind::Utility;
+  }
+}
+
+void AddFigures(battleRecord_s& record, const Sortie& sortie) {
+  const Side side = SideOf(sortie);
+  if (!IsPlayingSide(side)) return;
+  auto add = [](std::int16_t& to, int amount) { to = static_cast<std::int16_t>(std::min(to + amount, INT16_MAX)); };
+  const FigureKind kind = KindOf(sortie);
+  std::int16_t& flying = kind == FigureKind::Fighter  ? record.fighters[side]
+                         : kind == FigureKind::Bomber ? record.bombers[side]
+                                                      : record.utilityAircraft[side];
+  add(flying, sortie.launched);
+  BattleAircraftLosses& lost = kind == FigureKind::Fighter  ? record.fightersLost[side]
+                               : kind == FigureKind::Bomber ? record.bombersLost[side]
+                                                            : record.utilityLost[side];
+  add(lost.byCause[static_cast<int>(AircraftLossCause::AirCombat)], sortie.lost - sortie.flakLost);
+  add(lost.byCause[static_cast<int>(AircraftLossCause::Flak)], sortie.flakLost);
+  add(lost.total, sortie.lost);
+}
+
+// The air lists of both sides grow together, by a row for each new sortie, and always end in a free row.
+void LengthenAirLists(battleStats_s& stats) {
+  ++stats.airSortieCount;
+  for (Side each : kPlayingSides) {
+    const auto count = static_cast<std::size_t>(stats.airSortieCount);
+    stats.airSorties[each].resize(std::max(stats.airSorties[each].size(), count));
+    stats.airLosses[each].resize(std::max(stats.airLosses[each].size(), count));
+  }
+}
+
+battleAirSortie_s& ClaimSortieRow(battleStats_s& stats, Side side) {
+  LengthenAirLists(stats);
+  auto& rows = stats.airSorties[side];
+  const auto row = std::ranges::find(rows, std::int16_t{0}, &battleAirSortie_s::airGroup);
+  // Rows read from a save may fill the list.
+  return row != rows.end() ? *row : rows.emplace_back();
+}
+
+battleAirLoss_s& LossRow(battleStats_s& stats, Side side, AircraftId model) {
+  auto& rows = stats.airLosses[side];
+  auto row = std::ranges::find(rows, static_cast<std::int32_t>(model), &battleAirLoss_s::aircraftId);
+  if (row != rows.end()) return *row;
+  row = std::ranges::find_if(rows, [](const battleAirLoss_s& loss) { return loss.aircraftId < 1; });
+  battleAirLoss_s& claimed = row != rows.end() ? *row : rows.emplace_back();
+  claimed.aircraftId = model;
+  return claimed;
+}
+
+void AddSortieRow(battleStats_s& stats, const Sortie& sortie, int mission) {
+  const Side side = SideOf(sortie);
+  if (!IsPlayingSide(side)) return;
+  const airGroup_s& group = gAirGroups.get(sortie.group);
+  ClaimSortieRow(stats, side) = {.airGroup = static_cast<std::int16_t>(sortie.group),
+                                 .mission = static_cast<std::int16_t>(mission),
+                                 .skill = group.exp,
+                                 .aircraftId = group.airType,
+                                 .number = static_cast<std::int16_t>(sortie.launched),
+                                 .kills = static_cast<std::int16_t>(sortie.kills),
+                                 .losses = static_cast<std::int16_t>(sortie.lost),
+                                 .damaged = static_cast<std::int16_t>(sortie.damaged),
+                                 .loadout = static_cast<std::int8_t>(LoadoutInUse(sortie.group) + 1)};
+  battleAirLoss_s& losses = LossRow(stats, side, group.airType);
+  losses.lossesAirToAir = static_cast<std::int16_t>(losses.lossesAirToAir + sortie.lost - sortie.flakLost);
+  losses.lossesFlak = static_cast<std::int16_t>(losses.lossesFlak + sortie.flakLost);
+}
+
+void BookMetrics(const AirMission& mission) {
+  const Side side = mission.side;
+  const Side enemy = OtherSide(side);
+  const auto own = [&](int line, int value) {
+    if (value != 0) AddMetricValue(kMetricsAirExecution, line, value, side - 1);
+  };
+  const auto theirs = [&](int line, int value) {
+    if (value != 0) AddMetricValue(kMetricsAirExecution, line, value, enemy - 1);
+  };
+  const int sorties = CountAll(mission.strike, &Sortie::launched) + CountAll(mission.escorts, &Sortie::launched);
+  const int lost = CountAll(mission.strike, &Sortie::lost) + CountAll(mission.escorts, &Sortie::lost);
+  const int flak = CountAll(mission.strike, &Sortie::flakLost) + CountAll(mission.escorts, &Sortie::flakLost);
+  own(mission.type == kDirectiveNavalPatrol ? kMetricNavalPatrolSorties : kMetricSorties, sorties);
+  own(kMetricAirLosses, lost);
+  own(kMetricAirCombatLosses, lost - flak);
+  own(kMetricFlakLosses, flak);
+  if (mission.type == kDirectiveNavalPatrol) own(kMetricNavalPatrolLosses, lost);
+  const int interceptors = CountAll(mission.interceptors, &Sortie::launched);
+  const int interceptorsLost = CountAll(mission.interceptors, &Sortie::lost);
+  theirs(kMetricSorties, interceptors);
+  theirs(kMetricAirLosses, interceptorsLost + mission.destroyedOnGround);
+  theirs(kMetricAirCombatLosses, interceptorsLost);
+  theirs(kMetricLostOnTheGround, mission.destroyedOnGround);
+}
+
+void BookDirective(const AirMission& mission) {
+  if (mission.directive < 1 || !gAirTask.contains(mission.directive)) return;
+  airTask_s& directive = gAirTask[mission.directive];
+  const int day = std::clamp(mission.day, 0, kAirDaysPerTurn - 1);
+  directive.sorties[day] += CountAll(mission.strike, &Sortie::launched) + CountAll(mission.escorts, &Sortie::launched);
+  directive.losses[day] += CountAll(mission.strike, &Sortie::lost) + CountAll(mission.escorts, &Sortie::lost);
+  directive.enemyLosses[day] += CountAll(mission.interceptors, &Sortie::lost) + mission.destroyedOnGround;
+}
+
+int PhasePercent() {
+  const AirExecutionProgress& progress = gAirExecutionProgress;
+  return progress.stepsPlanned > 0 ? std::max(progress.stepsDone * 100 / progress.stepsPlanned, 1) : 1;
+}
+
+// The line goes to the log and, in the air phase, to the window that follows it.
+void LogMission(const AirMission& mission) {
+  const int flying = CountAll(mission.strike, &Sortie::launched);
+  if (flying == 0) return;
+  const std::u16string name =
+      mission.type == kMissionTransport ? std::u16string(u"AIR TRANSPORT") : AirDirectiveTypeName(mission.type);
+  const std::u16string line =
+      Format(u"Day %d (%s): %s at %d,%d - %d aircraft, %d escorts, %d intercepting; lost %d, enemy lost %d",
+             mission.day + 1, gGame.airNight ? u"night" : u"day", name, mission.target.x, mission.target.y, flying,
+             CountAll(mission.escorts, &Sortie::launched), CountAll(mission.interceptors, &Sortie::launched),
+             CountAll(mission.strike, &Sortie::lost) + CountAll(mission.escorts, &Sortie::lost),
+             CountAll(mission.interceptors, &Sortie::lost) + mission.destroyedOnGround);
+  AddGameEvent(LogCategory::AirExecution, line);
+  if (gGame.mapMode == MapMode::AirExecution) ShowPhaseProgress(line, PhasePercent());
+}
+
+// Leaves the record current, or none when the mission leaves no record.
+void OpenMissionRecord(const AirMission& mission) {
+  gCurrentBattle = 0;
+  if (mission.result == 0 || CountAll(mission.strike, &Sortie::launched) == 0) return;
+  gCurrentBattle = AllocateBattleRecord();
+  battleRecord_s& record = CurrentBattle();
+  record.x = static_cast<std::int16_t>(mission.target.x);
+  record.y = static_cast<std::int16_t>(mission.target.y);
+  record.attackerSide = static_cast<std::int16_t>(mission.side);
+  record.result = static_cast<std::int16_t>(mission.result);
+  record.turn = gGame.turn;
+  record.year = gGame.year;
+  record.month = static_cast<std::uint8_t>(gGame.month);
+  record.day = static_cast<std::uint8_t>(gGame.day);
+  record.airDirective = static_cast<std::uint16_t>(mission.directive);
+  record.airDay = static_cast<std::uint8_t>(mission.day);
+  record.night = gGame.airNight ? 1 : 0;
+  record.bombMissions[mission.side] = static_cast<std::int16_t>(mission.strike.size());
+  record.escortMissions[mission.side] = static_cast<std::int16_t>(mission.escorts.size());
+}
+
+void FreeFlight(int flight) {
+  if (flight >= 0 && flight < kMaxAirFlights) gAirMissionFlights[flight] = {};
+}
+
+}  // namespace
+
+std::vector<PlaneId> ReadyPlanesOf(AirGroupId group, int most) {
+  std::vector<PlaneId> planes;
+  for (PlaneId id : CountedPlaneIds()) {
+    if (std::ssize(planes) >= most) break;
+    const plane_s& plane = gPlanes[id];
+    if (plane.group == group && plane.state == kPlaneReady) planes.push_back(id);
+  }
+  return planes;
+}
+
+int AircraftForMission(AirGroupId id) {
+  const airGroup_s& group = gAirGroups.get(id);
+  const int share = group.missionPct > 0 ? group.missionPct : 100;
+  return std::max(group.ready * share / 100, group.ready > 0 ? 1 : 0);
+}
+
+int DistanceFromBase(AirGroupId group, Hex hex) { return MapHexSteps(GetUnitHex(gAirGroups.get(group).base), hex); }
+
+Sortie LaunchSortie(AirGroupId id, int mission, Hex target, int most, bool bomber) {
+  Sortie sortie{.group = id, .planes = ReadyPlanesOf(id, most), .bomber = bomber};
+  sortie.launched = static_cast<int>(sortie.planes.size());
+  if (sortie.launched == 0) return sortie;
+  MarkFlown(id);
+  for (int index = 0; index < kMaxAirFlights; ++index) {
+    airFlight_s& flight = gAirMissionFlights[index];
+    if (flight.airGroup != 0) continue;
+    flight = {
+        .airGroup = id,
+        .mission = mission,
+        .origin = GetUnitHex(gAirGroups[id].base),
+        .target = target,
+        .role = static_cast<std::uint8_t>(bomber ? kFlightRoleBomber : 0),
+        .diving = static_cast<std::uint8_t>(gAircraft.get(gAirGroups[id].airType).type == kAircraftTacticalBomber)};
+    sortie.flight = index;
+    break;
+  }
+  return sortie;
+}
+
+void ScrambleInterceptors(AirMission& mission) {
+  std::vector<std::pair<int, AirGroupId>> candidates;
+  for (AirGroupId id : AirGroupIds()) {
+    if (CanIntercept(id, mission)) candidates.emplace_back(DistanceFromBase(id, mission.target), id);
+  }
+  std::ranges::sort(candidates);
+  if (candidates.size() > kMostInterceptingGroups) candidates.resize(kMostInterceptingGroups);
+  for (const auto& [distance, id] : candidates) {
+    Sortie sortie = LaunchSortie(id, kDirectiveSuperiority, mission.target, AircraftForMission(id), false);
+    if (sortie.launched > 0) mission.interceptors.push_back(std::move(sortie));
+  }
+}
+
+void FightAirBattle(AirMission& mission) {
+  if (mission.interceptors.empty()) return;
+  // Escorts and interceptors meet first; what gets through goes for the strike.
+  Volley(mission.escorts, mission.interceptors, 1);
+  DropHitPlanes(mission.interceptors);
+  Volley(mission.interceptors, mission.escorts, 1);
+  DropHitPlanes(mission.escorts);
+  const bool strikeIsFighters = std::ranges::all_of(mission.strike, [](const Sortie& s) { return !s.bomber; });
+  Volley(mission.interceptors, mission.strike, 1);
+  DropHitPlanes(mission.strike);
+  Volley(mission.strike, mission.interceptors, strikeIsFighters ? 1 : kGunnerHandicap);
+  DropHitPlanes(mission.interceptors);
+}
+
+int CountFlakGuns(Hex hex, Side side, std::array<int, 4096>* counts) {
+  hexUnitList_s stack;
+  ListSideUnitsInHex(hex, side, &stack);
+  int guns = 0;
+  for (UnitId id : stack.Ids()) {
+    for (const elementSlot_s& slot : gUnits[id].sqd) {
+      if (slot.u <= 0 || slot.num <= 0 || !IsFlakElement(slot.u)) continue;
+      guns += slot.num;
+      if (counts && slot.u < static_cast<int>(counts->size())) (*counts)[slot.u] += slot.num;
+    }
+  }
+  return guns;
+}
+
+void RunFlak(AirMission& mission) {
+  const int guns = CountFlakGuns(mission.target, OtherSide(mission.side));
+  int chance = std::min(guns / 2, kMostFlakChance);
+  if (gGame.airNight) chance /= 2;
+  if (chance == 0) return;
+  for (Sortie& sortie : mission.strike) {
+    for (PlaneId& plane : sortie.planes) {
+      if (RandomBelow(100) >= chance) continue;
+      if (RandomBelow(100) < kFlakDestroys) {
+        LosePlane(plane, AircraftLossCause::Flak);
+        ++sortie.lost;
+        ++sortie.flakLost;
+      } else {
+        DamagePlane(plane);
+        ++sortie.damaged;
+      }
+      plane = 0;
+    }
+  }
+  DropHitPlanes(mission.strike);
+}
+
+void LosePlane(PlaneId id, AircraftLossCause cause) {
+  const int pilot = gPlanes[id].pilot;
+  if (pilot > 0 && gPilots.contains(pilot) && RandomBelow(100) < kPilotDiesWithPlane)
+    gPilots[pilot].status = kPilotKilled;
+  WriteOffPlane(id, cause);
+}
+
+void DamagePlane(PlaneId id) {
+  plane_s& plane = gPlanes[id];
+  plane.state = kPlaneDamaged;
+  DrawPlaneDamage(plane);
+}
+
+void LandMission(AirMission& mission, const std::function<void()>& overTarget) {
+  {
+    const ScopedValue battle(gCurrentBattle, gCurrentBattle);
+    OpenMissionRecord(mission);
+    overTarget();
+    if (gCurrentBattle > 0) FillBattleAirFigures(CurrentBattle(), mission);
+  }
+  BookMetrics(mission);
+  BookDirective(mission);
+  LogMission(mission);
+  for (auto* sorties : {&mission.strike, &mission.escorts, &mission.interceptors}) {
+    for (const Sortie& sortie : *sorties) {
+      RecountAirGroupPlanes(sortie.group);
+      ApplyPlaneFlightWear(sortie.group, DistanceFromBase(sortie.group, mission.target));
+      GainAirGroupExperience(sortie.group, 1);
+      airGroup_s& group = gAirGroups[sortie.group];
+      const std::int64_t miles =
+          std::int64_t{MilesOutAndBack(DistanceFromBase(sortie.group, mission.target))} * sortie.launched;
+      group.traveled = static_cast<std::int32_t>(std::min<std::int64_t>(group.traveled + miles, INT32_MAX - 1));
+      FreeFlight(sortie.flight);
+    }
+  }
+}
+
+void FillBattleAirFigures(battleRecord_s& record, const AirMission& mission) {
+  battleStats_s* stats = CurrentBattleStats();
+  for (auto* sorties : {&mission.strike, &mission.escorts, &mission.interceptors}) {
+    for (const Sortie& sortie : *sorties) {
+      AddFigures(record, sortie);
+      if (stats) AddSortieRow(*stats, sortie, mission.type);
+    }
+  }
+}
+
+void RecallSortie(Sortie& sortie) {
+  gFlownGroups.erase(sortie.group);
+  FreeFlight(sortie.flight);
+  sortie = {};
+}
+
+void ForgetFlownGroups() { gFlownGroups.clear(); }
+bool HasFlownToday(AirGroupId group) { return gFlownGroups.contains(group); }
+void MarkFlown(AirGroupId group) { gFlownGroups.insert(group); }
+
+}  // namespace qv

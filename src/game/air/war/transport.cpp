@@ -1,0 +1,271 @@
+// Units and freight flown by transport groups, and the planning of air group transfers.
+#include <algorithm>
+#include <vector>
+
+#include "engine/saturate.h"
+#include "engine/scoped_value.h"
+#include "game/air/air_group.h"
+#include "game/air/air_group_queries.h"
+#include "game/air/airlift/cargo.h"
+#include "game/air/airlift/transport_groups.h"
+#include "game/air/aog/air_div.h"
+#include "game/air/detection.h"
+#include "game/air/directive.h"
+#include "game/air/performance.h"
+#include "game/air/transport.h"
+#include "game/air/war/sortie.h"
+#include "game/combat/battle.h"
+#include "game/combat/battle_context.h"
+#include "game/combat/record/battle_record.h"
+#include "game/data/air_group.h"
+#include "game/data/aircraft.h"
+#include "game/data/city.h"
+#include "game/data/game_record.h"
+#include "game/data/hex_map.h"
+#include "game/data/sides.h"
+#include "game/data/terrain.h"
+#include "game/data/toe.h"
+#include "game/data/unit.h"
+#include "game/data/unit_codes.h"
+#include "game/log/game_log.h"
+#include "game/log/messages.h"
+#include "game/orders/map_queries.h"
+#include "game/rules/hex/hex_control.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/move/placement.h"
+#include "game/rules/move/rail_loading.h"
+#include "game/rules/unit/unit_lists.h"
+#include "game/rules/unit/unit_position.h"
+#include "game/text/names.h"
+
+namespace qv {
+namespace {
+
+// Transports pick up only what stands this close to their base.
+constexpr int kPickupRadius = 25;
+// A string of repeated supply flights stops after this many.
+constexpr int kMostSupplyFlights = 20;
+// In percent: how much of each element slot a drop away from an airfield leaves scattered.
+constexpr int kDropDisruption = 10;
+
+bool IsTransportGroup(AirGroupId id) {
+  const airGroup_s& group = gAirGroups.get(id);
+  return gAircraft.get(group.airType).type == kAircraftTransport;
+}
+
+// Freight goes with bombers too; units only with transports.
+bool CanLift(AirGroupId id, Hex origin, Hex target, bool freight) {
+  const airGroup_s& group = gAirGroups.get(id);
+  if (group.player != gGame.side || group.delay > 0 || group.ready < 1 || group.theaterBox > 0) return false;
+  if (!IsUnitOnMap(group.base) || !(freight ? CarriesFreight(id) : IsTransportGroup(id))) return false;
+  const int reach = AirGroupRange(id) / 20;
+  return DistanceFromBase(id, origin) <= kPickupRadius && DistanceFromBase(id, target) <= reach &&
+         AirGroupWithinMileage(id, MilesOutAndBack(DistanceFromBase(id, target)));
+}
+
+int LiftOf(AirGroupId id, int aircraft) {
+  return aircraft * std::max<int>(gAircraft.get(gAirGroups.get(id).airType).maxLoad, 0);
+}
+
+// In loads, as UnitLoadCost counts them, as the planning panel shows it.
+int PlannedLift() { return AirTransportPlanCapacity(static_cast<int>(AirRoleClass::Transport), /*weighted=*/true); }
+
+std::vector<AirGroupId> PlannedGroups() {
+  std::vector<AirGroupId> groups;
+  const hexUnitList_s& plan = gGame.transportStack;
+  for (int entry = 0; entry < plan.Size(); ++entry) {
+    if (plan.flags[entry] && AirGroupIds().contains(plan.ids[entry])) groups.push_back(plan.ids[entry]);
+  }
+  return groups;
+}
+
+bool IsValidCargo(UnitId id) {
+  if (!UnitIds().contains(id) || !IsUnitOnMap(id)) return false;
+  const unit_s& unit = gUnits[id];
+  return unit.player == gGame.side && unit.hq == kHqNone && unit.type > 0 &&
+         (IsTransportableUnit(id) || IsAirdropCapableUnit(id));
+}
+
+bool IsClosedTerrain(Hex hex) {
+  const int terrain = HexTerrain(hex);
+  return terrain == kTerrainNone || terrain == kTerrainWater || terrain == kTerrainImpassable || gHexes[hex].unusable;
+}
+
+bool Refuse(std::u16string_view why) {
+  ShowTimedMessage(why);
+  return false;
+}
+
+// Nothing comes of a flight that the plan cannot make.
+bool CheckTransport(UnitId cargo, Hex target) {
+  if (!IsValidCargo(cargo)) return Refuse(u"Not a valid air transport unit selection");
+  if (!gHexes.contains(target) || IsClosedTerrain(target)) return Refuse(u"May not transport into this terrain type");
+  if (PlannedGroups().empty()) return Refuse(u"Not a valid air transport selection");
+  for (UnitId attached : UnitsUnder(cargo)) {
+    if (gUnits[attached].x < 1 && gUnits[attached].delay == 0) {
+      return Refuse(u"Air transport unit has an illegal support unit attached");
+    }
+  }
+  if (ListSideUnitsInHex(target, gGame.side) >= kStackingLimit) {
+    return Refuse(u"Not allowed - mission would cause overstacking to occur in the target hex");
+  }
+  if (PlannedLift() < UnitLoadCost(cargo)) return Refuse(u"Not enough air-transport capacity to lift unit");
+  return true;
+}
+
+AirMission FlyTransports(Hex target, int result) {
+  AirMission mission{.type = kMissionTransport, .side = gGame.side, .target = target, .result = result};
+  ForgetFlownGroups();
+  for (AirGroupId group : PlannedGroups()) {
+    Sortie sortie = LaunchSortie(group, kMissionTransport, target, gAirGroups[group].ready, /*bomber=*/true);
+    if (sortie.launched > 0) mission.strike.push_back(std::move(sortie));
+  }
+  ScrambleInterceptors(mission);
+  FightAirBattle(mission);
+  RunFlak(mission);
+  return mission;
+}
+
+int DeliveredPounds(const AirMission& mission) {
+  int pounds = 0;
+  for (const Sortie& sortie : mission.strike) pounds += LiftOf(sortie.group, static_cast<int>(sortie.planes.size()));
+  return pounds;
+}
+
+// Men who jump away from an airfield come down scattered.
+void ScatterDrop(UnitId id) {
+  for (elementSlot_s& slot : gUnits[id].sqd) {
+    if (slot.u > 0 && slot.num > 0)
+      slot.dis = static_cast<std::int16_t>(std::min<int>(slot.num, slot.dis + slot.num * kDropDisruption / 100));
+  }
+}
+
+// A drop onto the enemy is fought out; the unit stands in the hex only if it takes it.
+void AssaultDropZone(UnitId cargo, Hex target) {
+  const Side enemy = OtherSide(gGame.side);
+  gAirborneBattleUnit = cargo;
+  gGame.battleDefenders.Clear();
+  hexUnitList_s defenders;
+  ListSideUnitsInHex(target, enemy, &defenders);
+  for (UnitId id : defenders.Ids()) gGame.battleDefenders.Add(id, true);
+  ResolveBattle(gGame.side, enemy, target);
+  gAirborneBattleUnit = 0;
+  if (ListSideUnitsInHex(target, enemy) == 0 && IsUnitOnMap(cargo)) {
+    SetHexControl(target, gGame.side);
+    MoveUnitToHex(cargo, target);
+  }
+}
+
+void Land(UnitId cargo, Hex target) {
+  const bool onAirfield = HexAirBaseUnit(target) > 0 && HexController(target) == gGame.side;
+  if (!onAirfield) ScatterDrop(cargo);
+  if (ListSideUnitsInHex(target, OtherSide(gGame.side)) > 0) return AssaultDropZone(cargo, target);
+  if (HexController(target) != gGame.side) SetHexControl(target, gGame.side);
+  MoveUnitToHex(cargo, target);
+  ChangeDetectionLevel(cargo, 1);
+}
+
+// Freight flown to an air base waits there for the units around it; elsewhere the units in the hex share it as
+// supplies, and without them it goes into the city's stores.
+void UnloadFreight(Hex hex, int pounds) {
+  if (const UnitId base = HexAirBaseUnit(hex); base > 0 && gUnits[base].player == gGame.side) {
+    gUnits[base].airSupplyTons = std::max(gUnits[base].airSupplyTons, 0) + pounds / kPoundsPerTon;
+    return;
+  }
+  hexUnitList_s stack;
+  ListSideUnitsInHex(hex, gGame.side, &stack);
+  if (stack.Size() > 0) {
+    for (UnitId id : stack.Ids())
+      gUnits[id].sup = Saturate<std::int32_t>(std::int64_t{gUnits[id].sup} + pounds / stack.Size());
+    return;
+  }
+  if (const CityId city = HexCityId(hex); city > 0) {
+    gCities[city].supplyStore = Saturate<std::int32_t>(std::int64_t{gCities[city].supplyStore} + pounds);
+  }
+}
+
+}  // namespace
+
+void SelectMissionAirGroups(UnitId cargo) {
+  hexUnitList_s& plan = gGame.transportStack;
+  const Hex origin = plan.Position();
+  const Hex target = plan.target;
+  plan.count = 0;
+  const int needed = UnitIds().contains(cargo) ? UnitLoadCost(cargo) : 0;
+  std::vector<std::pair<int, AirGroupId>> candidates;
+  for (AirGroupId id : AirGroupIds()) {
+    if (CanLift(id, origin, target, needed == 0)) candidates.emplace_back(DistanceFromBase(id, origin), id);
+  }
+  std::ranges::sort(candidates);
+  int lift = 0;
+  for (const auto& [distance, id] : candidates) {
+    // Freight takes every group that can fly; a unit only as many as it needs.
+    const bool flies = needed == 0 || lift < needed;
+    if (!plan.Add(id, flies)) break;
+    if (flies) lift += LiftOf(id, gAirGroups[id].ready) / kPoundsPerLoad;
+  }
+}
+
+bool ExecuteAirTransport(Hex target, UnitId cargo) {
+  if (cargo == 0 && gGame.selectedStack.Size() > 0) cargo = gGame.selectedStack.ids[0];
+  if (!CheckTransport(cargo, target)) return false;
+  const unit_s& unit = gUnits[cargo];
+  AirMission mission = FlyTransports(target, kBattleAirliftTroops);
+  if (DeliveredPounds(mission) / kPoundsPerLoad < UnitLoadCost(cargo) / 2) {
+    // With half the lift shot down the rest turn back.
+    LandMission(mission, [] {});
+    return Refuse(u"Not enough air-transport capacity to lift unit");
+  }
+  LandMission(mission, [] {});
+  AddGameEvent(LogCategory::AirExecution, u"%s flown to %d,%d", unit.name.view(), target.x, target.y);
+  Land(cargo, target);
+  // A unit that has flown has no moves left this turn.
+  gUnits[cargo].cur = 0;
+  return true;
+}
+
+bool ExecuteAirSupply(Hex target, bool repeat) {
+  if (PlannedGroups().empty() || !gHexes.contains(target) || HexController(target) != gGame.side) {
+    return Refuse(u"Not a valid air transport selection");
+  }
+  int tons = 0;
+  for (int flight = 0; flight < (repeat ? kMostSupplyFlights : 1); ++flight) {
+    AirMission mission = FlyTransports(target, kBattleAirliftFreight);
+    if (mission.strike.empty()) break;
+    const int pounds = DeliveredPounds(mission);
+    LandMission(mission, [&] {
+      if (gCurrentBattle > 0) {
+        CurrentBattle().freightTons = static_cast<std::int16_t>(std::min(pounds / kPoundsPerTon, INT16_MAX));
+      }
+    });
+    UnloadFreight(target, pounds);
+    tons += pounds / kPoundsPerTon;
+    // Each flight takes the groups' mileage; the next goes while any still has the range.
+    const std::vector<AirGroupId> groups = PlannedGroups();
+    if (std::ranges::none_of(groups, [&](AirGroupId id) { return CanLift(id, target, target, /*freight=*/true); })) {
+      break;
+    }
+  }
+  ShowTimedMessage(u"%d tons of freight flown to %d,%d", tons, target.x, target.y);
+  return tons > 0;
+}
+
+void TransferAirGroups() {
+  const hexUnitList_s& plan = gGame.transportStack;
+  int planned = 0;
+  for (AirGroupId id : PlannedGroups()) {
+    airGroup_s& group = gAirGroups[id];
+    const UnitId base = HexAirBaseUnit(plan.target);
+    if (base <= 0 || gUnits[base].player != group.player) {
+      ShowTimedMessage(u"There is no friendly air base to transfer to");
+      return;
+    }
+    if (group.base == base) continue;
+    group.transferTo = static_cast<std::int16_t>(base);
+    ++planned;
+    if (airDiv_c* div = gAirDivs.Find(group.airDivIndex)) div->Recompute();
+  }
+  if (planned > 0) ShowTimedMessage(u"%d air groups will transfer", planned);
+}
+
+}  // namespace qv

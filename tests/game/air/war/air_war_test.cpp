@@ -1,0 +1,267 @@
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "game/air/aog/assignments.h"
+#include "game/air/directive.h"
+#include "game/air/directive_groups.h"
+#include "game/air/missions.h"
+#include "game/air/performance.h"
+#include "game/air/planes.h"
+#include "game/air/transport.h"
+#include "game/data/air_group.h"
+#include "game/data/aircraft.h"
+#include "game/data/device.h"
+#include "game/data/game_record.h"
+#include "game/data/hex_map.h"
+#include "game/data/pilot.h"
+#include "game/data/toe.h"
+#include "game/data/unit.h"
+#include "game/data/unit_codes.h"
+#include "game/log/game_log.h"
+#include "game/rules/hex/hex_control.h"
+#include "game/rules/move/rail_loading.h"
+#include "game/rules/unit/hex_stacks.h"
+#include "game/rules/unit/unit_position.h"
+#include "support/aog_fixture.h"
+
+namespace qv {
+namespace {
+
+// Axis bombers at a field five hexes from the front, and a Soviet division across it.
+class AirWarTest : public AogTest {
+ protected:
+  AirWarTest() {
+    gGame.side = kSideAxis;
+    gGame.turn = 1;
+    const DeviceId bomb = AddDevice("SC 250", kDeviceGpBomb);
+    gDevices[bomb].blast = 50;
+    gDevices[bomb].antiSoft = 100;
+    gAircraft[bomber].wpn[0] = static_cast<std::int16_t>(bomb);
+    gAircraft[bomber].wpnNum[0] = 4;
+    army = AddAirArmy("Luftflotte 2", {20, 20});
+    field = AddAirfield("Field", {58, 20});
+    bombers = AddGroupTo(army, "KG 53", bomber, field);
+    GrowGroup(bombers, 12);
+    division = AddDivision(kSideSoviet, kTarget);
+    RebuildHexStacks();
+  }
+
+  // The fixture's groups have four planes; these take more.
+  static void GrowGroup(AirGroupId id, int planes) {
+    airGroup_s& group = gAirGroups[id];
+    for (int added = 4; added < planes; ++added) {
+      const PlaneId plane = InitPlaneRecord(group.airType, kPlaneReady, id);
+      ASSERT_GT(plane, 0);
+    }
+    group.ready = group.total = static_cast<std::uint8_t>(planes);
+    UpdatePlaneCount();
+  }
+
+  DirectiveId Directive(AirDirectiveType type, Hex target, AirGroupId group) const {
+    const DirectiveId id = AddDirective(army, type);
+    gAirTask[id].target = gAirTask[id].areaCentre = target;
+    gAirTask[id].stagingHex = GetUnitHex(field);
+    gAirTask[id].stagingBase = field;
+    AssignGroupToAirDirective(id, group, /*refresh=*/false);
+    return id;
+  }
+
+  static int Total(const Array<std::int32_t, kAirDaysPerTurn>& days) {
+    return std::accumulate(days.begin(), days.end(), 0);
+  }
+
+  static constexpr Hex kTarget{63, 20};
+  AirDivId army = 0;
+  UnitId field = 0;
+  AirGroupId bombers = 0;
+  UnitId division = 0;
+};
+
+TEST_F(AirWarTest, AGroundAttackFliesOnItsScheduledDaysAndInterdictsTheHex) {
+  const DirectiveId id = Directive(kDirectiveGroundAttack, kTarget, bombers);
+  gAirTask[id].schedule = 0b101;  // the first and the third day
+
+  RunAirExecution(kSideAxis);
+
+  const airTask_s& directive = gAirTask[id];
+  EXPECT_GT(directive.sorties[0], 0);
+  EXPECT_EQ(directive.sorties[1], 0);
+  EXPECT_GT(directive.sorties[2], 0);
+  EXPECT_EQ(Total(directive.sorties), directive.sorties[0] + directive.sorties[2]);
+  EXPECT_GT(gHexes[kTarget].interdiction[kSideAxis], 0);
+  EXPECT_TRUE(gGame.airPhaseDone);
+  EXPECT_TRUE(gAirExecutionDone);
+  const std::vector<std::u16string> log = TakeLog(LogCategory::AirExecution);
+  EXPECT_TRUE(
+      std::ranges::any_of(log, [](const std::u16string& line) { return line.find(u"GND ATTACK") != line.npos; }));
+}
+
+TEST_F(AirWarTest, ADirectiveThatIsOffOrOfTheOtherSideDoesNotFly) {
+  const DirectiveId off = Directive(kDirectiveGroundAttack, kTarget, bombers);
+  gAirTask[off].inactive = 1;
+  RunAirExecution(kSideAxis);
+  EXPECT_EQ(Total(gAirTask[off].sorties), 0);
+
+  gAirTask[off].inactive = 0;
+  RunAirExecution(kSideSoviet);
+  EXPECT_EQ(Total(gAirTask[off].sorties), 0);
+}
+
+TEST_F(AirWarTest, InterceptorsShootDownBombersAndEveryLossIsBooked) {
+  const AirDivId soviet = AddAirArmy("1st Air Army", {80, 20}, kSideSoviet);
+  const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
+  const AirGroupId fighters = AddGroupTo(soviet, "12 IAP", yak, AddAirfield("Soviet Field", {66, 20}, kSideSoviet));
+  GrowGroup(fighters, 30);
+  const DirectiveId id = Directive(kDirectiveGroundAttack, kTarget, bombers);
+
+  RunAirExecution(kSideAxis);
+
+  const airTask_s& directive = gAirTask[id];
+  EXPECT_GT(Total(directive.losses), 0) << "thirty fighters against twelve bombers for a week";
+  // What the directive counts as lost is among what the loss tables booked for the turn, wear included.
+  EXPECT_GE(gGame.aircraftLosses.turn[kSideAxis][bomber], Total(directive.losses));
+  EXPECT_GE(gGame.aircraftLosses.turn[kSideSoviet][yak], Total(directive.enemyLosses));
+  // The groups are recounted from their planes.
+  const airGroup_s& group = gAirGroups[bombers];
+  EXPECT_LE(group.ready + group.damaged + group.reserve, 12 - Total(directive.losses));
+  EXPECT_GT(gAirGroups[fighters].kills, 0);
+}
+
+TEST_F(AirWarTest, ReconRaisesTheDetectionOfTheEnemyInTheHex) {
+  const AircraftId recon = AddAircraft("Fw 189", kAircraftRecon);
+  const AirGroupId scouts = AddGroupTo(army, "Aufkl. 11", recon, field);
+  gUnits[division].detect = 0;
+  Directive(kDirectiveRecon, kTarget, scouts);
+
+  RunAirExecution(kSideAxis);
+
+  EXPECT_GT(gUnits[division].detect, 0);
+  EXPECT_GT(gHexes[kTarget].recon[kSideAxis], 0);
+}
+
+TEST_F(AirWarTest, SettlingHoldsInterdictionOfHexesTheSideDoesNotControl) {
+  struct Case {
+    Hex hex;
+    int before;
+    int after;
+  };
+  AddSea({10, 45}, {20, 48});
+  const Case cases[] = {
+      {{30, 20}, 150, 150},  // Axis ground keeps what it has
+      {{70, 20}, 150, 99},
+      {{70, 21}, 50, 50},
+      {{12, 46}, 200, 99},  // water
+  };
+  for (const Case& c : cases) gHexes[c.hex].interdiction[kSideAxis] = static_cast<std::uint8_t>(c.before);
+  SettleHexInterdiction(kSideAxis);
+  SettleWaterInterdiction(kSideAxis);
+  for (const Case& c : cases) {
+    EXPECT_EQ(gHexes[c.hex].interdiction[kSideAxis], c.after) << c.hex.x << "," << c.hex.y;
+  }
+}
+
+class AirTransportTest : public AirWarTest {
+ protected:
+  AirTransportTest() {
+    ju52 = AddAircraft("Ju 52", kAircraftTransport);
+    gAircraft[ju52].maxLoad = 5000;
+    transports = AddGroupTo(army, "KGzbV 1", ju52, field);
+    GrowGroup(transports, 20);
+    const ToeId battalion =
+        AddToe("Fallschirmjaeger Bn", kNationGermany, {{AddElement("Para Squad"), 3}}, kToeTypeParachute);
+    cargo = AddUnit("I/FJR 1", battalion, {57, 20});
+    destination = AddAirfield("Forward Field", {50, 22});
+    RebuildHexStacks();
+  }
+
+  void Plan(Hex target) {
+    gGame.transportStack = {.x = 57, .y = 20, .target = target};
+    SelectMissionAirGroups(cargo);
+  }
+
+  AircraftId ju52 = 0;
+  AirGroupId transports = 0;
+  UnitId cargo = 0;
+  UnitId destination = 0;
+};
+
+TEST_F(AirTransportTest, AUnitIsFlownToAFriendlyField) {
+  // Twice the lift that the battalion needs, with its stores left behind.
+  gUnits[cargo].sup = gUnits[cargo].ammo = gUnits[cargo].fuel = gUnits[cargo].truck = 0;
+  gAircraft[ju52].maxLoad = static_cast<std::int16_t>(UnitLoadCost(cargo) * kPoundsPerLoad / 10);
+  gUnits[cargo].cur = 10;
+  Plan(GetUnitHex(destination));
+  ASSERT_GT(gGame.transportStack.count, 0);
+
+  EXPECT_TRUE(ExecuteAirTransport(GetUnitHex(destination), cargo));
+
+  EXPECT_EQ(GetUnitHex(cargo), GetUnitHex(destination));
+  EXPECT_EQ(gUnits[cargo].cur, 0);
+}
+
+TEST_F(AirTransportTest, WhatCannotBeFlownIsRefusedWithTheReason) {
+  AddSea({10, 45}, {20, 48});
+  struct Case {
+    const char* name;
+    UnitId cargo;
+    Hex target;
+    bool withGroups;
+    std::u16string message;
+  };
+  const Case cases[] = {
+      {"no unit", 0, {50, 22}, true, u"Not a valid air transport unit selection"},
+      {"an enemy unit", division, {50, 22}, true, u"Not a valid air transport unit selection"},
+      {"into the sea", cargo, {12, 46}, true, u"May not transport into this terrain type"},
+      {"without transports", cargo, {50, 22}, false, u"Not a valid air transport selection"},
+  };
+  for (const Case& c : cases) {
+    frontend.messages.clear();
+    gGame.transportStack = {.x = 57, .y = 20, .target = c.target};
+    if (c.withGroups) gGame.transportStack.Add(transports, true);
+    EXPECT_FALSE(ExecuteAirTransport(c.target, c.cargo)) << c.name;
+    ASSERT_FALSE(frontend.messages.empty()) << c.name;
+    EXPECT_EQ(frontend.messages.back(), c.message) << c.name;
+  }
+}
+
+TEST_F(AirTransportTest, ALiftTooSmallForTheUnitIsRefused) {
+  gAircraft[gAirGroups[transports].airType].maxLoad = 1;
+  Plan(GetUnitHex(destination));
+  EXPECT_FALSE(ExecuteAirTransport(GetUnitHex(destination), cargo));
+  EXPECT_EQ(frontend.messages.back(), u"Not enough air-transport capacity to lift unit");
+  EXPECT_EQ(GetUnitHex(cargo), Hex(57, 20));
+}
+
+TEST_F(AirTransportTest, FreightFlownInStocksTheAirBase) {
+  gGame.transportStack = {.x = 58, .y = 20, .target = GetUnitHex(destination)};
+  gGame.transportStack.Add(transports, true);
+  gUnits[destination].airSupplyTons = 0;
+
+  EXPECT_TRUE(ExecuteAirSupply(GetUnitHex(destination)));
+
+  // Twenty aircraft of two and a half tons each, none of them shot down on a quiet flight.
+  EXPECT_EQ(gUnits[destination].airSupplyTons, 50);
+}
+
+TEST_F(AirTransportTest, FreightFlownToTroopsInTheFieldBecomesTheirSupplies) {
+  const Hex field{52, 30};
+  const UnitId troops = AddDivision(kSideAxis, field);
+  gUnits[troops].sup = 0;
+  gGame.transportStack = {.x = 58, .y = 20, .target = field};
+  gGame.transportStack.Add(transports, true);
+
+  EXPECT_TRUE(ExecuteAirSupply(field));
+
+  EXPECT_EQ(gUnits[troops].sup, 20 * 5000);
+}
+
+TEST_F(AirTransportTest, FreightIsNotFlownToTheEnemy) {
+  gGame.transportStack = {.x = 58, .y = 20, .target = kTarget};
+  gGame.transportStack.Add(transports, true);
+  EXPECT_FALSE(ExecuteAirSupply(kTarget));
+  EXPECT_EQ(frontend.messages.back(), u"Not a valid air transport selection");
+}
+
+}  // namespace
+}  // namespace qv

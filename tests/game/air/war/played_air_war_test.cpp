@@ -1,0 +1,145 @@
+// The air war of a built scenario: directives set by hand, flown in the air phase and in a battle.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "game/air/directive.h"
+#include "game/air/directive_groups.h"
+#include "game/air/missions.h"
+#include "game/air/performance.h"
+#include "game/combat/record/battle_record.h"
+#include "game/combat/record/battle_stats.h"
+#include "game/data/air_group.h"
+#include "game/data/aircraft.h"
+#include "game/data/game_record.h"
+#include "game/data/unit.h"
+#include "game/log/game_log.h"
+#include "game/orders/stack_orders.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/unit/unit_lists.h"
+#include "game/rules/unit/unit_position.h"
+#include "support/built_scenarios.h"
+
+namespace qv {
+namespace {
+
+class PlayedAirWar : public testing::Test {
+ protected:
+  // An Axis bomber group on the map, and the Soviet unit nearest to its base within its reach.
+  struct Strike {
+    AirGroupId group = 0;
+    UnitId target = 0;
+  };
+
+  static bool IsBomberGroup(const airGroup_s& group) {
+    const int role = gAircraft.get(group.airType).type;
+    return role == kAircraftLevelBomber || role == kAircraftTacticalBomber;
+  }
+
+  static Strike FindStrike() {
+    Strike best;
+    int nearest = 1 << 20;
+    for (AirGroupId id : AirGroupIds()) {
+      const airGroup_s& group = gAirGroups[id];
+      if (group.player != kSideAxis || group.ready < 6 || group.delay > 0 || !IsUnitOnMap(group.base) ||
+          !IsBomberGroup(group) || group.airHQ <= 0) {
+        continue;
+      }
+      for (UnitId unit : CountedUnitIds()) {
+        if (gUnits[unit].player != kSideSoviet || !IsUnitOnMap(unit) || gUnits[unit].hq != kHqNone) continue;
+        const int distance = MapHexSteps(GetUnitHex(group.base), GetUnitHex(unit));
+        if (distance <= AirGroupCombatRadius(id) && distance < nearest) {
+          nearest = distance;
+          best = {id, unit};
+        }
+      }
+    }
+    return best;
+  }
+
+  static DirectiveId AddDirectiveFor(AirGroupId group, AirDirectiveType type, Hex target) {
+    const DirectiveId id = AddAirDirective();
+    InitAirDirectiveForHq(id, gAirGroups[group].airHQ, type);
+    airTask_s& directive = gAirTask[id];
+    directive.target = directive.areaCentre = target;
+    directive.stagingBase = gAirGroups[group].base;
+    directive.stagingHex = GetUnitHex(gAirGroups[group].base);
+    directive.schedule = 0;
+    directive.night = 0;
+    AssignGroupToAirDirective(id, group, /*refresh=*/false);
+    return id;
+  }
+
+  const StartedScenario game{kSmolenskScenario};
+};
+
+TEST_F(PlayedAirWar, TheAirPhaseFliesAGroundAttackAndLogsIt) {
+  const Strike strike = FindStrike();
+  ASSERT_GT(strike.group, 0);
+  const DirectiveId id = AddDirectiveFor(strike.group, kDirectiveGroundAttack, GetUnitHex(strike.target));
+  ASSERT_TRUE(AirGroupPassesAdFilter(id, strike.group, DirectiveRole::Mission));
+  gLog.clear();
+
+  RunAirPhase();
+
+  const airTask_s& directive = gAirTask[id];
+  EXPECT_GT(std::accumulate(directive.sorties.begin(), directive.sorties.end(), 0), 0);
+  EXPECT_TRUE(gGame.airPhaseDone);
+  EXPECT_TRUE(std::ranges::any_of(gLog, [](const log_s& entry) {
+    return entry.category == LogCategory::AirExecution && entry.text.find(u"GND ATTACK") != entry.text.npos;
+  }));
+}
+
+TEST_F(PlayedAirWar, GroundSupportFliesIntoTheAttackOfTheSupportedHq) {
+  ASSERT_EQ(gGame.side, kSideAxis);
+  gGame.airPhaseDone = true;
+  // An Axis division beside a Soviet unit, and a bomber group that reaches the Soviet hex.
+  for (UnitId attacker : CountedUnitIds()) {
+    const unit_s& unit = gUnits[attacker];
+    if (unit.player != kSideAxis || unit.hq != kHqNone || !IsUnitOnMap(attacker) || static_cast<int>(unit.hhq) <= 0 ||
+        unit.hhq >= kCityLocationBase)
+      continue;
+    for (UnitId defender : CountedUnitIds()) {
+      if (gUnits[defender].player != kSideSoviet || !IsUnitOnMap(defender) ||
+          MapHexSteps(GetUnitHex(attacker), GetUnitHex(defender)) != 1) {
+        continue;
+      }
+      const Hex battle = GetUnitHex(defender);
+      for (AirGroupId group : AirGroupIds()) {
+        const airGroup_s& air = gAirGroups[group];
+        if (air.player != kSideAxis || air.ready < 6 || !IsUnitOnMap(air.base) || !IsBomberGroup(air) ||
+            air.airHQ <= 0 || MapHexSteps(GetUnitHex(air.base), battle) > AirGroupCombatRadius(group)) {
+          continue;
+        }
+        const DirectiveId id = AddDirectiveFor(group, kDirectiveGroundSupport, battle);
+        gAirTask[id].targetId = static_cast<int>(unit.hhq);
+        ASSERT_EQ(FindSupportDirective(attacker), id);
+
+        gGame.selectedStack = {};
+        ListUnitsInHex(GetUnitHex(attacker), SideFilter::All, &gGame.selectedStack);
+        for (int entry = 0; entry < gGame.selectedStack.Size(); ++entry) gGame.selectedStack.flags[entry] = 1;
+        OrderAttack(battle, AttackKind::Deliberate);
+        const auto fought = std::ranges::find_if(gBattles, [&](const battleRecord_s& record) {
+          return record.x == battle.x && record.y == battle.y && record.attackerSide == kSideAxis;
+        });
+        ASSERT_NE(fought, gBattles.end());
+        const auto index = fought - gBattles.begin();
+        EXPECT_GT(fought->bombers[kSideAxis], 0);
+        // The battle's lists are read up to their row count, and the losses up to the first free row.
+        const battleStats_s& stats = gBattleStats[index];
+        const auto& sorties = stats.airSorties[kSideAxis];
+        ASSERT_LE(stats.airSortieCount, std::ssize(sorties));
+        EXPECT_TRUE(std::any_of(sorties.begin(), sorties.begin() + stats.airSortieCount,
+                                [&](const battleAirSortie_s& row) { return row.airGroup == group; }));
+        EXPECT_EQ(stats.airLosses[kSideAxis].front().aircraftId, air.airType);
+        return;
+      }
+    }
+  }
+  GTEST_SKIP() << "no attack within reach of a bomber group";
+}
+
+}  // namespace
+}  // namespace qv
