@@ -193,7 +193,8 @@ int CycleAirGroupMission(int id) {
   } else if (group.nightFly == kFlyDayOnly) {
     group.restPct = 100;
   } else {
-    group.nightFly = FliesByDayOnly(id) ? kFlyDayOnly : group.nightFly + 1;
+    const int next = group.nightFly < kFlyDayOnly ? group.nightFly + 1 : kFlyDayAndNight;
+    group.nightFly = FliesByDayOnly(id) ? kFlyDayOnly : next;
   }
   return Redrawn();
 }

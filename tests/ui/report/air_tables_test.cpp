@@ -125,6 +125,9 @@ TEST_F(AirTablesTest, MissionClicksCycleAndReconFliesByDayOnly) {
       EXPECT_EQ(gAirGroups[c.group].trainPct, 0);
     }
   }
+  gAirGroups[fighters].nightFly = 7;  // no setting of its own
+  Click(fighters, kMissionColumn);
+  EXPECT_EQ(Cell(fighters, kMissionColumn), kDutyDayAndNight) << "back into the cycle";
 }
 
 TEST_F(AirTablesTest, UpgradeAndReplacementCellsCycleTheirSettings) {
