@@ -77,14 +77,8 @@ constexpr std::array<std::u16string_view, 4> kMissionChoices = {u" Day & Night "
                                                                 u" Set to Rest "};
 constexpr int kSetToRestChoice = 3;
 
-template <std::size_t N>
-std::u16string NameIn(const std::array<std::u16string_view, N>& names, int index) {
-  return index >= 0 && index < static_cast<int>(N) ? std::u16string(names[index]) : std::u16string(u"-");
-}
-
-std::u16string FormatFighterBomberCode(int code) { return NameIn(kFighterBomberCodes, code); }
-std::u16string FormatAirGroupPlace(int place) { return NameIn(kPlaceNames, place); }
-std::u16string FormatDepleted(int depleted) { return depleted == 1 ? u"Yes" : u"No"; }
+std::u16string FormatFighterBomberCode(int code) { return CrCodeText(kFighterBomberCodes, code); }
+std::u16string FormatAirGroupPlace(int place) { return CrCodeText(kPlaceNames, place); }
 
 bool IsInTransfer(const airGroup_s& group) { return group.transferFromBox > 0; }
 
@@ -330,7 +324,7 @@ class CRGroup : public CRTable {
     AddColumn<NumberColumn>(0, NextColumnId(), u"Exp", u"Experience", 2);
     AddColumn<NumberColumn>(0, NextColumnId(), u"Mrl", u"Morale", 2);
     AddColumn<NumberColumn>(0, NextColumnId(), u"Fat", u"Fatigue", 2);
-    AddColumn<TextColumn>(kQuickList, FormatDepleted, NextColumnId(), u"Depl", u"Depletion Status", 2);
+    AddColumn<TextColumn>(kQuickList, YesNo, NextColumnId(), u"Depl", u"Depletion Status", 2);
     AddNumber(u"Rdy", u"Ready aircraft");
     AddNumber(u"Res", u"Aircraft in reserve");
     AddNumber(u"Dmg", u"Damaged aircraft");
