@@ -12,7 +12,6 @@
 #include "engine/gfx/fonts.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
-#include "engine/scoped_value.h"
 #include "engine/text/format.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/air/air_group.h"
@@ -76,6 +75,7 @@ constexpr std::array<std::u16string_view, 6> kPlaceNames = {u"On Map",  u"Theate
 constexpr std::array<std::u16string_view, 4> kMissionChoices = {u" Day & Night ", u" Night Only ", u" Day Only ",
                                                                 u" Set to Rest "};
 constexpr int kSetToRestChoice = 3;
+constexpr int kAddTrainedPilotsChoice = 1;
 
 std::u16string FormatFighterBomberCode(int code) { return CrCodeText(kFighterBomberCodes, code); }
 std::u16string FormatAirGroupPlace(int place) { return CrCodeText(kPlaceNames, place); }
@@ -243,13 +243,13 @@ void DisbandAirGroupsAction(int id, int& choice, std::uint8_t phase) {
   }
 }
 
-// Choice 1 takes trained pilots only, for this call.
+// "Add Trained Pilots" takes trained pilots only, for this call; the group keeps its replacement setting.
 void AddPilotsAction(int id, int& choice, std::uint8_t phase) {
   if (phase != 1) return;
   airGroup_s& group = gAirGroups[id];
   const int size = GetAirGroupToeSize(id);
   if (group.pilotNum >= size || IsAirGroupInTheaterBox(id)) return;
-  const ScopedValue<std::uint8_t> mode(group.replaceMode, choice == 1 ? kReplaceTrainedPilots : group.replaceMode);
+  if (choice == kAddTrainedPilotsChoice) return AddTrainedPilots(id, size);
   while (group.pilotNum < size && AddPilotToAirGroup(id) >= 1) {
   }
 }
