@@ -12,7 +12,6 @@
 #include "engine/gfx/fonts.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
-#include "engine/scoped_value.h"
 #include "engine/text/format.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/air/air_group.h"
@@ -76,15 +75,10 @@ constexpr std::array<std::u16string_view, 6> kPlaceNames = {u"On Map",  u"Theate
 constexpr std::array<std::u16string_view, 4> kMissionChoices = {u" Day & Night ", u" Night Only ", u" Day Only ",
                                                                 u" Set to Rest "};
 constexpr int kSetToRestChoice = 3;
+constexpr int kAddTrainedPilotsChoice = 1;
 
-template <std::size_t N>
-std::u16string NameIn(const std::array<std::u16string_view, N>& names, int index) {
-  return index >= 0 && index < static_cast<int>(N) ? std::u16string(names[index]) : std::u16string(u"-");
-}
-
-std::u16string FormatFighterBomberCode(int code) { return NameIn(kFighterBomberCodes, code); }
-std::u16string FormatAirGroupPlace(int place) { return NameIn(kPlaceNames, place); }
-std::u16string FormatDepleted(int depleted) { return depleted == 1 ? u"Yes" : u"No"; }
+std::u16string FormatFighterBomberCode(int code) { return CrCodeText(kFighterBomberCodes, code); }
+std::u16string FormatAirGroupPlace(int place) { return CrCodeText(kPlaceNames, place); }
 
 bool IsInTransfer(const airGroup_s& group) { return group.transferFromBox > 0; }
 
@@ -193,7 +187,8 @@ int CycleAirGroupMission(int id) {
   } else if (group.nightFly == kFlyDayOnly) {
     group.restPct = 100;
   } else {
-    group.nightFly = FliesByDayOnly(id) ? kFlyDayOnly : group.nightFly + 1;
+    const int next = group.nightFly < kFlyDayOnly ? group.nightFly + 1 : kFlyDayAndNight;
+    group.nightFly = FliesByDayOnly(id) ? kFlyDayOnly : next;
   }
   return Redrawn();
 }
@@ -248,13 +243,13 @@ void DisbandAirGroupsAction(int id, int& choice, std::uint8_t phase) {
   }
 }
 
-// Choice 1 takes trained pilots only, for this call.
+// "Add Trained Pilots" takes trained pilots only, for this call; the group keeps its replacement setting.
 void AddPilotsAction(int id, int& choice, std::uint8_t phase) {
   if (phase != 1) return;
   airGroup_s& group = gAirGroups[id];
   const int size = GetAirGroupToeSize(id);
   if (group.pilotNum >= size || IsAirGroupInTheaterBox(id)) return;
-  const ScopedValue<std::uint8_t> mode(group.replaceMode, choice == 1 ? kReplaceTrainedPilots : group.replaceMode);
+  if (choice == kAddTrainedPilotsChoice) return AddTrainedPilots(id, size);
   while (group.pilotNum < size && AddPilotToAirGroup(id) >= 1) {
   }
 }
@@ -329,7 +324,7 @@ class CRGroup : public CRTable {
     AddColumn<NumberColumn>(0, NextColumnId(), u"Exp", u"Experience", 2);
     AddColumn<NumberColumn>(0, NextColumnId(), u"Mrl", u"Morale", 2);
     AddColumn<NumberColumn>(0, NextColumnId(), u"Fat", u"Fatigue", 2);
-    AddColumn<TextColumn>(kQuickList, FormatDepleted, NextColumnId(), u"Depl", u"Depletion Status", 2);
+    AddColumn<TextColumn>(kQuickList, YesNo, NextColumnId(), u"Depl", u"Depletion Status", 2);
     AddNumber(u"Rdy", u"Ready aircraft");
     AddNumber(u"Res", u"Aircraft in reserve");
     AddNumber(u"Dmg", u"Damaged aircraft");

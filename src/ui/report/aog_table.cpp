@@ -62,9 +62,11 @@ int AirDivTypeCode(const airDiv_c& div) {
   return role < 0 ? kTypeCodeMixed : role + kTypeCodeFirstRole;
 }
 
-// The items of the settings menus act on the AOG; the report then shows the change.
+// The items of the settings menus act on the AOG; the report then shows the change. Headings and rules, which
+// have no action, stay unselectable.
 std::vector<dropDownFuncItem> RedrawingReport(std::vector<dropDownFuncItem> items) {
   for (dropDownFuncItem& item : items) {
+    if (!item.action) continue;
     item.action = [apply = std::move(item.action)](int value) {
       apply(value);
       InvalidateWindow(gCurrentScreen);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -143,6 +145,14 @@ ElementRef CRSort<Base>::DrawHeading(int x, int y, int width) {
   MakeCrSortHeading(heading, this->id, sortState, this->longHeading, x, y);
   return heading;
 }
+
+// The text of a code in a table of names; `otherwise` for a code beyond the table.
+template <std::size_t N>
+std::u16string CrCodeText(const std::array<std::u16string_view, N>& names, int code,
+                          std::u16string_view otherwise = u"-") {
+  return std::u16string(code >= 0 && code < static_cast<int>(N) ? names[code] : otherwise);
+}
+inline std::u16string YesNo(int value) { return value != 0 ? u"Yes" : u"No"; }
 
 // Cells of one line of text.
 template <class Base>

@@ -39,12 +39,6 @@ constexpr std::uint8_t kDelayHidden = 250;
 constexpr std::uint8_t kDelayExecuted = 254;
 constexpr std::uint8_t kDelayKilled = 255;
 
-// A code outside its table reads "-".
-template <std::size_t N>
-std::u16string Entry(const std::array<std::u16string_view, N>& names, int code) {
-  return code >= 0 && code < static_cast<int>(N) ? std::u16string(names[code]) : std::u16string(u"-");
-}
-
 std::u16string FormatLeaderName(int leader) {
   const leader_s& record = gLeaders.get(leader);
   return Format(u"%s, %s", ToWide(record.name.view()), ToWide(record.fname.view()));
@@ -53,16 +47,16 @@ std::u16string FormatLeaderName(int leader) {
 std::u16string FormatRankAbbreviation(int row) { return Format(u"%s", ToWide(RankAbbreviation(row))); }
 
 std::u16string FormatRestriction(int special) {
-  return Entry(std::array<std::u16string_view, 4>{u"GO", u"SS", u"-", u"AO"}, special);
+  return CrCodeText(std::array<std::u16string_view, 4>{u"GO", u"SS", u"-", u"AO"}, special);
 }
 
 std::u16string FormatRestrictionName(int special) {
-  return Entry(std::array<std::u16string_view, 4>{u"Ground Only", u"SS Only", u"None", u"Air Only"}, special);
+  return CrCodeText(std::array<std::u16string_view, 4>{u"Ground Only", u"SS Only", u"None", u"Air Only"}, special);
 }
 
 std::u16string FormatMaxCommand(int level) {
   const std::u16string_view middle = gGame.side == kSideAxis ? u"ArmyGr" : u"Front";
-  return Entry(std::array<std::u16string_view, 3>{u"Crp/Army", middle, u"HiComm"}, level);
+  return CrCodeText(std::array<std::u16string_view, 3>{u"Crp/Army", middle, u"HiComm"}, level);
 }
 
 std::u16string FormatFate(int fate) {
@@ -162,9 +156,9 @@ int LeaderHqType(UnitId unit) {
 
 std::u16string FormatLeaderHqType(int type) {
   const std::u16string_view armyGroup = gGame.side == kSideAxis ? u"Army Group" : u"Front";
-  return Entry(std::array<std::u16string_view, 8>{u"Not Assigned", u"Air HQ", u"Construction", u"High Command",
-                                                  armyGroup, u"Army", u"Corps", u"-"},
-               type);
+  return CrCodeText(std::array<std::u16string_view, 8>{u"Not Assigned", u"Air HQ", u"Construction", u"High Command",
+                                                       armyGroup, u"Army", u"Corps", u"-"},
+                    type);
 }
 
 int ShowLeaderOnMap(int leader) {

@@ -293,11 +293,8 @@ std::u16string FormatProductionCount(int value) {
   return Format(u"%d", value / kFactoryCountUnit);
 }
 
-std::u16string FormatDepotType(int type) {
-  // A type beyond the table has no name of its own.
-  if (type < 0 || type >= static_cast<int>(kDepotTypeNames.size())) return u"-";
-  return std::u16string(kDepotTypeNames[type]);
-}
+// A type beyond the table has no name of its own.
+std::u16string FormatDepotType(int type) { return CrCodeText(kDepotTypeNames, type); }
 
 int ShowLocationFromReport(int city) {
   gSelectedCity = city;

@@ -45,14 +45,8 @@ constexpr std::array<std::u16string_view, 8> kPilotTypeNames = {
 constexpr std::array<std::u16string_view, kPilotStates> kPilotStateNames = {u"None", u"Ready", u"Wounded", u"Captured",
                                                                             u"Killed"};
 
-template <std::size_t N>
-std::u16string NameIn(const std::array<std::u16string_view, N>& names, int index) {
-  return index >= 0 && index < static_cast<int>(N) ? std::u16string(names[index]) : std::u16string(u"-");
-}
-
-std::u16string FormatPilotType(int type) { return NameIn(kPilotTypeNames, type); }
-std::u16string FormatPilotState(int status) { return NameIn(kPilotStateNames, status); }
-std::u16string FormatHistorical(int historical) { return historical != 0 ? u"Yes" : u"No"; }
+std::u16string FormatPilotType(int type) { return CrCodeText(kPilotTypeNames, type); }
+std::u16string FormatPilotState(int status) { return CrCodeText(kPilotStateNames, status); }
 int PilotHistorical(int pilot) { return gPilots.get(pilot).historical; }
 
 bool IsOwnNation(int nation) { return nation > 0 && nation < kCountedNations && NationSide(nation) == gGame.side; }
@@ -155,7 +149,7 @@ class CRPilotList : public CRTable {
     AddNumber(u"Kills", u"Air to air kills");
     AddNumber(u"Missions", u"Missions flown");
     AttachFilterDefs({
-        {0, CRFilterDef(kCrListFilter, u"Historical", FormatHistorical, PilotHistorical, showQuickFilters)},
+        {0, CRFilterDef(kCrListFilter, u"Historical", YesNo, PilotHistorical, showQuickFilters)},
         {1, CRFilterDef(kCrListFilter, u"Nationality", FormatNationAbbrev, {}, showQuickFilters)},
         {7, CRFilterDef(kCrListFilter, u"Status", FormatPilotState, {}, showQuickFilters)},
     });

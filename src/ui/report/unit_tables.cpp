@@ -81,13 +81,6 @@ using DropDownColumn = CRDropFunc<CRFilters<CRStr<CRSort<CRColumn>>>>;
 
 // --- Cell texts ---
 
-std::u16string YesNo(int value) { return value != 0 ? u"Yes" : u"No"; }
-
-template <std::size_t N>
-std::u16string Entry(const std::array<std::u16string_view, N>& names, int code, std::u16string_view otherwise = u"") {
-  return std::u16string(code >= 0 && code < static_cast<int>(N) ? names[code] : otherwise);
-}
-
 constexpr std::array<std::u16string_view, 8> kSizeSymbols{u"XXXXX", u"XXXX", u"XXX", u"XX", u"X", u"III", u"II", u"I"};
 constexpr std::array<std::u16string_view, 8> kSizeNames{u"HC/Army Gr", u"Army",     u"Corps",     u"Division",
                                                         u"Brigade",    u"Regiment", u"Battalion", u"Company"};
@@ -97,7 +90,7 @@ constexpr std::array<std::u16string_view, 26> kFormationTypes{
     u"Crps", u"Army", u"AG/Front", u"AA",  u"MtInf",   u"SPGun", u"Eng",    u"Const", u"Mort",
     u"Rckt", u"Sec",  u"Fort",     u"MG",  u"AirBase", u"Prtsn", u"AirLnd", u"Naval"};
 
-std::u16string FormationTypeText(int type) { return Entry(kFormationTypes, type); }
+std::u16string FormationTypeText(int type) { return CrCodeText(kFormationTypes, type, u""); }
 
 std::u16string TemplateText(ToeId toe) {
   if (!gObList.contains(toe)) return u"-";
@@ -111,8 +104,8 @@ constexpr std::array<std::u16string_view, 8> kEliteCodes{u"-", u"G", u"E", u"SSE
 constexpr std::array<std::u16string_view, 8> kEliteNames{u"-",  u"Guards",    u"Elite",           u"SS Elite",
                                                          u"SS", u"Luftwaffe", u"Luftwaffe Elite", u"Allied Elite"};
 
-std::u16string EliteCode(int code) { return Entry(kEliteCodes, code); }
-std::u16string EliteName(int code) { return Entry(kEliteNames, code); }
+std::u16string EliteCode(int code) { return CrCodeText(kEliteCodes, code, u""); }
+std::u16string EliteName(int code) { return CrCodeText(kEliteNames, code, u""); }
 
 // The key is the destination plus 1, or 0 for none.
 std::u16string WithdrawDestination(int key, bool longName) {
@@ -125,7 +118,7 @@ std::u16string WithdrawDestination(int key, bool longName) {
 constexpr std::array<std::u16string_view, 8> kPlacementNames{u"On Map",   u"Support", u"Multi",       u"In Fort",
                                                              u"Transfer", u"Off Map", u"Del In Game", u"Delayed"};
 
-std::u16string PlacementName(int category) { return Entry(kPlacementNames, category); }
+std::u16string PlacementName(int category) { return CrCodeText(kPlacementNames, category, u""); }
 
 // --- Cell colours ---
 
@@ -661,11 +654,11 @@ class CRUnitSupply : public CRUnitMain {
 
 std::u16string FormatNumberOrDash(int value) { return value == kCrEmptyCell ? u"-" : Format(u"%d", value); }
 
-std::u16string FormatCrUnitSizeSymbol(int size) { return Entry(kSizeSymbols, size); }
+std::u16string FormatCrUnitSizeSymbol(int size) { return CrCodeText(kSizeSymbols, size, u""); }
 
 std::u16string FormatCrUnitSizeName(int size) {
   if (size == 0 && gGame.side == kSideSoviet) return u"HC/Front";
-  return Entry(kSizeNames, size);
+  return CrCodeText(kSizeNames, size, u"");
 }
 
 int ShowUnitFromReport(int unit) {

@@ -7,10 +7,14 @@
 
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
+#include "game/data/city.h"
 #include "game/data/game_record.h"
+#include "game/data/hex_map.h"
 #include "game/data/pilot.h"
+#include "game/data/terrain.h"
 #include "game/state/run_flags.h"
 #include "support/aog_fixture.h"
+#include "ui/report/column_filters.h"
 #include "ui/report/report_tables.h"
 
 namespace qv {
@@ -121,6 +125,9 @@ TEST_F(AirTablesTest, MissionClicksCycleAndReconFliesByDayOnly) {
       EXPECT_EQ(gAirGroups[c.group].trainPct, 0);
     }
   }
+  gAirGroups[fighters].nightFly = 7;  // no setting of its own
+  Click(fighters, kMissionColumn);
+  EXPECT_EQ(Cell(fighters, kMissionColumn), kDutyDayAndNight) << "back into the cycle";
 }
 
 TEST_F(AirTablesTest, UpgradeAndReplacementCellsCycleTheirSettings) {
@@ -221,6 +228,26 @@ TEST_F(AirTablesTest, AogMissionClickCyclesTheSubtreesGroups) {
   gAirGroups[group].restPct = 100;
   aogs->columns[kAogMissionColumn]->ClickCell(fleet);
   EXPECT_EQ(Div(fleet).GetMission(), kDutyDayAndNight) << "from rest";
+}
+
+TEST_F(AirTablesTest, AogNavalPortCellKeepsTheSeaHeadingsUnselectable) {
+  const AirDivId fleet = AddAirArmy("Luftflotte 1", {21, 20});
+  AddGroupTo(fleet, "I./KG 1", bomber, base);
+  constexpr Hex kHarbour{30, 20};
+  const CityId port = AddCity("Memel", kHarbour, kSideAxis);
+  gCities[port].portValue = 100;
+  gHexes[kHarbour].coastSeaZone = kSeaZoneBaltic;
+  constexpr int kAogNavalColumn = 11;
+  const auto aogs = MakeCrAogTable();
+  auto* naval = dynamic_cast<CRDropFunc<CRFilters<CRStr<CRSort<CRColumn>>>>*>(aogs->columns[kAogNavalColumn].get());
+  ASSERT_NE(naval, nullptr);
+
+  const std::vector<dropDownFuncItem> items = naval->itemsFunction(fleet);
+  ASSERT_EQ(items.size(), 3U) << "the sea, its port, the rule under them";
+  EXPECT_FALSE(items[0].action) << "a heading chooses nothing";
+  EXPECT_FALSE(items[2].action);
+  items[1].action(items[1].value);
+  EXPECT_EQ(Div(fleet).navalPort, port);
 }
 
 }  // namespace
