@@ -88,7 +88,7 @@ void SortCrRowsByText(CRTable& table, const CRColumn& column) {
     const std::int32_t number = UnitNameSortNumber(text);
     keyed.push_back({number, std::move(text), std::move(row)});
   }
-  std::ranges::sort(keyed, [descending](const Keyed& a, const Keyed& b) {
+  std::ranges::stable_sort(keyed, [descending](const Keyed& a, const Keyed& b) {
     if (a.number != b.number) return descending ? b.number < a.number : a.number < b.number;
     return descending ? b.text < a.text : a.text < b.text;
   });
@@ -98,14 +98,15 @@ void SortCrRowsByText(CRTable& table, const CRColumn& column) {
 void SortCrRows(CRTable& table) {
   const auto sorted = std::ranges::find_if(table.columns, [](const auto& column) { return column->SortState() != 0; });
   if (sorted == table.columns.end()) {
-    std::ranges::sort(table.rows, {}, [](const CrRow& row) { return row.back(); });
+    std::ranges::stable_sort(table.rows, {}, [](const CrRow& row) { return row.back(); });
     return;
   }
   const CRColumn& column = **sorted;
   if (column.SortsByText()) return SortCrRowsByText(table, column);
   const int i = column.id;
   const int state = column.SortState();
-  std::ranges::sort(table.rows, [&](const CrRow& a, const CrRow& b) { return column.SortLess(a[i], b[i], state); });
+  std::ranges::stable_sort(table.rows,
+                           [&](const CrRow& a, const CrRow& b) { return column.SortLess(a[i], b[i], state); });
 }
 
 void DrawActions(CRTable& table) {
