@@ -130,7 +130,7 @@ class AirTransportStagingBaseSection : public ScrollingSection {
       AddText(columns[0], y0, u"Selected staging base");
       SelectFont(FONT_SMALL);
       DrawBaseRow(*selected, columns, y0 + kPlanRowHeight, false);
-      const int cargoRows = DrawCargoUnits(columns, y0 + 37);
+      const int cargoRows = DrawCargoUnits(*selected, columns, y0 + 37);
       AddSideSeparator(columns[0], y0 + kPlanRowHeight * (cargoRows + 3) - 1);
       SelectFont(FONT_HEADER_SMALL);
       AddText(columns[0], y0 + kPlanRowHeight * (cargoRows + 3), u"Change staging base");
@@ -170,11 +170,10 @@ class AirTransportStagingBaseSection : public ScrollingSection {
     AddDistance(columns[2], y, base.distance, placement);
   }
 
-  int DrawCargoUnits(const Columns& columns, int y) const {
-    const StagingBase* selected = mode_.FindStagingBase(mode_.stagingBase);
+  int DrawCargoUnits(const StagingBase& selected, const Columns& columns, int y) const {
     int rows = 0;
     int items = 0;
-    for (const UnitId unit : selected->CargoUnits()) {
+    for (const UnitId unit : selected.CargoUnits()) {
       rows += MakeCargoItem(mode_, unit, columns, y + kPlanRowHeight * rows + 3 * items);
       ++items;
     }
