@@ -25,7 +25,6 @@
 #include "ui/air/air_panels.h"
 #include "ui/air/airlift/panel_rows.h"
 #include "ui/map/map_focus.h"
-#include "ui/screens/bar/air_base_status.h"
 #include "ui/state/detail_modes.h"
 #include "ui/state/map_view.h"
 #include "ui/widgets/tab_bar.h"
@@ -156,7 +155,7 @@ class AirTransportStagingBaseSection : public ScrollingSection {
   // The selected base is shown; the others are buttons that pick them.
   void DrawBaseRow(const StagingBase& base, const Columns& columns, int y, bool pickable) const {
     const int placement = pickable ? kPlaceScrolled : kPlaceFixed;
-    const int symbol = AirBaseStatusImage(base.base, kCounter18, false);
+    const int symbol = PlanBaseSymbol(base.base);
     if (pickable) {
       AddScrollImage(symbol, columns[0] - 20, y);
       const UnitId id = base.base;
