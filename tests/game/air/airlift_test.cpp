@@ -258,6 +258,24 @@ TEST_F(AirborneDrops, DropsGoOntoEnemyHexesNearSuppliedFrontUnits) {
   EXPECT_TRUE(frontend.Saw(u"Must be a valid airdrop hex"));
 }
 
+TEST_F(AirborneDrops, NothingIsWrittenPastTheMapsCornerOrIntoAMissingUnit) {
+  AddLand({1, 0}, {2, 40}, kSideAxis);
+  AddLand({3, 0}, {9, 9}, kSideSoviet);
+  gUnits[AddDivision(kSideAxis, {2, 3})].inSupply = 1;
+  RebuildHexStacks();
+  mode.ComputeDropHexes();
+  EXPECT_TRUE(mode.IsDropHex({5, 3}));
+
+  // Without a unit to drop, a click only moves the destination.
+  gGame.turn = 1;
+  gGame.startPreparation = 60;
+  AirborneTransportMode empty;
+  EXPECT_FALSE(empty.SetDestination({45, 20}));
+  EXPECT_EQ(empty.destination, (Hex{45, 20}));
+  EXPECT_EQ(gUnits.get(0).ptx, 0);
+  EXPECT_EQ(gUnits.get(0).paraPrep, 0);
+}
+
 TEST_F(AirborneDrops, ADropNearAnInvasionTargetWaitsForItAndCanBeCancelled) {
   const UnitId taskForce = AddHq("Seetransportstaffel", kSideAxis, {30, 30}, kHqNavalTaskForce);
   gTaskForcePlans[1] = {taskForce, {45, 21}, {30, 30}};

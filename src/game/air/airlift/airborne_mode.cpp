@@ -1,5 +1,6 @@
 // Dropping an airborne unit onto an enemy hex near the front or near the target of a friendly landing.
 
+#include "game/air/airlift/plan_tints.h"
 #include "game/air/airlift/planning_modes.h"
 #include "game/air/transport.h"
 #include "game/data/air_group.h"
@@ -16,11 +17,6 @@
 
 namespace qv {
 namespace {
-
-constexpr std::uint32_t kNoTint = 0;
-constexpr std::uint32_t kStagingTint = 0x88000055;
-constexpr std::uint32_t kFriendlyTint = 0x50550000;
-constexpr std::uint32_t kOutOfReachTint = 0x88550000;
 
 bool IsDropAnchor(UnitId id) {
   const unit_s& u = gUnits[id];
@@ -54,9 +50,9 @@ AirborneTransportMode::AirborneTransportMode()
 }
 
 std::uint32_t AirborneTransportMode::HexTint(Hex hex) const {
-  if (HasStagingBaseAt(hex)) return kStagingTint;
-  if (IsValidDestination(hex, false)) return kNoTint;
-  return HexController(hex) == gGame.side ? kFriendlyTint : kOutOfReachTint;
+  if (HasStagingBaseAt(hex)) return plan_tint::kBlue;
+  if (IsValidDestination(hex, false)) return plan_tint::kNone;
+  return HexController(hex) == gGame.side ? plan_tint::kFaintRed : plan_tint::kRed;
 }
 
 void AirborneTransportMode::PrepareForPanel() {

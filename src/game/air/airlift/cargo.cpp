@@ -30,22 +30,25 @@ bool AirborneUnit::IsEligible() const {
 bool IsTransportableUnit(UnitId unit) { return TransportUnit(unit, true).IsEligible(); }
 bool IsAirdropCapableUnit(UnitId unit) { return AirborneUnit(unit, true).IsEligible(); }
 
-StagingBase::StagingBase(UnitId base, Hex destination)
-    : base(base),
-      distance(IsHexOnMap(destination) ? static_cast<int>(UnitToHexDistanceTenths(base, destination) / 10) : -1) {}
-
-UnitBase::UnitBase(UnitId base, Hex destination, Filter filter) : StagingBase(base, destination), filter(filter) {
-  CollectUnits();
-}
-
-void UnitBase::CollectUnits() {
-  units.clear();
+std::vector<UnitId> CargoUnitsAt(UnitId base, CargoFilter filter) {
+  std::vector<UnitId> units;
   const Hex hex = GetUnitHex(base);
   for (const UnitId id : CountedUnitIds()) {
     const unit_s& u = gUnits[id];
     if (u.x == hex.x && u.y == hex.y && filter(id)) units.push_back(id);
   }
+  return units;
 }
+
+bool HasTransportableUnitAtBase(UnitId base) { return !CargoUnitsAt(base, IsTransportableUnit).empty(); }
+bool HasAirdropCapableUnitAtBase(UnitId base) { return !CargoUnitsAt(base, IsAirdropCapableUnit).empty(); }
+
+StagingBase::StagingBase(UnitId base, Hex destination)
+    : base(base),
+      distance(IsHexOnMap(destination) ? static_cast<int>(UnitToHexDistanceTenths(base, destination) / 10) : -1) {}
+
+UnitBase::UnitBase(UnitId base, Hex destination, CargoFilter filter)
+    : StagingBase(base, destination), units(CargoUnitsAt(base, filter)), filter(filter) {}
 
 FreightBase::FreightBase(UnitId base, Hex destination)
     : StagingBase(base, destination), freight(gCities.get(gUnits.get(base).atCity).freight) {}

@@ -42,6 +42,13 @@ class AirborneUnit : public TransportUnit {
 bool IsTransportableUnit(UnitId unit);
 bool IsAirdropCapableUnit(UnitId unit);
 
+using CargoFilter = bool (*)(UnitId);
+// The units whose stored position is the base's hex and that pass the filter, in id order.
+std::vector<UnitId> CargoUnitsAt(UnitId base, CargoFilter filter);
+// Whether a unit that can be flown, or dropped, stands on the base's hex.
+bool HasTransportableUnitAtBase(UnitId base);
+bool HasAirdropCapableUnitAtBase(UnitId base);
+
 // A friendly air base that a plan may start from.
 class StagingBase {
  public:
@@ -61,18 +68,14 @@ class StagingBase {
 // A base with the units on its hex that pass the filter, in id order, as they were when it was made.
 class UnitBase : public StagingBase {
  public:
-  using Filter = bool (*)(UnitId);
-  UnitBase(UnitId base, Hex destination, Filter filter);
+  UnitBase(UnitId base, Hex destination, CargoFilter filter);
 
   int CargoAmount() const override { return static_cast<int>(units.size()); }
   UnitId FirstCargoUnit() const override { return units.empty() ? 0 : units.front(); }
   std::vector<UnitId> CargoUnits() const override { return units; }
 
   std::vector<UnitId> units;
-  Filter filter;
-
- private:
-  void CollectUnits();
+  CargoFilter filter;
 };
 
 // A base with the freight of its depot, as it was when it was made.

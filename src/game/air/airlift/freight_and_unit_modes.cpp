@@ -1,12 +1,12 @@
 // Flying freight to a friendly hex, and lifting a ground unit to a hex at a friendly air base.
 
 #include "game/air/air_base.h"
+#include "game/air/airlift/plan_tints.h"
 #include "game/air/airlift/planning_modes.h"
 #include "game/air/transport.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
-#include "game/orders/map_queries.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/move/rail_loading.h"
 #include "game/rules/unit/unit_lists.h"
@@ -15,38 +15,16 @@
 namespace qv {
 namespace {
 
-constexpr std::uint32_t kNoTint = 0;
-constexpr std::uint32_t kEnemyTint = 0x88550000;
-constexpr std::uint32_t kStagingTint = 0x88000055;
-constexpr std::uint32_t kFriendlyBaseTint = 0x88005500;
-constexpr std::uint32_t kOutOfReachTint = 0x50550000;
-
 constexpr unsigned kLeastDepotFreight = 400;
 constexpr int kHexStackLimit = 3;
-// The plan table's capacity in what the transports lift, in loads of 500 pounds.
-constexpr int kTransportCategory = 3;
 
 bool HasDepotFreight(UnitId base) {
   return static_cast<unsigned>(gCities.get(gUnits.get(base).atCity).freight) >= kLeastDepotFreight;
 }
 
-bool HasUnitAtBase(UnitId base, bool (*eligible)(UnitId)) {
-  const Hex hex = GetUnitHex(base);
-  for (const UnitId id : CountedUnitIds()) {
-    const unit_s& u = gUnits[id];
-    if (u.x == hex.x && u.y == hex.y && eligible(id)) return true;
-  }
-  return false;
-}
-
 bool IsHostileOrWater(Hex hex) { return HexController(hex) != gGame.side || HexIsWater(hex); }
 
 }  // namespace
-
-int AirTransportLoadCapacity() { return AirTransportPlanCapacity(kTransportCategory, true); }
-
-bool HasTransportableUnitAtBase(UnitId base) { return HasUnitAtBase(base, IsTransportableUnit); }
-bool HasAirdropCapableUnitAtBase(UnitId base) { return HasUnitAtBase(base, IsAirdropCapableUnit); }
 
 FreightAirTransportMode::FreightAirTransportMode() : AirTransportMode(AirTransportKind::Freight) {
   stagingBaseChecks_.push_back({HasDepotFreight, u"Must have a depot with 400 freight"});
@@ -54,10 +32,10 @@ FreightAirTransportMode::FreightAirTransportMode() : AirTransportMode(AirTranspo
 }
 
 std::uint32_t FreightAirTransportMode::HexTint(Hex hex) const {
-  if (IsHostileOrWater(hex)) return kEnemyTint;
+  if (IsHostileOrWater(hex)) return plan_tint::kRed;
   const UnitId base = HexAirBaseUnit(hex);
-  if (base <= 0) return kNoTint;
-  return HasDepotFreight(base) ? kStagingTint : kFriendlyBaseTint;
+  if (base <= 0) return plan_tint::kNone;
+  return HasDepotFreight(base) ? plan_tint::kBlue : plan_tint::kGreen;
 }
 
 bool FreightAirTransportMode::SetDestination(Hex hex) {
@@ -88,11 +66,12 @@ UnitAirTransportMode::UnitAirTransportMode() : AirTransportMode(AirTransportKind
 }
 
 std::uint32_t UnitAirTransportMode::HexTint(Hex hex) const {
-  if (IsHostileOrWater(hex)) return kEnemyTint;
+  if (IsHostileOrWater(hex)) return plan_tint::kRed;
   const UnitId base = HexAirBaseUnit(hex);
-  if (base > 0 && FindStagingBase(base)) return kStagingTint;
-  if (base > 0 && gUnits.get(base).player == gGame.side) return kFriendlyBaseTint;
-  return HexHasFriendlyUnitNearby(hex) ? kNoTint : kOutOfReachTint;
+  if (base > 0 && FindStagingBase(base)) return plan_tint::kBlue;
+  if (base > 0 && gUnits.get(base).player == gGame.side) return plan_tint::kGreen;
+  // A friendly hex that no unit can be flown to.
+  return HexHasFriendlyUnitNearby(hex) ? plan_tint::kNone : plan_tint::kFaintRed;
 }
 
 bool UnitAirTransportMode::IsPlanValid() const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/air/air_group_queries.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
 #include "game/data/city.h"
@@ -11,6 +12,7 @@
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
 #include "game/log/messages.h"
+#include "game/orders/map_queries.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/unit/unit_position.h"
 
@@ -132,6 +134,8 @@ std::u16string_view AirTransportKindName(AirTransportKind kind) {
   constexpr std::u16string_view kNames[] = {u"Freight", u"Unit", u"Airborne"};
   return kNames[std::min<std::size_t>(static_cast<std::size_t>(kind), std::size(kNames) - 1)];
 }
+
+int AirTransportLoadCapacity() { return AirTransportPlanCapacity(static_cast<int>(AirRoleClass::Transport), true); }
 
 void CreateAirTransportModes() {
   if (!gAirTransportModes.empty()) return;

@@ -149,9 +149,6 @@ class AirborneTransportMode : public AirTransportMode {
 
 // What the plan table's marked transports lift in one sortie, in loads of 500 pounds.
 int AirTransportLoadCapacity();
-// Whether a unit that can be flown, or dropped, stands on the base's hex.
-bool HasTransportableUnitAtBase(UnitId base);
-bool HasAirdropCapableUnitAtBase(UnitId base);
 
 // The three modes, Freight, Unit and Airborne, while the map plans air transports; empty otherwise.
 inline std::vector<std::unique_ptr<AirTransportMode>> gAirTransportModes;

@@ -78,7 +78,7 @@ std::u16string DestinationText(const AirTransportMode& mode) {
 
 ElementRef DrawDestination(const AirTransportMode& mode, int x1, int x2, int y) {
   if (const UnitId base = HexAirBaseUnit(mode.destination); base > 0 && IsUnitOnMap(base)) {
-    AddImage(AirBaseStatusImage(base, kCounter18, false), x2, y);
+    AddImage(PlanBaseSymbol(base), x2, y);
     x2 += 20;
   }
   const ElementRef value = DrawLabelFormattedValue(x1, x2, y, u"Destination", u"%s", DestinationText(mode));
@@ -152,6 +152,8 @@ ElementRef AddLabelAndValue(int x1, int x2, int y, std::u16string_view label, st
   SelectFont(FONT_HEADER);
   return AddText(x2, y, u"%.600s", value);
 }
+
+int PlanBaseSymbol(UnitId base) { return AirBaseStatusImage(base, kCounter28, true); }
 
 void AddSideSeparator(int left, int y) {
   const Color colour = gGame.side == kSideSoviet ? GC_SOVIET_ROW_LIGHT : GC_AXIS_ROW_LIGHT;

@@ -25,6 +25,9 @@ ElementRef DrawLabelFormattedValue(int x1, int x2, int y, std::u16string_view la
   return AddLabelAndValue(x1, x2, y, label, Format(format, args...));
 }
 
+// The image of an air base on the panel: its symbol, by the state of its stocks.
+int PlanBaseSymbol(UnitId base);
+
 // A line across the panel, in the colour of the side in play, from 20 pixels left of `left` to near the screen's edge.
 void AddSideSeparator(int left, int y);
 

@@ -7,10 +7,8 @@
 #include "game/air/transport.h"
 #include "game/data/air_group.h"
 #include "game/data/city.h"
-#include "game/data/game_record.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/unit/unit_position.h"
-#include "game/state/run_flags.h"
 #include "game/window_keys.h"
 #include "ui/air/air_panels.h"
 #include "ui/map/layers/layer_queries.h"
@@ -32,11 +30,6 @@ void DrawGroupLines(const MapPainter& map, const AirTransportMode& mode) {
     const Color colour = CarriesFreight(entry.group) ? GC_MAP_AIR_COLOR_2 : GC_MAP_AIR_COLOR_1;
     map.Line(LineEnd(map, GetUnitHex(gAirGroups.get(entry.group).base)), LineEnd(map, staging), colour, kPlanLineWidth);
   }
-}
-
-bool MapTakesPlanningClicks() {
-  return gGame.gameState == GameState::Play && !gAirAssistRunning && !gGame.logisticsRunning &&
-         !IsSpecialMapModeActive();
 }
 
 }  // namespace
@@ -61,12 +54,10 @@ void DrawAirTransportLines() {
 }
 
 bool HandleAirTransportMapClick(bool left, bool right, Hex hex) {
-  if (gGame.mapMode != MapMode::AirTransport) {
-    DiscardAirTransportModes();
-    return false;
-  }
+  // Outside planning this discards the modes, so that planning starts afresh.
+  if (!InAirTransportMode() || IsSpecialMapModeActive()) return false;
   AirTransportMode* mode = SelectedAirTransportMode();
-  if (!mode || !MapTakesPlanningClicks()) return false;
+  if (!mode) return false;
   if (left) {
     if (mode->SetDestination(hex)) RefreshTargetMarkerLists();
   } else if (right) {

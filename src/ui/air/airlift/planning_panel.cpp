@@ -25,7 +25,6 @@
 #include "ui/air/air_panels.h"
 #include "ui/air/airlift/panel_rows.h"
 #include "ui/map/map_focus.h"
-#include "ui/screens/bar/air_base_status.h"
 #include "ui/state/detail_modes.h"
 #include "ui/state/map_view.h"
 #include "ui/widgets/tab_bar.h"
@@ -130,7 +129,7 @@ class AirTransportStagingBaseSection : public ScrollingSection {
       AddText(columns[0], y0, u"Selected staging base");
       SelectFont(FONT_SMALL);
       DrawBaseRow(*selected, columns, y0 + kPlanRowHeight, false);
-      const int cargoRows = DrawCargoUnits(columns, y0 + 37);
+      const int cargoRows = DrawCargoUnits(*selected, columns, y0 + 37);
       AddSideSeparator(columns[0], y0 + kPlanRowHeight * (cargoRows + 3) - 1);
       SelectFont(FONT_HEADER_SMALL);
       AddText(columns[0], y0 + kPlanRowHeight * (cargoRows + 3), u"Change staging base");
@@ -156,7 +155,7 @@ class AirTransportStagingBaseSection : public ScrollingSection {
   // The selected base is shown; the others are buttons that pick them.
   void DrawBaseRow(const StagingBase& base, const Columns& columns, int y, bool pickable) const {
     const int placement = pickable ? kPlaceScrolled : kPlaceFixed;
-    const int symbol = AirBaseStatusImage(base.base, kCounter18, false);
+    const int symbol = PlanBaseSymbol(base.base);
     if (pickable) {
       AddScrollImage(symbol, columns[0] - 20, y);
       const UnitId id = base.base;
@@ -170,11 +169,10 @@ class AirTransportStagingBaseSection : public ScrollingSection {
     AddDistance(columns[2], y, base.distance, placement);
   }
 
-  int DrawCargoUnits(const Columns& columns, int y) const {
-    const StagingBase* selected = mode_.FindStagingBase(mode_.stagingBase);
+  int DrawCargoUnits(const StagingBase& selected, const Columns& columns, int y) const {
     int rows = 0;
     int items = 0;
-    for (const UnitId unit : selected->CargoUnits()) {
+    for (const UnitId unit : selected.CargoUnits()) {
       rows += MakeCargoItem(mode_, unit, columns, y + kPlanRowHeight * rows + 3 * items);
       ++items;
     }
