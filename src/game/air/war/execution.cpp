@@ -148,12 +148,10 @@ void FlyAirMission(DirectiveId id, int day) {
   mission.target = StrikeHex(directive);
   directive.strikeHex = mission.target;
   mission.result = ResultOf(mission.type);
+  if (!WeatherAllowsFlying(directive, mission.target)) return;
   LaunchDirectiveGroups(id, mission);
-  if (mission.strike.empty()) {
-    // Escorts with nothing to escort stay at home.
-    for (Sortie& escort : mission.escorts) RecallSortie(escort);
-    return;
-  }
+  // Escorts with nothing to escort stay at home.
+  if (!KeepDirectiveLimits(directive, mission)) return;
   if (mission.type != kDirectiveTraining) {
     ScrambleInterceptors(mission);
     FightAirBattle(mission);

@@ -85,12 +85,10 @@ void BombEnemyInBattle(AirMission& mission) {
 void FlySupport(Side side, Hex hex) {
   const DirectiveId directive = SupportDirectiveOf(side);
   if (directive < 1) return;
+  if (!WeatherAllowsFlying(gAirTask[directive], hex)) return;
   AirMission mission{.directive = directive, .type = kDirectiveGroundSupport, .side = side, .target = hex};
   LaunchSupport(directive, mission);
-  if (mission.strike.empty()) {
-    for (Sortie& escort : mission.escorts) RecallSortie(escort);
-    return;
-  }
+  if (!KeepDirectiveLimits(gAirTask[directive], mission)) return;
   ScrambleInterceptors(mission);
   FightAirBattle(mission);
   CountFlakGuns(hex, OtherSide(side), &gBattleFlakCounts[OtherSide(side)]);

@@ -20,8 +20,10 @@
 #include "game/data/device.h"
 #include "game/data/game_record.h"
 #include "game/data/ground_element.h"
+#include "game/data/hex_map.h"
 #include "game/data/pilot.h"
 #include "game/data/sides.h"
+#include "game/data/terrain.h"
 #include "game/data/unit.h"
 #include "game/log/game_log.h"
 #include "game/metrics/metrics.h"
@@ -45,7 +47,7 @@ constexpr int kHitDestroys = 60;
 constexpr int kGunnerHandicap = 4;
 // A flak gun adds half a percent to the odds of each aircraft being hit, up to a fifth.
 constexpr int kMostFlakChance = 20;
-constexpr int kFlakDestroys = 35;
+constexpr int kFlakDestroysOneIn = 3;
 // In percent: the odds that the pilot of an aircraft brought down is killed.
 constexpr int kPilotDiesWithPlane = 50;
 
@@ -294,12 +296,42 @@ void OpenMissionRecord(const AirMission& mission) {
   record.airDirective = static_cast<std::uint16_t>(mission.directive);
   record.airDay = static_cast<std::uint8_t>(mission.day);
   record.night = gGame.airNight ? 1 : 0;
+  if (gHexes.contains(mission.target)) record.airWeather = gHexes[mission.target].weather;
   record.bombMissions[mission.side] = static_cast<std::int16_t>(mission.strike.size());
   record.escortMissions[mission.side] = static_cast<std::int16_t>(mission.escorts.size());
 }
 
 void FreeFlight(int flight) {
   if (flight >= 0 && flight < kMaxAirFlights) gAirMissionFlights[flight] = {};
+}
+
+// The air weather of a hex on the scale of a directive's fly weather: 1 poor, 2 fair, 3 good, 4 excellent.
+int FlyingConditions(Hex hex) {
+  switch (gHexes[hex].weather) {
+    case kWeatherClear: return 4;
+    case kWeatherCold: return 3;
+    case kWeatherRain:
+    case kWeatherSnowfall: return 2;
+    default: return 1;
+  }
+}
+
+constexpr int kExcellentWeather = 4;
+
+// Keeps the first `most` aircraft of the flights in their order; those left over stay at home.
+void HoldTo(std::vector<Sortie>& sorties, int most) {
+  if (most <= 0) return;
+  for (Sortie& sortie : sorties) {
+    const int keep = std::clamp(most, 0, sortie.launched);
+    most -= keep;
+    if (keep == 0) {
+      RecallSortie(sortie);
+    } else {
+      sortie.planes.resize(static_cast<std::size_t>(keep));
+      sortie.launched = keep;
+    }
+  }
+  std::erase_if(sorties, [](const Sortie& sortie) { return sortie.launched == 0; });
 }
 
 }  // namespace
@@ -341,6 +373,26 @@ Sortie LaunchSortie(AirGroupId id, int mission, Hex target, int most, bool bombe
     break;
   }
   return sortie;
+}
+
+bool WeatherAllowsFlying(const airTask_s& directive, Hex hex) {
+  // "> Poor" .. "> Good" ask for better than the level named; "Excellent" for excellent.
+  if (directive.flyWeather == 0 || !gHexes.contains(hex)) return true;
+  return FlyingConditions(hex) >= std::min(directive.flyWeather + 1, kExcellentWeather);
+}
+
+bool KeepDirectiveLimits(const airTask_s& directive, AirMission& mission) {
+  HoldTo(mission.strike, directive.requestedStrike);
+  HoldTo(mission.escorts, directive.requestedEscorts);
+  const bool tooFewStrike = CountAll(mission.strike, &Sortie::launched) < std::max<int>(directive.minimumStrike, 1);
+  const bool tooFewEscorts =
+      !directive.partialEscorts && CountAll(mission.escorts, &Sortie::launched) < directive.minimumEscorts;
+  if (!tooFewStrike && !tooFewEscorts) return true;
+  for (auto* sorties : {&mission.strike, &mission.escorts}) {
+    for (Sortie& sortie : *sorties) RecallSortie(sortie);
+    sorties->clear();
+  }
+  return false;
 }
 
 void ScrambleInterceptors(AirMission& mission) {
@@ -392,7 +444,7 @@ void RunFlak(AirMission& mission) {
   for (Sortie& sortie : mission.strike) {
     for (PlaneId& plane : sortie.planes) {
       if (RandomBelow(100) >= chance) continue;
-      if (RandomBelow(100) < kFlakDestroys) {
+      if (RandomBelow(kFlakDestroysOneIn) == 0) {
         LosePlane(plane, AircraftLossCause::Flak);
         ++sortie.lost;
         ++sortie.flakLost;
