@@ -42,9 +42,8 @@ namespace {
 
 // What the interdiction of a hex is held to once the phase is over.
 constexpr int kSettledInterdiction = 99;
-// The strike kinds of ApplyAirToGroundHits.
+// The strike kind of ApplyAirToGroundHits for a unit alone.
 constexpr int kStrikeUnitOnly = 0;
-constexpr int kStrikeAtUnits = 1;
 
 bool IsDateBefore(const airTaskDate_s& date, int year, int month, int day) {
   return std::tie(year, month, day) < std::tie(date.year, date.month, date.day);
@@ -97,8 +96,16 @@ Hex StrikeHex(const airTask_s& directive) {
   return occupied.empty() ? directive.target : occupied[RandomBelow(static_cast<int>(occupied.size()))];
 }
 
-int ResultOf(int type) {
-  switch (type) {
+int ResultOf(const AirMission& mission) {
+  if (mission.type == kDirectiveGroundAttack) {
+    switch (mission.strikeKind) {
+      case kStrikeAtAirfield: return kBattleAirfieldBombed;
+      case kStrikeAtPort:
+      case kStrikeAtRailYard: return kBattleCityBombed;
+      default: return kBattleGroundBombed;
+    }
+  }
+  switch (mission.type) {
     case kDirectiveBombAirfield: return kBattleAirfieldBombed;
     case kDirectiveBombCity: return kBattleCityBombed;
     case kDirectiveBombUnit:
@@ -133,7 +140,7 @@ void CarryOut(AirMission& mission) {
     case kDirectiveBombAirfield: StrikeAirfield(mission); break;
     case kDirectiveBombCity: StrikeCity(mission); break;
     case kDirectiveBombUnit: StrikeGroundTarget(mission, kStrikeUnitOnly); break;
-    case kDirectiveGroundAttack: StrikeGroundTarget(mission, kStrikeAtUnits); break;
+    case kDirectiveGroundAttack: AttackGround(mission); break;
     case kDirectiveRecon: ReconTarget(mission); break;
     case kDirectiveNavalPatrol: PatrolWaters(mission); break;
     case kDirectiveTraining: TrainGroups(mission); break;
@@ -147,7 +154,8 @@ void FlyAirMission(DirectiveId id, int day) {
   AirMission mission{.directive = id, .type = directive.type, .side = gUnits[directive.airHq].player, .day = day};
   mission.target = StrikeHex(directive);
   directive.strikeHex = mission.target;
-  mission.result = ResultOf(mission.type);
+  if (mission.type == kDirectiveGroundAttack) mission.strikeKind = ChooseGroundAttackKind(mission);
+  mission.result = ResultOf(mission);
   if (!WeatherAllowsFlying(directive, mission.target)) return;
   LaunchDirectiveGroups(id, mission);
   // Escorts with nothing to escort stay at home.

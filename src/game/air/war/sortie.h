@@ -38,6 +38,7 @@ struct AirMission {
   std::vector<Sortie> strike;  // bombers, recon, transports, or the fighters of a sweep
   std::vector<Sortie> escorts;
   std::vector<Sortie> interceptors;  // the enemy's
+  int strikeKind = 0;                // what a ground attack goes for, as gAirStrikeKind names it
   int destroyedOnGround = 0;
   int result = 0;  // the BattleResult that its record shows; 0 leaves no record
 };
