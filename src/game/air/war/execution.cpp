@@ -130,7 +130,7 @@ void LaunchDirectiveGroups(DirectiveId id, AirMission& mission) {
         LaunchSortie(group, type, mission.target, AircraftForMission(group), asMission && FliesAsBomber(type));
     if (sortie.launched == 0) continue;
     if (type == kDirectiveSuperiority)
-      AddDirectiveMileage(group, id, DistanceFromBase(group, mission.target) * sortie.launched);
+      AddDirectiveMileage(group, id, MilesOutAndBack(DistanceFromBase(group, mission.target)) * sortie.launched);
     (asMission ? mission.strike : mission.escorts).push_back(std::move(sortie));
   }
 }

@@ -123,9 +123,15 @@ bool CanIntercept(AirGroupId id, const AirMission& mission) {
   if (!IsFighterGroup(id) || HasFlownToday(id) || group.theaterBox > 0) return false;
   if (gGame.airNight != (gAircraft.get(group.airType).type == kAircraftNightFighter)) return false;
   const int distance = DistanceFromBase(id, mission.target);
-  if (distance > AirGroupCombatRadius(id) || !AirGroupWithinMileage(id, MilesOutAndBack(distance))) return false;
-  // Outside the air phase only the fighters of a superiority directive over the hex are up.
-  return gGame.mapMode == MapMode::AirExecution || UseSuperiorityMileage(id, mission.target, distance);
+  return distance <= AirGroupCombatRadius(id) && AirGroupWithinMileage(id, MilesOutAndBack(distance));
+}
+
+// Outside the air phase only the fighters of a superiority directive over the hex are up, and rising spends the
+// miles that the directive's missions earned them, in the same measure as `traveled`.
+bool IsUpOverTarget(AirGroupId id, const AirMission& mission) {
+  if (gGame.mapMode == MapMode::AirExecution) return true;
+  const int miles = MilesOutAndBack(DistanceFromBase(id, mission.target)) * AircraftForMission(id);
+  return UseSuperiorityMileage(id, mission.target, miles);
 }
 
 int CountAll(const std::vector<Sortie>& sorties, int Sortie::*field) {
@@ -401,8 +407,9 @@ void ScrambleInterceptors(AirMission& mission) {
     if (CanIntercept(id, mission)) candidates.emplace_back(DistanceFromBase(id, mission.target), id);
   }
   std::ranges::sort(candidates);
-  if (candidates.size() > kMostInterceptingGroups) candidates.resize(kMostInterceptingGroups);
   for (const auto& [distance, id] : candidates) {
+    if (std::ssize(mission.interceptors) >= kMostInterceptingGroups) break;
+    if (!IsUpOverTarget(id, mission)) continue;
     Sortie sortie = LaunchSortie(id, kDirectiveSuperiority, mission.target, AircraftForMission(id), false);
     if (sortie.launched > 0) mission.interceptors.push_back(std::move(sortie));
   }
