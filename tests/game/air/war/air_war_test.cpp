@@ -225,9 +225,8 @@ class AirTransportTest : public AirWarTest {
 };
 
 TEST_F(AirTransportTest, AUnitIsFlownToAFriendlyField) {
-  // Twice the lift that the battalion needs, with its stores left behind.
+  // The battalion with its stores left behind.
   gUnits[cargo].sup = gUnits[cargo].ammo = gUnits[cargo].fuel = gUnits[cargo].truck = 0;
-  gAircraft[ju52].maxLoad = static_cast<std::int16_t>(UnitLoadCost(cargo) * kPoundsPerLoad / 10);
   gUnits[cargo].cur = 10;
   Plan(GetUnitHex(destination));
   ASSERT_GT(gGame.transportStack.count, 0);
@@ -264,7 +263,9 @@ TEST_F(AirTransportTest, WhatCannotBeFlownIsRefusedWithTheReason) {
 }
 
 TEST_F(AirTransportTest, ALiftTooSmallForTheUnitIsRefused) {
-  gAircraft[gAirGroups[transports].airType].maxLoad = 1;
+  // The battalion with more stores than twenty transports carry.
+  gUnits[cargo].sup = 20 * 5000 * 2;
+  ASSERT_GT(UnitLoadCost(cargo), 20 * 5000 / kPoundsPerLoad);
   Plan(GetUnitHex(destination));
   EXPECT_FALSE(ExecuteAirTransport(GetUnitHex(destination), cargo));
   EXPECT_EQ(frontend.messages.back(), u"Not enough air-transport capacity to lift unit");
