@@ -212,12 +212,33 @@ battleAirLoss_s& LossRow(battleStats_s& stats, Side side, AircraftId model) {
   return claimed;
 }
 
-void AddSortieRow(battleStats_s& stats, const Sortie& sortie, int mission) {
+// What the flights of a mission's strike flew, as its sortie rows name it.
+SortieMission StrikeSortieMission(int type) {
+  switch (type) {
+    case kDirectiveTraining: return kSortieTrain;
+    case kDirectiveRecon: return kSortieRecon;
+    case kDirectivePatrol: return kSortiePatrol;
+    case kDirectiveSuperiority: return kSortieAirSuperiority;
+    case kDirectiveSweep: return kSortieSweep;
+    case kDirectiveNavalPatrol: return kSortieNavalPatrol;
+    case kMissionTransport: return kSortieTransport;
+    default: return kSortieBomb;
+  }
+}
+
+// The strike and its escorts fly at the directive's altitude, and they are met there.
+int MissionAltitude(const AirMission& mission) {
+  if (!gAirTask.contains(mission.directive)) return 0;
+  return std::clamp<int>(gAirTask[mission.directive].altitude, 0, UINT16_MAX);
+}
+
+void AddSortieRow(battleStats_s& stats, const Sortie& sortie, SortieMission mission, int altitude) {
   const Side side = SideOf(sortie);
   if (!IsPlayingSide(side)) return;
   const airGroup_s& group = gAirGroups.get(sortie.group);
   ClaimSortieRow(stats, side) = {.airGroup = static_cast<std::int16_t>(sortie.group),
-                                 .mission = static_cast<std::int16_t>(mission),
+                                 .mission = mission,
+                                 .altitude = static_cast<std::uint16_t>(altitude),
                                  .skill = group.exp,
                                  .aircraftId = group.airType,
                                  .number = static_cast<std::int16_t>(sortie.launched),
@@ -504,10 +525,15 @@ void LandMission(AirMission& mission, const std::function<void()>& overTarget) {
 
 void FillBattleAirFigures(battleRecord_s& record, const AirMission& mission) {
   battleStats_s* stats = CurrentBattleStats();
-  for (auto* sorties : {&mission.strike, &mission.escorts, &mission.interceptors}) {
+  const int altitude = MissionAltitude(mission);
+  const std::pair<const std::vector<Sortie>*, SortieMission> flights[] = {
+      {&mission.strike, StrikeSortieMission(mission.type)},
+      {&mission.escorts, kSortieEscort},
+      {&mission.interceptors, kSortieIntercept}};
+  for (const auto& [sorties, code] : flights) {
     for (const Sortie& sortie : *sorties) {
       AddFigures(record, sortie);
-      if (stats) AddSortieRow(*stats, sortie, mission.type);
+      if (stats) AddSortieRow(*stats, sortie, code, altitude);
     }
   }
 }
