@@ -122,6 +122,9 @@ bool CanIntercept(AirGroupId id, const AirMission& mission) {
   }
   if (!IsFighterGroup(id) || HasFlownToday(id) || group.theaterBox > 0) return false;
   if (gGame.airNight != (gAircraft.get(group.airType).type == kAircraftNightFighter)) return false;
+  // Groups at rest or in training stay down, and the others keep to the hours of their duty.
+  const AirDutyClass duty = GetAirGroupDutyClass(id);
+  if (duty != kDutyDayAndNight && duty != (gGame.airNight ? kDutyNightOnly : kDutyDayOnly)) return false;
   const int distance = DistanceFromBase(id, mission.target);
   return distance <= AirGroupCombatRadius(id) && AirGroupWithinMileage(id, MilesOutAndBack(distance));
 }
