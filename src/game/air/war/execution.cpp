@@ -211,6 +211,19 @@ void BeginActionPhase() {
   ApplyHexValuesToUnits(gGame.side);
 }
 
+// Holds the side's interdiction of the hexes that pass the test to the settled level.
+template <class Test>
+void HoldInterdiction(Side side, Test holds) {
+  if (!IsPlayingSide(side)) return;
+  for (int x = 0; x < gHexes.columns(); ++x) {
+    for (int y = 0; y < gHexes.rows(); ++y) {
+      const Hex hex{x, y};
+      std::uint8_t& level = gHexes[hex].interdiction[side];
+      if (level > kSettledInterdiction && holds(hex)) level = kSettledInterdiction;
+    }
+  }
+}
+
 }  // namespace
 
 void RunAirPhase() {
@@ -259,26 +272,12 @@ int AirExecutionDetailLevel(DirectiveId id) {
 }
 
 void SettleHexInterdiction(Side side) {
-  if (!IsPlayingSide(side)) return;
-  for (int x = 0; x < gHexes.columns(); ++x) {
-    for (int y = 0; y < gHexes.rows(); ++y) {
-      const Hex hex{x, y};
-      std::uint8_t& level = gHexes[hex].interdiction[side];
-      if (level > kSettledInterdiction && HexController(hex) != side) level = kSettledInterdiction;
-    }
-  }
+  HoldInterdiction(side, [side](Hex hex) { return HexController(hex) != side; });
 }
 
 // The interdiction that a side's naval patrols have laid on water is held to the same ceiling.
 void SettleWaterInterdiction(Side side) {
-  if (!IsPlayingSide(side)) return;
-  for (int x = 0; x < gHexes.columns(); ++x) {
-    for (int y = 0; y < gHexes.rows(); ++y) {
-      const Hex hex{x, y};
-      std::uint8_t& level = gHexes[hex].interdiction[side];
-      if (HexTerrain(hex) == kTerrainWater && level > kSettledInterdiction) level = kSettledInterdiction;
-    }
-  }
+  HoldInterdiction(side, [](Hex hex) { return HexTerrain(hex) == kTerrainWater; });
 }
 
 }  // namespace qv
