@@ -326,7 +326,15 @@ void OpenMissionRecord(const AirMission& mission) {
   record.airDirective = static_cast<std::uint16_t>(mission.directive);
   record.airDay = static_cast<std::uint8_t>(mission.day);
   record.night = gGame.airNight ? 1 : 0;
-  if (gHexes.contains(mission.target)) record.airWeather = gHexes[mission.target].weather;
+  if (gAirTask.contains(mission.directive)) {
+    const airTask_s& directive = gAirTask[mission.directive];
+    record.directiveValues = {static_cast<std::int16_t>(directive.type), static_cast<std::int16_t>(directive.airHq)};
+  }
+  if (gHexes.contains(mission.target)) {
+    record.terrain = gHexes[mission.target].terrain;
+    record.groundCondition = static_cast<std::uint8_t>(GetHexGroundCondition(mission.target));
+    record.airWeather = gHexes[mission.target].weather;
+  }
   record.bombMissions[mission.side] = static_cast<std::int16_t>(mission.strike.size());
   record.escortMissions[mission.side] = static_cast<std::int16_t>(mission.escorts.size());
 }
