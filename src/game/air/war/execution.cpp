@@ -45,15 +45,15 @@ constexpr int kSettledInterdiction = 99;
 // The strike kind of ApplyAirToGroundHits for a unit alone.
 constexpr int kStrikeUnitOnly = 0;
 
-bool IsDateBefore(const airTaskDate_s& date, int year, int month, int day) {
-  return std::tie(year, month, day) < std::tie(date.year, date.month, date.day);
-}
+// A date of a directive as one comparable number; year 0 is no date.
+int DayNumber(int year, int month, int day) { return (year * 100 + month) * 100 + day; }
+int DayNumber(const airTaskDate_s& date) { return DayNumber(date.year, date.month, date.day); }
 
+// From its start date to its end date, both included; an unset date does not limit it.
 bool WithinDates(const airTask_s& directive) {
-  const int year = gGame.year, month = gGame.month, day = gGame.day;
-  if (directive.startDate.year > 0 && IsDateBefore(directive.startDate, year, month, day)) return false;
-  return directive.endDate.year == 0 || !IsDateBefore(directive.endDate, year, month, day) ||
-         std::tie(year, month, day) == std::tie(directive.endDate.year, directive.endDate.month, directive.endDate.day);
+  const int today = DayNumber(gGame.year, gGame.month, gGame.day);
+  if (directive.startDate.year > 0 && today < DayNumber(directive.startDate)) return false;
+  return directive.endDate.year == 0 || today <= DayNumber(directive.endDate);
 }
 
 // A directive flies on the days of its schedule (none set means every day), in its part of the day.

@@ -135,6 +135,38 @@ TEST_F(AirWarTest, AGroundAttackKeepsToItsWeatherAndItsAircraftLimits) {
   }
 }
 
+// The game stands at 22 June 1941.
+TEST_F(AirWarTest, ADirectiveFliesFromItsStartDateToItsEndDate) {
+  gGame.year = 1941;
+  gGame.month = 6;
+  gGame.day = 22;
+  struct Case {
+    const char* name;
+    airTaskDate_s start, end;
+    bool flies;
+  } const cases[] = {
+      {"no dates", {}, {}, true},
+      {"started the day before", {1941, 6, 21}, {}, true},
+      {"starts today", {1941, 6, 22}, {}, true},
+      {"starts tomorrow", {1941, 6, 23}, {}, false},
+      {"ends today", {}, {1941, 6, 22}, true},
+      {"ends next month", {}, {1941, 7, 1}, true},
+      {"ended yesterday", {}, {1941, 6, 21}, false},
+      {"ended last year", {}, {1940, 12, 31}, false},
+  };
+  for (const Case& c : cases) {
+    const DirectiveId id = Directive(kDirectiveGroundAttack, kTarget, bombers);
+    gAirTask[id].startDate = c.start;
+    gAirTask[id].endDate = c.end;
+
+    RunAirExecution(kSideAxis);
+
+    EXPECT_EQ(Total(gAirTask[id].sorties) > 0, c.flies) << c.name;
+    gAirTask[id].inactive = 1;
+    gAirGroups[bombers].traveled = 0;
+  }
+}
+
 TEST_F(AirWarTest, ADirectiveThatIsOffOrOfTheOtherSideDoesNotFly) {
   const DirectiveId off = Directive(kDirectiveGroundAttack, kTarget, bombers);
   gAirTask[off].inactive = 1;
