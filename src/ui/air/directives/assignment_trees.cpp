@@ -16,11 +16,10 @@
 namespace qv {
 namespace {
 
-constexpr int kIncompatibleAircraftReason = 2;
-constexpr int kFighterClass = 0;
+constexpr int kIncompatibleAircraftReason = 2;  // "INCOMPATIBLE AC TYPE"
 
 bool IsIncompatible(const airGroup_s& group) {
-  if (gAircraft.get(group.airType).type == kFighterClass) return false;
+  if (gAircraft.get(group.airType).type == kAircraftFighter) return false;
   return std::ranges::find(group.noFlyMission, kIncompatibleAircraftReason) != group.noFlyMission.end();
 }
 
