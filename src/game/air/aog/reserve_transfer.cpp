@@ -140,7 +140,8 @@ void ReserveTransfer_c::RebuildEntries() {
     if (IsAirGroupDepleted(id)) ++depletedCount;
   }
 
-  // A lower AOG is filled at once with the best crews that it has room for.
+  // A lower AOG is filled at once with the best crews that it has room for; with "Multiple air bases" only its
+  // command points bound them, since the overflow goes to the next bases.
   if (div && div->LevelRank() < 2) {
     std::ranges::stable_sort(entries, std::greater{}, [](const reserveEntry_s& entry) {
       const airGroup_s& group = gAirGroups[entry.group];
@@ -148,7 +149,7 @@ void ReserveTransfer_c::RebuildEntries() {
     });
     for (reserveEntry_s& entry : entries) {
       if (!div->CanAcceptAirGroup(entry.group) || IsAirGroupDepleted(entry.group)) continue;
-      if (!CanSelect(entry.group, false, false)) break;
+      if (!CanSelect(entry.group, gMultipleAirBases, /*show=*/false)) break;
       entry.selected = true;
       entry.base = targetBase;
     }
