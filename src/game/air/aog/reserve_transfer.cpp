@@ -89,8 +89,7 @@ std::vector<UnitId> ExtraBaseCandidates(UnitId target, int smallestGroup) {
       for (int y = centre.y - ring; y <= centre.y + ring; ++y) {
         const Hex hex{x, y};
         if (HexStepDistance(centre, hex) != ring || !IsHexOnMap(hex)) continue;
-        if (ListAirBaseUnitInHex(hex, gGame.side) < 1) continue;
-        const UnitId base = HexAirBaseUnit(hex);
+        const UnitId base = FriendlyAirBaseAt(hex, gGame.side);
         if (base > 0 && FreeRoom(base) > smallestGroup) bases.push_back(base);
       }
     }
