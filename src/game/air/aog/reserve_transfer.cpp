@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <tuple>
 
 #include "engine/hex_grid.h"
@@ -169,7 +170,8 @@ void ReserveTransfer_c::DistributeToAirBases(bool multipleBases) {
   int smallest = INT_MAX;
   for (const reserveEntry_s& entry : entries) smallest = std::min(smallest, AirGroupBaseSpace(entry.group));
 
-  int free = FreeRoom(targetBase);
+  // Wide enough for the room of a base that already holds the most groups, less what is sent there all the same.
+  std::int64_t free = FreeRoom(targetBase);
   UnitId current = targetBase;
   std::vector<UnitId> candidates;
   bool gathered = false;

@@ -102,6 +102,19 @@ TEST_F(ReserveTransfer, WithMultipleBasesTheOverflowGoesToTheNearestBaseWithRoom
   EXPECT_TRUE(panel.extraBases.empty());
 }
 
+TEST_F(ReserveTransfer, AFullBaseWithNoOtherInReachKeepsTheOverflow) {
+  const AirDivId other = AddAirDiv(u"KG 9", kLowLevel, fleet);
+  for (int i = 0; i < 20; ++i) AddGroupTo(other, "On map", bomber, field);  // no more room at all
+  panel.targetAog = fleet;
+  for (int i = 0; i < 2; ++i) panel.entries.push_back({AddReserveGroup(50)});
+  for (const reserveEntry_s& entry : std::vector(panel.entries)) ASSERT_TRUE(panel.ToggleEntry(entry.group, true));
+
+  panel.DistributeToAirBases(true);
+  EXPECT_EQ(panel.entries[0].base, field);
+  EXPECT_EQ(panel.entries[1].base, field);
+  EXPECT_TRUE(panel.extraBases.empty());
+}
+
 TEST_F(ReserveTransfer, UntickingMultipleBasesUnticksFromTheBottomUntilTheRestFits) {
   gCities[gUnits[field].atCity].abSize = 1;  // 100 aircraft; more than 300 % is refused
   panel.targetAog = fleet;
