@@ -390,11 +390,13 @@ void PromptLayerAlpha(int id) {
 void AddAlphaTab(const Column& column) {
   AddText(column.FromRight(180), 205, u"APLHA CHANNEL");
   int y = kListTop;
+  // Clear, water and desert hexes have no overlay, so their layers have no rows; clear's place heads the terrains.
   for (int layer = 1; layer < std::ssize(kLayerNames); ++layer) {
     if (layer == 3 || layer == 14 || layer == 26) continue;
     if (layer == kFirstTerrainLayer) {
       AddScrollText(column.FromRight(215), y, u"terrain").Color(GC_INACTIVE);
-      y += 20;
+      y += 40;
+      continue;
     }
     AddScrollTextButton(kIndexButtonBase + layer, PromptLayerAlpha, column.FromRight(210), y, kLayerNames[layer]);
     AddScrollText(column.FromRight(110), y, u"%d", gTileLayerAlpha[layer]);
