@@ -1,6 +1,7 @@
 #include "ui/editor/units/units_editor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
@@ -168,6 +169,14 @@ void AddListFilters(int step) {
 
 }  // namespace
 
+std::u16string_view HqKindLongName(int hq) {
+  static constexpr std::u16string_view kNames[] = {
+      u"0 - None",  u"1 - High Command", u"2 - Army Group/Front", u"3 - Army",
+      u"4 - Corps", u"5 - Air Base",     u"6 - Construction",     u"7 - Amphib HQ",
+  };
+  return hq >= 0 && hq < static_cast<int>(std::size(kNames)) ? kNames[hq] : std::u16string_view();
+}
+
 std::u16string UnitEditorLabel(UnitId unit) { return Format(u"%s %s", gUnits.get(unit).name, ToeOf(unit).suffix); }
 
 void RefreshUnitsEditor() { InvalidateWindow(kWindowEditorUnits); }
@@ -198,9 +207,11 @@ void AddUnitsEditorList(int step) {
     AddListRow(id, row, top + row * step);
     ++row;
   }
-  const int scrollTo = state.scrollToCurrent ? kRowId + std::max(gSelectedUnit - 10, 0) : 0;
+  // The tag picker asks for it too, after a pick, since the list comes back in place of the picker.
+  const bool requested = std::exchange(state.scrollToCurrent, false);
+  const bool tagsChanged = std::exchange(gTagPicker.changed, false);
+  const int scrollTo = requested || tagsChanged ? kRowId + std::max(gSelectedUnit - 10, 0) : 0;
   SetScrollArea(kScrollVertical, 600, top, 1010, gCurrentPanel->height - 45, scrollTo);
-  state.scrollToCurrent = false;
 }
 
 // --- The header rows ---
