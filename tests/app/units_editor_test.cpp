@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/images.h"
+#include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
 #include "engine/text/format.h"
 #include "game/data/air_group.h"
@@ -9,6 +10,7 @@
 #include "game/data/sides.h"
 #include "game/data/toe.h"
 #include "game/data/unit.h"
+#include "game/events/tags.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/save/save_folders.h"
 #include "game/state/run_flags.h"
@@ -269,6 +271,33 @@ TEST_F(UnitsEditor, PickersWriteTheRecordOfTheScreenThatOpenedThem) {
   }
   gEditLeader = 0;
   gEditAirGroup = 0;
+}
+
+// The tag button opens the tag picker in place of the list; a pick closes it, and the list comes back to the unit.
+TEST_F(UnitsEditor, TheTagPickerTagsTheUnitAndTheListComesBackToIt) {
+  const UnitId unit = FirstUnit([](UnitId id) { return id > 200 && gUnits[id].unitTagID == 0; });
+  ASSERT_GT(unit, 0);
+  Show(unit);
+  const auto listOffset = [] { return FindPanel(kWindowEditorUnits)->elements->vertical.offset; };
+  FindPanel(kWindowEditorUnits)->elements->vertical.offset = 0;
+
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"< no tag >"));
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, u"PICK TAG"));
+  EXPECT_FALSE(PanelShows(kWindowEditorUnits, u"PICK UNIT"));
+  ScriptAnswers({u"Second Panzer Group"});
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"< ADD NEW TAG >"));
+  const int tag = gUnits[unit].unitTagID;
+  ASSERT_GT(tag, 0);
+  EXPECT_EQ(gEventTags[tag].name, u"Second Panzer Group");
+  EXPECT_TRUE(gEventTags[tag].members.contains(unit));
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, u"PICK UNIT"));
+  EXPECT_GT(listOffset(), 0);
+
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"Second Panzer Group"));
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"< CLEAR TAG >"));
+  EXPECT_EQ(gUnits[unit].unitTagID, 0);
+  EXPECT_FALSE(gEventTags[tag].members.contains(unit));
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, u"< no tag >"));
 }
 
 }  // namespace
