@@ -178,9 +178,13 @@ TEST_F(UnitsEditor, TheTemplatePickerWritesTheUnitsTemplate) {
   const UnitId unit = FirstUnit([](UnitId id) { return gUnits[id].hq == 0; });
   Show(unit);
   const ToeId before = gUnits[unit].type;
-  const ToeId other = before == 1 ? 2 : 1;
+  ToeId other = 1;
+  while (other == before || gObList[other].name.view().empty()) ++other;
   ASSERT_TRUE(ClickId(kWindowEditorUnits, 31));
   ASSERT_TRUE(IsWindowOpen(kWindowPickToe));
+  // A row names the template by its suffix alone.
+  EXPECT_TRUE(PanelShows(kWindowPickToe, Format(u"----  %s", gObList[other].suffix)));
+  EXPECT_FALSE(PanelShows(kWindowPickToe, Format(u"---- %s", gObList[other].name)));
   ASSERT_TRUE(ClickId(kWindowPickToe, 100 + other));
   EXPECT_EQ(gUnits[unit].type, other);
   EXPECT_TRUE(IsWindowOpen(kWindowEditorUnits));

@@ -229,8 +229,8 @@ void BuildToePicker(int window) {
                   ClosePicker(kWindowPickToe);
                 }};
   for (int id = 0; id < gObList.size(); ++id) {
-    // The name is printed with no characters: the row is the suffix alone.
-    picker.rows.push_back({id, Format(u"---- %.s %s", gObList[id].name, gObList[id].suffix)});
+    // The name takes no room in the row, which shows the suffix alone; FIND and PICK name the whole template.
+    picker.rows.push_back({id, Format(u"----  %s", gObList[id].suffix)});
   }
   picker.choose = PickToe;
   picker.current = std::max(gToeDisplayOb - 10, 0);
