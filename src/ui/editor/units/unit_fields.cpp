@@ -21,6 +21,7 @@
 #include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/editor/unit_edits.h"
+#include "game/editor/unit_records.h"
 #include "game/rules/date_steps.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/lifecycle/unit_creation.h"
@@ -218,13 +219,6 @@ void AddStatusRows(int step) {
   }
 }
 
-bool HasRenameEntry(UnitId base) {
-  for (UnitId id : UnitIds()) {
-    if (gUnits[id].renameUnit == base) return true;
-  }
-  return false;
-}
-
 // Whether the HQ kind row opens the city picker: air bases, anti-aircraft and naval units, but no amphibious HQ.
 bool AttachesToCity(const unit_s& unit) {
   const int toeType = ToeOf(unit).type;
@@ -234,7 +228,7 @@ bool AttachesToCity(const unit_s& unit) {
 
 void AddOrganisationRows(int step) {
   unit_s& unit = Current();
-  if (!HasRenameEntry(gSelectedUnit)) {
+  if (FirstRenameEntryOf(gSelectedUnit) == 0) {
     AddText(kLabelX, Row(step, 9), u"Use to rename:");
     AddTextButton(
         70509, [] { OpenHqPicker(true); }, kValueX, Row(step, 9), u"%d", unit.renameUnit);

@@ -18,6 +18,7 @@
 #include "game/data/object_code.h"
 #include "game/data/toe.h"
 #include "game/data/unit.h"
+#include "game/editor/unit_records.h"
 #include "game/events/tags.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/unit/combat_value.h"
@@ -221,14 +222,6 @@ namespace {
 void EditUnitName() {
   PromptNarrowTextF(Current().name.data(), 40, u"Enter Unit Name");
   RefreshUnitsEditor();
-}
-
-// The first unit that is a rename entry of this one; 0 when none is.
-UnitId FirstRenameEntryOf(UnitId base) {
-  for (UnitId id : UnitIds()) {
-    if (gUnits[id].renameUnit == base) return id;
-  }
-  return 0;
 }
 
 void AddTagRow(int step) {
