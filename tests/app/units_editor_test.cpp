@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
 #include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
 #include "engine/text/format.h"
+#include "engine/theme/gui_fonts.h"
 #include "game/data/air_group.h"
 #include "game/data/game_record.h"
 #include "game/data/leader.h"
@@ -295,7 +297,8 @@ TEST_F(UnitsEditor, TheTagPickerTagsTheUnitAndTheListComesBackToIt) {
   EXPECT_EQ(gEventTags[tag].name, u"Second Panzer Group");
   EXPECT_TRUE(gEventTags[tag].members.contains(unit));
   EXPECT_TRUE(PanelShows(kWindowEditorUnits, u"PICK UNIT"));
-  EXPECT_GT(listOffset(), 0);
+  // The unit's row comes to lie ten rows below the top of the list.
+  EXPECT_EQ(listOffset(), (unit - 10) * (TextHeight(FONT_EDITOR) + 1));
 
   ASSERT_TRUE(ClickText(kWindowEditorUnits, u"Second Panzer Group"));
   ASSERT_TRUE(ClickText(kWindowEditorUnits, u"< CLEAR TAG >"));

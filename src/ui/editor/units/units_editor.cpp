@@ -202,17 +202,21 @@ void AddUnitsEditorList(int step) {
     AddScrollTextButton(70603, ClearMarkedUnits, 710, top, u"Clear Marked Units");
     row = 2;
   }
+  // A scroll request puts the current unit about ten rows below the top of the list.
+  const UnitId firstInView = gSelectedUnit - 10;
+  int firstRowInView = -1;
   for (UnitId id = 0; id < kUnitSlots; ++id) {
     if (state.listMarkedOnly && !IsUnitMarked(id)) continue;
     if (state.listTaggedOnly && gUnits[id].unitTagID < 1) continue;
+    if (firstRowInView < 0 && id >= firstInView) firstRowInView = row;
     AddListRow(id, row, top + row * step);
     ++row;
   }
+  SetScrollArea(kScrollVertical, 600, top, 1010, gCurrentPanel->height - 45);
   // The tag picker asks for it too, after a pick, since the list comes back in place of the picker.
   const bool requested = std::exchange(state.scrollToCurrent, false);
   const bool tagsChanged = std::exchange(gTagPicker.changed, false);
-  const int scrollTo = requested || tagsChanged ? kRowId + std::max(gSelectedUnit - 10, 0) : 0;
-  SetScrollArea(kScrollVertical, 600, top, 1010, gCurrentPanel->height - 45, scrollTo);
+  if ((requested || tagsChanged) && firstRowInView >= 0) gCurrentPanel->savedScrollY = firstRowInView * step;
 }
 
 // --- The header rows ---
