@@ -36,7 +36,7 @@ constexpr int kRowHeight = 20;
 
 enum Column : int { kNumber = 20, kType = 60, kHq = 180, kTarget = 420, kTime = 500, kStatus = 610 };
 // Where the figures end.
-enum FigureColumn : int { kBattles = 760, kSorties = 850, kLosses = 940, kEnemyLosses = 1010 };
+enum FigureColumn : int { kBattles = 790, kSorties = 900, kLosses = 1010, kEnemyLosses = 1150 };
 
 int Total(const Array<std::int32_t, kAirDaysPerTurn>& days) { return std::accumulate(days.begin(), days.end(), 0); }
 
@@ -136,7 +136,7 @@ void AddList() {
     AddScrollText(kType, y + 4, u"TOTAL");
     AddFigures(y + 4, totals.battles, totals.sorties, totals.losses, totals.enemyLosses);
   }
-  SetScrollArea(kScrollVertical, 10, kListTop, 1015, gCurrentPanel->height - 20);
+  SetScrollArea(kScrollVertical, 10, kListTop, gCurrentPanel->width - 10, gCurrentPanel->height - 20);
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ void DrawAirDirectiveSummaryWindow(int window) {
   const Rect bounds = GetWindowGeometry(window);
   const PanelFrames frames(window, FramePicture(kFrameAirDirectives));
   frames.Below(81);
-  DrawLine(bounds.left + 5, bounds.top + kListTop - 3, bounds.left + 1030, bounds.top + kListTop - 3, kRuleColor);
+  DrawLine(bounds.left + 5, bounds.top + kListTop - 3, bounds.right - 5, bounds.top + kListTop - 3, kRuleColor);
 }
 
 }  // namespace qv

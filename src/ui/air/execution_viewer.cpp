@@ -32,7 +32,7 @@ constexpr int kRight = kAirExecutionPanelSize.width - kMargin;
 constexpr int kTabsY = 8;
 constexpr int kPageTop = 38;
 constexpr int kLineHeight = 15;
-constexpr int kMessageLines = 7;
+constexpr int kMessageLines = 6;  // above the progress bar
 constexpr int kSecondColumn = 290;
 constexpr int kColumnWidth = 250;
 

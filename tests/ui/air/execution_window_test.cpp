@@ -110,15 +110,15 @@ TEST_F(AirExecutionViewerTest, TheMessagesPageFollowsTheNewestAirExecutionLines)
   AddGameEvent(LogCategory::Freight, u"Freight line");
   ASSERT_TRUE(ClickText(kWindowAirExecution, u"MESSAGES"));
   std::vector<std::string> shown = PanelTexts(kWindowAirExecution);
-  EXPECT_THAT(shown, testing::Not(testing::Contains("Mission 2")));
-  EXPECT_THAT(shown, testing::IsSupersetOf({"Mission 3", "Mission 9"}));
+  EXPECT_THAT(shown, testing::Not(testing::Contains("Mission 3")));
+  EXPECT_THAT(shown, testing::IsSupersetOf({"Mission 4", "Mission 9"}));
   EXPECT_THAT(shown, testing::Not(testing::Contains("Freight line")));
 
   AddGameEvent(LogCategory::AirExecution, u"Mission 10");
   AirExecutionLogChanged();
   RedrawAllWindows();
   EXPECT_TRUE(PanelShows(kWindowAirExecution, u"Mission 10"));
-  EXPECT_FALSE(PanelShows(kWindowAirExecution, u"Mission 3"));
+  EXPECT_FALSE(PanelShows(kWindowAirExecution, u"Mission 4"));
 }
 
 TEST_F(AirExecutionViewerTest, ANewLogLineLeavesTheStatsPageAsItWas) {
