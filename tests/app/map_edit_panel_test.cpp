@@ -7,6 +7,7 @@
 #include "game/data/hex_art.h"
 #include "game/data/hex_map.h"
 #include "game/data/map_region.h"
+#include "game/data/map_text.h"
 #include "game/state/map_layers.h"
 #include "game/state/run_flags.h"
 #include "game/state/selection.h"
@@ -16,6 +17,7 @@
 #include "support/headless_app.h"
 #include "ui/editor/hex_art_editor.h"
 #include "ui/editor/map_edit_state.h"
+#include "ui/map/input/map_press.h"
 #include "ui/screens/navigation.h"
 
 namespace qv {
@@ -123,6 +125,38 @@ TEST_F(MapEditPanel, TheRegionListHandsItsCurrentRegionToTheBrush) {
   EXPECT_EQ(gMapEdit.region, count);
   EXPECT_TRUE(IsWindowOpen(kWindowMap));
   EXPECT_TRUE(IsWindowOpen(kWindowTopBar));
+}
+
+// A right click paints; the selection moves to the clicked hex.
+void PaintAt(Hex hex) { ASSERT_TRUE(EditorMapClick({.hex = hex, .right = true})); }
+
+TEST_F(MapEditPanel, TheBrushNeverReachesIntoColumnZero) {
+  gMapEdit.mode = MapEditMode::WeatherZone;
+  gMapEdit.weatherZone = 5;
+  for (int x = 0; x <= 3; ++x) gHexes(x, 40).climate = 0;
+  gSelectedHex = {0, 40};
+  PaintAt({0, 40});
+  EXPECT_EQ(gHexes(0, 40).climate, 0);
+  PaintAt({3, 40});  // the row from column 0
+  EXPECT_EQ(gHexes(1, 40).climate, 0);
+  PaintAt({3, 40});
+  EXPECT_EQ(gHexes(3, 40).climate, 5);
+  EXPECT_EQ(gSelectedHex, (Hex{3, 40}));
+}
+
+TEST_F(MapEditPanel, AMapClickFindsNoTextOnceTheFirstHasNoOrigin) {
+  gMapEdit.mode = MapEditMode::Text;
+  gMapTexts.assign(2, mapText_s{});
+  gMapTexts[1].mtHX = 150;
+  gMapTexts[1].mtHY = 150;
+  PaintAt({150, 150});
+  EXPECT_EQ(gMapEdit.label, 0);
+
+  gMapTexts[0].mtHX = 10;
+  PaintAt({150, 150});
+  EXPECT_EQ(gMapEdit.label, 2);
+  PaintAt({150, 150});  // a click with a text current lets it go
+  EXPECT_EQ(gMapEdit.label, 0);
 }
 
 }  // namespace

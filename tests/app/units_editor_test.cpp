@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
+#include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
 #include "engine/text/format.h"
+#include "engine/theme/gui_fonts.h"
 #include "game/data/air_group.h"
 #include "game/data/game_record.h"
 #include "game/data/leader.h"
 #include "game/data/sides.h"
 #include "game/data/toe.h"
 #include "game/data/unit.h"
+#include "game/events/tags.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/save/save_folders.h"
 #include "game/state/run_flags.h"
@@ -176,9 +180,13 @@ TEST_F(UnitsEditor, TheTemplatePickerWritesTheUnitsTemplate) {
   const UnitId unit = FirstUnit([](UnitId id) { return gUnits[id].hq == 0; });
   Show(unit);
   const ToeId before = gUnits[unit].type;
-  const ToeId other = before == 1 ? 2 : 1;
+  ToeId other = 1;
+  while (other == before || gObList[other].name.view().empty()) ++other;
   ASSERT_TRUE(ClickId(kWindowEditorUnits, 31));
   ASSERT_TRUE(IsWindowOpen(kWindowPickToe));
+  // A row names the template by its suffix alone.
+  EXPECT_TRUE(PanelShows(kWindowPickToe, Format(u"----  %s", gObList[other].suffix)));
+  EXPECT_FALSE(PanelShows(kWindowPickToe, Format(u"---- %s", gObList[other].name)));
   ASSERT_TRUE(ClickId(kWindowPickToe, 100 + other));
   EXPECT_EQ(gUnits[unit].type, other);
   EXPECT_TRUE(IsWindowOpen(kWindowEditorUnits));
@@ -269,6 +277,34 @@ TEST_F(UnitsEditor, PickersWriteTheRecordOfTheScreenThatOpenedThem) {
   }
   gEditLeader = 0;
   gEditAirGroup = 0;
+}
+
+// The tag button opens the tag picker in place of the list; a pick closes it, and the list comes back to the unit.
+TEST_F(UnitsEditor, TheTagPickerTagsTheUnitAndTheListComesBackToIt) {
+  const UnitId unit = FirstUnit([](UnitId id) { return id > 200 && gUnits[id].unitTagID == 0; });
+  ASSERT_GT(unit, 0);
+  Show(unit);
+  const auto listOffset = [] { return FindPanel(kWindowEditorUnits)->elements->vertical.offset; };
+  FindPanel(kWindowEditorUnits)->elements->vertical.offset = 0;
+
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"< no tag >"));
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, u"PICK TAG"));
+  EXPECT_FALSE(PanelShows(kWindowEditorUnits, u"PICK UNIT"));
+  ScriptAnswers({u"Second Panzer Group"});
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"< ADD NEW TAG >"));
+  const int tag = gUnits[unit].unitTagID;
+  ASSERT_GT(tag, 0);
+  EXPECT_EQ(gEventTags[tag].name, u"Second Panzer Group");
+  EXPECT_TRUE(gEventTags[tag].members.contains(unit));
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, u"PICK UNIT"));
+  // The unit's row comes to lie ten rows below the top of the list.
+  EXPECT_EQ(listOffset(), (unit - 10) * (TextHeight(FONT_EDITOR) + 1));
+
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"Second Panzer Group"));
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"< CLEAR TAG >"));
+  EXPECT_EQ(gUnits[unit].unitTagID, 0);
+  EXPECT_FALSE(gEventTags[tag].members.contains(unit));
+  EXPECT_TRUE(PanelShows(kWindowEditorUnits, u"< no tag >"));
 }
 
 }  // namespace

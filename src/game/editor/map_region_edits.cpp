@@ -65,7 +65,7 @@ void ClearMapRegionHexes(RegionId region, bool water) {
   ForEachRegionHex(region, [water](Hex hex) {
     if (HexIsWater(hex) == water) gHexes[hex].region = 0;
   });
-  UpdateMapRegionCentre(region);
+  UpdateRegionCenter(region);
 }
 
 RegionHexCounts CountMapRegionHexes(RegionId region) {

@@ -9,9 +9,9 @@
 #include "game/data/game_record.h"
 #include "game/data/ground_element.h"
 #include "game/data/leader.h"
+#include "game/data/object_code.h"
 #include "game/data/renumber.h"
 #include "game/data/toe.h"
-#include "game/data/object_code.h"
 #include "game/data/unit.h"
 #include "game/events/tags.h"
 #include "game/theatre/theater_box.h"
@@ -99,6 +99,13 @@ void MoveUnitToSlot(UnitId to, UnitId from) {
   gGame.unitStatus[to] = gGame.unitStatus[from];
   CopyUnit(to, from);
   ClearUnitSlot(from);
+}
+
+UnitId FirstRenameEntryOf(UnitId base) {
+  for (UnitId id : UnitIds()) {
+    if (gUnits[id].renameUnit == base) return id;
+  }
+  return 0;
 }
 
 UnitId NextHqUnitAfter(UnitId unit) {

@@ -23,6 +23,9 @@ void CopyUnitToSlot(UnitId to, UnitId from);
 // Moves unit `from` into slot `to`: every reference to it follows, and the old slot is left empty.
 void MoveUnitToSlot(UnitId to, UnitId from);
 
+// The first unit that is a rename entry of `base`; 0 when none is.
+UnitId FirstRenameEntryOf(UnitId base);
+
 // The first unit after `unit` that is an HQ of levels 1 to 4; the last slot when there is none.
 UnitId NextHqUnitAfter(UnitId unit);
 

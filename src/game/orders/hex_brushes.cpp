@@ -69,7 +69,7 @@ void SwitchRegionControl(RegionId region, int control) {
   for (const Hex hex : HexesOfRegion(region)) SetControlWithSovietRail(hex, control);
 }
 
-void UpdateMapRegionCentre(RegionId region) {
+void UpdateRegionCenter(RegionId region) {
   if (!gMapRegions.contains(region)) return;
   std::vector<Hex> hexes = HexesOfRegion(region);
   std::erase_if(hexes, [](Hex hex) { return hex.y == 0; });

@@ -24,6 +24,6 @@ void SwitchHexControl(Hex hex, int control);
 void SwitchRegionControl(RegionId region, int control);
 
 // Makes the mean of the region's hexes its centre; (0, 0) when it has none.
-void UpdateMapRegionCentre(RegionId region);
+void UpdateRegionCenter(RegionId region);
 
 }  // namespace qv

@@ -72,6 +72,8 @@ void MarkDuplicateAreas(std::span<AirTaskMapView> views);
 // all of them.
 void DrawAirTaskViewFrames(std::span<AirTaskMapView> views);
 
+// What a directive draws on: "7 AOGs", "1 Air Group"; empty when the air war picks its forces.
+std::u16string AssignedForcesText(int aogs, int groups);
 // "All", "> Poor" and so on; a negative index takes the directive's own setting.
 std::u16string FlyWeatherText(const airTask_s& directive, int index);
 // "Custom (n)", or the doctrine's level for the directive's type; empty when the owner HQ has no doctrine.

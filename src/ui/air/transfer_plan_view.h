@@ -17,8 +17,8 @@ void DrawLines(const airDiv_c& div);
 void DrawTargetMarks(const transferPlan_c& plan);
 // The box that the move would fill.
 void DrawMoveTool(const airDiv_c& div);
-// An outline, `width` pixels thick, inside the map window.
-void DrawRectOutline(const Rect& rect, Color color, int width, bool dashed);
+// An outline, `width` pixels thick, clipped to the map window.
+void DrawMapRectOutline(const Rect& rect, Color color, int width);
 // The same in dashes.
 void DrawDashedRect(const Rect& rect, Color color, int width);
 

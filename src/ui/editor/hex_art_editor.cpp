@@ -91,7 +91,6 @@ void AddThumbnail(int slot, int x, int y) {
 }
 
 // The hex's current index is plain text with a mark; any other is a button that stores it.
-template <class... Args>
 void AddIndexLabel(bool current, int id, ClickHandler store, int x, int y, std::u16string label) {
   if (current) {
     AddScrollText(x, y, label + u" ***");
@@ -320,22 +319,13 @@ void AddTileRows(const Column& column, TileSet& tiles, ClickHandler store, std::
     const int slot = tiles.Tile(0, index);
     if (slot <= 0) continue;
     AddThumbnail(slot, column.FromRight(210), row - 20);
-    const std::u16string label = Format(u"%d", index);
-    if (current == index) {
-      AddScrollText(column.FromRight(120), row, label + u" ***");
-    } else {
-      AddScrollTextButton(kIndexButtonBase + index, store, column.FromRight(120), row, label);
-    }
+    AddIndexLabel(current == index, kIndexButtonBase + index, store, column.FromRight(120), row, Format(u"%d", index));
     row += kRowStep;
   }
 }
 
 void AddNoneRow(const Column& column, ClickHandler store, int current) {
-  if (current == 0) {
-    AddScrollText(column.FromRight(120), kListTop + 20, u"NONE ***");
-  } else {
-    AddScrollTextButton(kIndexButtonBase, std::move(store), column.FromRight(120), kListTop + 20, u"NONE");
-  }
+  AddIndexLabel(current == 0, kIndexButtonBase, std::move(store), column.FromRight(120), kListTop + 20, u"NONE");
 }
 
 ClickHandler StoreIndex(std::int16_t hexArt_s::*field) {
@@ -390,11 +380,13 @@ void PromptLayerAlpha(int id) {
 void AddAlphaTab(const Column& column) {
   AddText(column.FromRight(180), 205, u"APLHA CHANNEL");
   int y = kListTop;
+  // Clear, water and desert hexes have no overlay, so their layers have no rows; clear's place heads the terrains.
   for (int layer = 1; layer < std::ssize(kLayerNames); ++layer) {
     if (layer == 3 || layer == 14 || layer == 26) continue;
     if (layer == kFirstTerrainLayer) {
       AddScrollText(column.FromRight(215), y, u"terrain").Color(GC_INACTIVE);
-      y += 20;
+      y += 40;
+      continue;
     }
     AddScrollTextButton(kIndexButtonBase + layer, PromptLayerAlpha, column.FromRight(210), y, kLayerNames[layer]);
     AddScrollText(column.FromRight(110), y, u"%d", gTileLayerAlpha[layer]);

@@ -134,9 +134,6 @@ void AddCityLine(Hex hex) {
 
 // --- TILE: the hex's tiles ---
 
-int TerrainOf(Hex hex) { return gHexes.get(hex.x, hex.y).terrain; }
-bool IsWaterHex(Hex hex) { return TerrainOf(hex) == kTerrainWater || TerrainOf(hex) == kTerrainFerry; }
-
 void AddTilesAt(Hex hex, Point corner, Color base, Color overlay) {
   constexpr int kScaledSide = kTileSide * 7 / 10;
   const hexArt_s& art = gHexArt[hex];
@@ -146,7 +143,7 @@ void AddTilesAt(Hex hex, Point corner, Color base, Color overlay) {
   };
   add(BaseTileSlot(hex, art.baseCurArtIdx), base);
   if (art.customArtIdx > 0) add(gCustomTileArt.Tile(0, art.customArtIdx), base);
-  if (HasTerrainOverlay(TerrainOf(hex))) add(OverlayTileSlot(hex, art.terrCurArtIdx), overlay);
+  if (HasTerrainOverlay(HexTerrain(hex))) add(OverlayTileSlot(hex, art.terrCurArtIdx), overlay);
 }
 
 void AddTilePreview(Hex hex) {
@@ -161,7 +158,7 @@ void AddTilePreview(Hex hex) {
 
 void AddHexIndices(Hex hex) {
   const hexArt_s& art = gHexArt[hex];
-  const int terrain = TerrainOf(hex);
+  const int terrain = HexTerrain(hex);
   SelectFont(FONT_SMALL);
   AddText(200, 48, u"Terrain:");
   AddText(260, 48, gTerrainTitles[terrain]);
@@ -217,7 +214,7 @@ void AddSideIndices(Hex hex) {
 
     const Hex neighbour = HexNeighbor(hex, side);
     if (MapGrid<int>::contains(neighbour)) {
-      const bool sameKind = IsWaterHex(neighbour) == IsWaterHex(hex);
+      const bool sameKind = HexIsWater(neighbour) == HexIsWater(hex);
       AddSideRow(810, 33 + 15 * coastRow++, side, Format(u"%d", art.coastArtIdx[side]), !sameKind, kDim);
     }
     AddSideRow(930, y, side, Format(u"%d", art.borderArtIdx[side]), true, kFull);
@@ -232,12 +229,12 @@ bool HasTerrainOverlay(int terrain) {
 
 int BaseTileSlot(Hex hex, int index) {
   const TileVariants variants;
-  const BaseTile base = BaseTileOf(TerrainOf(hex), variants.Ground(hex));
+  const BaseTile base = BaseTileOf(HexTerrain(hex), variants.Ground(hex));
   return gTerrainTileArt[base.terrain].Tile(base.variant, index);
 }
 
 int OverlayTileSlot(Hex hex, int index) {
-  const int terrain = TerrainOf(hex);
+  const int terrain = HexTerrain(hex);
   if (!gTerrainTileArt.contains(terrain)) return 0;
   const TileVariants variants;
   return gTerrainTileArt[terrain].Tile(variants.Cover(gHexes[hex], variants.Ground(hex)), index);
@@ -249,7 +246,7 @@ void AddTerrainModeContents() {
   AddText(20, 68, u"Hex: %d,%d", hex.x, hex.y);
   AddCityLine(hex);
   AddText(200, 48, u"Terrain:");
-  AddText(250, 48, gTerrainTitles[TerrainOf(hex)]);
+  AddText(250, 48, gTerrainTitles[HexTerrain(hex)]);
   AddTerrainGrid();
   AddHexsideDiagram();
 }

@@ -219,11 +219,10 @@ void AddProfileList(int current) {
     AddScrollTextButton(kProfileSlotButton + slot, SelectMapTextProfile, 510, y, u"%d - %.18s  ( %d map text entries )",
                         gMapTextProfiles[slot].id, gMapTextProfiles[slot].name, CountMapTextsOfProfile(slot));
   }
-  for (int free = slot; free < kMapTextProfileSlots; ++free) {
-    if (gMapTextProfiles[free].id > 0) continue;
+  // The list ends at the first free slot, which a new profile takes.
+  if (slot < kMapTextProfileSlots) {
     SelectFont(FONT_HEADER_SMALL);
-    AddScrollTextButton(kProfileSlotButton + free, AddMapTextProfile, 510, y, u"<add new profile>");
-    break;
+    AddScrollTextButton(kProfileSlotButton + slot, AddMapTextProfile, 510, y, u"<add new profile>");
   }
   SetScrollArea(kScrollVertical, 500, 18, 900, 123);
 }

@@ -180,7 +180,10 @@ void AddRegionRecord(int step) {
 }  // namespace
 
 void DrawRegionEditor(int window) {
-  EnsureMapRegionList();
+  if (gMapRegions.empty()) {
+    EnsureMapRegionList();
+    gEditRegion = 1;
+  }
   gEditRegion = std::max(1, gEditRegion);
   gCurrentScreen = kWindowEditorMapRegions;
   gColorPicker.shown = true;

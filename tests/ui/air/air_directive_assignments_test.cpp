@@ -72,6 +72,20 @@ TEST_F(DirectiveAssignments, OnlyAnAogOfAnotherArmyIsABadAssignment) {
   EXPECT_EQ(gAdPanelTrees.extra[0].aogIndex, otherWing);
 }
 
+// Its sub-AOGs come with it into the record, and are listed in its tree only, whichever was assigned first.
+TEST_F(DirectiveAssignments, AnotherArmysAogIsOneExtraTreeWithItsSubAogs) {
+  for (const bool wingFirst : {false, true}) {
+    ClearDirectiveAogAssignments(directive);
+    if (wingFirst) AssignAirDivToDirective(directive, otherWing);
+    AssignAirDivToDirective(directive, otherFleet);
+    BuildDirectiveAogTrees(directive);
+    ASSERT_EQ(gAdPanelTrees.extra.size(), 1u) << "wing first: " << wingFirst;
+    EXPECT_EQ(gAdPanelTrees.extra[0].aogIndex, otherFleet);
+    ASSERT_EQ(gAdPanelTrees.extra[0].children.size(), 1u);
+    EXPECT_EQ(gAdPanelTrees.extra[0].children[0].aogIndex, otherWing);
+  }
+}
+
 TEST_F(DirectiveAssignments, AssigningAnAogEmptiesTheSlotsAndUnassigningTakesItsWholeTree) {
   AssignGroupToAirDirective(directive, first, false);
   ASSERT_EQ(gAirGroups[first].airTask, directive);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <tuple>
 
 #include "engine/hex_grid.h"
@@ -89,8 +90,7 @@ std::vector<UnitId> ExtraBaseCandidates(UnitId target, int smallestGroup) {
       for (int y = centre.y - ring; y <= centre.y + ring; ++y) {
         const Hex hex{x, y};
         if (HexStepDistance(centre, hex) != ring || !IsHexOnMap(hex)) continue;
-        if (ListAirBaseUnitInHex(hex, gGame.side) < 1) continue;
-        const UnitId base = HexAirBaseUnit(hex);
+        const UnitId base = FriendlyAirBaseAt(hex, gGame.side);
         if (base > 0 && FreeRoom(base) > smallestGroup) bases.push_back(base);
       }
     }
@@ -140,7 +140,8 @@ void ReserveTransfer_c::RebuildEntries() {
     if (IsAirGroupDepleted(id)) ++depletedCount;
   }
 
-  // A lower AOG is filled at once with the best crews that it has room for.
+  // A lower AOG is filled at once with the best crews that it has room for; with "Multiple air bases" only its
+  // command points bound them, since the overflow goes to the next bases.
   if (div && div->LevelRank() < 2) {
     std::ranges::stable_sort(entries, std::greater{}, [](const reserveEntry_s& entry) {
       const airGroup_s& group = gAirGroups[entry.group];
@@ -148,7 +149,7 @@ void ReserveTransfer_c::RebuildEntries() {
     });
     for (reserveEntry_s& entry : entries) {
       if (!div->CanAcceptAirGroup(entry.group) || IsAirGroupDepleted(entry.group)) continue;
-      if (!CanSelect(entry.group, false, false)) break;
+      if (!CanSelect(entry.group, gMultipleAirBases, /*show=*/false)) break;
       entry.selected = true;
       entry.base = targetBase;
     }
@@ -169,7 +170,8 @@ void ReserveTransfer_c::DistributeToAirBases(bool multipleBases) {
   int smallest = INT_MAX;
   for (const reserveEntry_s& entry : entries) smallest = std::min(smallest, AirGroupBaseSpace(entry.group));
 
-  int free = FreeRoom(targetBase);
+  // Wide enough for the room of a base that already holds the most groups, less what is sent there all the same.
+  std::int64_t free = FreeRoom(targetBase);
   UnitId current = targetBase;
   std::vector<UnitId> candidates;
   bool gathered = false;

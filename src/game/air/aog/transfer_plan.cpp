@@ -20,9 +20,6 @@ namespace {
 // Beyond the map, so that a box around no bases has its centre off the map.
 constexpr int kFarCorner = 999;
 
-// 0 when the side has no air base there.
-UnitId FriendlyAirBaseAt(Hex hex, Side side) { return ListAirBaseUnitInHex(hex, side) > 0 ? HexAirBaseUnit(hex) : 0; }
-
 // The owner's own groups are about to leave, so they take room only where they are bound.
 int RoomFor(AirDivId owner, UnitId base, AirGroupId extraGroup = 0) {
   return gAirDivs.GetAirBase(base).FreeCapacity(/*countArriving=*/true, /*byToe=*/true, owner, extraGroup);

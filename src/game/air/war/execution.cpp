@@ -239,8 +239,8 @@ void RunAirExecution(Side side) {
   ClearTurnLossTables();
   CapAllMileage();
   gAirExecutionProgress = {.stepsPlanned = CountFlyingDirectives(side)};
-  // A human side follows its missions in the air execution viewer.
-  ProgressPanel panel(gGame.IsComputerRun(side));
+  // The panel shows a computer side's steps, and lets a player follow the missions page by page.
+  ProgressPanel panel;
   AddGameEvent(LogCategory::AirExecution, u"Air execution of the %s side, turn %d",
                side == kSideAxis ? u"Axis" : u"Soviet", gGame.turn);
   for (int day = 0; day < kAirDaysPerTurn; ++day) {

@@ -152,6 +152,8 @@ int ListAirBaseUnitInHex(Hex hex, Side side, hexUnitList_s* out) {
                  [=](UnitId base) { return base > 0 && gCities[HexCityId(hex)].player == side; });
 }
 
+UnitId FriendlyAirBaseAt(Hex hex, Side side) { return ListAirBaseUnitInHex(hex, side) > 0 ? HexAirBaseUnit(hex) : 0; }
+
 int ListAirGroupsAtBaseInHex(Hex hex, Side side, hexUnitList_s* out) {
   if (gGame.transportStack.count > 0) {
     if (out) *out = gGame.transportStack;

@@ -39,6 +39,8 @@ int ListUnitsAtHexByScan(Hex hex, ScanFilter filter, hexUnitList_s* out = nullpt
 
 // The air base unit of the hex's city, when the side holds that. Always writes `out`.
 int ListAirBaseUnitInHex(Hex hex, Side side, hexUnitList_s* out = nullptr);
+// That air base unit, or 0.
+UnitId FriendlyAirBaseAt(Hex hex, Side side);
 // The selected air groups when there are any, else those present at the side's air base on the hex.
 int ListAirGroupsAtBaseInHex(Hex hex, Side side, hexUnitList_s* out = nullptr);
 // The air groups present at the side's air base on the hex, if it is detected or the side is to move.

@@ -4,16 +4,25 @@
 
 namespace qv {
 
-void DrawRectOutline(const Rect& rect, Color color, int width, bool dashed) {
+namespace {
+
+// The four edges on the box's outermost pixels: its right column and bottom row are the last inside it.
+template <typename DrawEdge>
+void DrawEdges(const Rect& rect, Color color, int width, DrawEdge edge) {
   const Rect clip = MapClipRect();
   const auto thickness = static_cast<float>(width);
-  const auto edge = dashed ? DrawDashedLine : DrawLine;
-  edge(rect.left, rect.top, rect.right, rect.top, color, &clip, thickness);
-  edge(rect.left, rect.bottom, rect.right, rect.bottom, color, &clip, thickness);
-  edge(rect.left, rect.top, rect.left, rect.bottom, color, &clip, thickness);
-  edge(rect.right, rect.top, rect.right, rect.bottom, color, &clip, thickness);
+  const int right = rect.right - 1;
+  const int bottom = rect.bottom - 1;
+  edge(rect.left, rect.top, right, rect.top, color, &clip, thickness);
+  edge(rect.left, bottom, right, bottom, color, &clip, thickness);
+  edge(rect.left, rect.top, rect.left, bottom, color, &clip, thickness);
+  edge(right, rect.top, right, bottom, color, &clip, thickness);
 }
 
-void DrawDashedRect(const Rect& rect, Color color, int width) { DrawRectOutline(rect, color, width, true); }
+}  // namespace
+
+void DrawMapRectOutline(const Rect& rect, Color color, int width) { DrawEdges(rect, color, width, DrawLine); }
+
+void DrawDashedRect(const Rect& rect, Color color, int width) { DrawEdges(rect, color, width, DrawDashedLine); }
 
 }  // namespace qv

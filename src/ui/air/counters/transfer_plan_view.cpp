@@ -205,7 +205,7 @@ void DrawMoveTool(const airDiv_c& shown) {
   if (!plan.targetBases.empty()) {
     plan.targetRect = ComputeHexBounds(plan.targetBases, false);
     const Rect target = HexRectToScreen(plan.targetRect);
-    DrawRectOutline(target, kTargetOutline, 4, false);
+    DrawMapRectOutline(target, kTargetOutline, 4);
     DrawTargetMarks(plan);
     const Point from = Centre(target);
     const Point to = Centre(sourceRect);

@@ -20,6 +20,7 @@
 #include "game/air/directive_groups.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
+#include "game/rules/unit/name_abbreviation.h"
 #include "game/state/map_layers.h"
 #include "game/text/names.h"
 #include "ui/air/counters/air_map_counters.h"
@@ -39,6 +40,7 @@ constexpr Color kAogBand = 0x44221244;
 constexpr Color kSlottedHereBand = 0x44225621;
 constexpr Color kNoFlyColour = 0xFFDD9999;
 constexpr int kTypeSummaryWidth = 239;
+constexpr int kGroupNameLength = 20;
 
 constexpr std::array<Color, kAdCategories> kCategoryColours{0xFFFFFFFF, 0xFFFFFFFF, 0xFFAAAAAA, 0xFFCC8888};
 constexpr std::array<const char16_t*, kAdCategories> kCategoryMarks{u"", u"(E)", u"(-)", u"(x)"};
@@ -135,7 +137,7 @@ void AssignAirGroupToDirectiveRow(const adGroupEntry_s& entry, RowWriter& rows) 
   SelectFont(FONT_HEADER_SMALL);
   AddScrollTextButtonFitted(
       kAdGroupNameButtons + id, [id] { ChooseDirectivePanelGroup(id); }, x + 22, y, 110, u"%.20s",
-      FormatAirGroupName(id))
+      ExpandUnitAbbreviations(kGroupNameLength, {group.name.view()}))
       .Tooltip(GroupTooltip(entry, directive));
   AddScrollTextFitted(x + 142, y, 80, u"%.20s", FormatAircraftTypeName(group.airType)).Color(colour);
   AddScrollText(x + 232, y, u"%d", static_cast<int>(group.ready)).Color(colour);
@@ -295,9 +297,10 @@ void AssignAirDivToDirectiveRow(const adAogNode_s& node, RowWriter& rows, Pass p
   if (pass == Pass::Available && !node.children.empty() && !gAdListSwitches.hideAog) rows.Next();
 }
 
-void AddHeading(RowWriter& rows, std::u16string_view text) {
+// The heading of what the directive uses stands out; the one of what is available is dimmed.
+ElementRef AddHeading(RowWriter& rows, std::u16string_view text) {
   SelectFont(FONT_HEADER);
-  AddScrollText(rows.x, rows.Top(), u"%s", text).Color(GC_INACTIVE);
+  return AddScrollText(rows.x, rows.Top(), u"%s", text);
 }
 
 }  // namespace
@@ -325,7 +328,7 @@ void AirDirectiveAssignmentLists(int x, int y, int lineHeight) {
   }
   for (const adGroupEntry_s& entry : gAdPanelTrees.slotted) AssignAirGroupToDirectiveRow(entry, rows);
   rows.Next();
-  AddHeading(rows, hideAog ? u"available air groups" : u"available air operational groups");
+  AddHeading(rows, hideAog ? u"available air groups" : u"available air operational groups").Color(GC_INACTIVE);
   rows.Next();
   AssignAirDivToDirectiveRow(*gAdPanelTrees.root, rows, Pass::Available);
   SetScrollArea(kScrollVertical, x, y, x + 430, ScreenHeight() - 65);

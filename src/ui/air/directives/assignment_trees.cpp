@@ -1,6 +1,7 @@
 // The trees of AOGs and air groups that the directive panel lists for the directive shown.
 
 #include <algorithm>
+#include <vector>
 
 #include "game/air/air_group.h"
 #include "game/air/aog/air_div.h"
@@ -16,11 +17,10 @@
 namespace qv {
 namespace {
 
-constexpr int kIncompatibleAircraftReason = 2;
-constexpr int kFighterClass = 0;
+constexpr int kIncompatibleAircraftReason = 2;  // "INCOMPATIBLE AC TYPE"
 
 bool IsIncompatible(const airGroup_s& group) {
-  if (gAircraft.get(group.airType).type == kFighterClass) return false;
+  if (gAircraft.get(group.airType).type == kAircraftFighter) return false;
   return std::ranges::find(group.noFlyMission, kIncompatibleAircraftReason) != group.noFlyMission.end();
 }
 
@@ -90,14 +90,28 @@ const airDiv_c* FindAttachedAirDiv(UnitId hq) {
   return nullptr;
 }
 
-bool LiesInTree(const airDiv_c& root, AirDivId div) {
+// Whether the AOG, or one of the AOGs above it, passes the test.
+template <class Test>
+bool IsAtOrUnder(AirDivId div, const Test& passes) {
   for (int steps = 0; steps < gAirDivs.Count(); ++steps) {
-    if (div == root.Id()) return true;
+    if (passes(div)) return true;
     const airDiv_c* aog = gAirDivs.Find(div);
     if (!aog) return false;
     div = aog->parent;
   }
   return false;
+}
+
+bool LiesInTree(const airDiv_c& root, AirDivId div) {
+  return IsAtOrUnder(div, [&root](AirDivId id) { return id == root.Id(); });
+}
+
+// An AOG assigned with the AOG above it is listed in that one's tree, not in a tree of its own.
+bool ListedUnderAnotherItem(AirDivId div, const std::vector<adAssignmentItem_s>& items) {
+  const airDiv_c* aog = gAirDivs.Find(div);
+  return aog && IsAtOrUnder(aog->parent, [&items](AirDivId id) {
+           return std::ranges::find(items, id, &adAssignmentItem_s::aog) != items.end();
+         });
 }
 
 }  // namespace
@@ -116,11 +130,12 @@ void BuildDirectiveAogTrees(DirectiveId directive) {
   const airDiv_c* root = FindAttachedAirDiv(gAirTask.get(directive).airHq);
   if (!root) return ShowTimedMessage(u"Error: unable to find attached AOG");
   gAdPanelTrees.root = BuildAirDivNode(*root, directive);
-  for (const adAssignmentItem_s& item : DirectiveAogItems(directive)) {
+  const std::vector<adAssignmentItem_s> items = DirectiveAogItems(directive);
+  for (const adAssignmentItem_s& item : items) {
     const airDiv_c* div = gAirDivs.Find(item.aog);
     // A corps AOG has an HQ of its own, and still belongs to the tree of the army AOG above it.
-    if (div && div->GetHq() != root->GetHq() && !LiesInTree(*root, item.aog))
-      gAdPanelTrees.extra.push_back(BuildAirDivNode(*div, directive));
+    if (!div || div->GetHq() == root->GetHq() || LiesInTree(*root, item.aog)) continue;
+    if (!ListedUnderAnotherItem(item.aog, items)) gAdPanelTrees.extra.push_back(BuildAirDivNode(*div, directive));
   }
   OrderByStrength(gAdPanelTrees.extra);
 }

@@ -51,13 +51,8 @@ void AddAssignedSummary(DirectiveId directive, int x, int y) {
   SelectFont(FONT_HEADER_SMALL);
   AddText(x, y, u"Assigned");
   SelectFont(FONT_HEADER);
-  if (aogs > 0) {
-    AddText(x + 80, y, u"%d AOG%s", aogs, aogs >= 2 ? u"s" : u"");
-  } else if (groups > 0) {
-    AddText(x + 80, y, u"%d Air Group%s", groups, groups >= 2 ? u"s" : u"");
-  } else {
-    AddText(x + 80, y, u"Auto Assignment");
-  }
+  const std::u16string forces = AssignedForcesText(aogs, groups);
+  AddText(x + 80, y, u"%s", forces.empty() ? u"Auto Assignment" : forces);
 }
 
 // The box and its label both flip it.

@@ -34,16 +34,8 @@ constexpr char16_t kSeparator[] = u"_________________________~";
 int Total(const Array<std::int32_t, kAirDaysPerTurn>& days) { return std::accumulate(days.begin(), days.end(), 0); }
 
 void AppendAssignment(std::u16string& text, const AirTaskMapView& view) {
-  const auto counted = [&](int count, const char16_t* what) {
-    text += Format(u"Assigined            %d%s%s", count, what, count >= 2 ? u"s" : u"");
-  };
-  if (view.aogs > 0) {
-    counted(view.aogs, u" AOG");
-  } else if (view.groups > 0) {
-    counted(view.groups, u" Air Group");
-  } else {
-    text += u"Auto Assignment";
-  }
+  const std::u16string forces = AssignedForcesText(view.aogs, view.groups);
+  text += forces.empty() ? u"Auto Assignment" : u"Assigined            " + forces;
   text += u"~";
 }
 
@@ -129,6 +121,15 @@ void EditDirective(const airTask_s& task) {
 }
 
 }  // namespace
+
+std::u16string AssignedForcesText(int aogs, int groups) {
+  const auto counted = [](int count, const char16_t* what) {
+    return Format(u"%d%s%s", count, what, count >= 2 ? u"s" : u"");
+  };
+  if (aogs > 0) return counted(aogs, u" AOG");
+  if (groups > 0) return counted(groups, u" Air Group");
+  return {};
+}
 
 std::u16string FlyWeatherText(const airTask_s& directive, int index) {
   if (index < 0) index = directive.flyWeather;

@@ -158,12 +158,6 @@ Color UsageColor(int percent) {
   return percent > 150 ? kUsageOverstrained : percent > 100 ? kUsageStrained : kUsageNormal;
 }
 
-void AddIconRatio(int x, int y, int upperImage, int lowerImage) {
-  AddImageById(upperImage, x, y, x + 18, y + 14);
-  AddText(x + 19, y, u"/");
-  AddImageById(lowerImage, x + 23, y, x + 40, y + 14);
-}
-
 void AirBaseTransferRow(int x, int y, UnitId base, bool extra) {
   ReserveTransfer_c& state = State();
   const int indent = extra ? 40 : 0;
@@ -172,12 +166,7 @@ void AirBaseTransferRow(int x, int y, UnitId base, bool extra) {
     AddText(x, y, u"rng %d |-", HexStepDistance(GetUnitHex(state.targetBase), GetUnitHex(base))).Color(GC_INACTIVE);
   }
   SelectFont(FONT_HEADER);
-  const int iconX = x + indent;
-  AddImage(AirBaseStatusImage(base, kCounter28, true), iconX - 4, y - 2, iconX + 16, y + 18);
-  if (AirBaseUsagePercent(base) > 100) {
-    AddImage(AirBaseSymbol(HexCityId(GetUnitHex(base)), kCounter28, kAirBaseOverloadedLook), iconX - 4, y - 2,
-             iconX + 16, y + 18);
-  }
+  AddAirBaseStatusSymbol(base, x + indent, y, kPlaceFixed);
   AddText(x + 25 + indent, y, u"%s", FormatUnitNameIfKnown(base));
 
   const int capacity = AirBaseCapacity(base);
@@ -186,7 +175,7 @@ void AirBaseTransferRow(int x, int y, UnitId base, bool extra) {
   const int used = free == airBase_c::kFull ? capacity : capacity - free;
   const int pending = state.PendingBaseSpace(base);
   const int percent = capacity > 0 ? static_cast<int>((std::int64_t{used} + pending) * 100 / capacity) : 0;
-  AddIconRatio(x + 215, y, kAircraftImage, kAirBasesImage);
+  AddIconRatio(x + 215, y, kAircraftImage, kAirBasesImage, kPlaceFixed);
   const ElementRef usage = pending > 0
                                ? AddText(x + 255, y, u"  %d + %d / %d (%d %%)", used, pending, capacity, percent)
                                : AddText(x + 255, y, u"  %d / %d (%d %%)", used, capacity, percent);
@@ -195,7 +184,7 @@ void AirBaseTransferRow(int x, int y, UnitId base, bool extra) {
   const int load = AirBaseSupportLoad(base);
   const int crews = CountUnitAircraftElements(base, true, false);
   const int need = state.PendingSupportNeed();
-  AddIconRatio(x + 450, y, kSupportImage, kAircraftImage);
+  AddIconRatio(x + 450, y, kSupportImage, kAircraftImage, kPlaceFixed);
   if (need > 0) {
     AddText(x + 487, y, u" %d + %d / %d", load, need, crews);
   } else {

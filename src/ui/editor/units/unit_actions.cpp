@@ -107,12 +107,7 @@ void NextHqUnit() {
 
 void GoToRenameEntry() {
   if (gSelectedUnit < 1) return;
-  for (UnitId id : UnitIds()) {
-    if (gUnits[id].renameUnit == gSelectedUnit) {
-      gSelectedUnit = id;
-      break;
-    }
-  }
+  if (const UnitId entry = FirstRenameEntryOf(gSelectedUnit); entry > 0) gSelectedUnit = entry;
   RefreshUnitsEditor();
 }
 

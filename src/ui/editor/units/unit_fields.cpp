@@ -21,6 +21,7 @@
 #include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/editor/unit_edits.h"
+#include "game/editor/unit_records.h"
 #include "game/rules/date_steps.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/lifecycle/unit_creation.h"
@@ -41,10 +42,6 @@ namespace {
 constexpr int kLabelX = 401;
 constexpr int kValueX = 541;
 
-constexpr std::u16string_view kHqKindNames[] = {
-    u"0 - None",  u"1 - High Command", u"2 - Army Group/Front", u"3 - Army",
-    u"4 - Corps", u"5 - Air Base",     u"6 - Construction",     u"7 - Amphib HQ",
-};
 constexpr std::u16string_view kHqKindShort[] = {u"None",  u"High Comm", u"AG/Front",  u"Army",
                                                 u"Corps", u"Air Base",  u"Construct", u"Amphib HQ"};
 constexpr std::u16string_view kHqKindItems[] = {u"0 - None",  u"1 - High Comm", u"2 - AG/Front",  u"3 - Army",
@@ -222,13 +219,6 @@ void AddStatusRows(int step) {
   }
 }
 
-bool HasRenameEntry(UnitId base) {
-  for (UnitId id : UnitIds()) {
-    if (gUnits[id].renameUnit == base) return true;
-  }
-  return false;
-}
-
 // Whether the HQ kind row opens the city picker: air bases, anti-aircraft and naval units, but no amphibious HQ.
 bool AttachesToCity(const unit_s& unit) {
   const int toeType = ToeOf(unit).type;
@@ -238,7 +228,7 @@ bool AttachesToCity(const unit_s& unit) {
 
 void AddOrganisationRows(int step) {
   unit_s& unit = Current();
-  if (!HasRenameEntry(gSelectedUnit)) {
+  if (FirstRenameEntryOf(gSelectedUnit) == 0) {
     AddText(kLabelX, Row(step, 9), u"Use to rename:");
     AddTextButton(
         70509, [] { OpenHqPicker(true); }, kValueX, Row(step, 9), u"%d", unit.renameUnit);
@@ -256,7 +246,7 @@ void AddOrganisationRows(int step) {
     AddText(kLabelX, Row(step, 12), u"HQ Type:");
   }
   const ElementRef hq = AddFieldDropDown(unit.hq, 100000240, kValueX, Row(step, 12), Items(kHqKindItems, kHqKindShort));
-  if (unit.hq >= 0 && unit.hq < 8) hq.Tooltip(kHqKindNames[unit.hq]);
+  if (const std::u16string_view name = HqKindLongName(unit.hq); !name.empty()) hq.Tooltip(name);
 
   AddText(kLabelX, Row(step, 13), u"Nation:");
   const ElementRef nation = AddFieldDropDown(unit.nat, 100000340, kValueX, Row(step, 13), NationItems(unit.nat));
@@ -362,19 +352,11 @@ void AddSupplyRows(int step) {
   AddTextButton(70202, SetResupplyPercentages, kLabelX, Row(step, 24), u"Fuel %d%%,Veh %d%%", resupply.fuel,
                 resupply.vehicles);
   AddText(kValueX, Row(step, 26), u"Unit / Need");
-  const auto pounds = [](int32_t stock, int32_t need, int y, std::u16string_view label) {
-    const int tons = need / kPoundsPerTon;
-    const int share = static_cast<int>(int64_t{stock / kPoundsPerTon} * 100 / std::max(tons, 1));
-    if (share >= 1000) {
-      AddText(kLabelX, y, u"%s (>999%%):", label);
-    } else {
-      AddText(kLabelX, y, u"%s (%d%%):", label, share);
-    }
-    AddText(kValueX, y, u"%d / %d", stock / kPoundsPerTon, tons);
-  };
-  pounds(unit.sup, unit.sNeed, Row(step, 27), u"Supply");
-  pounds(unit.fuel, unit.fNeed, Row(step, 28), u"Fuel");
-  pounds(unit.ammo, unit.aNeed, Row(step, 29), u"Ammo");
+  // Supplies, fuel and ammunition are shown in tons.
+  const auto tons = [](int32_t pounds) { return static_cast<int>(pounds / kPoundsPerTon); };
+  AddStockRow(Row(step, 27), u"Supply", tons(unit.sup), tons(unit.sNeed));
+  AddStockRow(Row(step, 28), u"Fuel", tons(unit.fuel), tons(unit.fNeed));
+  AddStockRow(Row(step, 29), u"Ammo", tons(unit.ammo), tons(unit.aNeed));
   AddStockRow(Row(step, 30), u"Vehicles", unit.truck, unit.vNeed);
   const bool supportShare = unit.hq <= 0 || unit.hq == kHqAirBase;
   if (supportShare) {

@@ -2,12 +2,16 @@
 // sets gReturnScreen to itself; the pick writes into that screen's record, and the picker reopens it.
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
+#include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/text/format.h"
+#include "engine/text/unicode.h"
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/air/aog/air_div.h"
@@ -29,6 +33,8 @@
 #include "ui/editor/map_edit_state.h"
 #include "ui/editor/picker_frame.h"
 #include "ui/editor/units/units_editor.h"
+#include "ui/shell/screen_layout.h"
+#include "ui/widgets/controls.h"
 
 namespace qv {
 
@@ -61,14 +67,14 @@ void AddUnitSlotTable(bool withExperience) {
   }
 }
 
-// "Unit: %d" with the unit's name, and its HQ under it.
-void AddUnitHeading(int step, int nameDrop) {
+// "Unit: %d" with the unit's name, and its HQ under it. The large name sits a little higher, as on the units editor.
+void AddUnitHeading(int step, bool largeName) {
   const unit_s& unit = CurrentUnit();
   SelectFont(FONT_EDITOR);
   AddText(10, 4 * step, u"Unit: %d", gSelectedUnit);
   AddText(10, 5 * step, u"HHQ: %d", static_cast<int>(unit.hhq));
-  SelectFont(FONT_MEDIUM);
-  AddText(110, 4 * step - nameDrop, u"%.20s %.25s", unit.name, ToeOf(unit).suffix).Color(GC_FILTER_ON);
+  if (largeName) SelectFont(FONT_MEDIUM);
+  AddText(110, 4 * step - (largeName ? 7 : 0), u"%.20s %.25s", unit.name, ToeOf(unit).suffix).Color(GC_FILTER_ON);
   SelectFont(FONT_EDITOR);
   const unit_s& hq = gUnits.get(unit.hhq);
   AddText(110, 5 * step, u"%.20s %.25s", hq.name, gObList.get(hq.type).suffix);
@@ -83,10 +89,12 @@ void AddUnitTypeLines(int x, int firstRow, int step) {
 
 // --- Ground elements ---
 
-std::u16string GroundElementRow(int id, bool twoBlanks) {
+// For a template the special kinds are named even without a nation; elsewhere only the elements of a nation are.
+std::u16string GroundElementRow(int id, bool forToe) {
   const ground_s& element = gGroundElements[id];
-  if (element.nat <= 0 && !IsSpecialElementKind(id)) return u"------";
-  return Format(twoBlanks ? u"%.30s  (%s %d/%d)" : u"%.30s (%s %d/%d)", element.name, gNationAbbrevs[element.nat],
+  const bool named = element.nat > 0 || (forToe && IsSpecialElementKind(id));
+  if (!named) return u"------";
+  return Format(forToe ? u"%.30s  (%s %d/%d)" : u"%.30s (%s %d/%d)", element.name, gNationAbbrevs[element.nat],
                 element.month, element.year % 100);
 }
 
@@ -154,7 +162,7 @@ void BuildGroundElementPicker(int window) {
 
   const int step = TextHeight(FONT_EDITOR) + 1;
   if (ReturnsTo(kWindowEditorUnits)) {
-    AddUnitHeading(step, 7);
+    AddUnitHeading(step, true);
     AddUnitSlotTable(true);
   } else if (fromToe) {
     AddToeHeading(step);
@@ -221,8 +229,8 @@ void BuildToePicker(int window) {
                   ClosePicker(kWindowPickToe);
                 }};
   for (int id = 0; id < gObList.size(); ++id) {
-    // The name is printed with no characters: the row is the suffix alone.
-    picker.rows.push_back({id, Format(u"---- %.s %s", gObList[id].name, gObList[id].suffix)});
+    // The name takes no room in the row, which shows the suffix alone; FIND and PICK name the whole template.
+    picker.rows.push_back({id, Format(u"----  %s", gObList[id].suffix)});
   }
   picker.choose = PickToe;
   picker.current = std::max(gToeDisplayOb - 10, 0);
@@ -236,7 +244,7 @@ void BuildToePicker(int window) {
 
   const int step = TextHeight(FONT_EDITOR) + 1;
   if (fromUnits) {
-    AddUnitHeading(step, 0);
+    AddUnitHeading(step, false);
     AddUnitTypeLines(351, 8, step);
     const oblist_s& toe = gObList.get(gToeDisplayOb);
     AddTextButton(
@@ -322,13 +330,18 @@ void BuildNationPicker(int window) {
 
   const int step = TextHeight(FONT_EDITOR) + 1;
   if (ReturnsTo(kWindowEditorUnits)) {
-    AddUnitHeading(step, 7);
+    AddUnitHeading(step, true);
     AddUnitTypeLines(401, 4, step);
     AddUnitSlotTable(true);
   }
 }
 
 // --- A leader's unit ---
+
+void ExitUnitPicker() {
+  ClosePanel(kWindowPickUnit);
+  OpenPanel(kWindowEditorLeaders);
+}
 
 void PickUnitForLeader(UnitId unit) {
   const LeaderId leader = gEditLeader;
@@ -338,26 +351,46 @@ void PickUnitForLeader(UnitId unit) {
     gUnits[previous].leader = 0;
   gUnits[unit].leader = static_cast<int16_t>(leader);
   gLeaders[leader].unit = static_cast<int16_t>(unit);
-  ClosePanel(kWindowPickUnit);
-  OpenPanel(kWindowEditorLeaders);
+  ExitUnitPicker();
 }
 
-void BuildUnitPicker(int window) {
-  Picker picker{.window = window, .title = u"Pick Unit", .exitTooltip = u"Exit", .exit = [] {
-                  ClosePanel(kWindowPickUnit);
-                  OpenPanel(kWindowEditorLeaders);
-                }};
-  for (UnitId id = 0; id < kUnitSlots; ++id) {
-    picker.rows.push_back({id, Format(u"---- %s %s", gUnits[id].name, ToeOf(id).suffix)});
+// A hit moves the current unit; the list stays where it is.
+void SearchUnitsForLeader() {
+  if (const std::optional<UnitId> hit =
+          FindNextPickerRow(gSelectedUnit, kUnitSlots, UnitEditorLabel, ToWide(gPickSearchText))) {
+    gSelectedUnit = *hit;
   }
-  picker.choose = PickUnitForLeader;
-  picker.current = gSelectedUnit;
-  picker.searchText = UnitEditorLabel;
-  picker.sourceSize = kUnitSlots;
-  picker.searchCurrent = &gSelectedUnit;
-  picker.pickCaption = Format(u"PICK: %s", UnitEditorLabel(gSelectedUnit));
-  picker.pick = [] { PickUnitForLeader(gSelectedUnit); };
-  BuildPicker(picker);
+  InvalidateWindow(kWindowPickUnit);
+}
+
+// Smaller than the other pickers, with its list at the right edge and its buttons in the middle.
+void BuildUnitPicker(int window) {
+  const int step = SelectLineFont(FONT_SMALL);
+  gCurrentScreen = kWindowPickUnit;
+  SetPanelGeometry(window, 0, 0, ScreenWidth(), ScreenHeight(), ScreenWidth(), ScreenHeight());
+  AddTextButton(1, ExitUnitPicker, 1, 10, u"Exit");
+  AddText(601, 10, u"Pick Unit").Color(GC_FILTER_ON);
+  CurrentElementList()->Reserve(2 * kUnitSlots);
+  for (UnitId id = 0; id < kUnitSlots; ++id) {
+    const auto pick = [id] { PickUnitForLeader(id); };
+    const int y = (id + 2) * step;
+    AddScrollTextButton(100 + id, pick, 601, y, u"%4.4d)", id);
+    AddScrollTextButton(100 + id, pick, 660, y, u"---- %s %s", gUnits[id].name, ToeOf(id).suffix);
+  }
+  SetScrollArea(kScrollVertical, 600, 2 * step, 1000, gCurrentPanel->height - 20, 100 + gSelectedUnit);
+
+  AddTextButton(
+      15,
+      [] {
+        gPickSearchText[0] = '\0';
+        PromptNarrowText(gPickSearchText, sizeof gPickSearchText, u"Enter Search String");
+        SearchUnitsForLeader();
+      },
+      201, 4 * step, u"FIND:     %s", u"");
+  AddText(231, 4 * step, u"          %s", gPickSearchText);
+  AddTextButton(16, SearchUnitsForLeader, 201, 5 * step, u"NEXT");
+  AddTextButton(
+      17, [] { PickUnitForLeader(gSelectedUnit); }, 201, 7 * step, u"PICK: %s", UnitEditorLabel(gSelectedUnit));
 }
 
 // --- Weapon facings ---

@@ -34,10 +34,6 @@ constexpr std::u16string_view kMotorizationTypeNames[] = {u"None", u"Supply Only
                                                           u"Railroad"};
 constexpr std::u16string_view kMotorizationNames[] = {u"None", u"Permanent", u"Temp 1 Turn", u"Temp Multiple Turns"};
 constexpr std::u16string_view kConditionNames[] = {u"TURN", u"TOE", u"DESTROYED", u"DEPLETED"};
-constexpr std::u16string_view kHqKindNames[] = {
-    u"0 - None",  u"1 - High Command", u"2 - Army Group/Front", u"3 - Army",
-    u"4 - Corps", u"5 - Air Base",     u"6 - Construction",     u"7 - Amphib HQ",
-};
 constexpr std::u16string_view kSpecialNames[] = {u"none",         u"Guards",    u"Axis-Elite", u"SS-Elite",
                                                  u"SS-Non-elite", u"Luftwaffe", u"LW-elite",   u"AL-elite"};
 constexpr int kAttachedTop = 350;
@@ -161,7 +157,8 @@ class AttachedPage {
  public:
   AttachedPage(int step, int page) : step_(step), page_(page) {}
 
-  bool Full() const { return full_; }
+  // The air groups' DOWN button has an id of its own.
+  void SetDownButton(int id) { downId_ = id; }
 
   void Add(int id, int buttonId, ClickHandler select, std::u16string text) {
     if (full_) return;
@@ -171,7 +168,7 @@ class AttachedPage {
       AddText(10, y, u"%4.4d", id);
       AddTextButton(buttonId, std::move(select), 60, y, text);
       if (row > kPageRows) {
-        AddTextButton(65, AttachedListDown, 330, 21 * step_ + kAttachedTop, u"DOWN");
+        AddTextButton(downId_, AttachedListDown, 330, 21 * step_ + kAttachedTop, u"DOWN");
         full_ = true;
       }
     }
@@ -193,6 +190,7 @@ class AttachedPage {
   int page_;
   int counter_ = 1;
   bool full_ = false;
+  int downId_ = 65;
 };
 
 void AddHqAttachments(int step) {
@@ -216,11 +214,13 @@ void AddHqAttachments(int step) {
           static_cast<int>(others.size()), allGroups);
 
   AttachedPage page(step, gUnitsEditor.attachedPage);
+  page.SetDownButton(45);
   for (AirGroupId group : groups) {
     page.Add(
         group, 60000 + group, [group] { OpenAttachedAirGroup(group); }, Format(u"%s", gAirGroups[group].name));
   }
   const auto addUnits = [&page](const std::vector<UnitId>& units) {
+    page.SetDownButton(65);
     for (UnitId unit : units) {
       page.Add(
           unit, 80000 + unit, [unit] { SelectAttachedUnit(unit); },
@@ -327,7 +327,7 @@ void AddEntryFields(int step) {
   field(9, u"HQ Type:");
   AddTextButton(
       25, [] { Refresh(EditRenameHqType); }, 140, 9 * step, u"%d", unit.hq)
-      .Tooltip(NameOf(kHqKindNames, unit.hq));
+      .Tooltip(HqKindLongName(unit.hq));
   field(10, u"Special:");
   AddTextButton(
       88, [] { Refresh(EditRenameSpecial); }, 140, 10 * step, NameOf(kSpecialNames, unit.guards));

@@ -1,6 +1,7 @@
 #include "ui/editor/units/units_editor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
@@ -17,6 +18,7 @@
 #include "game/data/object_code.h"
 #include "game/data/toe.h"
 #include "game/data/unit.h"
+#include "game/editor/unit_records.h"
 #include "game/events/tags.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/unit/combat_value.h"
@@ -168,6 +170,14 @@ void AddListFilters(int step) {
 
 }  // namespace
 
+std::u16string_view HqKindLongName(int hq) {
+  static constexpr std::u16string_view kNames[] = {
+      u"0 - None",  u"1 - High Command", u"2 - Army Group/Front", u"3 - Army",
+      u"4 - Corps", u"5 - Air Base",     u"6 - Construction",     u"7 - Amphib HQ",
+  };
+  return hq >= 0 && hq < static_cast<int>(std::size(kNames)) ? kNames[hq] : std::u16string_view();
+}
+
 std::u16string UnitEditorLabel(UnitId unit) { return Format(u"%s %s", gUnits.get(unit).name, ToeOf(unit).suffix); }
 
 void RefreshUnitsEditor() { InvalidateWindow(kWindowEditorUnits); }
@@ -192,15 +202,21 @@ void AddUnitsEditorList(int step) {
     AddScrollTextButton(70603, ClearMarkedUnits, 710, top, u"Clear Marked Units");
     row = 2;
   }
+  // A scroll request puts the current unit about ten rows below the top of the list.
+  const UnitId firstInView = gSelectedUnit - 10;
+  int firstRowInView = -1;
   for (UnitId id = 0; id < kUnitSlots; ++id) {
     if (state.listMarkedOnly && !IsUnitMarked(id)) continue;
     if (state.listTaggedOnly && gUnits[id].unitTagID < 1) continue;
+    if (firstRowInView < 0 && id >= firstInView) firstRowInView = row;
     AddListRow(id, row, top + row * step);
     ++row;
   }
-  const int scrollTo = state.scrollToCurrent ? kRowId + std::max(gSelectedUnit - 10, 0) : 0;
-  SetScrollArea(kScrollVertical, 600, top, 1010, gCurrentPanel->height - 45, scrollTo);
-  state.scrollToCurrent = false;
+  SetScrollArea(kScrollVertical, 600, top, 1010, gCurrentPanel->height - 45);
+  // The tag picker asks for it too, after a pick, since the list comes back in place of the picker.
+  const bool requested = std::exchange(state.scrollToCurrent, false);
+  const bool tagsChanged = std::exchange(gTagPicker.changed, false);
+  if ((requested || tagsChanged) && firstRowInView >= 0) gCurrentPanel->savedScrollY = firstRowInView * step;
 }
 
 // --- The header rows ---
@@ -210,14 +226,6 @@ namespace {
 void EditUnitName() {
   PromptNarrowTextF(Current().name.data(), 40, u"Enter Unit Name");
   RefreshUnitsEditor();
-}
-
-// The first unit that is a rename entry of this one; 0 when none is.
-UnitId FirstRenameEntryOf(UnitId base) {
-  for (UnitId id : UnitIds()) {
-    if (gUnits[id].renameUnit == base) return id;
-  }
-  return 0;
 }
 
 void AddTagRow(int step) {

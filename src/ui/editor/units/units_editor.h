@@ -17,9 +17,9 @@ struct UnitsEditorState {
   std::vector<UnitId> marked;
   bool listMarkedOnly = false;
   bool listTaggedOnly = false;
-  bool linkView = false;  // the lower panel shows the sub-unit links in place of the attached units
-  int attachedPage = 0;   // of an HQ's attached units, 20 rows a page
-  int slotColumn = 0;     // the fourth slot column: 0 damaged, 1 fatigue, 2 disrupted
+  bool linkView = false;         // the lower panel shows the sub-unit links in place of the attached units
+  int attachedPage = 0;          // of an HQ's attached units, 20 rows a page
+  int slotColumn = 0;            // the fourth slot column: 0 damaged, 1 fatigue, 2 disrupted
   bool scrollToCurrent = false;  // the next build brings the current unit into the list's view
 };
 inline UnitsEditorState gUnitsEditor;
@@ -36,6 +36,8 @@ void LeaveUnitsEditorFor(WindowKey window);
 
 // The unit's name and its template's suffix, "%s %s".
 std::u16string UnitEditorLabel(UnitId unit);
+// "3 - Army" and the like, by HQ kind; empty for a kind beyond the list.
+std::u16string_view HqKindLongName(int hq);
 
 // The parts of the screen, by their place on it.
 // Answers the last header row used.

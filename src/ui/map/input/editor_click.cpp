@@ -35,11 +35,13 @@ namespace {
 
 // --- Brushes ---
 
-// Paints from the selected hex to the clicked one: a rectangle or, when painting by line, part of one row.
+// Paints from the selected hex to the clicked one: a rectangle or, when painting by line, part of one row. Nothing
+// that reaches into column 0 is painted, a single hex there included.
 void HexRectBrush(Hex clicked, const std::function<void(Hex)>& brush) {
   const Hex anchor = gSelectedHex;
+  if (std::min(clicked.x, anchor.x) < 1) return;
   if (clicked == anchor) return brush(clicked);
-  if ((!gMapEdit.square && clicked.y != anchor.y) || std::min(clicked.x, anchor.x) < 1) return;
+  if (!gMapEdit.square && clicked.y != anchor.y) return;
   for (int x = std::min(clicked.x, anchor.x); x <= std::max(clicked.x, anchor.x); ++x) {
     for (int y = std::min(clicked.y, anchor.y); y <= std::max(clicked.y, anchor.y); ++y) brush({x, y});
   }
@@ -50,7 +52,7 @@ void NationClick(Hex clicked) {
     if (gMapEdit.hexNation > 0) HexRectBrush(clicked, [](Hex hex) { PaintHexNation(hex, gMapEdit.hexNation); });
   } else if (gMapEdit.region > 0) {
     HexRectBrush(clicked, [](Hex hex) { PaintHexRegion(hex, gMapEdit.region); });
-    UpdateMapRegionCentre(gMapEdit.region);
+    UpdateRegionCenter(gMapEdit.region);
   }
 }
 
@@ -72,7 +74,9 @@ void ControlClick(Hex clicked) {
 void PickLabel(Hex hex) {
   gMapEdit.profileListOpen = false;
   if (std::exchange(gMapEdit.label, 0) != 0) return;
-  for (int index = 1; index < gMapTexts.size() && gMapTexts[index].mtHX > 0; ++index) {
+  // The scan starts at the first text and stops at one without an origin. A match on the first text leaves the label
+  // number at 1, which edits nothing.
+  for (int index = 0; index < gMapTexts.size() && gMapTexts[index].mtHX > 0; ++index) {
     if (Hex{gMapTexts[index].mtHX, gMapTexts[index].mtHY} != hex) continue;
     gMapEdit.label = index + 1;
     return;

@@ -74,21 +74,33 @@ struct BaseRow {
   Point corner;
   int placement;
 
-  void Image(int slot, const Rect& box) const {
-    const Rect at = box.Moved(corner.x, corner.y);
-    AddImage(slot, at.left, at.top, at.right, at.bottom).Placement(placement);
-  }
   ElementRef Text(int x, std::u16string text) const {
     return PlaceTextElement(placement, corner.x + x, corner.y, std::move(text));
   }
   void IconRatio(int x, int upperImage, int lowerImage) const {
-    Image(ImageSlotById(upperImage), {x, 0, x + 18, 14});
-    Text(x + 19, u"/");
-    Image(ImageSlotById(lowerImage), {x + 23, 0, x + 40, 14});
+    AddIconRatio(corner.x + x, corner.y, upperImage, lowerImage, placement);
   }
 };
 
+void AddPlacedImage(int slot, const Rect& box, int placement) {
+  AddImage(slot, box.left, box.top, box.right, box.bottom).Placement(placement);
+}
+
 }  // namespace
+
+void AddAirBaseStatusSymbol(UnitId base, int x, int y, int placement) {
+  const Rect box{x - 4, y - 2, x + 16, y + 18};
+  AddPlacedImage(AirBaseStatusImage(base, kCounter28, true), box, placement);
+  if (AirBaseUsagePercent(base) > 100) {
+    AddPlacedImage(AirBaseSymbol(CityOfBase(base), kCounter28, kAirBaseOverloadedLook), box, placement);
+  }
+}
+
+void AddIconRatio(int x, int y, int upperImage, int lowerImage, int placement) {
+  AddPlacedImage(ImageSlotById(upperImage), {x, y, x + 18, y + 14}, placement);
+  PlaceTextElement(placement, x + 19, y, u"/");
+  AddPlacedImage(ImageSlotById(lowerImage), {x + 23, y, x + 40, y + 14}, placement);
+}
 
 int AirBaseSymbol(CityId city, CounterSize size, int look) {
   const auto& sizes = gHexSymbols.airfields.get(size);
@@ -107,11 +119,9 @@ int AirBaseStatusImage(UnitId base, CounterSize size, bool supplyView) {
 }
 
 void DrawAirBaseStatus(UnitId base, int x, int y, bool scrolled) {
-  constexpr Rect kSymbolBox{-4, -2, 16, 18};
   const BaseRow row{{x, y}, scrolled ? kPlaceScrolled : kPlaceFixed};
   const int usage = AirBaseUsagePercent(base);
-  row.Image(AirBaseStatusImage(base, kCounter28, true), kSymbolBox);
-  if (usage > 100) row.Image(AirBaseSymbol(CityOfBase(base), kCounter28, kAirBaseOverloadedLook), kSymbolBox);
+  AddAirBaseStatusSymbol(base, x, y, row.placement);
 
   SelectFont(FONT_HEADER_SMALL);
   row.Text(25, TruncateToWidth(GuiText(gUnits[base].name), 88)).OnClick(kAutoId, [base] {

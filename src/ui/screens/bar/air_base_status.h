@@ -14,6 +14,10 @@ inline constexpr int kAirBaseOverloadedLook = 7;
 int AirBaseSymbol(CityId city, CounterSize size, int look);
 // The slot of the symbol for that state and the base's size.
 int AirBaseStatusImage(UnitId base, CounterSize size, bool supplyView);
+// The base's state symbol at (x, y), with the overload mark over it while it holds more than it can support.
+void AddAirBaseStatusSymbol(UnitId base, int x, int y, int placement);
+// Two small icons with "/" between them, 40 pixels wide, in the current font.
+void AddIconRatio(int x, int y, int upperImage, int lowerImage, int placement);
 // Adds a base's row of an air list: its state, name, use and support.
 void DrawAirBaseStatus(UnitId base, int x, int y, bool scrolled);
 

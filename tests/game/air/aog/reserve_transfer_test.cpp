@@ -25,6 +25,7 @@ class ReserveTransfer : public AogTest {
     panel.targetBase = field;
     panel.targetHq = Div(fleet).hq;
   }
+  ~ReserveTransfer() override { gMultipleAirBases = false; }
 
   // A group of 40 authorised planes waiting in the Axis reserve.
   AirGroupId AddReserveGroup(int exp, int ready = 30) {
@@ -67,6 +68,21 @@ TEST_F(ReserveTransfer, ALowerAogIsFilledWithTheBestCrewsUntilItsCommandPointsRu
   EXPECT_TRUE(Selected().empty()) << "nothing is ticked for an army-level AOG";
 }
 
+TEST_F(ReserveTransfer, WithMultipleBasesOnlyCommandPointsBoundThePreselection) {
+  gCities[gUnits[field].atCity].abSize = 1;  // 100 aircraft; more than 300 % is refused
+  const AirDivId other = AddAirDiv(u"KG 9", kLowLevel, fleet);
+  for (int i = 0; i < 5; ++i) AddGroupTo(other, "On map", bomber, field);  // 200 %
+  for (int i = 0; i < 8; ++i) AddReserveGroup(50);
+  panel.targetAog = wing;
+
+  panel.RebuildEntries();
+  EXPECT_EQ(Selected().size(), 2u) << "a third group of 40 would fill the base to 320 %";
+
+  gMultipleAirBases = true;
+  panel.RebuildEntries();
+  EXPECT_EQ(Selected().size(), 5u) << "the overflow goes to other bases: 45 command points take five";
+}
+
 TEST_F(ReserveTransfer, WithMultipleBasesTheOverflowGoesToTheNearestBaseWithRoom) {
   gCities[gUnits[field].atCity].abSize = 1;  // 100 aircraft
   AddAirfield("Far", {20, 25});
@@ -83,6 +99,19 @@ TEST_F(ReserveTransfer, WithMultipleBasesTheOverflowGoesToTheNearestBaseWithRoom
 
   panel.DistributeToAirBases(false);
   EXPECT_EQ(panel.entries[2].base, field);
+  EXPECT_TRUE(panel.extraBases.empty());
+}
+
+TEST_F(ReserveTransfer, AFullBaseWithNoOtherInReachKeepsTheOverflow) {
+  const AirDivId other = AddAirDiv(u"KG 9", kLowLevel, fleet);
+  for (int i = 0; i < 20; ++i) AddGroupTo(other, "On map", bomber, field);  // no more room at all
+  panel.targetAog = fleet;
+  for (int i = 0; i < 2; ++i) panel.entries.push_back({AddReserveGroup(50)});
+  for (const reserveEntry_s& entry : std::vector(panel.entries)) ASSERT_TRUE(panel.ToggleEntry(entry.group, true));
+
+  panel.DistributeToAirBases(true);
+  EXPECT_EQ(panel.entries[0].base, field);
+  EXPECT_EQ(panel.entries[1].base, field);
   EXPECT_TRUE(panel.extraBases.empty());
 }
 
