@@ -31,7 +31,6 @@ struct RecordScreen {
 constexpr RecordScreen kRecordScreens[] = {
     {kWindowEditorAirGroups, EditorScreen::AirGroups, u"The air groups editor"},
     {kWindowEditorLocations, EditorScreen::Locations, u"The locations editor"},
-    {kWindowEditorLeaders, EditorScreen::Leaders, u"The leaders editor"},
     {kWindowEditorToe, EditorScreen::Toe, u"The TOE(OB) editor"},
     {kWindowEditorGroundElements, EditorScreen::GroundElements, u"The ground elements editor"},
     {kWindowEditorAircraft, EditorScreen::Aircraft, u"The aircraft editor"},
@@ -62,7 +61,6 @@ constexpr PendingPicker kPickers[] = {
     {kWindowPickAircraftType, u"PICK AIRCRAFT TYPE"},
     {kWindowPickGroundElementType, u"PICK GROUND ELEMENT TYPE"},
     {kWindowPickDevice, u"PICK DEVICE"},
-    {kWindowPickLeader, u"PICK LEADER"},
     {kWindowPickAirGroup, u"PICK AIR GROUP TO RENAME"},
     {kWindowPickFactoryType, u"PICK TYPE OF FACTORY"},
     {kWindowPickFactoryCity, u"PICK CITY TO MOVE FACTORIES TO:"},
@@ -100,7 +98,7 @@ void RegisterPendingEditorWindows() {
         picker.window, [&picker](int) { BuildPendingPicker(picker); }, 200);
     SetPanelDrawCallback(picker.window, DrawPickerBackground);
   }
-  RegisterUnavailable(R"(=BCD_)", 200);
+  RegisterUnavailable(R"(=BCD)", 200);
 }
 
 void OpenAirGroupInEditor(AirGroupId) { SayUnavailable(kEditor); }

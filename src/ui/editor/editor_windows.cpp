@@ -4,9 +4,11 @@
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/functions_panel.h"
+#include "ui/editor/leaders/leaders_editor.h"
 #include "ui/editor/main_screen.h"
 #include "ui/editor/region_editor.h"
 #include "ui/editor/units/units_editor.h"
+#include "ui/editor/withdrawal_list.h"
 #include "ui/widgets/color_picker.h"
 
 namespace qv {
@@ -18,6 +20,8 @@ void RegisterEditorWindows() {
   RegisterPanel(kWindowEditorFunctions, BuildEditorFunctionsPanel, 250);
   SetPanelDrawCallback(kWindowEditorFunctions, DrawEditorFunctionsPanel);
   RegisterUnitsEditorWindows();
+  RegisterLeadersEditorWindows();
+  RegisterWithdrawalListWindow();
   RegisterPanel(kWindowEditorMapRegions, DrawRegionEditor, kEditorLayer);
   SetPanelDrawCallback(kWindowEditorMapRegions, DrawRegionEditorBackground);
   SetPanelClickCallback(kWindowEditorMapRegions, DragColorPicker);
