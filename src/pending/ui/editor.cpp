@@ -52,7 +52,6 @@ struct PendingPicker {
   std::u16string_view title;
 };
 constexpr PendingPicker kPickers[] = {
-    {kWindowPickHqUnit, u"PICK HQ UNIT"},
     {kWindowPickToeType, u"PICK TOE(OB) TYPE"},
     {kWindowPickTheaterBox, u"PICK THEATER BOX"},
     {kWindowPickObClass, u"PICK OB CLASS"},

@@ -4,6 +4,7 @@
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/functions_panel.h"
+#include "ui/editor/hq_picker.h"
 #include "ui/editor/leaders/leaders_editor.h"
 #include "ui/editor/main_screen.h"
 #include "ui/editor/region_editor.h"
@@ -22,6 +23,7 @@ void RegisterEditorWindows() {
   RegisterUnitsEditorWindows();
   RegisterLeadersEditorWindows();
   RegisterWithdrawalListWindow();
+  RegisterHqPickerWindow();
   RegisterPanel(kWindowEditorMapRegions, DrawRegionEditor, kEditorLayer);
   SetPanelDrawCallback(kWindowEditorMapRegions, DrawRegionEditorBackground);
   SetPanelClickCallback(kWindowEditorMapRegions, DragColorPicker);
