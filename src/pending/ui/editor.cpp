@@ -29,7 +29,6 @@ struct RecordScreen {
   std::u16string_view name;
 };
 constexpr RecordScreen kRecordScreens[] = {
-    {kWindowEditorAirGroups, EditorScreen::AirGroups, u"The air groups editor"},
     {kWindowEditorLocations, EditorScreen::Locations, u"The locations editor"},
     {kWindowEditorToe, EditorScreen::Toe, u"The TOE(OB) editor"},
     {kWindowEditorGroundElements, EditorScreen::GroundElements, u"The ground elements editor"},
@@ -60,7 +59,6 @@ constexpr PendingPicker kPickers[] = {
     {kWindowPickAircraftType, u"PICK AIRCRAFT TYPE"},
     {kWindowPickGroundElementType, u"PICK GROUND ELEMENT TYPE"},
     {kWindowPickDevice, u"PICK DEVICE"},
-    {kWindowPickAirGroup, u"PICK AIR GROUP TO RENAME"},
     {kWindowPickFactoryType, u"PICK TYPE OF FACTORY"},
     {kWindowPickFactoryCity, u"PICK CITY TO MOVE FACTORIES TO:"},
 };
@@ -100,7 +98,6 @@ void RegisterPendingEditorWindows() {
   RegisterUnavailable(R"(=BCD)", 200);
 }
 
-void OpenAirGroupInEditor(AirGroupId) { SayUnavailable(kEditor); }
 void OpenCityInEditor(CityId) { SayUnavailable(kEditor); }
 
 void PromptCityOwnerDate(CityId) { SayUnavailable(kEditor); }

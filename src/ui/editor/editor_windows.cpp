@@ -1,6 +1,7 @@
 #include "engine/gui/panels.h"
 #include "game/window_keys.h"
 #include "pending/ui/editor_stand_ins.h"
+#include "ui/editor/air_groups/air_groups_editor.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/functions_panel.h"
@@ -22,6 +23,7 @@ void RegisterEditorWindows() {
   SetPanelDrawCallback(kWindowEditorFunctions, DrawEditorFunctionsPanel);
   RegisterUnitsEditorWindows();
   RegisterLeadersEditorWindows();
+  RegisterAirGroupsEditorWindows();
   RegisterWithdrawalListWindow();
   RegisterHqPickerWindow();
   RegisterPanel(kWindowEditorMapRegions, DrawRegionEditor, kEditorLayer);
