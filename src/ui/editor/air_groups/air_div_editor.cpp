@@ -384,7 +384,7 @@ void AddLowerBox(int step) {
 
 }  // namespace
 
-void AddAirDivEditor(int step) {
+void BuildAirDivEditor(int step) {
   AddAirDivList(step);
   AddAirGroupsSearchButtons(step);
   AddAirDivRecordButtons(step);

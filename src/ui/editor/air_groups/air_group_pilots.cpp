@@ -322,52 +322,21 @@ void AddAirGroupRenameView(int step) {
   const int typeEntry = entry.airType > 0 ? entry.type : baseGroup.type;
   const airType_s& profile = gAirTypes.get(model.airProfile);
   AddText(10, 10 * step, u"Group Type:");
-  AddTextButton(
-      23,
-      [] {
-        const int value = PromptInteger(u"Enter air group type 1-Grp,2-Sqn,3-Flt");
-        if (value >= 0 && value < 4) Current().type = static_cast<uint8_t>(value);
-        RefreshAirGroupsEditor();
-      },
-      140, 10 * step, u"%s (%d)", typeEntry >= 0 && typeEntry < 5 ? profile.groupNames[typeEntry].view() : "",
-      entry.type);
+  AddTextButton(23, EditAirGroupType, 140, 10 * step, u"%s (%d)",
+                typeEntry >= 0 && typeEntry < 5 ? profile.groupNames[typeEntry].view() : "", entry.type);
   if (model.type == kAircraftFighterBomber) {
     AddText(10, 11 * step, u"Type Training:");
-    AddTextButton(
-        86,
-        [] {
-          Current().trainedAs =
-              static_cast<uint8_t>(Current().trainedAs == kTrainedAsFighter ? kTrainedAsBomber : kTrainedAsFighter);
-          RefreshAirGroupsEditor();
-        },
-        140, 11 * step, entry.trainedAs == kTrainedAsBomber ? u"BOMBER" : u"FIGHTER");
+    AddTextButton(86, ToggleAirGroupTraining, 140, 11 * step,
+                  entry.trainedAs == kTrainedAsBomber ? u"BOMBER" : u"FIGHTER");
   }
   AddText(10, 12 * step, u"Naval Only:");
-  AddTextButton(
-      50,
-      [] {
-        Current().navalOnly = static_cast<int8_t>(Current().navalOnly == 0);
-        RefreshAirGroupsEditor();
-      },
-      140, 12 * step, YesNo(entry.navalOnly));
+  AddTextButton(50, ToggleAirGroupNavalOnly, 140, 12 * step, YesNo(entry.navalOnly));
   if (baseGroup.player == kSideSoviet && baseGroup.nat == kNationUssr) {
     AddText(10, 13 * step, u"Guards:");
-    AddTextButton(
-        39,
-        [] {
-          Current().guards = static_cast<int8_t>(Current().guards == 0);
-          RefreshAirGroupsEditor();
-        },
-        140, 13 * step, YesNo(entry.guards));
+    AddTextButton(39, ToggleAirGroupGuards, 140, 13 * step, YesNo(entry.guards));
   }
   AddText(10, 14 * step, u"On Turn:");
-  AddTextButton(
-      32,
-      [] {
-        Current().delay = static_cast<int16_t>(PromptInteger(u"Input Delay"));
-        RefreshAirGroupsEditor();
-      },
-      140, 14 * step, u"%d", entry.delay);
+  AddTextButton(32, EditAirGroupDelay, 140, 14 * step, u"%d", entry.delay);
   AddBaseGroupLines(step, base);
   AddRenameTable(step, base);
 }

@@ -298,18 +298,12 @@ void AddHeader(int step) {
   }
 }
 
-void EditGroupType() {
-  const int value = PromptInteger(u"Enter air group type 1-Grp,2-Sqn,3-Flt");
-  if (value >= 0 && value < 4) Current().type = static_cast<uint8_t>(value);
-  RefreshAirGroupsEditor();
-}
-
 void AddShortView(int step) {
   const UnitId hq = GetAirGroupHq(gEditAirGroup);
   AddText(10, 5 * step, u"Air HQ:");
   AddText(110, 5 * step, u"%s (%d)", FormatUnitName(hq), hq);
   AddText(10, 7 * step, u"Group Type:");
-  AddTextButton(23, EditGroupType, 110, 7 * step, u"AIR OP GROUP (4)");
+  AddTextButton(23, EditAirGroupType, 110, 7 * step, u"AIR OP GROUP (4)");
 }
 
 // --- The air group view ---
@@ -404,7 +398,7 @@ void AddNumberRow(int row, int step, int id, std::u16string_view label, std::u16
 void AddStrengthRows(int step) {
   const airGroup_s& group = Current();
   AddText(10, 23 * step, u"Group Type:");
-  AddTextButton(23, EditGroupType, 110, 23 * step, u"%s (%d)", GroupTypeName(group.airType, group.type), group.type);
+  AddTextButton(23, EditAirGroupType, 110, 23 * step, u"%s (%d)", GroupTypeName(group.airType, group.type), group.type);
   AddNumberRow(24, step, 24, u"Ready:", u"Input Number of Ready Aircraft", &airGroup_s::ready);
   AddNumberRow(25, step, 25, u"Reserve:", u"Input Number of Reserve Aircraft", &airGroup_s::reserve);
   AddNumberRow(26, step, 26, u"Damaged:", u"Input Number of Damaged Aircraft", &airGroup_s::damaged);
@@ -442,13 +436,7 @@ std::u16string DelayTooltip(const airGroup_s& group) {
 void AddDelayRow(int step) {
   const airGroup_s& group = Current();
   AddText(10, 35 * step, u"Delay:");
-  const ElementRef button = AddTextButton(
-      32,
-      [] {
-        Current().delay = static_cast<int16_t>(PromptInteger(u"Input Delay"));
-        RefreshAirGroupsEditor();
-      },
-      110, 35 * step, u"%d", group.delay);
+  const ElementRef button = AddTextButton(32, EditAirGroupDelay, 110, 35 * step, u"%d", group.delay);
   if (const std::u16string tip = DelayTooltip(group); !tip.empty()) button.Tooltip(tip);
   AddText(10, 36 * step, u"Withdraw Turn");
   AddText(10, 37 * step, u"To Theater");
@@ -480,32 +468,14 @@ void AddMissionRows(int step) {
         110, 39 * step, bomber ? u"BOMBER" : u"FIGHTER");
     AddText(10, 40 * step, u"Type Training:");
     const bool trainedBomber = group.trainedAs == kTrainedAsBomber;
-    AddTextButton(
-        trainedBomber ? 86 : 87,
-        [] {
-          Current().trainedAs =
-              static_cast<uint8_t>(Current().trainedAs == kTrainedAsFighter ? kTrainedAsBomber : kTrainedAsFighter);
-          RefreshAirGroupsEditor();
-        },
-        110, 40 * step, trainedBomber ? u"BOMBER" : u"FIGHTER");
+    AddTextButton(trainedBomber ? 86 : 87, ToggleAirGroupTraining, 110, 40 * step,
+                  trainedBomber ? u"BOMBER" : u"FIGHTER");
   }
   AddText(10, 41 * step, u"Naval Only:");
-  AddTextButton(
-      50,
-      [] {
-        Current().navalOnly = static_cast<int8_t>(Current().navalOnly == 0);
-        RefreshAirGroupsEditor();
-      },
-      110, 41 * step, YesNo(group.navalOnly));
+  AddTextButton(50, ToggleAirGroupNavalOnly, 110, 41 * step, YesNo(group.navalOnly));
   if (group.player == kSideSoviet && group.nat == kNationUssr) {
     AddText(10, 42 * step, u"Guards:");
-    AddTextButton(
-        39,
-        [] {
-          Current().guards = static_cast<int8_t>(Current().guards == 0);
-          RefreshAirGroupsEditor();
-        },
-        110, 42 * step, YesNo(group.guards));
+    AddTextButton(39, ToggleAirGroupGuards, 110, 42 * step, YesNo(group.guards));
   }
 }
 
@@ -644,7 +614,7 @@ void BuildAirGroupsEditor(int window) {
                 gEditAirDivMode ? u"EDIT AIR GROUPS" : u"EDIT AIR OPERATIONAL GROUPS");
   SelectFont(FONT_EDITOR);
   if (gEditAirDivMode) {
-    AddAirDivEditor(step);
+    BuildAirDivEditor(step);
     return;
   }
   AddPictures(step);
@@ -735,6 +705,33 @@ void EditAirGroupWithdrawal(int slot) {
 }
 
 void PasteAirGroupOrAirDiv() { PasteRecord(); }
+
+void EditAirGroupType() {
+  const int value = PromptInteger(u"Enter air group type 1-Grp,2-Sqn,3-Flt");
+  if (value >= 0 && value < 4) Current().type = static_cast<uint8_t>(value);
+  RefreshAirGroupsEditor();
+}
+
+void ToggleAirGroupTraining() {
+  airGroup_s& group = Current();
+  group.trainedAs = static_cast<uint8_t>(group.trainedAs == kTrainedAsFighter ? kTrainedAsBomber : kTrainedAsFighter);
+  RefreshAirGroupsEditor();
+}
+
+void ToggleAirGroupNavalOnly() {
+  Current().navalOnly = static_cast<int8_t>(Current().navalOnly == 0);
+  RefreshAirGroupsEditor();
+}
+
+void ToggleAirGroupGuards() {
+  Current().guards = static_cast<int8_t>(Current().guards == 0);
+  RefreshAirGroupsEditor();
+}
+
+void EditAirGroupDelay() {
+  Current().delay = static_cast<int16_t>(PromptInteger(u"Input Delay"));
+  RefreshAirGroupsEditor();
+}
 
 void AddAirGroupsSearchButtons(int step) { AddSearch(step); }
 

@@ -30,10 +30,17 @@ void PasteAirGroupOrAirDiv();
 void AddAirGroupsSearchButtons(int step);
 void RegisterAirGroupRenamePicker();
 
+// The edits of the current record that the group view and the rename view share.
+void EditAirGroupType();
+void ToggleAirGroupTraining();
+void ToggleAirGroupNavalOnly();
+void ToggleAirGroupGuards();
+void EditAirGroupDelay();
+
 // The parts of the window, by their place on it.
 void AddAirGroupPilotTable(int step);
 void AddAirGroupRenameView(int step);
-void AddAirDivEditor(int step);
+void BuildAirDivEditor(int step);
 void DrawAirDivBaseStatus();
 // A withdrawal slot of the current group (or AOG, in that half) asked for again.
 void EditAirGroupWithdrawal(int slot);
