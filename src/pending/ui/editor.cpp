@@ -29,9 +29,7 @@ struct RecordScreen {
   std::u16string_view name;
 };
 constexpr RecordScreen kRecordScreens[] = {
-    {kWindowEditorAirGroups, EditorScreen::AirGroups, u"The air groups editor"},
     {kWindowEditorLocations, EditorScreen::Locations, u"The locations editor"},
-    {kWindowEditorLeaders, EditorScreen::Leaders, u"The leaders editor"},
     {kWindowEditorToe, EditorScreen::Toe, u"The TOE(OB) editor"},
     {kWindowEditorGroundElements, EditorScreen::GroundElements, u"The ground elements editor"},
     {kWindowEditorAircraft, EditorScreen::Aircraft, u"The aircraft editor"},
@@ -53,7 +51,6 @@ struct PendingPicker {
   std::u16string_view title;
 };
 constexpr PendingPicker kPickers[] = {
-    {kWindowPickHqUnit, u"PICK HQ UNIT"},
     {kWindowPickToeType, u"PICK TOE(OB) TYPE"},
     {kWindowPickTheaterBox, u"PICK THEATER BOX"},
     {kWindowPickObClass, u"PICK OB CLASS"},
@@ -62,8 +59,6 @@ constexpr PendingPicker kPickers[] = {
     {kWindowPickAircraftType, u"PICK AIRCRAFT TYPE"},
     {kWindowPickGroundElementType, u"PICK GROUND ELEMENT TYPE"},
     {kWindowPickDevice, u"PICK DEVICE"},
-    {kWindowPickLeader, u"PICK LEADER"},
-    {kWindowPickAirGroup, u"PICK AIR GROUP TO RENAME"},
     {kWindowPickFactoryType, u"PICK TYPE OF FACTORY"},
     {kWindowPickFactoryCity, u"PICK CITY TO MOVE FACTORIES TO:"},
 };
@@ -100,10 +95,9 @@ void RegisterPendingEditorWindows() {
         picker.window, [&picker](int) { BuildPendingPicker(picker); }, 200);
     SetPanelDrawCallback(picker.window, DrawPickerBackground);
   }
-  RegisterUnavailable(R"(=BCD_)", 200);
+  RegisterUnavailable(R"(=BCD)", 200);
 }
 
-void OpenAirGroupInEditor(AirGroupId) { SayUnavailable(kEditor); }
 void OpenCityInEditor(CityId) { SayUnavailable(kEditor); }
 
 void PromptCityOwnerDate(CityId) { SayUnavailable(kEditor); }

@@ -1,12 +1,16 @@
 #include "engine/gui/panels.h"
 #include "game/window_keys.h"
 #include "pending/ui/editor_stand_ins.h"
+#include "ui/editor/air_groups/air_groups_editor.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/functions_panel.h"
+#include "ui/editor/hq_picker.h"
+#include "ui/editor/leaders/leaders_editor.h"
 #include "ui/editor/main_screen.h"
 #include "ui/editor/region_editor.h"
 #include "ui/editor/units/units_editor.h"
+#include "ui/editor/withdrawal_list.h"
 #include "ui/widgets/color_picker.h"
 
 namespace qv {
@@ -18,6 +22,10 @@ void RegisterEditorWindows() {
   RegisterPanel(kWindowEditorFunctions, BuildEditorFunctionsPanel, 250);
   SetPanelDrawCallback(kWindowEditorFunctions, DrawEditorFunctionsPanel);
   RegisterUnitsEditorWindows();
+  RegisterLeadersEditorWindows();
+  RegisterAirGroupsEditorWindows();
+  RegisterWithdrawalListWindow();
+  RegisterHqPickerWindow();
   RegisterPanel(kWindowEditorMapRegions, DrawRegionEditor, kEditorLayer);
   SetPanelDrawCallback(kWindowEditorMapRegions, DrawRegionEditorBackground);
   SetPanelClickCallback(kWindowEditorMapRegions, DragColorPicker);
