@@ -81,7 +81,7 @@ void AddContents() {
   if (gTurnSummaryShown) return AddTurnSummaryPanel();
   if (gFactoryPanelShown) return BuildFactoryPanel();
   if (InAirTransportMode()) return StartAirTransportPlanning();
-  if (gEditedAirDirectiveType > 0) return BuildAirDirectivePanel();
+  if (gEditedAirDirectiveType > 0) return BuildAirDirectiveScreen();
   if (IsEditorHexEditMode()) return DrawHexArtEditor();
   if (CurrentAirDiv() != 0) return ShowAirDivDetail();
   AddSelectedStack();
@@ -105,6 +105,7 @@ void DrawSidePanelFrame() {
 
 void DrawSidePanelContents() {
   if (InAirTransportMode()) DrawAirTransportPanel();
+  DrawAirDirectiveSettings();
   if (gFactoryPanelShown && !gTurnSummaryShown) DrawFactoryPanel();
   DrawAirDivDetail();
 }
