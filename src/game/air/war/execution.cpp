@@ -1,5 +1,6 @@
 // The air phase: each active directive of the side flies over the seven days and nights of the week.
 #include <algorithm>
+#include <vector>
 
 #include "engine/random.h"
 #include "engine/scoped_value.h"
@@ -112,20 +113,55 @@ int ResultOf(int type) {
   }
 }
 
+// How good the weather is to fly in, on the scale of a directive's fly weather: 1 poor to 4 excellent.
+int FlyingQuality(int weather) {
+  switch (weather) {
+    case kWeatherClear: return 4;
+    case kWeatherCold: return 3;
+    case kWeatherRain:
+    case kWeatherSnowfall: return 2;
+    default: return 1;
+  }
+}
+
+// "All" flies in any weather, "> Poor" to "> Good" in better weather than they name, "Excellent" only in clear skies.
+bool WeatherAllows(const airTask_s& directive, Hex target) {
+  if (directive.flyWeather == 0 || !IsPlayableCell(target)) return true;
+  return FlyingQuality(gHexes[target].weather) >= std::min(directive.flyWeather + 1, 4);
+}
+
+// The aircraft still wanted of a kind: the rest of what the directive asks for, or all when it asks for none.
+int Launched(const std::vector<Sortie>& sorties) {
+  int sent = 0;
+  for (const Sortie& sortie : sorties) sent += sortie.launched;
+  return sent;
+}
+
+int StillWanted(int requested, const std::vector<Sortie>& sorties, int offered) {
+  return requested <= 0 ? offered : std::clamp(requested - Launched(sorties), 0, offered);
+}
+
 void LaunchDirectiveGroups(DirectiveId id, AirMission& mission) {
   const int type = mission.type;
+  const airTask_s& directive = gAirTask[id];
   for (AirGroupId group : ListDirectiveAirGroups(id)) {
     if (!CanFly(group, mission.target)) continue;
     const bool asMission = AirGroupPassesAdFilter(id, group, DirectiveRole::Mission);
     const bool asEscort = !asMission && NeedsEscort(type) && AirGroupPassesAdFilter(id, group, DirectiveRole::Escort);
     if (!asMission && !asEscort) continue;
-    Sortie sortie =
-        LaunchSortie(group, type, mission.target, AircraftForMission(group), asMission && FliesAsBomber(type));
-    if (sortie.launched == 0) continue;
-    if (type == kDirectiveSuperiority)
-      AddDirectiveMileage(group, id, DistanceFromBase(group, mission.target) * sortie.launched);
-    (asMission ? mission.strike : mission.escorts).push_back(std::move(sortie));
+    std::vector<Sortie>& flights = asMission ? mission.strike : mission.escorts;
+    const int wanted = StillWanted(asMission ? directive.requestedStrike : directive.requestedEscorts, flights,
+                                   AircraftForMission(group));
+    if (wanted == 0) continue;
+    Sortie sortie = LaunchSortie(group, type, mission.target, wanted, asMission && FliesAsBomber(type));
+    if (sortie.launched > 0) flights.push_back(std::move(sortie));
   }
+}
+
+// A mission that cannot muster the aircraft its directive asks for at least stays at home.
+bool MeetsMinimums(const airTask_s& directive, const AirMission& mission) {
+  if (Launched(mission.strike) < std::max<int>(directive.minimumStrike, 1)) return false;
+  return !NeedsEscort(mission.type) || Launched(mission.escorts) >= directive.minimumEscorts;
 }
 
 void CarryOut(AirMission& mission) {
@@ -148,11 +184,16 @@ void FlyAirMission(DirectiveId id, int day) {
   mission.target = StrikeHex(directive);
   directive.strikeHex = mission.target;
   mission.result = ResultOf(mission.type);
+  if (!WeatherAllows(directive, mission.target)) return;
   LaunchDirectiveGroups(id, mission);
-  if (mission.strike.empty()) {
-    // Escorts with nothing to escort stay at home.
+  if (!MeetsMinimums(directive, mission)) {
+    for (Sortie& sortie : mission.strike) RecallSortie(sortie);
     for (Sortie& escort : mission.escorts) RecallSortie(escort);
     return;
+  }
+  if (mission.type == kDirectiveSuperiority) {
+    for (const Sortie& sortie : mission.strike)
+      AddDirectiveMileage(sortie.group, id, DistanceFromBase(sortie.group, mission.target) * sortie.launched);
   }
   if (mission.type != kDirectiveTraining) {
     ScrambleInterceptors(mission);

@@ -204,8 +204,6 @@ void AddAircraftSettings(const airTask_s& directive, int x, int y) {
                    &airTask_s::requestedStrike);
   AddNumberSetting(x + 110, y, u"Escorts", directive.requestedEscorts, u"Enter escort aircraft (0 automatic)", kMost,
                    &airTask_s::requestedEscorts);
-  AddNumberSetting(x + 220, y, u"Per day", directive.strikesPerDay, u"Enter strikes per day (0 automatic)", 9,
-                   &airTask_s::strikesPerDay);
   y += kRow;
   AddNumberSetting(x, y, u"Min strike", directive.minimumStrike, u"Enter minimum strike aircraft", kMost,
                    &airTask_s::minimumStrike);
