@@ -78,8 +78,6 @@ bool FliesAsBomber(int type) {
   }
 }
 
-bool NeedsEscort(int type) { return FliesAsBomber(type) && type != kDirectiveRecon && type != kDirectiveNavalPatrol; }
-
 bool CanFly(AirGroupId id, Hex target) {
   const airGroup_s& group = gAirGroups.get(id);
   const int distance = DistanceFromBase(id, target);
@@ -247,6 +245,8 @@ void BeginActionPhase() {
 }
 
 }  // namespace
+
+bool NeedsEscort(int type) { return FliesAsBomber(type) && type != kDirectiveRecon && type != kDirectiveNavalPatrol; }
 
 void RunAirPhase() {
   if (gGame.airPhaseDone) return;

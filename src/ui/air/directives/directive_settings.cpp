@@ -13,6 +13,7 @@
 #include "engine/theme/gui_fonts.h"
 #include "game/air/directive.h"
 #include "game/air/directive_groups.h"
+#include "game/air/missions.h"
 #include "game/data/city.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/state/selection.h"
@@ -160,6 +161,11 @@ void AddFlightSettings(const airTask_s& directive, int x, int y) {
   });
   y += kRow;
   SelectFont(FONT_HEADER_SMALL);
+  if (directive.type == kDirectiveGroundSupport) {
+    // Its groups fly when the supported HQ's units fight, whatever the day, hour or weather.
+    AddText(x, y, u"Flies in the battles of the supported HQ and the units under it");
+    return;
+  }
   AddTextButton(kAutoId, OnSelected([](airTask_s& d) {
                   d.ToggleNight();
                   AutoAssignDirectiveGroups(d.index);
@@ -179,14 +185,12 @@ void AddFlightSettings(const airTask_s& directive, int x, int y) {
       },
       x + 270, y, u"Altitude : %d ft", directive.altitude);
   y += kRow;
-  if (directive.type != kDirectiveGroundSupport) {
-    AddTextButton(kAutoId, OnSelected([](airTask_s& d) {
-                    d.radius = static_cast<std::uint16_t>((d.radius + 1) % (kMaxDirectiveRadius + 1));
-                    d.Refresh();
-                    AutoAssignDirectiveGroups(d.index);
-                  }),
-                  x, y, u"Area radius : %d", static_cast<int>(directive.radius));
-  }
+  AddTextButton(kAutoId, OnSelected([](airTask_s& d) {
+                  d.radius = static_cast<std::uint16_t>((d.radius + 1) % (kMaxDirectiveRadius + 1));
+                  d.Refresh();
+                  AutoAssignDirectiveGroups(d.index);
+                }),
+                x, y, u"Area radius : %d", static_cast<int>(directive.radius));
   AddTextButton(kAutoId, OnSelected([](airTask_s& d) {
                   d.flyWeather = static_cast<std::uint8_t>((d.flyWeather + 1) % kFlyWeatherSettings);
                 }),
@@ -200,14 +204,15 @@ void AddFlightSettings(const airTask_s& directive, int x, int y) {
 
 void AddAircraftSettings(const airTask_s& directive, int x, int y) {
   constexpr int kMost = 9999;
+  if (directive.type == kDirectiveGroundSupport) return;
   AddNumberSetting(x, y, u"Strike", directive.requestedStrike, u"Enter strike aircraft (0 automatic)", kMost,
                    &airTask_s::requestedStrike);
+  AddNumberSetting(x, y + kRow, u"Min strike", directive.minimumStrike, u"Enter minimum strike aircraft", kMost,
+                   &airTask_s::minimumStrike);
+  if (!NeedsEscort(directive.type)) return;
   AddNumberSetting(x + 110, y, u"Escorts", directive.requestedEscorts, u"Enter escort aircraft (0 automatic)", kMost,
                    &airTask_s::requestedEscorts);
-  y += kRow;
-  AddNumberSetting(x, y, u"Min strike", directive.minimumStrike, u"Enter minimum strike aircraft", kMost,
-                   &airTask_s::minimumStrike);
-  AddNumberSetting(x + 110, y, u"Min escort", directive.minimumEscorts, u"Enter minimum escort aircraft", kMost,
+  AddNumberSetting(x + 110, y + kRow, u"Min escort", directive.minimumEscorts, u"Enter minimum escort aircraft", kMost,
                    &airTask_s::minimumEscorts);
 }
 
