@@ -103,7 +103,13 @@ void BuildAirDirectiveScreen() {
   const int x = PanelLeft();
   AddHqRow(hq, x, kTop);
   const DirectiveId directive = gSelectedAirDirective;
-  if (!IsDirective(directive) || gAirTask[directive].airHq != hq) return;
+  if (!IsDirective(directive) || gAirTask[directive].airHq != hq) {
+    // A ground support draft whose pick found no HQ is gone: the player starts another.
+    SelectFont(FONT_HEADER_SMALL);
+    AddTextButton(
+        kAutoId, [] { OpenNewAirDirective(); }, x, kTop + 24, u"NEW DIRECTIVE");
+    return;
+  }
   const int y = BuildAirDirectiveSettings(gAirTask[directive], x, kTop + 20) + 6;
   AddAssignedSummary(directive, x, y);
   AddSwitches(x, y + 20);

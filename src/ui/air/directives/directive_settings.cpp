@@ -240,17 +240,21 @@ void AirDirectiveSettingsFrame() {
 }
 
 int BuildAirDirectiveSettings(const airTask_s& directive, int x, int y) {
-  constexpr int kHeight = kRow * 10 + 12;
-  gSettingsBox = {x - 5, y, x + kAirDirectiveScreenWidth, y + kHeight};
+  // Ground support has only its switches, and no aircraft to ask for.
+  const bool support = directive.type == kDirectiveGroundSupport;
+  const int flightRows = support ? 2 : 4;
+  const int aircraftRows = support ? 0 : 2;
+  const int height = kRow * (flightRows + aircraftRows + 4) + 12;
+  gSettingsBox = {x - 5, y, x + kAirDirectiveScreenWidth, y + height};
   AirDirectiveSettingsFrame();
   const ScopedElementList box(gSettingsList, {0, 0});
   int row = y + 4;
   AddDirectiveChoice(directive, x, row);
   AddTargetRows(directive, x, row += kRow);
   AddFlightSettings(directive, x, row += 2 * kRow);
-  AddAircraftSettings(directive, x, row += 4 * kRow);
-  AddConfirmRow(directive, x, row + 2 * kRow);
-  return y + kHeight;
+  AddAircraftSettings(directive, x, row += flightRows * kRow);
+  AddConfirmRow(directive, x, row + aircraftRows * kRow);
+  return y + height;
 }
 
 void DrawAirDirectiveSettings() {
