@@ -57,6 +57,27 @@ void AddHqRow(UnitId hq, int x, int y) {
       kDoctrineButtons + hq, [hq] { OpenHqAirDoctrine(hq); }, x + 150, y, u"%.28s", name);
 }
 
+// The strike and escort aircraft that can reach the target: for ground support those that can join its battles.
+void AddReachSummary(DirectiveId directive, int right, int y) {
+  const airTask_s& task = gAirTask[directive];
+  int strike = 0;
+  int escorts = 0;
+  if (task.type == kDirectiveGroundSupport) {
+    const SupportTally tally(directive);
+    strike = tally.missionAircraft;
+    escorts = tally.escortAircraft;
+  } else if (task.target.x > 0) {
+    const AirTaskMapView view = AirTaskMapView::BuildByIndex(directive);
+    strike = view.missionAircraft;
+    escorts = view.escortAircraft;
+  }
+  SelectFont(FONT_HEADER_SMALL);
+  const std::u16string text = task.type == kDirectiveSuperiority
+                                  ? Format(u"In reach : %d", strike)
+                                  : Format(u"In reach : %d / %d escorts", strike, escorts);
+  AddTextRight(right, y, text);
+}
+
 // What the directive draws on: its AOGs, its slotted groups, or what the air war picks for it.
 void AddAssignedSummary(DirectiveId directive, int x, int y) {
   const int aogs = static_cast<int>(FindAdAssignment(directive).items.size());
@@ -66,6 +87,7 @@ void AddAssignedSummary(DirectiveId directive, int x, int y) {
   SelectFont(FONT_HEADER);
   const std::u16string forces = AssignedForcesText(aogs, groups);
   AddText(x + 80, y, u"%s", forces.empty() ? u"Auto Assignment" : forces);
+  AddReachSummary(directive, x + 420, y);
 }
 
 // The box and its label both flip it.
