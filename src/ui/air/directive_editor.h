@@ -39,6 +39,8 @@ int BuildAirDirectiveSettings(const airTask_s& directive, int x, int y);
 // Readies the box's own list, framed, for the map window.
 void AirDirectiveSettingsFrame();
 void DrawAirDirectiveSettings();
+// Its buttons must not take clicks once another content has the side panel.
+void HideAirDirectiveSettings();
 
 // The edge of the directive's area under the mouse: 1 north, 2 south, 3 east, 4 west, 0 none.
 int RadiusHandleUnderMouse(DirectiveId directive);

@@ -91,6 +91,7 @@ void AddContents() {
 
 void BuildMapSidePanel() {
   gSidePanelWidth = NeedsWidePanel() ? kWideSidePanelWidth : kNarrowSidePanelWidth;
+  HideAirDirectiveSettings();
   if (gGame.computerTurnActive) return;
   const ScopedElementList screen(*CurrentElementList(), {0, 0});
   AddTheaterBoxButtons();

@@ -247,6 +247,7 @@ int BuildAirDirectiveSettings(const airTask_s& directive, int x, int y) {
   const int height = kRow * (flightRows + aircraftRows + 4) + 12;
   gSettingsBox = {x - 5, y, x + kAirDirectiveScreenWidth, y + height};
   AirDirectiveSettingsFrame();
+  gSettingsList.visible = true;
   const ScopedElementList box(gSettingsList, {0, 0});
   int row = y + 4;
   AddDirectiveChoice(directive, x, row);
@@ -257,9 +258,10 @@ int BuildAirDirectiveSettings(const airTask_s& directive, int x, int y) {
   return y + height;
 }
 
+void HideAirDirectiveSettings() { gSettingsList.visible = false; }
+
 void DrawAirDirectiveSettings() {
-  // The box's buttons must not take clicks once another content has the side panel.
-  gSettingsList.visible = gEditedAirDirectiveType > 0 && IsDirective(gSelectedAirDirective);
+  if (gEditedAirDirectiveType < 1 || !IsDirective(gSelectedAirDirective)) HideAirDirectiveSettings();
   if (gSettingsList.visible) gSettingsList.Draw();
 }
 
