@@ -1,5 +1,6 @@
 // The air phase: each active directive of the side flies over the seven days and nights of the week.
 #include <algorithm>
+#include <vector>
 
 #include "engine/random.h"
 #include "engine/scoped_value.h"
@@ -76,8 +77,6 @@ bool FliesAsBomber(int type) {
   }
 }
 
-bool NeedsEscort(int type) { return FliesAsBomber(type) && type != kDirectiveRecon && type != kDirectiveNavalPatrol; }
-
 bool CanFly(AirGroupId id, Hex target) {
   const airGroup_s& group = gAirGroups.get(id);
   const int distance = DistanceFromBase(id, target);
@@ -128,10 +127,7 @@ void LaunchDirectiveGroups(DirectiveId id, AirMission& mission) {
     if (!asMission && !asEscort) continue;
     Sortie sortie =
         LaunchSortie(group, type, mission.target, AircraftForMission(group), asMission && FliesAsBomber(type));
-    if (sortie.launched == 0) continue;
-    if (type == kDirectiveSuperiority)
-      AddDirectiveMileage(group, id, MilesOutAndBack(DistanceFromBase(group, mission.target)) * sortie.launched);
-    (asMission ? mission.strike : mission.escorts).push_back(std::move(sortie));
+    if (sortie.launched > 0) (asMission ? mission.strike : mission.escorts).push_back(std::move(sortie));
   }
 }
 
@@ -160,6 +156,12 @@ void FlyAirMission(DirectiveId id, int day) {
   LaunchDirectiveGroups(id, mission);
   // Escorts with nothing to escort stay at home.
   if (!KeepDirectiveLimits(directive, mission)) return;
+  if (mission.type == kDirectiveSuperiority) {
+    for (const Sortie& sortie : mission.strike) {
+      AddDirectiveMileage(sortie.group, id,
+                          MilesOutAndBack(DistanceFromBase(sortie.group, mission.target)) * sortie.launched);
+    }
+  }
   if (mission.type != kDirectiveTraining) {
     ScrambleInterceptors(mission);
     FightAirBattle(mission);
@@ -225,6 +227,8 @@ void HoldInterdiction(Side side, Test holds) {
 }
 
 }  // namespace
+
+bool NeedsEscort(int type) { return FliesAsBomber(type) && type != kDirectiveRecon && type != kDirectiveNavalPatrol; }
 
 void RunAirPhase() {
   if (gGame.airPhaseDone) return;
