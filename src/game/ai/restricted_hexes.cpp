@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "game/ai/core/turn_state.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
 #include "game/data/city.h"
