@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/hex.h"
+#include "game/data/ids.h"
+
+// How strongly a hex is held, as the computer sees it.
+namespace qv {
+
+// The defence values of the controller's combat units in a hex; a city fort counts the units attached to it.
+int HexOwnerAIStrength(Hex hex);
+// That of the hex and its six neighbours together, / 200.
+int HexAreaStrength(Hex hex);
+
+}  // namespace qv
