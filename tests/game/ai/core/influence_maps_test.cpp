@@ -63,8 +63,12 @@ TEST_F(InfluenceMapsTest, SpentHeadquartersAndWeakUnitsDoNotSpread) {
 
 TEST_F(InfluenceMapsTest, OneSidedMapsShowTheOtherSidesRealStrength) {
   Division(kSideAxis, {117, 120});
-  Division(kSideSoviet, {120, 120});
+  // A veteran division, so that its hex counts for something at / 200.
+  const UnitId soviet = Division(kSideSoviet, {120, 120});
+  gUnits[soviet].morale = 100;
+  for (auto& slot : gUnits[soviet].sqd) slot.exp = 100;
   ComputeAIUnitStrengths();
+  ASSERT_GE(gAIUnitTable[soviet].defence, 200);
   BuildInfluenceMaps(kSideAxis, 0, kSideAxis);
   int checked = 0;
   for (int x = 100; x <= 140; ++x) {
