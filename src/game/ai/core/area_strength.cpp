@@ -1,5 +1,6 @@
 #include "game/ai/core/area_strength.h"
 
+#include "game/ai/grids.h"
 #include "game/ai/unit_values.h"
 #include "game/data/hex_unit_list.h"
 #include "game/data/toe.h"
@@ -35,6 +36,19 @@ int HexAreaStrength(Hex hex) {
   return (HexOwnerAIStrength(hex) +
           SumOverHexsides(hex, [](const Hexside& edge) { return HexOwnerAIStrength(edge.to); })) /
          200;
+}
+
+int HexClusterOwnerStrength(Hex hex, Side side) {
+  const auto heldStrength = [side](Hex at) { return HexController(at) == side ? HexOwnerAIStrength(at) : 0; };
+  return (heldStrength(hex) +
+          SumOverHexsides(hex, [&](const Hexside& edge) { return IsHexOnMap(edge.to) ? heldStrength(edge.to) : 0; })) /
+         100;
+}
+
+bool HasMarkedLandNeighbour(Hex hex) {
+  return AnyHexside(hex, [](const Hexside& edge) {
+    return IsHexOnMap(edge.to) && !HexIsWater(edge.to) && gAITargetGrid.get(edge.to) > 0;
+  });
 }
 
 }  // namespace qv
