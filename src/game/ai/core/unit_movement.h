@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/hex.h"
+#include "game/data/ids.h"
+
+// How the computer moves single units: the tests that decide whether it may move a unit at all, and the moves that
+// put a unit on a hex or near it. A refused move changes nothing; callers read the unit's position afterwards.
+namespace qv {
+
+// Whether the computer may move the unit now: not a fort, frozen, static, spent or kept back by the attack mode.
+bool IsUnitFreeForAIMove(UnitId unit);
+// Whether the computer may place the unit on the hex by a relocation.
+bool CanAIMoveUnitToHex(UnitId unit, Hex hex);
+// Puts the unit on the hex when the computer's rules allow; `adjacent` skips the test of a distant placement. Early
+// in the war a distant hex only becomes the unit's move target. Sets the unit's encirclement mark where its side is
+// too weak to leave a far-off pocket.
+void AIRelocateUnit(UnitId unit, Hex hex, bool adjacent);
+// The hex of the side within 10 rings of a centre that lies farthest from the enemy; (0, 0) when none.
+Hex FindSafestHexNear(Hex centre, Side side);
+// Finds shipping for the unit to go by sea toward the hex and puts it to sea; false when it cannot go.
+bool AIPaySeaLiftForUnit(UnitId unit, Hex hex);
+
+}  // namespace qv
