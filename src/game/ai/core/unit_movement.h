@@ -7,6 +7,9 @@
 // put a unit on a hex or near it. A refused move changes nothing; callers read the unit's position afterwards.
 namespace qv {
 
+// Moves the unit toward the hex along its best way, by rail, sea, ferry and road, as far as its moves allow. A unit
+// that has no way out of a crowded rail hex steps aside onto quiet ground nearby.
+void AIAdvanceUnitTo(UnitId unit, Hex hex);
 // Whether the computer may move the unit now: not a fort, frozen, static, spent or kept back by the attack mode.
 bool IsUnitFreeForAIMove(UnitId unit);
 // Whether the computer may place the unit on the hex by a relocation.

@@ -123,3 +123,26 @@ TEST_F(AIHexHoldingTest, AFitUnitHasItsOBAndEnoughOfItsTOE) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(AIHexHoldingTest, AnAdvanceMarchesTowardTheHexAsFarAsItsMovesGo) {
+  const UnitId id = Division({104, 120});
+  AIAdvanceUnitTo(id, {108, 120});
+  EXPECT_EQ(gUnits[id].hex(), (Hex{108, 120}));
+
+  const UnitId tired = Division({104, 124});
+  gUnits[tired].cur = 1;
+  AIAdvanceUnitTo(tired, {112, 124});
+  EXPECT_GT(gUnits[tired].x, 104);
+  EXPECT_LT(gUnits[tired].x, 112);
+  EXPECT_EQ(gUnits[tired].cur, 0);
+
+  SetAIUnitStatus(id, UnitStatus::AiLocked);
+  AIAdvanceUnitTo(id, {104, 120});
+  EXPECT_EQ(gUnits[id].hex(), (Hex{108, 120}));
+}
+
+}  // namespace
+}  // namespace qv
