@@ -8,6 +8,8 @@
 #include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
+#include "game/ai/operations/unit_moves.h"
+#include "game/ai/placement.h"
 #include "game/ai/unit_values.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/data/dates.h"
@@ -21,11 +23,13 @@
 #include "game/rules/move/placement.h"
 #include "game/rules/move/rail_loading.h"
 #include "game/rules/supply/supply_trace.h"
+#include "game/rules/unit/unit_eligibility.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_names.h"
 #include "game/rules/unit/unit_position.h"
 #include "game/turn/supply/unit_upkeep.h"
+#include "game/turn/units/disbanding.h"
 
 namespace qv {
 namespace {
@@ -114,6 +118,32 @@ bool QualifiesAsSafeHex(Hex hex, Hex centre, int ring, Side side) {
          !IsExcludedNationHex(hex) && !IsNearAIRestrictedHex(hex) && !HexAdjacentToEnemyHex(hex, side);
 }
 
+bool IsGunUnit(const unit_s& unit) {
+  const int type = ToeOf(unit).type;
+  return type == kToeTypeArtillery || type == kToeTypeMortar || type == kToeTypeRocket;
+}
+
+bool IsFortBattalion(UnitId id) { return IsFort(gUnits[id]) && UnitNameContains(id, "Battalion"); }
+
+// Whether a unit has no business on the hex.
+bool IsMisplaced(UnitId id, Hex hex, int leastSize, bool spent) {
+  const unit_s& unit = gUnits[id];
+  const bool gun = IsGunUnit(unit);
+  if (!IsCombatUnit(id) || spent || ToeOf(unit).type == kToeTypeAntiTank) return true;
+  if (gun && (HexAdjacentToEnemyHex(hex, unit.player) || EnemyPressureAround(hex, unit.player) <= 0)) return true;
+  if (!gun && UnitSizeValue(id) < leastSize) return true;
+  if (IsFortBattalion(id) && FrontPointAt(hex) > 0) return true;
+  return gAIPosture >= 2 && !IsUnitAtFullStrength(id);
+}
+
+void SendAway(UnitId id, Hex hex, Side side) {
+  Hex destination = FindPlacementHexNear(hex, side, 0, 2, 0);
+  if (destination == Hex{0, 0}) destination = FindSafestHexNear(hex, side);
+  if (destination == Hex{0, 0}) return;
+  AIMoveUnitTowardHex(id, destination);
+  AIRelocateUnit(id, destination, false);
+}
+
 }  // namespace
 
 bool IsUnitFreeForAIMove(UnitId id) {
@@ -186,6 +216,24 @@ Hex FindSafestHexNear(Hex centre, Side side) {
     if (farthest >= 0) return best;
   }
   return {0, 0};
+}
+
+void AIPullUnitsOutOfHex(Hex hex, Side side, int leastSize) {
+  hexUnitList_s units;
+  ListSideUnitsInHex(hex, side, &units);
+  for (UnitId id : units.Ids()) {
+    const unit_s& unit = gUnits[id];
+    if (unit.hq == kHqNavalTaskForce || (unit.hq == kHqConstruction && gAIPosture >= 1) || IsCityFort(unit)) continue;
+    const bool spent = TestUnitAndAttached(id);
+    if (!(IsHq(unit) || spent || IsUnitNotEncircled(id)) || !IsMisplaced(id, hex, leastSize, spent)) continue;
+    if (ToeOf(unit).type == kToeTypeAntiTank && gAIPosture > 4 && CanDisbandUnit(id)) {
+      DisbandUnit(id);
+    } else if (IsFortBattalion(id)) {
+      DisbandUnit(id);
+    } else if (unit.hq != kHqAirBase && !IsFort(unit) && OnNetwork(hex)) {
+      SendAway(id, hex, side);
+    }
+  }
 }
 
 bool AIPaySeaLiftForUnit(UnitId id, Hex hex) {

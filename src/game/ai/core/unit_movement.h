@@ -20,6 +20,9 @@ bool CanAIMoveUnitToHex(UnitId unit, Hex hex);
 void AIRelocateUnit(UnitId unit, Hex hex, bool adjacent);
 // The hex of the side within 10 rings of a centre that lies farthest from the enemy; (0, 0) when none.
 Hex FindSafestHexNear(Hex centre, Side side);
+// Sends the side's units that do not belong on the hex elsewhere: non-combat, spent or (with `leastSize`) too small
+// units, and guns that the hex exposes. Some are disbanded instead.
+void AIPullUnitsOutOfHex(Hex hex, Side side, int leastSize);
 // Finds shipping for the unit to go by sea toward the hex and puts it to sea; false when it cannot go.
 bool AIPaySeaLiftForUnit(UnitId unit, Hex hex);
 

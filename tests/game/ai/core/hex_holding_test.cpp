@@ -146,3 +146,18 @@ TEST_F(AIHexHoldingTest, AnAdvanceMarchesTowardTheHexAsFarAsItsMovesGo) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(AIHexHoldingTest, AnHqIsPulledOutOfAHexButTheDivisionsStay) {
+  const UnitId division = Division({110, 120});
+  MoveUnitToHex(corps_, {110, 120});
+  gAIPosture = 0;
+  AIPullUnitsOutOfHex({110, 120}, kSideAxis, 1);
+  EXPECT_NE(gUnits[corps_].hex(), (Hex{110, 120}));
+  EXPECT_EQ(gUnits[division].hex(), (Hex{110, 120}));
+}
+
+}  // namespace
+}  // namespace qv
