@@ -1,5 +1,7 @@
 #include "game/ai/core/hex_holding.h"
 
+#include "game/ai/core/move_into_hex.h"
+
 #include <tuple>
 
 #include "game/ai/core/turn_state.h"
@@ -157,6 +159,24 @@ TEST_F(AIHexHoldingTest, AnHqIsPulledOutOfAHexButTheDivisionsStay) {
   AIPullUnitsOutOfHex({110, 120}, kSideAxis, 1);
   EXPECT_NE(gUnits[corps_].hex(), (Hex{110, 120}));
   EXPECT_EQ(gUnits[division].hex(), (Hex{110, 120}));
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(AIHexHoldingTest, AMoveIntoAHexRefusesClosedHexesAndFrozenUnits) {
+  const UnitId id = Division({110, 120});
+  gAINoGoCache(112, 120) = true;
+  EXPECT_FALSE(AIMoveUnitInto(id, {112, 120}));
+  gUnits[id].frozen = 1;
+  EXPECT_FALSE(AIMoveUnitInto(id, {111, 120}));
+  EXPECT_EQ(gUnits[id].hex(), (Hex{110, 120}));
+  gUnits[id].frozen = 0;
+  EXPECT_TRUE(AIMoveUnitInto(id, {111, 120}));
+  EXPECT_TRUE(AIMoveUnitInto(id, {114, 120}));
 }
 
 }  // namespace
