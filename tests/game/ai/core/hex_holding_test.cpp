@@ -1,5 +1,7 @@
 #include "game/ai/core/hex_holding.h"
 
+#include "game/ai/core/area_sweep.h"
+
 #include "game/ai/core/move_into_hex.h"
 
 #include <tuple>
@@ -177,6 +179,22 @@ TEST_F(AIHexHoldingTest, AMoveIntoAHexRefusesClosedHexesAndFrozenUnits) {
   gUnits[id].frozen = 0;
   EXPECT_TRUE(AIMoveUnitInto(id, {111, 120}));
   EXPECT_TRUE(AIMoveUnitInto(id, {114, 120}));
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(AIHexHoldingTest, AnAreaSweepTakesEmptyEnemyHexesAlongTheFront) {
+  AddLand({120, 118}, {124, 118}, kSideSoviet);
+  const UnitId id = Division({118, 118});
+  gAIPosture = 1;
+  AIAreaOperation({120, 118}, {121, 119}, false, 0, 0);
+  EXPECT_EQ(gUnits[id].hex(), (Hex{120, 118}));
+  EXPECT_EQ(gAIMotorizedAllowance, 4);
+  EXPECT_TRUE(gGame.groundSupport[kSideAxis]);
 }
 
 }  // namespace
