@@ -23,4 +23,16 @@ UnitId PickUnitForHexByDistance(Hex hex, UnitId frontUnit, int leastSize);
 // to spare, and weighs the enemy's nearness; otherwise a unit needs `sparePoints` moves beyond its distance.
 UnitId FindNearestFreeUnitForHex(Hex hex, UnitId frontUnit, int leastSize, bool strict, int sparePoints);
 
+// Brings the nearest suitable unit onto the hex in up to three ever wider searches, tasks it and returns it; 0 for
+// none. `adjacent` skips the test of a distant placement.
+UnitId AIBringUnitsToHex(Hex hex, bool adjacent);
+// Sends a unit of the kind that `kindCode` asks for (a least size, the mobile units only, or one nation) toward the
+// hex and returns it; 0 for none. `strict` always puts it on the hex when the rules allow.
+UnitId AISendUnitsToHex(Hex hex, UnitId frontUnit, int kindCode, bool strict);
+// Makes sure that a hex of the side within 20 hexes of the enemy has a garrison that stays; `lock` locks it there.
+void AIGarrisonHex(Hex hex, bool lock);
+// Garrisons a threatened hex of the side and brings up to three units to it. Returns the rings to the enemy when they
+// are at least `distance`, else the side's combat units on the hex.
+int AIReinforceHex(Hex hex, int front, int distance);
+
 }  // namespace qv

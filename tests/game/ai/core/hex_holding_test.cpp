@@ -199,3 +199,34 @@ TEST_F(AIHexHoldingTest, AnAreaSweepTakesEmptyEnemyHexesAlongTheFront) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(AIHexHoldingTest, AGarrisonIsBroughtOnlyNearTheEnemy) {
+  const UnitId id = Division({104, 120});
+  ComputeAIUnitStrengths();
+  // The enemy division stands at (125, 120), 21 hexes from column 104.
+  AIGarrisonHex({104, 124}, false);
+  EXPECT_EQ(gUnits[id].hex(), (Hex{104, 120}));
+  AIGarrisonHex({110, 120}, true);
+  EXPECT_EQ(gUnits[id].hex(), (Hex{110, 120}));
+  EXPECT_EQ(AIUnitStatus(id), UnitStatus::AiLocked);
+}
+
+TEST_F(AIHexHoldingTest, AHexFarEnoughFromTheEnemyIsOnlyGarrisoned) {
+  const UnitId first = Division({108, 120});
+  const UnitId second = Division({108, 121});
+  ComputeAIUnitStrengths();
+  // Enemy units 15 rings away: at or beyond 10 the hex is left with its garrison.
+  EXPECT_EQ(AIReinforceHex({110, 120}, 0, 10), 10);
+  EXPECT_EQ(gUnits[first].hex(), (Hex{110, 120}));
+  EXPECT_EQ(gUnits[second].hex(), (Hex{108, 121}));
+  // Nearer than 20 rings the hex is reinforced, but one unit is enough beyond 14 rings.
+  EXPECT_EQ(AIReinforceHex({110, 120}, 0, 20), 1);
+  EXPECT_EQ(gUnits[second].hex(), (Hex{108, 121}));
+  EXPECT_EQ(AIUnitStatus(first), UnitStatus::AiTasked);
+}
+
+}  // namespace
+}  // namespace qv
