@@ -42,11 +42,6 @@ constexpr int kLastBuiltInFortLine = 2133;
 bool OnNetwork(Hex hex) { return gSupplyTrace.get(hex) > 0; }
 bool IsTaskedOrLocked(UnitId id) { return IsAITaskedOrLocked(id); }
 bool IsCityFort(const unit_s& unit) { return ToeOf(unit).obClass == kToeClassCityFort; }
-bool IsGunUnit(const unit_s& unit) {
-  const int type = ToeOf(unit).type;
-  return type == kToeTypeArtillery || type == kToeTypeMortar || type == kToeTypeRocket;
-}
-
 void SpendMoves(unit_s& unit) { unit.cur = unit.curStrat = 0; }
 
 hexUnitList_s CombatUnitsIn(Hex hex) {
@@ -91,7 +86,7 @@ bool IsQuickChoice(UnitId id, Hex hex, int leastSize, int pass, bool touchesEnem
   const unit_s& unit = gUnits[id];
   return gAIMotorizedAllowance > 0 && unit.frozen == 0 && !IsUnitInTheaterBox(id) && !IsTaskedOrLocked(id) &&
          CanUnitEnterHex(id, hex) && (unit.moved == 0 || pass >= 1) && unit.cur > DistanceUnitToHex(id, hex) &&
-         !(touchesEnemy && IsGunUnit(unit)) && UnitSizeValue(id) >= leastSize;
+         !(touchesEnemy && IsArtilleryTypeUnit(id)) && UnitSizeValue(id) >= leastSize;
 }
 
 struct NearestSearch {
@@ -108,7 +103,7 @@ struct NearestSearch {
     if (gAIMotorizedAllowance <= 0 && (unit.motorized > 0 || ToeOf(unit).type == kToeTypeCavalry)) return false;
     if (unit.cur <= 0) return false;
     if (strict && pass <= 1 && unit.cur != unit.move) return false;
-    if (!strict && (unit.cur < distance + sparePoints || IsGunUnit(unit))) return false;
+    if (!strict && (unit.cur < distance + sparePoints || IsArtilleryTypeUnit(id))) return false;
     return UnitSizeValue(id) >= leastSize && unit.frozen == 0 && !IsUnitInTheaterBox(id) && unit.hqSupply >= 0 &&
            CanUnitEnterHex(id, hex) && !IsTaskedOrLocked(id) && OnNetwork(unit.hex());
   }

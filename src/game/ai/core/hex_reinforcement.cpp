@@ -42,10 +42,6 @@ constexpr int kReinforcedLimit = 95;
 int Network(Hex hex) { return gSupplyTrace.get(hex); }
 bool OnNetwork(Hex hex) { return Network(hex) > 0; }
 bool InEnemyZone(Hex hex, Side side) { return HexInEnemyZoc(hex, side); }
-bool IsGunUnit(const unit_s& unit) {
-  const int type = ToeOf(unit).type;
-  return type == kToeTypeArtillery || type == kToeTypeMortar || type == kToeTypeRocket;
-}
 bool IsOwnSubUnit(UnitId id) { return gUnits[id].subTo == id; }
 void SpendMoves(unit_s& unit) { unit.cur = unit.curStrat = 0; }
 
@@ -89,7 +85,7 @@ int BringScore(UnitId id, Hex hex) {
 bool FitsFirstStage(UnitId id, Hex hex, int pass) {
   const unit_s& unit = gUnits[id];
   if ((pass == 0 && unit.motorized > 0) || !TaskedButBig(id) || unit.role == 1 || !OnNetwork(unit.hex())) return false;
-  if (!IsLineNation(unit) || IsSupportUnit(id) || IsGunUnit(unit)) return false;
+  if (!IsLineNation(unit) || IsSupportUnit(id) || IsArtilleryTypeUnit(id)) return false;
   if (pass == 0 && Network(unit.hex()) >= kDeepPocketNetwork && DistanceUnitToHex(id, hex) >= unit.cur / 2)
     return false;
   return IsUnitNotEncircled(id);
@@ -104,7 +100,7 @@ bool FitsSecondStage(UnitId id) {
   const unit_s& unit = gUnits[id];
   const int network = Network(unit.hex());
   if (!TaskedButBig(id) || network < 1 || network >= kDeepPocketNetwork) return false;
-  if (IsSupportUnit(id) || IsGunUnit(unit) || IsOwnSubUnit(id) || IsLoneHolderOfFrontPoint(id)) return false;
+  if (IsSupportUnit(id) || IsArtilleryTypeUnit(id) || IsOwnSubUnit(id) || IsLoneHolderOfFrontPoint(id)) return false;
   if (unit.subTo >= 1 && !IsLineNation(unit)) return false;
   return IsUnitNotEncircled(id);
 }
@@ -117,7 +113,7 @@ bool FitsThirdStage(UnitId id, int pass) {
   if (AIUnitStatus(id) == UnitStatus::AiTasked && onPoint && !(unit.player == kSideAxis && UnitSizeValue(id) >= 9)) {
     return false;
   }
-  if (IsSupportUnit(id) || IsGunUnit(unit) || IsOwnSubUnit(id)) return false;
+  if (IsSupportUnit(id) || IsArtilleryTypeUnit(id) || IsOwnSubUnit(id)) return false;
   if (UnitSizeValue(id) < 9 && unit.nat != kNationGermany && onPoint) return false;
   return IsUnitNotEncircled(id);
 }

@@ -5,6 +5,7 @@
 #include "game/ai/core/cost_search.h"
 #include "game/ai/core/hex_questions.h"
 #include "game/ai/core/turn_state.h"
+#include "game/ai/core/unit_questions.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
 #include "game/ai/operations/unit_moves.h"
@@ -41,11 +42,6 @@ constexpr int kMostHops = 64;
 
 bool IsCached(Hex hex) { return gAINoGoCache.get(hex); }
 bool InEnemyZone(Hex hex, Side side) { return HexInEnemyZoc(hex, side); }
-bool IsGunUnit(const unit_s& unit) {
-  const int type = ToeOf(unit).type;
-  return type == kToeTypeArtillery || type == kToeTypeMortar || type == kToeTypeRocket;
-}
-
 // The rules that every way of moving into a hex shares.
 bool IsBarredTarget(const unit_s& unit, Hex hex) {
   if (IsCached(hex) && !IsCached(unit.hex())) return true;
@@ -129,7 +125,7 @@ bool AIMoveUnitInto(UnitId id, Hex hex) {
   if (IsBarredTarget(unit, hex) || unit.player != gGame.side || unit.frozen != 0 || unit.cur <= 0) return false;
   if (unit.motorized > 0 && gAIMotorizedAllowance < 0) return false;
   if (IsUnitObType15Or16(id) && unit.hq != kHqConstruction) return false;
-  if (IsCached(unit.hex()) && !IsGunUnit(unit) && AIMoveUnitByWater(id, hex)) return true;
+  if (IsCached(unit.hex()) && !IsArtilleryTypeUnit(id) && AIMoveUnitByWater(id, hex)) return true;
   AIMoveUnitByNeighbourSteps(id, hex);
   if (unit.hex() != hex) AISeaMoveUnitTo(id, hex);
   if (unit.hex() != hex) AIMoveUnitByCostSearch(id, hex);

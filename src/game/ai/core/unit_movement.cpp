@@ -118,17 +118,12 @@ bool QualifiesAsSafeHex(Hex hex, Hex centre, int ring, Side side) {
          !IsExcludedNationHex(hex) && !IsNearAIRestrictedHex(hex) && !HexAdjacentToEnemyHex(hex, side);
 }
 
-bool IsGunUnit(const unit_s& unit) {
-  const int type = ToeOf(unit).type;
-  return type == kToeTypeArtillery || type == kToeTypeMortar || type == kToeTypeRocket;
-}
-
 bool IsFortBattalion(UnitId id) { return IsFort(gUnits[id]) && UnitNameContains(id, "Battalion"); }
 
 // Whether a unit has no business on the hex.
 bool IsMisplaced(UnitId id, Hex hex, int leastSize, bool spent) {
   const unit_s& unit = gUnits[id];
-  const bool gun = IsGunUnit(unit);
+  const bool gun = IsArtilleryTypeUnit(id);
   if (!IsCombatUnit(id) || spent || ToeOf(unit).type == kToeTypeAntiTank) return true;
   if (gun && (HexAdjacentToEnemyHex(hex, unit.player) || EnemyPressureAround(hex, unit.player) <= 0)) return true;
   if (!gun && UnitSizeValue(id) < leastSize) return true;

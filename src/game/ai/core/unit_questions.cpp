@@ -107,6 +107,11 @@ int UnitKindSizeCode(UnitId id) {
   return 0;
 }
 
+bool IsArtilleryTypeUnit(UnitId id) {
+  const int type = ToeOf(id).type;
+  return type == kToeTypeArtillery || type == kToeTypeMortar || type == kToeTypeRocket;
+}
+
 bool IsUnitFitForDuty(UnitId id, int minPercent) {
   const unit_s& unit = gUnits[id];
   return unit.type >= 1 && unit.routed == 0 && UnitToePercent(id, true) >= minPercent;

@@ -16,6 +16,8 @@ bool IsUnitNotEncircled(UnitId unit);
 bool CanUnitReachHexSoon(UnitId unit, Hex hex);
 // How big the unit counts for the computer: 0, 1, 3, 5, 7 (an allied Axis corps), 9 (a division) or 15 (a corps).
 int UnitKindSizeCode(UnitId unit);
+// Whether the unit is an artillery, mortar or rocket unit, which the computer keeps back from the enemy.
+bool IsArtilleryTypeUnit(UnitId unit);
 // Whether the unit has an OB, is not routed and has at least `minPercent` of its TOE, damaged elements counted.
 bool IsUnitFitForDuty(UnitId unit, int minPercent);
 
