@@ -12,6 +12,7 @@
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/data/unit.h"
+#include "game/rules/hex/enemy_zones.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/hexsides.h"
@@ -69,6 +70,22 @@ class OpenList {
 };
 
 MapGrid<bool> gSpreadVisited;
+// The cells that the last spread wrote, so that the next one need clear only those.
+std::vector<Hex> gSpreadTouched;
+
+void ForgetLastSpread() {
+  for (Hex hex : gSpreadTouched) {
+    gAIPathGrid[hex] = {};
+    gSpreadVisited[hex] = false;
+  }
+  gSpreadTouched.clear();
+}
+
+void ForgetAllSpreads() {
+  gSpreadVisited.clear();
+  gAIPathGrid.clear();
+  gSpreadTouched.clear();
+}
 
 std::uint16_t& Layer(Hex hex, Side side) { return gAIInfluence[hex][side]; }
 
@@ -97,9 +114,12 @@ struct Spreader {
   Thresholds thresholds;
   int allowance;
   int factor;
+  const ExertedZones* zones;
   int moveClass;
   std::int64_t source;
   int engineers;
+
+  bool InEnemyZone(Hex hex) const { return (zones->At(hex) & ZocBit(enemy)) != 0; }
 
   int ValueOn(int terrainClass) const { return gAIUnitTable[id].byTerrainClass[terrainClass]; }
 
@@ -107,7 +127,7 @@ struct Spreader {
   int ContactCost(Hex cell, Hex next) const {
     const int enemyThere = Layer(next, enemy);
     if (enemyThere == 0 || ListSideCombatUnitsInHex(next, enemy) == 0 || HexController(cell) == owner) {
-      return HexInEnemyZoc(cell, owner) && HexInEnemyZoc(next, owner) ? 4 : 0;
+      return InEnemyZone(cell) && InEnemyZone(next) ? 4 : 0;
     }
     const bool weaker = 6 * enemyThere < Layer(cell, owner) + ValueOn(TerrainClassOf(next));
     return weaker ? thresholds.reach : thresholds.contact;
@@ -117,7 +137,7 @@ struct Spreader {
     int cost = WeatherMoveCost(moveClass, next) + TerrainMoveCostForUnit(HexTerrain(next), moveClass, id, next);
     if (gHexControl[next].owner != owner) cost += ZocMovePenalty(id);
     cost += between;
-    if (HexInEnemyZoc(next, owner)) cost += 2;
+    if (InEnemyZone(next)) cost += 2;
     cost += gHexes[next].battleDelay * (unit.motorized > 0 ? kMotorizedRiverFactor : 1);
     return cost + ContactCost(cell, next);
   }
@@ -136,6 +156,7 @@ struct Spreader {
     const int remaining = cell.remaining - StepCost(cell.hex, next, between);
     if (remaining < 0 || remaining <= gAIPathGrid[next].budget) return true;
     gAIPathGrid[next].budget = remaining;
+    gSpreadTouched.push_back(next);
     if (!open.Insert({next, remaining})) return false;
     const int fortLevel = gHexControl[next].fortPoints / kFortPointsPerLevel;
     if (fortLevel >= 1 && engineers >= kEngineerFortifies && gHexControl[cell.hex].owner == owner) {
@@ -156,6 +177,7 @@ struct Spreader {
   void Spread() const {
     OpenList open;
     gAIPathGrid[unit.hex()].budget = allowance;
+    gSpreadTouched.push_back(unit.hex());
     open.Insert({unit.hex(), allowance});
     while (!open.empty()) {
       const OpenCell cell = open.TakeLargest();
@@ -207,11 +229,9 @@ void FillOppositeLayerWithStrength(Side which) {
   }
 }
 
-}  // namespace
-
-void SpreadUnitInfluence(UnitId id, int factor) {
-  gSpreadVisited.clear();
-  gAIPathGrid.clear();
+// Spreads one unit over grids that hold nothing but what the last spread wrote.
+void SpreadOnCleanGrids(UnitId id, int factor, const ExertedZones& zones) {
+  ForgetLastSpread();
   const unit_s& unit = gUnits[id];
   const Thresholds thresholds = ThresholdsOf(unit);
   const bool toMove = unit.player == gGame.side;
@@ -227,6 +247,7 @@ void SpreadUnitInfluence(UnitId id, int factor) {
                           .thresholds = thresholds,
                           .allowance = allowance,
                           .factor = factor,
+                          .zones = &zones,
                           .moveClass = UnitMoveClass(id),
                           .source = unit.cur >= thresholds.reach ? value * factor : 0,
                           .engineers = EngineerValue(id)};
@@ -234,10 +255,21 @@ void SpreadUnitInfluence(UnitId id, int factor) {
   spreader.Spread();
 }
 
+}  // namespace
+
+void SpreadUnitInfluence(UnitId id, int factor) {
+  ForgetAllSpreads();
+  const ExertedZones zones;
+  SpreadOnCleanGrids(id, factor, zones);
+}
+
 void BuildInfluenceMaps(Side side, int front, Side which) {
   gAIInfluence.clear();
   const int factor = gAIInfluenceMode > 9 ? 1 : std::min(gAIPosture / 3 + 1, 4);
-  for (UnitId id : SpreadingOrder(side, front, which)) SpreadUnitInfluence(id, factor);
+  ForgetAllSpreads();
+  // No unit moves while the maps are built, so the zones of control are worked out once.
+  const ExertedZones zones;
+  for (UnitId id : SpreadingOrder(side, front, which)) SpreadOnCleanGrids(id, factor, zones);
   if (which == kSideAxis || which == kSideSoviet) FillOppositeLayerWithStrength(which);
 }
 
