@@ -258,18 +258,32 @@ int ComputeUnitAIStrength(UnitId id, CombatRole role) {
   return static_cast<int>(values.whole);
 }
 
+// The two parts of that rating that the entry keeps: the elements' plain values, and the guns' by their blast.
+struct WeighedParts {
+  Value plain = 0;
+  Value guns = 0;
+};
+
 // The second way of rating a unit weighs the men of a squad and the blast of a gun, and quality more steeply.
-Value WeighedSlotValue(const elementSlot_s& slot, Value value, int morale) {
+// `plain` is the element's value before any ammunition factor.
+Value WeighedSlotValue(const elementSlot_s& slot, Value value, Value plain, int morale, WeighedParts& parts) {
   const ground_s& element = gGroundElements.get(slot.u);
   const int category = GroundElementCategory(slot.u);
-  if (category == kCategoryInfantry || category == kCategoryMechInfantry) value = value * element.men / 10;
-  if (IsGun(slot.u)) value *= gDevices.get(element.wpn[0]).blast;
+  if (category == kCategoryInfantry || category == kCategoryMechInfantry) {
+    value = value * element.men / 10;
+    plain = plain * element.men / 10;
+  }
+  parts.plain += plain;
+  if (IsGun(slot.u)) {
+    value *= gDevices.get(element.wpn[0]).blast;
+    parts.guns += value;
+  }
   value = Value{Bounded(value)} * slot.exp / 100 * morale / 100 * (kExhaustion - slot.fat) / kExhaustion;
   for (int i = 0; i < 3; ++i) value = Value{Bounded(value)} * slot.exp / 60 * morale / 60;
   return value;
 }
 
-Value WeighedAttachedValue(UnitId id, int terrainClass) {
+Value WeighedAttachedValue(UnitId id, int terrainClass, WeighedParts& parts) {
   const unit_s& unit = gUnits[id];
   if (unit.hq == kHqAirBase) {
     SetUnitHq(id, 0);
@@ -280,20 +294,23 @@ Value WeighedAttachedValue(UnitId id, int terrainClass) {
   for (const elementSlot_s& slot : unit.sqd) {
     if (!IsAttachedAndPresent(unit) || !IsFitSlot(slot)) continue;
     const Value value = ElementTypeValue(slot.u, slot.num - slot.dis, terrainClass);
-    sum += WeighedSlotValue(slot, WithAmmunition(value, slot.u, unit), unit.morale);
+    sum += WeighedSlotValue(slot, WithAmmunition(value, slot.u, unit), value, unit.morale, parts);
   }
   return sum;
 }
 
-Value WeighedFormationValue(UnitId id, Hex hex) {
+Value WeighedFormationValue(UnitId id, Hex hex, WeighedParts& parts) {
   const unit_s& unit = gUnits[id];
   Value sum = 0;
   for (const elementSlot_s& slot : unit.sqd) {
     if (!IsFitSlot(slot)) continue;
-    sum += WeighedSlotValue(slot, GroundElementAIValue(slot.u, unit) * (slot.num - slot.dis), unit.morale);
+    const Value value = GroundElementAIValue(slot.u, unit) * (slot.num - slot.dis);
+    sum += WeighedSlotValue(slot, value, value, unit.morale, parts);
   }
   if (!LeadsAttachedUnits(id) && !(unit.nat > kNationSovietUnion && IsWholeDivision(id))) return sum;
-  for (UnitId attached : UnitsUnder(id)) sum += WeighedAttachedValue(attached, MapCodeToClass(HexTerrain(hex)));
+  for (UnitId attached : UnitsUnder(id)) {
+    sum += WeighedAttachedValue(attached, MapCodeToClass(HexTerrain(hex)), parts);
+  }
   return sum;
 }
 
@@ -304,7 +321,10 @@ int ComputeUnitAIDefenceStrength(UnitId id) {
   if (unit.hq == kHqAirBase) return UnitEffectiveCombatValue(id, CombatRole::Attack, {.raw = true});
 
   const Hex hex = GetUnitHex(id);
-  Value value = WeighedFormationValue(id, hex);
+  WeighedParts parts;
+  Value value = WeighedFormationValue(id, hex, parts);
+  gAIUnitTable[id].byTerrainClass[0] = Bounded(parts.plain);
+  gAIUnitTable[id].byTerrainClass[1] = Bounded(parts.guns);
   if (IsCutOff(id)) value = WithStocks(id, HoldsOutWhenCutOff(hex, 1) ? value : value / 2);
   if (GetUnitGroundCondition(id) == kGroundHeavyMud) {
     value /= 8;
