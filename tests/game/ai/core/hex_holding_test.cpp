@@ -1,11 +1,9 @@
 #include "game/ai/core/hex_holding.h"
 
-#include "game/ai/core/area_sweep.h"
-
-#include "game/ai/core/move_into_hex.h"
-
 #include <tuple>
 
+#include "game/ai/core/area_sweep.h"
+#include "game/ai/core/move_into_hex.h"
 #include "game/ai/core/turn_state.h"
 #include "game/ai/core/unit_movement.h"
 #include "game/ai/core/unit_questions.h"
@@ -125,12 +123,6 @@ TEST_F(AIHexHoldingTest, AFitUnitHasItsOBAndEnoughOfItsTOE) {
   EXPECT_FALSE(IsUnitFitForDuty(id, 0));
 }
 
-}  // namespace
-}  // namespace qv
-
-namespace qv {
-namespace {
-
 TEST_F(AIHexHoldingTest, AnAdvanceMarchesTowardTheHexAsFarAsItsMovesGo) {
   const UnitId id = Division({104, 120});
   AIAdvanceUnitTo(id, {108, 120});
@@ -148,12 +140,6 @@ TEST_F(AIHexHoldingTest, AnAdvanceMarchesTowardTheHexAsFarAsItsMovesGo) {
   EXPECT_EQ(gUnits[id].hex(), (Hex{108, 120}));
 }
 
-}  // namespace
-}  // namespace qv
-
-namespace qv {
-namespace {
-
 TEST_F(AIHexHoldingTest, AnHqIsPulledOutOfAHexButTheDivisionsStay) {
   const UnitId division = Division({110, 120});
   MoveUnitToHex(corps_, {110, 120});
@@ -162,12 +148,6 @@ TEST_F(AIHexHoldingTest, AnHqIsPulledOutOfAHexButTheDivisionsStay) {
   EXPECT_NE(gUnits[corps_].hex(), (Hex{110, 120}));
   EXPECT_EQ(gUnits[division].hex(), (Hex{110, 120}));
 }
-
-}  // namespace
-}  // namespace qv
-
-namespace qv {
-namespace {
 
 TEST_F(AIHexHoldingTest, AMoveIntoAHexRefusesClosedHexesAndFrozenUnits) {
   const UnitId id = Division({110, 120});
@@ -181,12 +161,6 @@ TEST_F(AIHexHoldingTest, AMoveIntoAHexRefusesClosedHexesAndFrozenUnits) {
   EXPECT_TRUE(AIMoveUnitInto(id, {114, 120}));
 }
 
-}  // namespace
-}  // namespace qv
-
-namespace qv {
-namespace {
-
 TEST_F(AIHexHoldingTest, AnAreaSweepTakesEmptyEnemyHexesAlongTheFront) {
   AddLand({120, 118}, {124, 118}, kSideSoviet);
   const UnitId id = Division({118, 118});
@@ -196,12 +170,6 @@ TEST_F(AIHexHoldingTest, AnAreaSweepTakesEmptyEnemyHexesAlongTheFront) {
   EXPECT_EQ(gAIMotorizedAllowance, 4);
   EXPECT_TRUE(gGame.groundSupport[kSideAxis]);
 }
-
-}  // namespace
-}  // namespace qv
-
-namespace qv {
-namespace {
 
 TEST_F(AIHexHoldingTest, AGarrisonIsBroughtOnlyNearTheEnemy) {
   const UnitId id = Division({104, 120});
