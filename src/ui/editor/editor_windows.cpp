@@ -3,6 +3,7 @@
 #include "pending/ui/editor_stand_ins.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
+#include "ui/editor/equipment/equipment_editors.h"
 #include "ui/editor/functions_panel.h"
 #include "ui/editor/main_screen.h"
 #include "ui/editor/region_editor.h"
@@ -18,6 +19,7 @@ void RegisterEditorWindows() {
   RegisterPanel(kWindowEditorFunctions, BuildEditorFunctionsPanel, 250);
   SetPanelDrawCallback(kWindowEditorFunctions, DrawEditorFunctionsPanel);
   RegisterUnitsEditorWindows();
+  RegisterEquipmentEditorWindows();
   RegisterPanel(kWindowEditorMapRegions, DrawRegionEditor, kEditorLayer);
   SetPanelDrawCallback(kWindowEditorMapRegions, DrawRegionEditorBackground);
   SetPanelClickCallback(kWindowEditorMapRegions, DragColorPicker);
