@@ -50,7 +50,7 @@ bool IsNamedElement(int id) { return gGroundElements[id].nat > 0 || IsSpecialEle
 
 void SelectGroundElement(int id) {
   State().editGroundTypes = false;
-  gEditGroundElement = id >= 100000 ? id - 100000 : id;
+  gEditGroundElement = id >= 100000 ? id - 100000 : id - 100;
   RefreshEquipmentEditor();
 }
 
