@@ -123,12 +123,13 @@ void AddFieldColumn(int step) {
 
 // --- The performance block ---
 
-enum class Unit { Speed, Altitude, Load, Plain };
+enum class Unit { Speed, Distance, Altitude, Load, Plain };  // miles and mph convert alike
 
 int Shown(Unit unit, int stored) {
   if (!Metric()) return stored;
   switch (unit) {
-    case Unit::Speed: return MphToKmh(stored);
+    case Unit::Speed:
+    case Unit::Distance: return MphToKmh(stored);
     case Unit::Altitude: return FeetToMetres(stored);
     case Unit::Load: return PoundsToKilograms(stored);
     case Unit::Plain: return stored;
@@ -139,7 +140,8 @@ int Shown(Unit unit, int stored) {
 int Stored(Unit unit, int typed) {
   if (!Metric()) return typed;
   switch (unit) {
-    case Unit::Speed: return KmhToMph(typed);
+    case Unit::Speed:
+    case Unit::Distance: return KmhToMph(typed);
     case Unit::Altitude: return MetresToFeet(typed);
     case Unit::Load: return KilogramsToPounds(typed);
     case Unit::Plain: return typed;
@@ -211,12 +213,12 @@ void AddPerformanceBlock(int step) {
   };
   for (const Performance& row : rows) AddPerformance(row);
   const int range = aircraft.range;
-  const std::u16string_view distance = Metric() ? u"km" : u"mi";
-  const auto miles = [](int value) { return Metric() ? value * 1609 / 1000 : value; };
+  const bool metric = Metric();
   AddText(430, 10 * step + low, u"Radius:");
-  AddText(540, 10 * step + low, u"%d / %d %s", miles(range / 4), miles(range / 3), distance);
+  AddText(540, 10 * step + low, metric ? u"%d / %d km" : u"%d / %d mi", Shown(Unit::Distance, range / 4),
+          Shown(Unit::Distance, range / 3));
   AddText(430, 11 * step + low, u"Range:");
-  AddText(540, 11 * step + low, u"%d %s", miles(range), distance);
+  AddText(540, 11 * step + low, metric ? u"%d km" : u"%d mi", Shown(Unit::Distance, range));
 }
 
 void AddChartLabels() {
