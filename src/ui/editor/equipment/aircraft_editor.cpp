@@ -292,19 +292,8 @@ void AddHeader(int step) {
   SelectFont(FONT_EDITOR);
   AddTextButton(
       24, [] { OpenPickerFor(kWindowPickAircraft); }, 5, 5 * step, u"Upgrade: %d", aircraft.upgrade);
-  const std::u16string upgrade = Format(u"%.25s", gAircraft.get(aircraft.upgrade).name);
-  if (aircraft.upgrade >= 1 && aircraft.upgrade != gEditAircraft) {
-    AddTextButton(
-        1500,
-        [] {
-          gEditAircraft = Current().upgrade;
-          State().scrollToCurrent = true;
-          RefreshEquipmentEditor();
-        },
-        110, 5 * step, upgrade);
-  } else {
-    AddText(110, 5 * step, upgrade);
-  }
+  AddUpgradeLink(1500, 5 * step, aircraft.upgrade, &gEditAircraft,
+                 Format(u"%.25s", gAircraft.get(aircraft.upgrade).name));
 }
 
 void AddPictures() {

@@ -97,6 +97,21 @@ void AddRecordSearch(int findId, int nextId, int step, int count, int* current, 
   AddTextButton(nextId, search, 651, 9 * step, u"NEXT");
 }
 
+void AddUpgradeLink(int buttonId, int y, int upgrade, int* current, std::u16string name) {
+  if (upgrade < 1 || upgrade == *current) {
+    AddText(110, y, name);
+    return;
+  }
+  AddTextButton(
+      buttonId,
+      [upgrade, current] {
+        *current = upgrade;
+        gEquipmentEditor.scrollToCurrent = true;
+        RefreshEquipmentEditor();
+      },
+      110, y, name);
+}
+
 void RegisterEquipmentEditorWindows() {
   RegisterDeviceEditorWindows();
   RegisterGroundElementEditorWindows();

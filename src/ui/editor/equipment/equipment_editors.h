@@ -69,6 +69,9 @@ void AddRecordList(const RecordList& list, int step);
 void AddRecordSearch(int findId, int nextId, int step, int count, int* current, std::function<std::u16string(int)> name,
                      std::u16string_view caption = u"FIND: %s");
 
+// The name of the record's upgrade at (110, y): a button to that record, unless it is none or the record itself.
+void AddUpgradeLink(int buttonId, int y, int upgrade, int* current, std::u16string name);
+
 // The two-letter code of a nation, "-" for none.
 std::u16string_view EditorNationCode(int nation);
 

@@ -296,19 +296,8 @@ void AddHeader(int step) {
   SelectFont(FONT_EDITOR);
   AddTextButton(
       26, [] { OpenElementPicker(false); }, 10, 5 * step, u"Upgrade: %d", element.upgrade);
-  const std::u16string upgrade = Format(u"%.25s", gGroundElements.get(element.upgrade).name);
-  if (element.upgrade >= 1 && element.upgrade != gEditGroundElement) {
-    AddTextButton(
-        61,
-        [] {
-          gEditGroundElement = Current().upgrade;
-          State().scrollToCurrent = true;
-          RefreshEquipmentEditor();
-        },
-        110, 5 * step, upgrade);
-  } else {
-    AddText(110, 5 * step, upgrade);
-  }
+  AddUpgradeLink(61, 5 * step, element.upgrade, &gEditGroundElement,
+                 Format(u"%.25s", gGroundElements.get(element.upgrade).name));
 }
 
 void AddCommands(int step) {
