@@ -85,6 +85,12 @@ TEST_F(EquipmentEditors, DevicesAreEditedCopiedInsertedAndDeleted) {
   EXPECT_EQ(gDevices[5].name.view(), fourth.name.view());
   ASSERT_TRUE(ClickText(kWindowEditorDevices, u"DELETE"));
   EXPECT_EQ(gDevices[4].name.view(), fourth.name.view());
+
+  // With the last record in use nothing moves, and the current record is kept.
+  gDevices[kDeviceSlots - 1].name = "Last";
+  ASSERT_TRUE(ClickText(kWindowEditorDevices, u"INSERT"));
+  EXPECT_EQ(gDevices[3].name.view(), fourth.name.view());
+  EXPECT_EQ(gDevices[kDeviceSlots - 1].name.view(), "Last");
 }
 
 TEST_F(EquipmentEditors, TheDevicePickerWritesTheSlotOfTheSetItWasOpenedFrom) {

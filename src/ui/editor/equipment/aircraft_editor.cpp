@@ -253,8 +253,8 @@ void AddDeviceTableHeadings() {
 // --- Record buttons ---
 
 void InsertAircraft() {
-  InsertRecordRenumber(RecordKind::Aircraft, gEditAircraft);
-  Current() = {};
+  // A table whose last record is in use takes nothing in, and the current record stays as it is.
+  if (InsertRecordRenumber(RecordKind::Aircraft, gEditAircraft) || gEditAircraft == 0) Current() = {};
   RefreshEquipmentEditor();
 }
 

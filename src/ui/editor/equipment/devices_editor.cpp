@@ -64,8 +64,8 @@ void AddFields(int step) {
 }
 
 void InsertDevice() {
-  InsertRecordRenumber(RecordKind::Device, gEditDevice);
-  Current() = {};
+  // A table whose last record is in use takes nothing in, and the current record stays as it is.
+  if (InsertRecordRenumber(RecordKind::Device, gEditDevice) || gEditDevice == 0) Current() = {};
   RefreshEquipmentEditor();
 }
 
@@ -180,7 +180,12 @@ void BuildDevicesEditor(int window) {
   AddTextButton(29, EditName, 110, 4 * step - 7, u"%s", device.name);
   SelectFont(FONT_EDITOR);
   AddTextButton(
-      30, [] { LeaveEquipmentEditorFor(kWindowPickDeviceType); }, 10, 5 * step, u"Type:   %d", device.type);
+      30,
+      [] {
+        ClosePanel(kWindowEditorDevices);
+        OpenPanel(kWindowPickDeviceType);
+      },
+      10, 5 * step, u"Type:   %d", device.type);
   AddFields(step);
   AddCommands(step);
 }

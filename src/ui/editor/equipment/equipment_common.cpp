@@ -44,12 +44,6 @@ SlotButton DecodeSlotButton(int id, int base) {
 
 void RefreshEquipmentEditor() { InvalidateWindow(gCurrentScreen); }
 
-void LeaveEquipmentEditorFor(WindowKey window) {
-  gReturnScreen = gCurrentScreen;
-  ClosePanel(gCurrentScreen);
-  OpenPanel(window);
-}
-
 void CloseEquipmentPicker(WindowKey picker) {
   ClosePanel(picker);
   OpenPanel(gReturnScreen);

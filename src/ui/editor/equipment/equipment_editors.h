@@ -48,8 +48,6 @@ void DrawAircraftSpeedChart(int aircraft, int x, int y);
 
 // Rebuilds the screen in front.
 void RefreshEquipmentEditor();
-// Leaves the screen in front for `window`, which comes back to it.
-void LeaveEquipmentEditorFor(WindowKey window);
 // Closes a picker and reopens the screen that opened it.
 void CloseEquipmentPicker(WindowKey picker);
 

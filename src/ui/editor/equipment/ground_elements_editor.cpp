@@ -278,8 +278,8 @@ void AddDeviceTable(int step) {
 // --- Record buttons ---
 
 void InsertElement() {
-  InsertRecordRenumber(RecordKind::GroundElement, gEditGroundElement);
-  Current() = {};
+  // A table whose last record is in use takes nothing in, and the current record stays as it is.
+  if (InsertRecordRenumber(RecordKind::GroundElement, gEditGroundElement) || gEditGroundElement == 0) Current() = {};
   RefreshEquipmentEditor();
 }
 
@@ -341,7 +341,7 @@ void AddElementList(int step) {
   const int top = 145 + 2 * step;
   CurrentElementList()->Reserve(2 * kGroundElementSlots);
   int row = 0;
-  int scrollRow = 0;
+  int scrollRow = -1;  // of the element ten before the current one, when it is listed
   for (int id = 0; id < kGroundElementSlots; ++id) {
     if (filter > 0 && gGroundElements[id].type != filter) continue;
     if (id == gEditGroundElement - 10) scrollRow = row;
@@ -357,7 +357,7 @@ void AddElementList(int step) {
     ++row;
   }
   SetScrollArea(kScrollVertical, 650, top, 1010, gCurrentPanel->height - 45);
-  if (std::exchange(State().scrollToCurrent, false)) gCurrentPanel->savedScrollY = scrollRow * step;
+  if (std::exchange(State().scrollToCurrent, false) && scrollRow >= 0) gCurrentPanel->savedScrollY = scrollRow * step;
 }
 
 // --- The class view ---
