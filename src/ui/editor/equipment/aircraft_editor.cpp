@@ -400,7 +400,7 @@ void BuildAircraftEditor(int window) {
   AddHeader(step);
   AddCommands(step);
   AddDeviceTableHeadings();
-  AddWeaponSetListing(step, 0);
+  AddWeaponSetListing(step);
   AddViewButtons(step);
   if (State().editWeaponSets) return;
   AddFieldColumn(step);

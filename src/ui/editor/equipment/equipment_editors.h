@@ -39,8 +39,8 @@ void BuildAircraftEditor(int window);
 // The profile view, in the aircraft editor's window, and the profile picker in the class picker's.
 void BuildAirProfileView(int step);
 void BuildAirProfilePicker(int window);
-// The aircraft editor's load-outs below its built-in devices, from `row` on, in line steps.
-void AddWeaponSetListing(int step, int row);
+// The aircraft editor's built-in devices and, below them, its load-outs.
+void AddWeaponSetListing(int step);
 // The speed over altitude of an aircraft model, with its top left corner at (x, y).
 void DrawAircraftSpeedChart(int aircraft, int x, int y);
 

@@ -232,7 +232,7 @@ void AddSetDetail(int step, int row, int n) {
 
 }  // namespace
 
-void AddWeaponSetListing(int step, int) {
+void AddWeaponSetListing(int step) {
   const bool full = gEquipmentEditor.editWeaponSets;
   int rows = 0;
   for (int k = 0; k < kWeaponSlots; ++k) {
