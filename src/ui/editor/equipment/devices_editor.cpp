@@ -118,8 +118,11 @@ void AddDeviceSummary(int step) {
 }
 
 void BuildDeviceTypePicker(int window) {
-  Picker picker{
-      .window = window, .title = u"PICK DEVICE TYPE", .exitTooltip = u"Exit Pick Device Type", .exit = LeaveTypePicker};
+  Picker picker{.window = window,
+                .title = u"PICK DEVICE TYPE",
+                .exitTooltip = u"Exit Pick Device Type",
+                .exit = LeaveTypePicker,
+                .titleX = 651};
   // 32 types, the last one unnamed.
   for (int type = 0; type < 32; ++type) picker.rows.push_back({type, Format(u"%s", gDeviceTypeNames[type])});
   picker.choose = [](int type) {
