@@ -98,6 +98,7 @@ class Screens final : public Frontend {
   void ShowPhaseProgress(std::u16string_view text, int percent) override { AnnouncePhaseStep(text, percent); }
   void ClearPhaseProgressLines() override { gPhaseProgressLines.fill({}); }
   void ResetPhaseProgressPercent() override { gPhaseProgressPercent = 0; }
+  void GameLogChanged() override { AirExecutionLogChanged(); }
 
   void ShowProgressWindow(std::u16string_view text) override { qv::ShowProgressWindow(text); }
   void SetProgressPercent(int percent) override { qv::SetProgressPercent(percent); }

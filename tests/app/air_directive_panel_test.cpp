@@ -111,5 +111,66 @@ TEST_F(AirDirectivePanel, ACancelledShareKeepsTheOneStated) {
   EXPECT_EQ(AirDivParticipation(other, corps).effective, 75);
 }
 
+// A ground HQ of the Axis on the map, to be supported.
+UnitId AxisCorpsHq() {
+  for (UnitId id : UnitIds()) {
+    if (gUnits[id].player == kSideAxis && gUnits[id].hq == kHqCorps && gUnits[id].x > 0 && !UnitIsAirHq(id)) return id;
+  }
+  return 0;
+}
+
+TEST_F(AirDirectivePanel, AConfirmedDirectiveOutlivesItsSelectionAndADraftDoesNot) {
+  const DirectiveId directive = gSelectedAirDirective;
+  ASSERT_GT(directive, 0);
+  const UnitId army = gAirTask[directive].airHq;
+  ASSERT_TRUE(ClickText(kWindowMap, u"CONFIRM DIRECTIVE"));
+  app.Tick();
+  EXPECT_EQ(gAirTask[directive].confirmed, 0) << "without a target it would fly nowhere";
+
+  const UnitId corps = AxisCorpsHq();
+  ASSERT_GT(corps, 0);
+  ChangeGroundSupportDirective(directive, GetUnitHex(corps));
+  RefreshMap();
+  app.Tick();
+  ASSERT_TRUE(ClickText(kWindowMap, u"CONFIRM DIRECTIVE"));
+  app.Tick();
+  EXPECT_TRUE(PanelShows(kWindowMap, u"CONFIRMED"));
+
+  // A second directive of the type stays a draft.
+  ASSERT_TRUE(ClickText(kWindowMap, u"NEW"));
+  app.Tick();
+  EXPECT_NE(gSelectedAirDirective, directive);
+  EXPECT_EQ(CountHqAirDirectives(army, kDirectiveGroundSupport), 2);
+
+  ChangeAirDirectiveType(kDirectiveNone);
+  EXPECT_EQ(CountHqAirDirectives(army, kDirectiveGroundSupport), 1);
+  EXPECT_EQ(gAirTask[directive].SupportedHq(), corps);
+  EXPECT_EQ(gAirTask[directive].confirmed, 1);
+}
+
+TEST_F(AirDirectivePanel, TheSettingsChangeTheDirectiveShown) {
+  ChangeAirDirectiveType(kDirectiveNone);
+  ChangeAirDirectiveType(kDirectiveGroundAttack);
+  app.Tick();
+  const DirectiveId directive = gSelectedAirDirective;
+  ASSERT_GT(directive, 0);
+  const airTask_s& task = gAirTask[directive];
+  const std::uint8_t schedule = task.schedule;
+  const int weather = task.flyWeather;
+  ASSERT_TRUE(ClickText(kWindowMap, u"Active"));
+  ASSERT_TRUE(ClickText(kWindowMap, u"Show Flights"));
+  ASSERT_TRUE(ClickText(kWindowMap, u"2"));
+  ASSERT_TRUE(ClickText(kWindowMap, u"Fly weather : " + FlyWeatherText(task, -1)));
+  EXPECT_EQ(task.inactive, 1);
+  EXPECT_EQ(task.showFlights, 1);
+  EXPECT_EQ(task.schedule, schedule ^ 0b10);
+  EXPECT_EQ(task.flyWeather, (weather + 1) % 5);
+
+  platform::ScriptText(u"30");
+  platform::ScriptKey(platform::Key::Return);
+  ASSERT_TRUE(ClickText(kWindowMap, u"Auto")) << "the strike aircraft, the first of the numbers";
+  EXPECT_EQ(task.requestedStrike, 30);
+}
+
 }  // namespace
 }  // namespace qv

@@ -105,9 +105,7 @@ TEST_F(MissingFeatures, TheirButtonsSaySoAndLeadBackToTheMap) {
   expectNotice(u"{ctrl-c}");
   ScriptClickOn(u"Show info screen buttons.");
   app.RunScript();
-  for (const char16_t* key : {u"{i}", u"{shift-d}"}) {
-    expectNotice(key);
-  }
+  expectNotice(u"{i}");
 }
 
 }  // namespace

@@ -20,7 +20,10 @@ bool MapRegionNameEquals(RegionId region, std::string_view name);
 // Whether a hex lies in the region of that name.
 bool IsHexInRegion(Hex hex, std::string_view name);
 // Whether the computer keeps the units of the side to move out of a hex. A yes holds for the rest of the turn.
+bool IsAIRestrictedHex(Hex hex);
 bool IsAIRestrictedHexIfEnabled(Hex hex);
+// Whether a hex that is not closed so has a closed neighbour.
+bool BordersAIRestrictedHex(Hex hex);
 // Whether that holds for a hex or a neighbour, or a neighbour is off the map.
 bool IsNearAIRestrictedHex(Hex hex);
 // Whether a hex lies in the box into which no unit is relocated.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "game/ai/core/hex_questions.h"
+#include "game/ai/core/turn_state.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
 #include "game/data/city.h"
@@ -44,27 +46,6 @@ bool AxisLacks(std::initializer_list<CityId> cities) {
 bool IsWithin(int steps, Hex centre, Hex hex) { return MapHexSteps(centre, hex) <= steps; }
 
 bool IsOnDefensive() { return gAIPosture < 1; }
-
-bool IsCrimeaHex(Hex hex, bool withIsthmus = true) {
-  return IsHexInRegion(hex, "Crimea") || (withIsthmus && hex.x >= 226 && hex.x <= 240 && hex.y >= 195 && hex.y <= 200);
-}
-
-bool IsCaucasusRegionHex(Hex hex) {
-  constexpr std::string_view kRegions[] = {"Manych",           "Stavropol", "Daghestan", "Krasnodar",
-                                           "Central Caucasus", "Georgia",   "Azerbaijan"};
-  return !IsWithin(6, {250, 179}, hex) &&
-         std::ranges::any_of(kRegions, [hex](std::string_view name) { return IsHexInRegion(hex, name); });
-}
-
-bool IsInnerSandHex(Hex hex) {
-  return HexTerrain(hex) == kTerrainSand && !AnyHexside(hex, [](const Hexside& edge) {
-           return IsHexOnMap(edge.to) && HexTerrain(edge.to) != kTerrainSand;
-         });
-}
-
-bool HexBordersUnusableHex(Hex hex) {
-  return AnyHexside(hex, [](const Hexside& edge) { return !IsHexOnMap(edge.to) || gHexes[edge.to].unusable != 0; });
-}
 
 // The last months of the war: nothing is held east of a lost city but the ground around a fortress.
 bool IsBeyondAxisLastLine(Hex hex) {
@@ -205,12 +186,21 @@ bool IsKnownOrFoundRestricted(Hex hex) { return gAINoGoCache.get(hex) || IsAIRes
 
 }  // namespace
 
-bool IsAIRestrictedHexIfEnabled(Hex hex) {
+bool IsAIRestrictedHex(Hex hex) {
   if (!gAINoGoCache.contains(hex) || HexIsWater(hex) || HexController(hex) != gGame.side) return false;
   if (IsInAIExcludedBox(hex) || hex == kAlwaysFree) return false;
   if (std::ranges::count(kAlwaysClosed, hex) > 0) return true;
   if (!gAINoGoCache[hex]) gAINoGoCache[hex] = IsClosed(hex, gGame.side);
   return gAINoGoCache[hex];
+}
+
+// The rules are always in force in this game.
+bool IsAIRestrictedHexIfEnabled(Hex hex) { return IsAIRestrictedHex(hex); }
+
+bool BordersAIRestrictedHex(Hex hex) {
+  if (IsAIRestrictedHex(hex)) return false;
+  return AnyHexside(hex,
+                    [](const Hexside& edge) { return gAINoGoCache.contains(edge.to) && IsAIRestrictedHex(edge.to); });
 }
 
 bool IsNearAIRestrictedHex(Hex hex) {

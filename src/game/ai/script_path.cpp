@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/ai/computer_turn.h"
+#include "game/ai/core/area_strength.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
 #include "game/ai/unit_values.h"
@@ -23,30 +24,6 @@ constexpr int kLastOpenPlace = 9994;
 constexpr int kLongestScriptPath = 99;
 constexpr int kOwnGroundCost = 99;
 constexpr int kShunnedCost = 999;
-
-int StrengthWithGarrison(UnitId id) {
-  if (ToeOf(id).obClass != kToeClassCityFort) return AIUnitDefenceStrength(id);
-  int strength = 0;
-  for (UnitId inside : CountedUnitIds()) {
-    if (gUnits[inside].attachedToFort == id) strength += AIUnitDefenceStrength(inside);
-  }
-  return strength;
-}
-
-int HexOwnerAIStrength(Hex hex) {
-  if (HexFirstUnit(hex) == 0) return 0;
-  hexUnitList_s units;
-  ListSideCombatUnitsInHex(hex, HexController(hex), &units);
-  int strength = 0;
-  for (UnitId id : units.Ids()) strength += StrengthWithGarrison(id);
-  return strength;
-}
-
-int HexAreaStrength(Hex hex) {
-  return (HexOwnerAIStrength(hex) +
-          SumOverHexsides(hex, [](const Hexside& edge) { return HexOwnerAIStrength(edge.to); })) /
-         200;
-}
 
 int GroundCost(const Hexside& step) {
   const bool byPass = HexTerrain(step.to) == kTerrainMountain && HexsideHasOwnRail(step.from, step.to);

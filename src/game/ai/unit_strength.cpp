@@ -1,7 +1,9 @@
 // What the computer opponent takes each unit to be worth.
 #include <algorithm>
+#include <array>
 #include <climits>
 
+#include "game/ai/core/turn_state.h"
 #include "game/ai/grids.h"
 #include "game/ai/unit_values.h"
 #include "game/combat/record/combat_predicates.h"
@@ -25,6 +27,9 @@
 #include "game/turn/units/disbanding.h"
 
 namespace qv {
+
+Table<AIUnitValues, kUnitSlots> gAIUnitTable;
+
 namespace {
 
 using Value = std::int64_t;
@@ -38,13 +43,6 @@ constexpr int kSmallestBigCity = 15;
 // From this multiplier on, an isolated unit holds out as well as a supplied one.
 constexpr int kStronghold = 5;
 
-struct Strengths {
-  int attack = 0;
-  int defence = 0;
-};
-
-// Entry 0 holds the attack values of the Axis and of everybody else.
-Table<Strengths, kUnitSlots> gAIUnitTable;
 bool gAIUnitTableDue = false;
 
 // Leaves room for the sums that callers form.
@@ -90,20 +88,45 @@ int QualityWeight(const unit_s& unit) {
   return (gGame.side == kSideAxis && DateIsBefore(1941, 11, 1) ? 3 : 2) + favour;
 }
 
-Value ElementsValue(const unit_s& unit, int qualityWeight) {
-  Value sum = 0;
+// The whole value of a formation and the value of its elements on open, close and built-up ground.
+struct Values {
+  Value whole = 0;
+  std::array<Value, 3> byTerrainClass{};
+
+  Values& operator+=(const Values& other) {
+    whole += other.whole;
+    for (int k = 0; k < 3; ++k) byTerrainClass[k] += other.byTerrainClass[k];
+    return *this;
+  }
+  // Applies a scaling to the whole value and to each of the parts.
+  template <class Scaling>
+  Values& Scale(Scaling scaling) {
+    whole = scaling(whole);
+    for (Value& part : byTerrainClass) part = scaling(part);
+    return *this;
+  }
+};
+
+Value Seasoned(const unit_s& unit, const elementSlot_s& slot, Value value, int qualityWeight) {
+  value = value * (kExhaustion - slot.fat) * (slot.num - slot.dis) / kExhaustion;
+  for (int i = 0; i < qualityWeight; ++i) value = Bounded(unit.morale * (slot.exp * value / 100) / 100);
+  return value;
+}
+
+Values ElementsValue(const unit_s& unit, int qualityWeight) {
+  Values sum;
   for (const elementSlot_s& slot : unit.sqd) {
     if (!IsFitSlot(slot)) continue;
-    Value value = GroundElementAIValue(slot.u, unit) * (kExhaustion - slot.fat) * (slot.num - slot.dis) / kExhaustion;
-    for (int i = 0; i < qualityWeight; ++i) value = Bounded(unit.morale * (slot.exp * value / 100) / 100);
-    sum += value;
+    sum.whole += Seasoned(unit, slot, GroundElementAIValue(slot.u, unit), qualityWeight);
+    for (int k = 0; k < 3; ++k)
+      sum.byTerrainClass[k] += Seasoned(unit, slot, ElementTypeValue(slot.u, 1, k), qualityWeight);
   }
   return sum;
 }
 
-Value FormationValue(UnitId id) {
+Values FormationValue(UnitId id) {
   const int qualityWeight = QualityWeight(gUnits[id]);
-  Value sum = ElementsValue(gUnits[id], qualityWeight);
+  Values sum = ElementsValue(gUnits[id], qualityWeight);
   if (UnitsUnder(id).empty() || !LeadsAttachedUnits(id)) return sum;
   for (UnitId attached : UnitsUnder(id)) {
     if (IsAttachedAndPresent(gUnits[attached])) sum += ElementsValue(gUnits[attached], qualityWeight);
@@ -162,10 +185,14 @@ int UnitCommandRatingBonus(UnitId id) {
   return sum / 64;
 }
 
-Value WithWinterVehiclesAndLeaders(UnitId id, Value value, bool attacking) {
+Value WithWinterVehicles(UnitId id, Value value) {
   const unit_s& unit = gUnits[id];
-  if (IsFirstWinterDecToFeb() && (unit.nat == kNationSovietUnion || IsWinterHardened(id))) value *= 2;
-  if (attacking && unit.player == gGame.side) value = ScaleByUnitSupply(id, Bounded(value), false);
+  return IsFirstWinterDecToFeb() && (unit.nat == kNationSovietUnion || IsWinterHardened(id)) ? value * 2 : value;
+}
+
+Value WithWinterVehiclesAndLeaders(UnitId id, Value value, bool attacking) {
+  value = WithWinterVehicles(id, value);
+  if (attacking && gUnits[id].player == gGame.side) value = ScaleByUnitSupply(id, Bounded(value), false);
   return value * UnitCommandRatingBonus(id) / 5;
 }
 
@@ -197,41 +224,66 @@ Value WithSovietBias(const unit_s& unit, Value value) {
   return value * (gAIPosture / 2 + 1) * (motorized || ToeOf(unit).type == kToeTypeCavalry ? 1 : 3);
 }
 
-int ComputeUnitAIStrength(UnitId id, CombatRole role) {
-  if (IsOutOfAction(id)) return 0;
+// The unit's value for the role, and its parts by terrain class.
+Values RateUnit(UnitId id, CombatRole role) {
+  if (IsOutOfAction(id)) return {};
   const unit_s& unit = gUnits[id];
-  if (unit.hq == kHqAirBase) return UnitEffectiveCombatValue(id, role, {.raw = true});
+  if (unit.hq == kHqAirBase) return {.whole = UnitEffectiveCombatValue(id, role, {.raw = true})};
 
   const Hex hex = GetUnitHex(id);
   const bool attacking = role == CombatRole::Attack;
   // The computer rates its own units as attackers in either role.
   const bool active = attacking || (gGame.computerTurnActive && unit.player == gGame.side);
   const int multiplier = attacking ? 1 : DefenceMultiplier(unit, hex);
-  Value value = FormationValue(id) * multiplier;
-  if (IsCutOff(id) && !HoldsOutWhenCutOff(hex, multiplier)) value /= 2;
-  value = WithStocks(id, value);
+  Values values = FormationValue(id);
+  values.whole *= multiplier;
+  if (IsCutOff(id) && !HoldsOutWhenCutOff(hex, multiplier)) values.Scale([](Value v) { return v / 2; });
+  values.Scale([id](Value v) { return WithStocks(id, v); });
   if (active) {
-    value = WithWeatherAndReadiness(id, hex, value);
+    values.Scale([&](Value v) { return WithWeatherAndReadiness(id, hex, v); });
   } else if (SuffersFirstWinter(id)) {
-    value = Divided(value, gGame.year == 1941 ? 2 : gGame.month == 1 ? 1.5 : 1.33);
+    values.whole = Divided(values.whole, gGame.year == 1941 ? 2 : gGame.month == 1 ? 1.5 : 1.33);
   }
-  value = WithWinterVehiclesAndLeaders(id, value, attacking);
-  if (active) value = WithPreparationAndSnow(unit, hex, value);
-  return Bounded(WithSovietBias(unit, WithSideLevel(unit, value)));
+  values.Scale([id](Value v) { return WithWinterVehicles(id, v); });
+  if (attacking && unit.player == gGame.side) values.whole = ScaleByUnitSupply(id, Bounded(values.whole), false);
+  values.Scale([id](Value v) { return v * UnitCommandRatingBonus(id) / 5; });
+  if (active) values.Scale([&](Value v) { return WithPreparationAndSnow(unit, hex, v); });
+  return values.Scale([&](Value v) { return Value{Bounded(WithSovietBias(unit, WithSideLevel(unit, v)))}; });
 }
 
+// Rates the unit for the role and keeps the parts of the rating in its entry.
+int ComputeUnitAIStrength(UnitId id, CombatRole role) {
+  const Values values = RateUnit(id, role);
+  for (int k = 0; k < 3; ++k) gAIUnitTable[id].byTerrainClass[k] = static_cast<int>(values.byTerrainClass[k]);
+  return static_cast<int>(values.whole);
+}
+
+// The two parts of that rating that the entry keeps: the elements' plain values, and the guns' by their blast.
+struct WeighedParts {
+  Value plain = 0;
+  Value guns = 0;
+};
+
 // The second way of rating a unit weighs the men of a squad and the blast of a gun, and quality more steeply.
-Value WeighedSlotValue(const elementSlot_s& slot, Value value, int morale) {
+// `plain` is the element's value before any ammunition factor.
+Value WeighedSlotValue(const elementSlot_s& slot, Value value, Value plain, int morale, WeighedParts& parts) {
   const ground_s& element = gGroundElements.get(slot.u);
   const int category = GroundElementCategory(slot.u);
-  if (category == kCategoryInfantry || category == kCategoryMechInfantry) value = value * element.men / 10;
-  if (IsGun(slot.u)) value *= gDevices.get(element.wpn[0]).blast;
+  if (category == kCategoryInfantry || category == kCategoryMechInfantry) {
+    value = value * element.men / 10;
+    plain = plain * element.men / 10;
+  }
+  parts.plain += plain;
+  if (IsGun(slot.u)) {
+    value *= gDevices.get(element.wpn[0]).blast;
+    parts.guns += value;
+  }
   value = Value{Bounded(value)} * slot.exp / 100 * morale / 100 * (kExhaustion - slot.fat) / kExhaustion;
   for (int i = 0; i < 3; ++i) value = Value{Bounded(value)} * slot.exp / 60 * morale / 60;
   return value;
 }
 
-Value WeighedAttachedValue(UnitId id, int terrainClass) {
+Value WeighedAttachedValue(UnitId id, int terrainClass, WeighedParts& parts) {
   const unit_s& unit = gUnits[id];
   if (unit.hq == kHqAirBase) {
     SetUnitHq(id, 0);
@@ -242,20 +294,23 @@ Value WeighedAttachedValue(UnitId id, int terrainClass) {
   for (const elementSlot_s& slot : unit.sqd) {
     if (!IsAttachedAndPresent(unit) || !IsFitSlot(slot)) continue;
     const Value value = ElementTypeValue(slot.u, slot.num - slot.dis, terrainClass);
-    sum += WeighedSlotValue(slot, WithAmmunition(value, slot.u, unit), unit.morale);
+    sum += WeighedSlotValue(slot, WithAmmunition(value, slot.u, unit), value, unit.morale, parts);
   }
   return sum;
 }
 
-Value WeighedFormationValue(UnitId id, Hex hex) {
+Value WeighedFormationValue(UnitId id, Hex hex, WeighedParts& parts) {
   const unit_s& unit = gUnits[id];
   Value sum = 0;
   for (const elementSlot_s& slot : unit.sqd) {
     if (!IsFitSlot(slot)) continue;
-    sum += WeighedSlotValue(slot, GroundElementAIValue(slot.u, unit) * (slot.num - slot.dis), unit.morale);
+    const Value value = GroundElementAIValue(slot.u, unit) * (slot.num - slot.dis);
+    sum += WeighedSlotValue(slot, value, value, unit.morale, parts);
   }
   if (!LeadsAttachedUnits(id) && !(unit.nat > kNationSovietUnion && IsWholeDivision(id))) return sum;
-  for (UnitId attached : UnitsUnder(id)) sum += WeighedAttachedValue(attached, MapCodeToClass(HexTerrain(hex)));
+  for (UnitId attached : UnitsUnder(id)) {
+    sum += WeighedAttachedValue(attached, MapCodeToClass(HexTerrain(hex)), parts);
+  }
   return sum;
 }
 
@@ -266,7 +321,10 @@ int ComputeUnitAIDefenceStrength(UnitId id) {
   if (unit.hq == kHqAirBase) return UnitEffectiveCombatValue(id, CombatRole::Attack, {.raw = true});
 
   const Hex hex = GetUnitHex(id);
-  Value value = WeighedFormationValue(id, hex);
+  WeighedParts parts;
+  Value value = WeighedFormationValue(id, hex, parts);
+  gAIUnitTable[id].byTerrainClass[0] = Bounded(parts.plain);
+  gAIUnitTable[id].byTerrainClass[1] = Bounded(parts.guns);
   if (IsCutOff(id)) value = WithStocks(id, HoldsOutWhenCutOff(hex, 1) ? value : value / 2);
   if (GetUnitGroundCondition(id) == kGroundHeavyMud) {
     value /= 8;
@@ -281,12 +339,12 @@ bool IsValued(const unit_s& unit) {
   return unit.delay == kDelayEastFront || (unit.type > 0 && unit.delay < 1 && unit.x > 0 && unit.hq <= kHqNone);
 }
 
-Strengths& StrengthsOf(UnitId id) {
+}  // namespace
+
+const AIUnitValues& AIUnitValuesOf(UnitId id) {
   if (gAIUnitTableDue) ComputeAIUnitStrengths();
   return gAIUnitTable[id];
 }
-
-}  // namespace
 
 void ComputeAIUnitStrengths() {
   gAIUnitTableDue = false;
@@ -296,13 +354,13 @@ void ComputeAIUnitStrengths() {
   for (UnitId id : UnitIds()) {
     const unit_s& unit = gUnits[id];
     if (!IsValued(unit)) continue;
-    Strengths& strengths = gAIUnitTable[id];
+    AIUnitValues& strengths = gAIUnitTable[id];
     strengths.attack = ComputeUnitAIStrength(id, CombatRole::Attack);
     strengths.defence = ComputeUnitAIStrength(id, CombatRole::Defence);
     if (unit.hq <= kHqNone && IsUnitOnMap(id)) (unit.player == kSideAxis ? axis : others) += strengths.attack;
   }
-  gAIUnitTable[0] = {static_cast<int>(std::min<Value>(axis, INT_MAX)),
-                     static_cast<int>(std::min<Value>(others, INT_MAX))};
+  gAIUnitTable[0] = {.attack = static_cast<int>(std::min<Value>(axis, INT_MAX)),
+                     .defence = static_cast<int>(std::min<Value>(others, INT_MAX))};
 }
 
 void ComputeAIUnitStrengthsOnDemand() { gAIUnitTableDue = true; }
@@ -313,10 +371,11 @@ void ForgetAIUnitStrengths() {
   gAIUnitTable[0] = {};
 }
 
-int AIUnitDefenceStrength(UnitId id) { return StrengthsOf(id).defence; }
+int AIUnitDefenceStrength(UnitId id) { return AIUnitValuesOf(id).defence; }
 
 int AIUnitStrengthLevel(UnitId id) {
-  int& attack = StrengthsOf(id).attack;
+  AIUnitValuesOf(id);
+  int& attack = gAIUnitTable[id].attack;
   if (attack < 0) attack = ComputeUnitAIDefenceStrength(id);
   return attack / 100 + 1;
 }

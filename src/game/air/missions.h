@@ -7,9 +7,12 @@ namespace qv {
 
 // Executes the directives of the side to move and marks its air phase as done.
 void RunAirPhase();
+// Whether the missions of a directive type take fighters along as escorts.
+bool NeedsEscort(int type);
 // Flies the seven days of a side's directives, then closes the phase in the metrics.
 void RunAirExecution(Side side);
-// Set when an air execution has run; the computer opponent's stance waits for it.
+// Set when an air execution has run, cleared by the next logistics phase; the computer opponent's stance waits
+// for it.
 inline bool gAirExecutionDone = false;
 // Asks "Do you want to skip AIR EXECUTION?"; on yes marks the air phase as done and answers true.
 bool AskSkipAirExecution();

@@ -115,23 +115,30 @@ UnitId NextHqUnitAfter(UnitId unit) {
   return kUnitSlots - 1;
 }
 
-WithdrawalTurnCheck CheckWithdrawalTurn(UnitId unit, int entry, int turn) {
-  const unit_s& record = gUnits[unit];
+WithdrawalTurnCheck CheckScheduleTurn(const int16_t* turns, int entry, int turn, bool bounded) {
   if (turn == 0) return WithdrawalTurnCheck::Clear;
-  if (turn < 0 || turn >= kDelayDisabled) return WithdrawalTurnCheck::Refused;
-  if (entry < kTransferSlots - 1 && record.withTurn[entry + 1] != 0 && turn >= record.withTurn[entry + 1]) {
+  if (bounded && (turn < 0 || turn >= kDelayDisabled)) return WithdrawalTurnCheck::Refused;
+  if (entry < kTransferSlots - 1 && turns[entry + 1] != 0 && turn >= turns[entry + 1]) {
     return WithdrawalTurnCheck::Refused;
   }
-  if (entry == 0 || record.withTurn[entry - 1] < turn) return WithdrawalTurnCheck::AskDestination;
+  if (entry == 0 || turns[entry - 1] < turn) return WithdrawalTurnCheck::AskDestination;
   return WithdrawalTurnCheck::Refused;
 }
 
-bool WithdrawalDestinationFits(UnitId unit, int entry, int destination) {
+bool ScheduleDestinationFits(const int16_t* destinations, int side, int entry, int destination) {
   if (destination == kDestinationDisband || destination == kDestinationRemove) return true;
-  const unit_s& record = gUnits[unit];
   if (destination < 0 || destination >= gTheaterBoxes.size()) return false;
-  const bool ownSide = destination == 0 || gTheaterBoxes[destination].player == record.player;
-  return ownSide && (entry == 0 || destination != record.withDest[entry - 1]);
+  const bool ownSide = destination == 0 || gTheaterBoxes[destination].player == side;
+  return ownSide && (entry == 0 || destination != destinations[entry - 1]);
+}
+
+WithdrawalTurnCheck CheckWithdrawalTurn(UnitId unit, int entry, int turn) {
+  return CheckScheduleTurn(gUnits[unit].withTurn.data(), entry, turn, true);
+}
+
+bool WithdrawalDestinationFits(UnitId unit, int entry, int destination) {
+  const unit_s& record = gUnits[unit];
+  return ScheduleDestinationFits(record.withDest.data(), record.player, entry, destination);
 }
 
 void SetEditorMotorization(UnitId unit, int value) {

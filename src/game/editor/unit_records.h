@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "game/data/ids.h"
@@ -34,6 +35,11 @@ enum class WithdrawalTurnCheck { Clear, AskDestination, Refused };
 WithdrawalTurnCheck CheckWithdrawalTurn(UnitId unit, int entry, int turn);
 // A box of the unit's side, the map (0), disbanding or removal; not the previous entry's box again.
 bool WithdrawalDestinationFits(UnitId unit, int entry, int destination);
+
+// The same rules for any schedule of five turns and destinations (units, air groups and AOGs). `bounded` keeps the
+// turn above 0 and below kDelayDisabled as well.
+WithdrawalTurnCheck CheckScheduleTurn(const int16_t* turns, int entry, int turn, bool bounded);
+bool ScheduleDestinationFits(const int16_t* destinations, int side, int entry, int destination);
 
 // A rename entry's motorization prompt. An HQ's support units that stay with it take the same value.
 void SetEditorMotorization(UnitId unit, int value);

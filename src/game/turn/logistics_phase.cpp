@@ -2,6 +2,7 @@
 
 #include "engine/scoped_value.h"
 #include "game/ai/hex_values.h"
+#include "game/air/missions.h"
 #include "game/air/pilots.h"
 #include "game/air/planes.h"
 #include "game/combat/record/battle_record.h"
@@ -408,6 +409,8 @@ void RunLogisticsPhase(Side side) {
   gFrontend->CloseAllSoundChannels();
   const std::uint32_t start = gFrontend->Milliseconds();
 
+  // The side's new week of air execution is still to come.
+  gAirExecutionDone = false;
   SettleTheEnemysTurn(side);
   if (!RunAnnouncedSteps(side)) return;
   LogExecutionTime(u"Supply Phase", start);

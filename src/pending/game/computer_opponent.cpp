@@ -1,6 +1,8 @@
 // Stands in for the computer opponent and the assists: a computer-run side sees to its air force and passes.
 #include "engine/scoped_value.h"
 #include "game/ai/computer_turn.h"
+#include "game/ai/core/turn_state.h"
+#include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
 #include "game/air/missions.h"
 #include "game/data/game_record.h"
@@ -20,7 +22,11 @@ void Pass() {
 
 void RunAxisAI() { Pass(); }
 void RunSovietAI() { Pass(); }
-void ResetAiTurnValues() { ClearPlanningState(); }
+void ResetAiTurnValues() {
+  ClearPlanningState();
+  ResetAITurnState();
+  ClearFrontPicture();
+}
 
 void InitAiOpeningValues() {}
 void PrepareComputerSidePlan() {}

@@ -29,9 +29,7 @@ struct RecordScreen {
   std::u16string_view name;
 };
 constexpr RecordScreen kRecordScreens[] = {
-    {kWindowEditorAirGroups, EditorScreen::AirGroups, u"The air groups editor"},
     {kWindowEditorLocations, EditorScreen::Locations, u"The locations editor"},
-    {kWindowEditorLeaders, EditorScreen::Leaders, u"The leaders editor"},
     {kWindowEditorToe, EditorScreen::Toe, u"The TOE(OB) editor"},
     {kWindowEditorNations, EditorScreen::Nations, u"The nations and weather editor"},
     {kWindowCsv, EditorScreen::Csv, u"The CSV screen"},
@@ -50,12 +48,9 @@ struct PendingPicker {
   std::u16string_view title;
 };
 constexpr PendingPicker kPickers[] = {
-    {kWindowPickHqUnit, u"PICK HQ UNIT"},
     {kWindowPickToeType, u"PICK TOE(OB) TYPE"},
     {kWindowPickTheaterBox, u"PICK THEATER BOX"},
     {kWindowPickObClass, u"PICK OB CLASS"},
-    {kWindowPickLeader, u"PICK LEADER"},
-    {kWindowPickAirGroup, u"PICK AIR GROUP TO RENAME"},
     {kWindowPickFactoryType, u"PICK TYPE OF FACTORY"},
     {kWindowPickFactoryCity, u"PICK CITY TO MOVE FACTORIES TO:"},
 };
@@ -92,10 +87,9 @@ void RegisterPendingEditorWindows() {
         picker.window, [&picker](int) { BuildPendingPicker(picker); }, 200);
     SetPanelDrawCallback(picker.window, DrawPickerBackground);
   }
-  RegisterUnavailable(R"(=BCD_)", 200);
+  RegisterUnavailable(R"(=BCD)", 200);
 }
 
-void OpenAirGroupInEditor(AirGroupId) { SayUnavailable(kEditor); }
 void OpenCityInEditor(CityId) { SayUnavailable(kEditor); }
 
 void PromptCityOwnerDate(CityId) { SayUnavailable(kEditor); }

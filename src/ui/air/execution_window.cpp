@@ -10,6 +10,7 @@
 #include "engine/theme/gui_fonts.h"
 #include "game/data/game_record.h"
 #include "game/frontend.h"
+#include "game/state/preference_limits.h"
 #include "game/state/preferences.h"
 #include "game/state/run_flags.h"
 #include "ui/image_ids.h"
@@ -70,7 +71,14 @@ void AddPhaseView() {
   AddImageById(SideCircleImage(gGame.side), kSidePicture.left, kSidePicture.top, kSidePicture.right,
                kSidePicture.bottom);
   AddSteps();
-  AddProgressBar();
+}
+
+// A player follows the missions for longer the more detail the preference asks, up to the message delay at the highest.
+int StepDelay() {
+  const int delay = gPreferences.messageDelay;
+  if (!IsAirExecutionViewerShown()) return delay / 100;
+  return std::max(delay / 100,
+                  delay * std::clamp<int>(gPreferences.airExecutionDetail, 0, kHighestAirDetail) / kHighestAirDetail);
 }
 
 }  // namespace
@@ -78,7 +86,14 @@ void AddPhaseView() {
 void BuildAirExecutionWindow(int window) {
   const auto [width, height] = kAirExecutionPanelSize;
   SetPanelGeometry(window, ScreenWidth() - width, ScreenHeight() - height, width, height, width, height);
-  if (gGame.computerTurnActive) AddPhaseView();
+  if (IsAirExecutionViewerShown()) {
+    AddAirExecutionViewer();
+  } else if (gGame.computerTurnActive) {
+    AddPhaseView();
+  } else {
+    return;
+  }
+  AddProgressBar();
 }
 
 void DrawAirExecutionWindow(int window) { DrawPopupFrame(GetWindowGeometry(window), gGame.side, FrameGrowth::None); }
@@ -89,7 +104,7 @@ void AnnouncePhaseStep(std::u16string_view text, int percent) {
   if (percent > 0) gPhaseProgressPercent = percent;
   InvalidateTopBar();
   InvalidateWindow(kWindowAirExecution);
-  gFrontend->Wait(gPreferences.messageDelay / 100);
+  gFrontend->Wait(StepDelay());
   SetWindowShown(kWindowTimedMessage, 0);
   RedrawAllWindows();
 }

@@ -243,6 +243,11 @@ void DrawPickerBackground(int window) {
                       BottomStrip(w, h)});
 }
 
+void DrawSingleFrameBackground(int window) {
+  const Rect box = GetWindowGeometry(window);
+  DrawFrames(window, {{11, 11, box.right - box.left - 11, box.bottom - box.top - 11}});
+}
+
 void DrawEditorMainBackground(int window) {
   if (gGame.side == 0) gGame.side = kSideAxis;
   if (gEventEditorActive) return DrawEventEditor(window);

@@ -42,6 +42,8 @@ void OpenCsvScreen();
 // The draw callbacks behind the elements: the main screen's frames, and those of the record screens and pickers.
 void DrawEditorMainBackground(int window);
 void DrawPickerBackground(int window);
+// One frame round the whole window.
+void DrawSingleFrameBackground(int window);
 
 // Opens the map in its editor state, on the current unit when the units editor has one on the map.
 void EditorGoToMap();

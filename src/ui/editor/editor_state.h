@@ -39,6 +39,8 @@ inline int gEditAirDiv = 0;
 // What a record screen tells the picker that it opens.
 inline int gEditElementSlot = 0;        // the slot being edited, which the pick writes
 inline bool gPickUnitToRename = false;  // the HQ picker makes the unit a rename entry of its pick
+inline bool gPickAirHq = false;         // the HQ picker, from the air groups editor, picks an air HQ
+inline bool gPickAirDiv = false;        // ... or an air operational group
 inline int gGroundPickTarget = 0;       // the ground element that the element pick writes into,
 inline bool gGroundPickCopies = false;  // by copying the picked one over it, else by setting its upgrade
 inline ToeId gObCopyTarget = 0;         // the template that the next template pick is copied over; 0 none

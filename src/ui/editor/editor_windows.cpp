@@ -1,13 +1,17 @@
 #include "engine/gui/panels.h"
 #include "game/window_keys.h"
 #include "pending/ui/editor_stand_ins.h"
+#include "ui/editor/air_groups/air_groups_editor.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/equipment/equipment_editors.h"
 #include "ui/editor/functions_panel.h"
+#include "ui/editor/hq_picker.h"
+#include "ui/editor/leaders/leaders_editor.h"
 #include "ui/editor/main_screen.h"
 #include "ui/editor/region_editor.h"
 #include "ui/editor/units/units_editor.h"
+#include "ui/editor/withdrawal_list.h"
 #include "ui/widgets/color_picker.h"
 
 namespace qv {
@@ -20,6 +24,10 @@ void RegisterEditorWindows() {
   SetPanelDrawCallback(kWindowEditorFunctions, DrawEditorFunctionsPanel);
   RegisterUnitsEditorWindows();
   RegisterEquipmentEditorWindows();
+  RegisterLeadersEditorWindows();
+  RegisterAirGroupsEditorWindows();
+  RegisterWithdrawalListWindow();
+  RegisterHqPickerWindow();
   RegisterPanel(kWindowEditorMapRegions, DrawRegionEditor, kEditorLayer);
   SetPanelDrawCallback(kWindowEditorMapRegions, DrawRegionEditorBackground);
   SetPanelClickCallback(kWindowEditorMapRegions, DragColorPicker);

@@ -95,7 +95,8 @@ std::optional<int> FindNextPickerRow(int current, int count, const std::function
 
 void BuildPicker(const Picker& picker) {
   const int step = SelectLineFont(FONT_EDITOR);
-  gCurrentScreen = static_cast<WindowKey>(picker.window);
+  // The build is given the window's index; the screen in front is named by its key.
+  gCurrentScreen = static_cast<WindowKey>(gCurrentPanel->key);
   SetPanelGeometry(picker.window, 0, 0, ScreenWidth(), ScreenHeight(), ScreenWidth(), ScreenHeight());
   AddScreenExitButton(picker.exit, picker.exitTooltip);
 

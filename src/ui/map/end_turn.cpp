@@ -10,6 +10,7 @@
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
 #include "ui/air/air_counters.h"
+#include "ui/air/air_task_views.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/map/map_modes.h"
 #include "ui/map/terrain/terrain_batch.h"
@@ -92,6 +93,9 @@ void RunEndTurnSteps() {
 
 void ResetTurnUiState() {
   ResetAirTransientState();
+  // The next side plans its directives again rather than pick them for the summary.
+  gGame.showDirectiveResults = false;
+  gSummaryMarkedDirective = 0;
   ResetMapSelection();
   gGame.gameState = GameState::EndRequested;
 }

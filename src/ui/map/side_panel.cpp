@@ -81,7 +81,7 @@ void AddContents() {
   if (gTurnSummaryShown) return AddTurnSummaryPanel();
   if (gFactoryPanelShown) return BuildFactoryPanel();
   if (InAirTransportMode()) return StartAirTransportPlanning();
-  if (gEditedAirDirectiveType > 0) return BuildAirDirectivePanel();
+  if (gEditedAirDirectiveType > 0) return BuildAirDirectiveScreen();
   if (IsEditorHexEditMode()) return DrawHexArtEditor();
   if (CurrentAirDiv() != 0) return ShowAirDivDetail();
   AddSelectedStack();
@@ -91,6 +91,7 @@ void AddContents() {
 
 void BuildMapSidePanel() {
   gSidePanelWidth = NeedsWidePanel() ? kWideSidePanelWidth : kNarrowSidePanelWidth;
+  HideAirDirectiveSettings();
   if (gGame.computerTurnActive) return;
   const ScopedElementList screen(*CurrentElementList(), {0, 0});
   AddTheaterBoxButtons();
@@ -105,6 +106,7 @@ void DrawSidePanelFrame() {
 
 void DrawSidePanelContents() {
   if (InAirTransportMode()) DrawAirTransportPanel();
+  DrawAirDirectiveSettings();
   if (gFactoryPanelShown && !gTurnSummaryShown) DrawFactoryPanel();
   DrawAirDivDetail();
 }

@@ -5,7 +5,13 @@
 #include "engine/gui/panels.h"
 #include "engine/scoped_value.h"
 #include "engine/text/format.h"
+#include "engine/text/unicode.h"
+#include "game/air/directive.h"
+#include "game/air/execution_progress.h"
 #include "game/data/game_record.h"
+#include "game/log/game_log.h"
+#include "game/state/selection.h"
+#include "support/aog_fixture.h"
 #include "support/game_fixture.h"
 #include "support/gui_driver.h"
 #include "ui/state/top_bar.h"
@@ -27,6 +33,108 @@ TEST_F(PhaseProgressViewTest, AFullPageOfStepsGivesWayToItsLastOne) {
   EXPECT_THAT(PanelTexts(kWindowAirExecution),
               testing::ElementsAre("logistics", "Step 7", "[done]", "Step 8", "[running]"));
   EXPECT_EQ(gPhaseProgressPercent, 70);
+}
+
+// A player's own air phase: an Axis directive being flown on day 3, one more of the side and one of the enemy.
+class AirExecutionViewerTest : public AogTest {
+ protected:
+  AirExecutionViewerTest() {
+    gGame.side = kSideAxis;
+    gGame.mapMode = MapMode::AirExecution;
+    gAirExecutionProgress = {.day = 2, .stepsDone = 3, .stepsPlanned = 9};
+    Fly(flown, 2, 40, 3);
+    Fly(other, 0, 12, 1);
+    Fly(enemy, 2, 500, 50);
+    gAirTask[flown].strikeHex = {30, 22};
+    gAirTask[flown].showFlights = 1;
+    gSelectedAirDirective = flown;
+    OpenPanel(kWindowAirExecution, BuildAirExecutionWindow);
+  }
+  ~AirExecutionViewerTest() override {
+    gSelectedAirDirective = 0;
+    gAirExecViewerPage = kAirExecStats;
+    gAirExecutionProgress = {};
+  }
+
+  static void Fly(DirectiveId id, int day, int sorties, int losses) {
+    gAirTask[id].sorties[day] = sorties;
+    gAirTask[id].losses[day] = losses;
+    gAirTask[id].enemyLosses[day] = 2 * losses;
+  }
+
+  static std::u16string ValueAfter(std::u16string_view label) {
+    const std::vector<std::string> texts = PanelTexts(kWindowAirExecution);
+    const auto found = std::ranges::find(texts, ToUtf8(label));
+    return found == texts.end() || found + 1 == texts.end() ? u"" : FromUtf8(*(found + 1));
+  }
+
+  const HeadlessGui gui;
+  const AirDivId fleet = AddAirArmy("Luftflotte 1", {21, 20});
+  const AirDivId soviets = AddAirArmy("VVS West", {40, 20}, kSideSoviet);
+  const DirectiveId flown = AddDirective(fleet, kDirectiveGroundAttack);
+  const DirectiveId other = AddDirective(fleet, kDirectiveRecon);
+  const DirectiveId enemy = AddDirective(soviets, kDirectiveSuperiority);
+};
+
+TEST_F(AirExecutionViewerTest, TheStatsPageAddsUpTheSidesOwnDirectives) {
+  EXPECT_TRUE(PanelShows(kWindowAirExecution, u"Day 3 / 7"));
+  EXPECT_EQ(ValueAfter(u"Missions flown"), u"3 / 9");
+  EXPECT_EQ(ValueAfter(u"Air directives"), u"2");
+  EXPECT_EQ(ValueAfter(u"Sorties"), u"52");
+  EXPECT_EQ(ValueAfter(u"Losses"), u"4");
+  EXPECT_EQ(ValueAfter(u"Enemy Air Losses"), u"8");
+}
+
+TEST_F(AirExecutionViewerTest, TheDirectivePageShowsTheOneBeingFlownAsItsDetailAllows) {
+  ASSERT_TRUE(ClickText(kWindowAirExecution, u"AIR DIRECTIVE"));
+  EXPECT_EQ(gAirExecViewerPage, kAirExecDirective);
+  EXPECT_EQ(ValueAfter(u"Air Directive"), AirDirectiveTypeName(kDirectiveGroundAttack));
+  EXPECT_EQ(ValueAfter(u"Target"), u"30,22");
+  EXPECT_EQ(ValueAfter(u"Sorties"), u"40 (40 today)");
+
+  // Without its flights shown only the outline is left.
+  gAirTask[flown].showFlights = 0;
+  InvalidateWindow(kWindowAirExecution);
+  RedrawAllWindows();
+  EXPECT_EQ(ValueAfter(u"Target"), u"30,22");
+  EXPECT_FALSE(PanelShows(kWindowAirExecution, u"Sorties"));
+
+  gSelectedAirDirective = 0;
+  InvalidateWindow(kWindowAirExecution);
+  RedrawAllWindows();
+  EXPECT_TRUE(PanelShows(kWindowAirExecution, u"No air directive is being flown."));
+}
+
+TEST_F(AirExecutionViewerTest, TheMessagesPageFollowsTheNewestAirExecutionLines) {
+  for (int line = 1; line <= 9; ++line) AddGameEvent(LogCategory::AirExecution, u"Mission %d", line);
+  AddGameEvent(LogCategory::Freight, u"Freight line");
+  ASSERT_TRUE(ClickText(kWindowAirExecution, u"MESSAGES"));
+  std::vector<std::string> shown = PanelTexts(kWindowAirExecution);
+  EXPECT_THAT(shown, testing::Not(testing::Contains("Mission 3")));
+  EXPECT_THAT(shown, testing::IsSupersetOf({"Mission 4", "Mission 9"}));
+  EXPECT_THAT(shown, testing::Not(testing::Contains("Freight line")));
+
+  AddGameEvent(LogCategory::AirExecution, u"Mission 10");
+  AirExecutionLogChanged();
+  RedrawAllWindows();
+  EXPECT_TRUE(PanelShows(kWindowAirExecution, u"Mission 10"));
+  EXPECT_FALSE(PanelShows(kWindowAirExecution, u"Mission 4"));
+}
+
+TEST_F(AirExecutionViewerTest, ANewLogLineLeavesTheStatsPageAsItWas) {
+  Fly(other, 0, 100, 1);
+  AddGameEvent(LogCategory::AirExecution, u"Mission 1");
+  AirExecutionLogChanged();
+  RedrawAllWindows();
+  EXPECT_EQ(ValueAfter(u"Sorties"), u"52");
+}
+
+TEST_F(AirExecutionViewerTest, AComputerTurnShowsItsStepsInstead) {
+  gGame.computerTurnActive = true;
+  InvalidateWindow(kWindowAirExecution);
+  RedrawAllWindows();
+  EXPECT_TRUE(PanelShows(kWindowAirExecution, u"ai turn"));
+  EXPECT_FALSE(PanelShows(kWindowAirExecution, u"STATS"));
 }
 
 }  // namespace

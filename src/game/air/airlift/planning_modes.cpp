@@ -20,7 +20,6 @@ namespace qv {
 namespace {
 
 // Transports that lift less than a ton are of no use for a unit.
-constexpr int kLeastUnitTransportLoad = 2000;
 
 bool IsFriendlyAirBase(UnitId unit) {
   const unit_s& u = gUnits.get(unit);
@@ -70,10 +69,7 @@ void AirTransportMode::PickStagingBase(UnitId base, bool check) {
   SelectStagingBase();
 }
 
-bool AirTransportMode::IsTransportGroup(AirGroupId group) const {
-  const aircraft_s& model = gAircraft.get(gAirGroups.get(group).airType);
-  return model.type == kAircraftTransport && model.maxLoad >= kLeastUnitTransportLoad;
-}
+bool AirTransportMode::IsTransportGroup(AirGroupId group) const { return CarriesTroops(group); }
 
 bool AirTransportMode::BasePlanValid() const {
   return IsHexOnMap(destination) && IsUnitOnMap(stagingBase) && groups.Capacity() >= 1;

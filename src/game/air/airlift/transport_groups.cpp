@@ -33,6 +33,12 @@ bool CarriesFreight(AirGroupId group) {
   return role == kAircraftTransport || role == kAircraftLevelBomber;
 }
 
+bool CarriesTroops(AirGroupId group) {
+  constexpr int kLeastTroopLoad = 2000;
+  const aircraft_s& model = ModelOf(group);
+  return model.type == kAircraftTransport && model.maxLoad >= kLeastTroopLoad;
+}
+
 void TransportGroupList::Clear() { entries.clear(); }
 
 void TransportGroupList::Rebuild(UnitId stagingBase, Hex destination, UnitId cargo) {

@@ -59,5 +59,7 @@ bool CompareTransportGroups(const transportGroupEntry_s& a, const transportGroup
 
 // Whether an aircraft role carries freight: transports and level bombers.
 bool CarriesFreight(AirGroupId group);
+// Whether a group can carry troops: transports of a load of 2,000 pounds or more.
+bool CarriesTroops(AirGroupId group);
 
 }  // namespace qv

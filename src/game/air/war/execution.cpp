@@ -1,5 +1,6 @@
 // The air phase: each active directive of the side flies over the seven days and nights of the week.
 #include <algorithm>
+#include <vector>
 
 #include "engine/random.h"
 #include "engine/scoped_value.h"
@@ -42,19 +43,18 @@ namespace {
 
 // What the interdiction of a hex is held to once the phase is over.
 constexpr int kSettledInterdiction = 99;
-// The strike kinds of ApplyAirToGroundHits.
+// The strike kind of ApplyAirToGroundHits for a unit alone.
 constexpr int kStrikeUnitOnly = 0;
-constexpr int kStrikeAtUnits = 1;
 
-bool IsDateBefore(const airTaskDate_s& date, int year, int month, int day) {
-  return std::tie(year, month, day) < std::tie(date.year, date.month, date.day);
-}
+// A date of a directive as one comparable number; year 0 is no date.
+int DayNumber(int year, int month, int day) { return (year * 100 + month) * 100 + day; }
+int DayNumber(const airTaskDate_s& date) { return DayNumber(date.year, date.month, date.day); }
 
+// From its start date to its end date, both included; an unset date does not limit it.
 bool WithinDates(const airTask_s& directive) {
-  const int year = gGame.year, month = gGame.month, day = gGame.day;
-  if (directive.startDate.year > 0 && IsDateBefore(directive.startDate, year, month, day)) return false;
-  return directive.endDate.year == 0 || !IsDateBefore(directive.endDate, year, month, day) ||
-         std::tie(year, month, day) == std::tie(directive.endDate.year, directive.endDate.month, directive.endDate.day);
+  const int today = DayNumber(gGame.year, gGame.month, gGame.day);
+  if (directive.startDate.year > 0 && today < DayNumber(directive.startDate)) return false;
+  return directive.endDate.year == 0 || today <= DayNumber(directive.endDate);
 }
 
 // A directive flies on the days of its schedule (none set means every day), in its part of the day.
@@ -77,8 +77,6 @@ bool FliesAsBomber(int type) {
   }
 }
 
-bool NeedsEscort(int type) { return FliesAsBomber(type) && type != kDirectiveRecon && type != kDirectiveNavalPatrol; }
-
 bool CanFly(AirGroupId id, Hex target) {
   const airGroup_s& group = gAirGroups.get(id);
   const int distance = DistanceFromBase(id, target);
@@ -97,8 +95,16 @@ Hex StrikeHex(const airTask_s& directive) {
   return occupied.empty() ? directive.target : occupied[RandomBelow(static_cast<int>(occupied.size()))];
 }
 
-int ResultOf(int type) {
-  switch (type) {
+int ResultOf(const AirMission& mission) {
+  if (mission.type == kDirectiveGroundAttack) {
+    switch (mission.strikeKind) {
+      case kStrikeAtAirfield: return kBattleAirfieldBombed;
+      case kStrikeAtPort:
+      case kStrikeAtRailYard: return kBattleCityBombed;
+      default: return kBattleGroundBombed;
+    }
+  }
+  switch (mission.type) {
     case kDirectiveBombAirfield: return kBattleAirfieldBombed;
     case kDirectiveBombCity: return kBattleCityBombed;
     case kDirectiveBombUnit:
@@ -121,10 +127,7 @@ void LaunchDirectiveGroups(DirectiveId id, AirMission& mission) {
     if (!asMission && !asEscort) continue;
     Sortie sortie =
         LaunchSortie(group, type, mission.target, AircraftForMission(group), asMission && FliesAsBomber(type));
-    if (sortie.launched == 0) continue;
-    if (type == kDirectiveSuperiority)
-      AddDirectiveMileage(group, id, DistanceFromBase(group, mission.target) * sortie.launched);
-    (asMission ? mission.strike : mission.escorts).push_back(std::move(sortie));
+    if (sortie.launched > 0) (asMission ? mission.strike : mission.escorts).push_back(std::move(sortie));
   }
 }
 
@@ -133,7 +136,7 @@ void CarryOut(AirMission& mission) {
     case kDirectiveBombAirfield: StrikeAirfield(mission); break;
     case kDirectiveBombCity: StrikeCity(mission); break;
     case kDirectiveBombUnit: StrikeGroundTarget(mission, kStrikeUnitOnly); break;
-    case kDirectiveGroundAttack: StrikeGroundTarget(mission, kStrikeAtUnits); break;
+    case kDirectiveGroundAttack: AttackGround(mission); break;
     case kDirectiveRecon: ReconTarget(mission); break;
     case kDirectiveNavalPatrol: PatrolWaters(mission); break;
     case kDirectiveTraining: TrainGroups(mission); break;
@@ -147,12 +150,17 @@ void FlyAirMission(DirectiveId id, int day) {
   AirMission mission{.directive = id, .type = directive.type, .side = gUnits[directive.airHq].player, .day = day};
   mission.target = StrikeHex(directive);
   directive.strikeHex = mission.target;
-  mission.result = ResultOf(mission.type);
+  if (mission.type == kDirectiveGroundAttack) mission.strikeKind = ChooseGroundAttackKind(mission);
+  mission.result = ResultOf(mission);
+  if (!WeatherAllowsFlying(directive, mission.target)) return;
   LaunchDirectiveGroups(id, mission);
-  if (mission.strike.empty()) {
-    // Escorts with nothing to escort stay at home.
-    for (Sortie& escort : mission.escorts) RecallSortie(escort);
-    return;
+  // Escorts with nothing to escort stay at home.
+  if (!KeepDirectiveLimits(directive, mission)) return;
+  if (mission.type == kDirectiveSuperiority) {
+    for (const Sortie& sortie : mission.strike) {
+      AddDirectiveMileage(sortie.group, id,
+                          MilesOutAndBack(DistanceFromBase(sortie.group, mission.target)) * sortie.launched);
+    }
   }
   if (mission.type != kDirectiveTraining) {
     ScrambleInterceptors(mission);
@@ -205,7 +213,22 @@ void BeginActionPhase() {
   ApplyHexValuesToUnits(gGame.side);
 }
 
+// Holds the side's interdiction of the hexes that pass the test to the settled level.
+template <class Test>
+void HoldInterdiction(Side side, Test holds) {
+  if (!IsPlayingSide(side)) return;
+  for (int x = 0; x < gHexes.columns(); ++x) {
+    for (int y = 0; y < gHexes.rows(); ++y) {
+      const Hex hex{x, y};
+      std::uint8_t& level = gHexes[hex].interdiction[side];
+      if (level > kSettledInterdiction && holds(hex)) level = kSettledInterdiction;
+    }
+  }
+}
+
 }  // namespace
+
+bool NeedsEscort(int type) { return FliesAsBomber(type) && type != kDirectiveRecon && type != kDirectiveNavalPatrol; }
 
 void RunAirPhase() {
   if (gGame.airPhaseDone) return;
@@ -220,8 +243,8 @@ void RunAirExecution(Side side) {
   ClearTurnLossTables();
   CapAllMileage();
   gAirExecutionProgress = {.stepsPlanned = CountFlyingDirectives(side)};
-  // A human side follows its missions in the air execution viewer.
-  ProgressPanel panel(gGame.IsComputerRun(side));
+  // The panel shows a computer side's steps, and lets a player follow the missions page by page.
+  ProgressPanel panel;
   AddGameEvent(LogCategory::AirExecution, u"Air execution of the %s side, turn %d",
                side == kSideAxis ? u"Axis" : u"Soviet", gGame.turn);
   for (int day = 0; day < kAirDaysPerTurn; ++day) {
@@ -253,26 +276,12 @@ int AirExecutionDetailLevel(DirectiveId id) {
 }
 
 void SettleHexInterdiction(Side side) {
-  if (!IsPlayingSide(side)) return;
-  for (int x = 0; x < gHexes.columns(); ++x) {
-    for (int y = 0; y < gHexes.rows(); ++y) {
-      const Hex hex{x, y};
-      std::uint8_t& level = gHexes[hex].interdiction[side];
-      if (level > kSettledInterdiction && HexController(hex) != side) level = kSettledInterdiction;
-    }
-  }
+  HoldInterdiction(side, [side](Hex hex) { return HexController(hex) != side; });
 }
 
 // The interdiction that a side's naval patrols have laid on water is held to the same ceiling.
 void SettleWaterInterdiction(Side side) {
-  if (!IsPlayingSide(side)) return;
-  for (int x = 0; x < gHexes.columns(); ++x) {
-    for (int y = 0; y < gHexes.rows(); ++y) {
-      const Hex hex{x, y};
-      std::uint8_t& level = gHexes[hex].interdiction[side];
-      if (HexTerrain(hex) == kTerrainWater && level > kSettledInterdiction) level = kSettledInterdiction;
-    }
-  }
+  HoldInterdiction(side, [](Hex hex) { return HexTerrain(hex) == kTerrainWater; });
 }
 
 }  // namespace qv

@@ -34,10 +34,9 @@ DirectiveId SupportDirectiveOf(Side side) {
   return 0;
 }
 
-// A computer-run side flies only into the battles that its planners asked support for.
-bool WantsSupport(Side side) {
-  return IsPlayingSide(side) && (!gGame.IsComputerRun(side) || gGame.groundSupport[side]);
-}
+// A side flies into its battles while its ground support is on: the player's switch, or what the computer's planners
+// asked for.
+bool WantsSupport(Side side) { return IsPlayingSide(side) && gGame.groundSupport[side]; }
 
 bool CanSupport(AirGroupId id, Hex hex) {
   const airGroup_s& group = gAirGroups.get(id);
@@ -85,12 +84,10 @@ void BombEnemyInBattle(AirMission& mission) {
 void FlySupport(Side side, Hex hex) {
   const DirectiveId directive = SupportDirectiveOf(side);
   if (directive < 1) return;
+  if (!WeatherAllowsFlying(gAirTask[directive], hex)) return;
   AirMission mission{.directive = directive, .type = kDirectiveGroundSupport, .side = side, .target = hex};
   LaunchSupport(directive, mission);
-  if (mission.strike.empty()) {
-    for (Sortie& escort : mission.escorts) RecallSortie(escort);
-    return;
-  }
+  if (!KeepDirectiveLimits(gAirTask[directive], mission)) return;
   ScrambleInterceptors(mission);
   FightAirBattle(mission);
   CountFlakGuns(hex, OtherSide(side), &gBattleFlakCounts[OtherSide(side)]);

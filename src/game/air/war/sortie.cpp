@@ -20,8 +20,10 @@
 #include "game/data/device.h"
 #include "game/data/game_record.h"
 #include "game/data/ground_element.h"
+#include "game/data/hex_map.h"
 #include "game/data/pilot.h"
 #include "game/data/sides.h"
+#include "game/data/terrain.h"
 #include "game/data/unit.h"
 #include "game/log/game_log.h"
 #include "game/metrics/metrics.h"
@@ -45,7 +47,7 @@ constexpr int kHitDestroys = 60;
 constexpr int kGunnerHandicap = 4;
 // A flak gun adds half a percent to the odds of each aircraft being hit, up to a fifth.
 constexpr int kMostFlakChance = 20;
-constexpr int kFlakDestroys = 35;
+constexpr int kFlakDestroysOneIn = 3;
 // In percent: the odds that the pilot of an aircraft brought down is killed.
 constexpr int kPilotDiesWithPlane = 50;
 
@@ -120,10 +122,19 @@ bool CanIntercept(AirGroupId id, const AirMission& mission) {
   }
   if (!IsFighterGroup(id) || HasFlownToday(id) || group.theaterBox > 0) return false;
   if (gGame.airNight != (gAircraft.get(group.airType).type == kAircraftNightFighter)) return false;
+  // Groups at rest or in training stay down, and the others keep to the hours of their duty.
+  const AirDutyClass duty = GetAirGroupDutyClass(id);
+  if (duty != kDutyDayAndNight && duty != (gGame.airNight ? kDutyNightOnly : kDutyDayOnly)) return false;
   const int distance = DistanceFromBase(id, mission.target);
-  if (distance > AirGroupCombatRadius(id) || !AirGroupWithinMileage(id, MilesOutAndBack(distance))) return false;
-  // Outside the air phase only the fighters of a superiority directive over the hex are up.
-  return gGame.mapMode == MapMode::AirExecution || UseSuperiorityMileage(id, mission.target, distance);
+  return distance <= AirGroupCombatRadius(id) && AirGroupWithinMileage(id, MilesOutAndBack(distance));
+}
+
+// Outside the air phase only the fighters of a superiority directive over the hex are up, and rising spends the
+// miles that the directive's missions earned them, in the same measure as `traveled`.
+bool IsUpOverTarget(AirGroupId id, const AirMission& mission) {
+  if (gGame.mapMode == MapMode::AirExecution) return true;
+  const int miles = MilesOutAndBack(DistanceFromBase(id, mission.target)) * AircraftForMission(id);
+  return UseSuperiorityMileage(id, mission.target, miles);
 }
 
 int CountAll(const std::vector<Sortie>& sorties, int Sortie::*field) {
@@ -204,12 +215,33 @@ battleAirLoss_s& LossRow(battleStats_s& stats, Side side, AircraftId model) {
   return claimed;
 }
 
-void AddSortieRow(battleStats_s& stats, const Sortie& sortie, int mission) {
+// What the flights of a mission's strike flew, as its sortie rows name it.
+SortieMission StrikeSortieMission(int type) {
+  switch (type) {
+    case kDirectiveTraining: return kSortieTrain;
+    case kDirectiveRecon: return kSortieRecon;
+    case kDirectivePatrol: return kSortiePatrol;
+    case kDirectiveSuperiority: return kSortieAirSuperiority;
+    case kDirectiveSweep: return kSortieSweep;
+    case kDirectiveNavalPatrol: return kSortieNavalPatrol;
+    case kMissionTransport: return kSortieTransport;
+    default: return kSortieBomb;
+  }
+}
+
+// The strike and its escorts fly at the directive's altitude, and they are met there.
+int MissionAltitude(const AirMission& mission) {
+  if (!gAirTask.contains(mission.directive)) return 0;
+  return std::clamp<int>(gAirTask[mission.directive].altitude, 0, UINT16_MAX);
+}
+
+void AddSortieRow(battleStats_s& stats, const Sortie& sortie, SortieMission mission, int altitude) {
   const Side side = SideOf(sortie);
   if (!IsPlayingSide(side)) return;
   const airGroup_s& group = gAirGroups.get(sortie.group);
   ClaimSortieRow(stats, side) = {.airGroup = static_cast<std::int16_t>(sortie.group),
-                                 .mission = static_cast<std::int16_t>(mission),
+                                 .mission = mission,
+                                 .altitude = static_cast<std::uint16_t>(altitude),
                                  .skill = group.exp,
                                  .aircraftId = group.airType,
                                  .number = static_cast<std::int16_t>(sortie.launched),
@@ -294,12 +326,50 @@ void OpenMissionRecord(const AirMission& mission) {
   record.airDirective = static_cast<std::uint16_t>(mission.directive);
   record.airDay = static_cast<std::uint8_t>(mission.day);
   record.night = gGame.airNight ? 1 : 0;
+  if (gAirTask.contains(mission.directive)) {
+    const airTask_s& directive = gAirTask[mission.directive];
+    record.directiveValues = {static_cast<std::int16_t>(directive.type), static_cast<std::int16_t>(directive.airHq)};
+  }
+  if (gHexes.contains(mission.target)) {
+    record.terrain = gHexes[mission.target].terrain;
+    record.groundCondition = static_cast<std::uint8_t>(GetHexGroundCondition(mission.target));
+    record.airWeather = gHexes[mission.target].weather;
+  }
   record.bombMissions[mission.side] = static_cast<std::int16_t>(mission.strike.size());
   record.escortMissions[mission.side] = static_cast<std::int16_t>(mission.escorts.size());
 }
 
 void FreeFlight(int flight) {
   if (flight >= 0 && flight < kMaxAirFlights) gAirMissionFlights[flight] = {};
+}
+
+// The air weather of a hex on the scale of a directive's fly weather: 1 poor, 2 fair, 3 good, 4 excellent.
+int FlyingConditions(Hex hex) {
+  switch (gHexes[hex].weather) {
+    case kWeatherClear: return 4;
+    case kWeatherCold: return 3;
+    case kWeatherRain:
+    case kWeatherSnowfall: return 2;
+    default: return 1;
+  }
+}
+
+constexpr int kExcellentWeather = 4;
+
+// Keeps the first `most` aircraft of the flights in their order; those left over stay at home.
+void HoldTo(std::vector<Sortie>& sorties, int most) {
+  if (most <= 0) return;
+  for (Sortie& sortie : sorties) {
+    const int keep = std::clamp(most, 0, sortie.launched);
+    most -= keep;
+    if (keep == 0) {
+      RecallSortie(sortie);
+    } else {
+      sortie.planes.resize(static_cast<std::size_t>(keep));
+      sortie.launched = keep;
+    }
+  }
+  std::erase_if(sorties, [](const Sortie& sortie) { return sortie.launched == 0; });
 }
 
 }  // namespace
@@ -343,14 +413,35 @@ Sortie LaunchSortie(AirGroupId id, int mission, Hex target, int most, bool bombe
   return sortie;
 }
 
+bool WeatherAllowsFlying(const airTask_s& directive, Hex hex) {
+  // "> Poor" .. "> Good" ask for better than the level named; "Excellent" for excellent.
+  if (directive.flyWeather == 0 || !gHexes.contains(hex)) return true;
+  return FlyingConditions(hex) >= std::min(directive.flyWeather + 1, kExcellentWeather);
+}
+
+bool KeepDirectiveLimits(const airTask_s& directive, AirMission& mission) {
+  HoldTo(mission.strike, directive.requestedStrike);
+  HoldTo(mission.escorts, directive.requestedEscorts);
+  const bool tooFewStrike = CountAll(mission.strike, &Sortie::launched) < std::max<int>(directive.minimumStrike, 1);
+  const bool tooFewEscorts =
+      !directive.partialEscorts && CountAll(mission.escorts, &Sortie::launched) < directive.minimumEscorts;
+  if (!tooFewStrike && !tooFewEscorts) return true;
+  for (auto* sorties : {&mission.strike, &mission.escorts}) {
+    for (Sortie& sortie : *sorties) RecallSortie(sortie);
+    sorties->clear();
+  }
+  return false;
+}
+
 void ScrambleInterceptors(AirMission& mission) {
   std::vector<std::pair<int, AirGroupId>> candidates;
   for (AirGroupId id : AirGroupIds()) {
     if (CanIntercept(id, mission)) candidates.emplace_back(DistanceFromBase(id, mission.target), id);
   }
   std::ranges::sort(candidates);
-  if (candidates.size() > kMostInterceptingGroups) candidates.resize(kMostInterceptingGroups);
   for (const auto& [distance, id] : candidates) {
+    if (std::ssize(mission.interceptors) >= kMostInterceptingGroups) break;
+    if (!IsUpOverTarget(id, mission)) continue;
     Sortie sortie = LaunchSortie(id, kDirectiveSuperiority, mission.target, AircraftForMission(id), false);
     if (sortie.launched > 0) mission.interceptors.push_back(std::move(sortie));
   }
@@ -392,7 +483,7 @@ void RunFlak(AirMission& mission) {
   for (Sortie& sortie : mission.strike) {
     for (PlaneId& plane : sortie.planes) {
       if (RandomBelow(100) >= chance) continue;
-      if (RandomBelow(100) < kFlakDestroys) {
+      if (RandomBelow(kFlakDestroysOneIn) == 0) {
         LosePlane(plane, AircraftLossCause::Flak);
         ++sortie.lost;
         ++sortie.flakLost;
@@ -445,10 +536,15 @@ void LandMission(AirMission& mission, const std::function<void()>& overTarget) {
 
 void FillBattleAirFigures(battleRecord_s& record, const AirMission& mission) {
   battleStats_s* stats = CurrentBattleStats();
-  for (auto* sorties : {&mission.strike, &mission.escorts, &mission.interceptors}) {
+  const int altitude = MissionAltitude(mission);
+  const std::pair<const std::vector<Sortie>*, SortieMission> flights[] = {
+      {&mission.strike, StrikeSortieMission(mission.type)},
+      {&mission.escorts, kSortieEscort},
+      {&mission.interceptors, kSortieIntercept}};
+  for (const auto& [sorties, code] : flights) {
     for (const Sortie& sortie : *sorties) {
       AddFigures(record, sortie);
-      if (stats) AddSortieRow(*stats, sortie, mission.type);
+      if (stats) AddSortieRow(*stats, sortie, code, altitude);
     }
   }
 }

@@ -12,6 +12,7 @@
 
 namespace qv {
 
+struct airTask_s;
 struct battleRecord_s;
 
 // One air group's aircraft on one mission.
@@ -37,6 +38,7 @@ struct AirMission {
   std::vector<Sortie> strike;  // bombers, recon, transports, or the fighters of a sweep
   std::vector<Sortie> escorts;
   std::vector<Sortie> interceptors;  // the enemy's
+  int strikeKind = 0;                // what a ground attack goes for, as gAirStrikeKind names it
   int destroyedOnGround = 0;
   int result = 0;  // the BattleResult that its record shows; 0 leaves no record
 };
@@ -53,6 +55,13 @@ int AircraftForMission(AirGroupId group);
 int DistanceFromBase(AirGroupId group, Hex hex);
 // The miles of a flight to a hex so many hexes away and back, as a group's `traveled` counts them for each aircraft.
 constexpr int MilesOutAndBack(int hexes) { return 2 * hexes * 10; }
+
+// Whether the air weather over a hex is as good as the directive's fly weather asks.
+bool WeatherAllowsFlying(const airTask_s& directive, Hex hex);
+// Holds the mission's flights to the strike and escort aircraft that the directive asks for (0: all that go), and
+// sends them home when fewer than its minimums took off (escorts only without partial escorts). False when the
+// mission stays home.
+bool KeepDirectiveLimits(const airTask_s& directive, AirMission& mission);
 
 // The enemy fighters that rise against a mission over its target, nearest first, and that have not flown today.
 void ScrambleInterceptors(AirMission& mission);

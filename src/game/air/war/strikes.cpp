@@ -24,6 +24,7 @@
 #include "game/data/sides.h"
 #include "game/data/terrain.h"
 #include "game/data/unit.h"
+#include "game/rules/city/factory_slots.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
@@ -32,8 +33,13 @@
 namespace qv {
 namespace {
 
-constexpr int kStrikeAirfield = 2;
 constexpr int kStrikeCity = 4;
+// Rows of a directive's ground target priorities.
+constexpr int kRowAirfield = 1;
+constexpr int kRowPort = 4;
+constexpr int kRowRailYard = 7;
+// The rows that a strike at the hex's units serves: unit, railway, ferry and interdiction.
+constexpr int kUnitRows[] = {2, 3, 5, 6};
 // In percent, for each bomber over an airfield: the odds of destroying an aircraft on the ground, and of damaging one.
 constexpr int kGroundKillChance = 10;
 constexpr int kGroundDamageChance = 15;
@@ -158,7 +164,7 @@ void StrikeGroundTarget(AirMission& mission, int strikeKind) {
 }
 
 void StrikeAirfield(AirMission& mission) {
-  const ScopedValue kind(gAirStrikeKind, kStrikeAirfield);
+  const ScopedValue kind(gAirStrikeKind, kStrikeAtAirfield);
   const UnitId base = HexAirBaseUnit(mission.target);
   if (base <= 0 || gUnits[base].player != OtherSide(mission.side)) return;
   battleRecord_s* record = nullptr;
@@ -184,22 +190,24 @@ void StrikeAirfield(AirMission& mission) {
   ChangeDetectionLevel(base, 1);
 }
 
-void StrikeCity(AirMission& mission) {
-  const ScopedValue kind(gAirStrikeKind, kStrikeCity);
-  const CityId id = HexCityId(mission.target);
-  if (id <= 0 || gCities[id].player != OtherSide(mission.side)) return;
+namespace {
+
+// The enemy's city in the hex; 0 when there is none.
+CityId EnemyCityAt(Hex hex, Side side) {
+  const CityId id = HexCityId(hex);
+  return id > 0 && gCities[id].player == OtherSide(side) ? id : 0;
+}
+
+// The slot of the city's factory of a class; -1 when it has none.
+int FactoryOfClass(CityId city, int productClass) {
+  for (int slot = 0; slot < kFactorySlots; ++slot) {
+    if (gCities[city].fNum[slot] > 0 && FactorySlotClass(gCities[city], slot) == productClass) return slot;
+  }
+  return -1;
+}
+
+void RaidFactory(AirMission& mission, CityId id, int slot) {
   city_s& city = gCities[id];
-  int slot = -1;
-  if (gAirTask.contains(mission.directive)) {
-    const airTask_s& directive = gAirTask[mission.directive];
-    if (directive.targetSlot > 0 && directive.targetSlot <= kFactorySlots) slot = directive.targetSlot - 1;
-  }
-  // Without a chosen factory the raid goes for the largest.
-  if (slot < 0) {
-    for (int index = 0; index < kFactorySlots; ++index) {
-      if (city.fNum[index] > 0 && (slot < 0 || city.fNum[index] > city.fNum[slot])) slot = index;
-    }
-  }
   std::int64_t pounds = 0;
   ForEachPlane(mission, [&](Sortie&, PlaneId plane) { pounds += BombLoad(plane); });
   if (gGame.airNight) pounds /= 2;
@@ -212,6 +220,64 @@ void StrikeCity(AirMission& mission) {
   }
   ApplyCityBombingLosses(id, raidDamage);
   ChangeDetectionLevel(kCityLocationBase + id, 1);
+}
+
+}  // namespace
+
+void StrikeCity(AirMission& mission) {
+  const ScopedValue kind(gAirStrikeKind, kStrikeCity);
+  const CityId id = EnemyCityAt(mission.target, mission.side);
+  if (id <= 0) return;
+  const city_s& city = gCities[id];
+  int slot = -1;
+  if (gAirTask.contains(mission.directive)) {
+    const airTask_s& directive = gAirTask[mission.directive];
+    if (directive.targetSlot > 0 && directive.targetSlot <= kFactorySlots) slot = directive.targetSlot - 1;
+  }
+  // Without a chosen factory the raid goes for the largest.
+  if (slot < 0) {
+    for (int index = 0; index < kFactorySlots; ++index) {
+      if (city.fNum[index] > 0 && (slot < 0 || city.fNum[index] > city.fNum[slot])) slot = index;
+    }
+  }
+  RaidFactory(mission, id, slot);
+}
+
+int ChooseGroundAttackKind(const AirMission& mission) {
+  if (!gAirTask.contains(mission.directive)) return kStrikeAtUnits;
+  const auto& weights = gAirTask[mission.directive].groundTargetWeights;
+  // A target other than the units is struck only when it ranks above all that they serve, the first row on a tie.
+  int best = 0;
+  for (int row : kUnitRows) best = std::max<int>(best, weights[row]);
+  int kind = kStrikeAtUnits;
+  const auto consider = [&](int row, int strikeKind, bool present) {
+    if (present && weights[row] > best) {
+      best = weights[row];
+      kind = strikeKind;
+    }
+  };
+  const UnitId base = HexAirBaseUnit(mission.target);
+  consider(kRowAirfield, kStrikeAtAirfield, base > 0 && gUnits[base].player == OtherSide(mission.side));
+  const CityId city = EnemyCityAt(mission.target, mission.side);
+  consider(kRowPort, kStrikeAtPort, city > 0 && FactoryOfClass(city, kClassPort) >= 0);
+  consider(kRowRailYard, kStrikeAtRailYard, city > 0 && FactoryOfClass(city, kClassRailyard) >= 0);
+  return kind;
+}
+
+void AttackGround(AirMission& mission) {
+  switch (mission.strikeKind) {
+    case kStrikeAtAirfield: StrikeAirfield(mission); break;
+    case kStrikeAtPort:
+    case kStrikeAtRailYard: {
+      const ScopedValue kind(gAirStrikeKind, mission.strikeKind);
+      const CityId city = EnemyCityAt(mission.target, mission.side);
+      if (city > 0)
+        RaidFactory(mission, city,
+                    FactoryOfClass(city, mission.strikeKind == kStrikeAtPort ? kClassPort : kClassRailyard));
+      break;
+    }
+    default: StrikeGroundTarget(mission, kStrikeAtUnits); break;
+  }
 }
 
 void ReconTarget(AirMission& mission) {

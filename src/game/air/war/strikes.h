@@ -7,6 +7,15 @@ namespace qv {
 
 // The bombers' load-outs fall on a unit of the target hex, or on the hex alone when none can be picked.
 void StrikeGroundTarget(AirMission& mission, int strikeKind);
+// The strike kinds of a ground attack: at the hex's units, its air base, or the city's port or rail yard.
+inline constexpr int kStrikeAtUnits = 1;
+inline constexpr int kStrikeAtAirfield = 2;
+inline constexpr int kStrikeAtPort = 5;
+inline constexpr int kStrikeAtRailYard = 6;
+// What a ground attack over the mission's target goes for, by its directive's ground target priorities.
+int ChooseGroundAttackKind(const AirMission& mission);
+// The ground attack strikes what it chose.
+void AttackGround(AirMission& mission);
 // Bombs fall on an enemy air base: aircraft on the ground are destroyed or damaged.
 void StrikeAirfield(AirMission& mission);
 // Bombs fall on a city's factory: its damage rises and the city loses stores.

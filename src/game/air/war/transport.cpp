@@ -48,23 +48,21 @@ constexpr int kMostSupplyFlights = 20;
 // In percent: how much of each element slot a drop away from an airfield leaves scattered.
 constexpr int kDropDisruption = 10;
 
-bool IsTransportGroup(AirGroupId id) {
-  const airGroup_s& group = gAirGroups.get(id);
-  return gAircraft.get(group.airType).type == kAircraftTransport;
-}
-
 // Freight goes with bombers too; units only with transports.
 bool CanLift(AirGroupId id, Hex origin, Hex target, bool freight) {
   const airGroup_s& group = gAirGroups.get(id);
   if (group.player != gGame.side || group.delay > 0 || group.ready < 1 || group.theaterBox > 0) return false;
-  if (!IsUnitOnMap(group.base) || !(freight ? CarriesFreight(id) : IsTransportGroup(id))) return false;
+  if (!IsUnitOnMap(group.base) || !(freight ? CarriesFreight(id) : CarriesTroops(id))) return false;
   const int reach = AirGroupRange(id) / 20;
   return DistanceFromBase(id, origin) <= kPickupRadius && DistanceFromBase(id, target) <= reach &&
          AirGroupWithinMileage(id, MilesOutAndBack(DistanceFromBase(id, target)));
 }
 
+// In pounds; a bomber carries half its load, as the planning counts it.
 int LiftOf(AirGroupId id, int aircraft) {
-  return aircraft * std::max<int>(gAircraft.get(gAirGroups.get(id).airType).maxLoad, 0);
+  const aircraft_s& model = gAircraft.get(gAirGroups.get(id).airType);
+  const int load = std::max<int>(model.maxLoad, 0);
+  return aircraft * (model.type == kAircraftTransport ? load : load / 2);
 }
 
 // In loads, as UnitLoadCost counts them, as the planning panel shows it.
@@ -113,10 +111,18 @@ bool CheckTransport(UnitId cargo, Hex target) {
   return true;
 }
 
+// The planned groups that can still make the flight from the pick-up to the target.
+std::vector<AirGroupId> GroupsThatCanFly(Hex target, bool freight) {
+  std::vector<AirGroupId> groups = PlannedGroups();
+  const Hex origin = gGame.transportStack.Position();
+  std::erase_if(groups, [&](AirGroupId id) { return !CanLift(id, origin, target, freight); });
+  return groups;
+}
+
 AirMission FlyTransports(Hex target, int result) {
   AirMission mission{.type = kMissionTransport, .side = gGame.side, .target = target, .result = result};
   ForgetFlownGroups();
-  for (AirGroupId group : PlannedGroups()) {
+  for (AirGroupId group : GroupsThatCanFly(target, result == kBattleAirliftFreight)) {
     Sortie sortie = LaunchSortie(group, kMissionTransport, target, gAirGroups[group].ready, /*bomber=*/true);
     if (sortie.launched > 0) mission.strike.push_back(std::move(sortie));
   }
@@ -240,11 +246,7 @@ bool ExecuteAirSupply(Hex target, bool repeat) {
     });
     UnloadFreight(target, pounds);
     tons += pounds / kPoundsPerTon;
-    // Each flight takes the groups' mileage; the next goes while any still has the range.
-    const std::vector<AirGroupId> groups = PlannedGroups();
-    if (std::ranges::none_of(groups, [&](AirGroupId id) { return CanLift(id, target, target, /*freight=*/true); })) {
-      break;
-    }
+    // Each flight takes the groups' mileage; the next goes with those that still have it.
   }
   ShowTimedMessage(u"%d tons of freight flown to %d,%d", tons, target.x, target.y);
   return tons > 0;

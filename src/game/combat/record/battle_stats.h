@@ -59,9 +59,23 @@ struct battleAirLoss_s {
   std::array<std::int16_t, 4> spare{};
 };
 
+// The missions of a battle's sortie rows, as the battle detail names them.
+enum SortieMission : std::int16_t {
+  kSortieBomb = 1,
+  kSortieTrain = 3,
+  kSortieRecon = 4,
+  kSortieEscort = 7,
+  kSortieSweep = 8,
+  kSortieIntercept = 10,
+  kSortiePatrol = 11,
+  kSortieAirSuperiority = 14,
+  kSortieNavalPatrol = 15,
+  kSortieTransport = 16,
+};
+
 struct battleAirSortie_s {
   std::int16_t airGroup = 0;
-  std::int16_t mission = 0;
+  std::int16_t mission = 0;  // a SortieMission
   std::uint16_t altitude = 0;
   std::int16_t skill = 0;
   std::int16_t aircraftId = 0;

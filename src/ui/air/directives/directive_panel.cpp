@@ -1,4 +1,5 @@
-// The side panel of the air directives of one air HQ: the HQ, the directive shown and the forces assigned to it.
+// The air directive screen of the side panel: the air HQ, the directive shown with its settings, and the forces
+// assigned to it.
 
 #include <algorithm>
 
@@ -10,16 +11,21 @@
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/air/air_group.h"
+#include "game/air/aog/air_div.h"
 #include "game/air/aog/assignments.h"
 #include "game/air/directive.h"
 #include "game/air/directive_groups.h"
 #include "game/data/air_group.h"
+#include "game/data/unit.h"
+#include "game/log/messages.h"
 #include "game/orders/air_group_orders.h"
 #include "game/state/selection.h"
 #include "game/text/names.h"
 #include "ui/air/air_task_views.h"
+#include "ui/air/counters/air_map_counters.h"
 #include "ui/air/directive_editor.h"
 #include "ui/air/directives/assignment_panel.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/map/commands/mode_commands.h"
 #include "ui/map/commands/screen_commands.h"
 #include "ui/screens/navigation.h"
@@ -36,12 +42,40 @@ constexpr int kEdgeGrip = 4;  // pixels either side of an area's edge
 
 int PanelLeft() { return ScreenWidth() - kWideSidePanelWidth + kPanelMargin; }
 
+// The AOG counter of the HQ, small, at the right of its row.
+void AddHqCounter(UnitId hq, int x, int y) {
+  const UnitId aog = gUnits.get(hq).airDivIndex;
+  if (const airDiv_c* div = gAirDivs.Find(aog); div != nullptr && aog >= 1) AddCounterToElement(*div, x, y, 1);
+}
+
 void AddHqRow(UnitId hq, int x, int y) {
+  AddHqCounter(hq, x + 395, y - 6);
   SelectFont(FONT_HEADER);
   AddText(x, y, u"%s", AirDirectiveTypeName(gEditedAirDirectiveType));
   const std::u16string name = FormatUnitName(hq);
   AddTextButton(
       kDoctrineButtons + hq, [hq] { OpenHqAirDoctrine(hq); }, x + 150, y, u"%.28s", name);
+}
+
+// The strike and escort aircraft that can reach the target: for ground support those that can join its battles.
+void AddReachSummary(DirectiveId directive, int right, int y) {
+  const airTask_s& task = gAirTask[directive];
+  int strike = 0;
+  int escorts = 0;
+  if (task.type == kDirectiveGroundSupport) {
+    const SupportTally tally(directive);
+    strike = tally.missionAircraft;
+    escorts = tally.escortAircraft;
+  } else if (task.target.x > 0) {
+    const AirTaskMapView view = AirTaskMapView::BuildByIndex(directive);
+    strike = view.missionAircraft;
+    escorts = view.escortAircraft;
+  }
+  SelectFont(FONT_HEADER_SMALL);
+  const std::u16string text = task.type == kDirectiveSuperiority
+                                  ? Format(u"In reach : %d", strike)
+                                  : Format(u"In reach : %d / %d escorts", strike, escorts);
+  AddTextRight(right, y, text);
 }
 
 // What the directive draws on: its AOGs, its slotted groups, or what the air war picks for it.
@@ -53,6 +87,7 @@ void AddAssignedSummary(DirectiveId directive, int x, int y) {
   SelectFont(FONT_HEADER);
   const std::u16string forces = AssignedForcesText(aogs, groups);
   AddText(x + 80, y, u"%s", forces.empty() ? u"Auto Assignment" : forces);
+  AddReachSummary(directive, x + 420, y);
 }
 
 // The box and its label both flip it.
@@ -84,17 +119,24 @@ bool IsDirective(DirectiveId directive) { return directive > 0 && directive < gA
 
 }  // namespace
 
-void BuildAirDirectivePanel() {
+void BuildAirDirectiveScreen() {
   const UnitId hq = gEditedAirDirectiveHq;
   if (hq <= 0) return;
   const int x = PanelLeft();
   AddHqRow(hq, x, kTop);
   const DirectiveId directive = gSelectedAirDirective;
-  if (!IsDirective(directive) || gAirTask[directive].airHq != hq) return;
-  AddAssignedSummary(directive, x, kTop + 24);
-  AddSwitches(x, kTop + 44);
+  if (!IsDirective(directive) || gAirTask[directive].airHq != hq) {
+    // A ground support draft whose pick found no HQ is gone: the player starts another.
+    SelectFont(FONT_HEADER_SMALL);
+    AddTextButton(
+        kAutoId, [] { OpenNewAirDirective(); }, x, kTop + 24, u"NEW DIRECTIVE");
+    return;
+  }
+  const int y = BuildAirDirectiveSettings(gAirTask[directive], x, kTop + 20) + 6;
+  AddAssignedSummary(directive, x, y);
+  AddSwitches(x, y + 20);
   BuildDirectiveAogTrees(directive);
-  AirDirectiveAssignmentLists(x, kTop + 58 + 26, 16);
+  AirDirectiveAssignmentLists(x, y + 34 + 26, 16);
 }
 
 void SelectAirHqForDirectives(UnitId hq) {
@@ -109,11 +151,42 @@ void SelectAirHqForDirectives(UnitId hq) {
       return;
     }
   }
+  OpenNewAirDirective();
+}
+
+void OpenNewAirDirective() {
+  const UnitId hq = gEditedAirDirectiveHq;
+  const auto type = static_cast<AirDirectiveType>(gEditedAirDirectiveType);
   if (hq <= 0 || type == kDirectiveNone) return;
-  // A new directive of the HQ, whose target the next click on the map places.
+  ResetAirDirectiveEditState();
   gSelectedAirDirective = AddAirDirective();
   InitAirDirectiveForHq(gSelectedAirDirective, hq, type);
   gAirDirectiveEdit.pickingSupportedHq = true;
+  RefreshMap();
+}
+
+void ConfirmAirDirective(DirectiveId directive) {
+  if (!IsDirective(directive)) return;
+  airTask_s& task = gAirTask[directive];
+  // A directive without a target would fly nowhere.
+  const bool targeted = task.type == kDirectiveGroundSupport ? task.SupportedHq() > 0 : task.target.x > 0;
+  if (!targeted) {
+    ShowTimedMessage(u"The air directive has no target yet");
+    return;
+  }
+  task.confirmed = 1;
+  gAirDirectiveEdit.pickingSupportedHq = gAirDirectiveEdit.pickingStagingBase = false;
+  task.Refresh();
+  AutoAssignDirectiveGroups(directive);
+  RefreshMap();
+}
+
+void DeleteSelectedAirDirective() {
+  const DirectiveId directive = gSelectedAirDirective;
+  if (!IsDirective(directive)) return;
+  DeleteAirDirective(directive);
+  SelectAirHqForDirectives(gEditedAirDirectiveHq);
+  RefreshMap();
 }
 
 int RadiusHandleUnderMouse(DirectiveId directive) {

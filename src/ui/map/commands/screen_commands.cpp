@@ -8,6 +8,7 @@
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
 #include "game/state/selection.h"
+#include "ui/air/air_task_views.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/lobby/lobby.h"
 #include "ui/screens/close_windows.h"
@@ -36,7 +37,12 @@ void ShowWeatherScreen() { ShowScreen(kWindowWeather); }
 void ShowReinforcementScreen() { ShowScreen(kWindowArrivals); }
 void ShowLogisticsPhaseReport() { ShowScreen(kWindowLogReport); }
 void ShowAirDoctrineScreen() { ShowScreen(kWindowAirDoctrine); }
-void ShowAirDirectiveSummary() { ShowScreen(kWindowAirDirectiveSummary); }
+void ShowAirDirectiveSummary() {
+  if (IsMapBusy()) return;
+  gSummaryMarkedDirective = 0;
+  OpenPanel(kWindowTopBar);
+  ShowScreen(kWindowAirDirectiveSummary);
+}
 void ShowVictoryScreen() { ShowScreen(kWindowVictoryPoints); }
 void ShowHotkeyList() { ShowScreen(kWindowHotKeyList); }
 void ShowPreferences() { ShowScreen(kWindowPreferences, /*centered=*/false); }

@@ -4,7 +4,7 @@
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/theme/gui_fonts.h"
-#include "game/ai/grids.h"
+#include "game/ai/core/turn_state.h"
 #include "game/air/directive.h"
 #include "game/air/execution_progress.h"
 #include "game/air/transport.h"

@@ -15,6 +15,7 @@
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/data/pilot.h"
+#include "game/data/terrain.h"
 #include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
@@ -97,6 +98,75 @@ TEST_F(AirWarTest, AGroundAttackFliesOnItsScheduledDaysAndInterdictsTheHex) {
       std::ranges::any_of(log, [](const std::u16string& line) { return line.find(u"GND ATTACK") != line.npos; }));
 }
 
+// What a directive asks of the weather and of its aircraft decides whether and with how many it flies.
+TEST_F(AirWarTest, AGroundAttackKeepsToItsWeatherAndItsAircraftLimits) {
+  struct Case {
+    const char* name;
+    int weather, flyWeather, requested, minimum;
+    int sortiesOnTheFirstDay;  // -1: some
+  } const cases[] = {
+      {"clear, any weather", kWeatherClear, 0, 0, 0, -1},
+      {"heavy rain, any weather", kWeatherHeavyRain, 0, 0, 0, -1},
+      {"heavy rain, better than poor", kWeatherHeavyRain, 1, 0, 0, 0},
+      {"rain, better than fair", kWeatherRain, 2, 0, 0, 0},
+      {"cold, better than fair", kWeatherCold, 2, 0, 0, -1},
+      {"cold, excellent only", kWeatherCold, 4, 0, 0, 0},
+      {"five of twelve asked for", kWeatherClear, 0, 5, 0, 5},
+      {"at least twenty", kWeatherClear, 0, 0, 20, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DirectiveId id = Directive(kDirectiveGroundAttack, kTarget, bombers);
+    gAirTask[id].schedule = 0b1;
+    gAirTask[id].flyWeather = static_cast<std::uint8_t>(c.flyWeather);
+    gAirTask[id].requestedStrike = static_cast<std::int16_t>(c.requested);
+    gAirTask[id].minimumStrike = static_cast<std::int16_t>(c.minimum);
+    gHexes[kTarget].weather = static_cast<std::uint8_t>(c.weather);
+
+    RunAirExecution(kSideAxis);
+
+    if (c.sortiesOnTheFirstDay < 0) {
+      EXPECT_GT(gAirTask[id].sorties[0], 0);
+    } else {
+      EXPECT_EQ(gAirTask[id].sorties[0], c.sortiesOnTheFirstDay);
+    }
+    gAirTask[id].inactive = 1;
+    gAirGroups[bombers].traveled = 0;
+  }
+}
+
+// The game stands at 22 June 1941.
+TEST_F(AirWarTest, ADirectiveFliesFromItsStartDateToItsEndDate) {
+  gGame.year = 1941;
+  gGame.month = 6;
+  gGame.day = 22;
+  struct Case {
+    const char* name;
+    airTaskDate_s start, end;
+    bool flies;
+  } const cases[] = {
+      {"no dates", {}, {}, true},
+      {"started the day before", {1941, 6, 21}, {}, true},
+      {"starts today", {1941, 6, 22}, {}, true},
+      {"starts tomorrow", {1941, 6, 23}, {}, false},
+      {"ends today", {}, {1941, 6, 22}, true},
+      {"ends next month", {}, {1941, 7, 1}, true},
+      {"ended yesterday", {}, {1941, 6, 21}, false},
+      {"ended last year", {}, {1940, 12, 31}, false},
+  };
+  for (const Case& c : cases) {
+    const DirectiveId id = Directive(kDirectiveGroundAttack, kTarget, bombers);
+    gAirTask[id].startDate = c.start;
+    gAirTask[id].endDate = c.end;
+
+    RunAirExecution(kSideAxis);
+
+    EXPECT_EQ(Total(gAirTask[id].sorties) > 0, c.flies) << c.name;
+    gAirTask[id].inactive = 1;
+    gAirGroups[bombers].traveled = 0;
+  }
+}
+
 TEST_F(AirWarTest, ADirectiveThatIsOffOrOfTheOtherSideDoesNotFly) {
   const DirectiveId off = Directive(kDirectiveGroundAttack, kTarget, bombers);
   gAirTask[off].inactive = 1;
@@ -106,6 +176,42 @@ TEST_F(AirWarTest, ADirectiveThatIsOffOrOfTheOtherSideDoesNotFly) {
   gAirTask[off].inactive = 0;
   RunAirExecution(kSideSoviet);
   EXPECT_EQ(Total(gAirTask[off].sorties), 0);
+}
+
+TEST_F(AirWarTest, TheDirectivesWeatherRequestAndMinimumDecideWhatFlies) {
+  struct Case {
+    const char* what;
+    int weather;
+    std::uint8_t flyWeather;
+    std::int16_t requested;
+    std::int16_t minimum;
+    int sorties;  // on the first day
+  };
+  const Case cases[] = {
+      {"all it has, in any weather", kWeatherBlizzard, 0, 0, 0, 12},
+      {"no more than it asks for", kWeatherClear, 0, 5, 0, 5},
+      {"enough for its minimum", kWeatherClear, 0, 0, 12, 12},
+      {"not below its minimum", kWeatherClear, 0, 0, 13, 0},
+      {"better than poor: rain will do", kWeatherRain, 1, 0, 0, 12},
+      {"better than fair: not in rain", kWeatherRain, 2, 0, 0, 0},
+      {"excellent only: not in the cold", kWeatherCold, 4, 0, 0, 0},
+      {"excellent only: clear skies", kWeatherClear, 4, 0, 0, 12},
+  };
+  const DirectiveId id = Directive(kDirectiveGroundAttack, kTarget, bombers);
+  airTask_s& directive = gAirTask[id];
+  directive.schedule = 0b1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gHexes[kTarget].weather = static_cast<std::uint8_t>(c.weather);
+    directive.flyWeather = c.flyWeather;
+    directive.requestedStrike = c.requested;
+    directive.minimumStrike = c.minimum;
+    directive.sorties.clear();
+    gAirGroups[bombers].traveled = 0;
+    gGame.airPhaseDone = false;
+    RunAirExecution(kSideAxis);
+    EXPECT_EQ(directive.sorties[0], c.sorties);
+  }
 }
 
 TEST_F(AirWarTest, InterceptorsShootDownBombersAndEveryLossIsBooked) {
@@ -187,9 +293,8 @@ class AirTransportTest : public AirWarTest {
 };
 
 TEST_F(AirTransportTest, AUnitIsFlownToAFriendlyField) {
-  // Twice the lift that the battalion needs, with its stores left behind.
+  // The battalion with its stores left behind.
   gUnits[cargo].sup = gUnits[cargo].ammo = gUnits[cargo].fuel = gUnits[cargo].truck = 0;
-  gAircraft[ju52].maxLoad = static_cast<std::int16_t>(UnitLoadCost(cargo) * kPoundsPerLoad / 10);
   gUnits[cargo].cur = 10;
   Plan(GetUnitHex(destination));
   ASSERT_GT(gGame.transportStack.count, 0);
@@ -226,7 +331,9 @@ TEST_F(AirTransportTest, WhatCannotBeFlownIsRefusedWithTheReason) {
 }
 
 TEST_F(AirTransportTest, ALiftTooSmallForTheUnitIsRefused) {
-  gAircraft[gAirGroups[transports].airType].maxLoad = 1;
+  // The battalion with more stores than twenty transports carry.
+  gUnits[cargo].sup = 20 * 5000 * 2;
+  ASSERT_GT(UnitLoadCost(cargo), 20 * 5000 / kPoundsPerLoad);
   Plan(GetUnitHex(destination));
   EXPECT_FALSE(ExecuteAirTransport(GetUnitHex(destination), cargo));
   EXPECT_EQ(frontend.messages.back(), u"Not enough air-transport capacity to lift unit");

@@ -131,8 +131,11 @@ TEST_F(PlayedAirWar, GroundSupportFliesIntoTheAttackOfTheSupportedHq) {
         const battleStats_s& stats = gBattleStats[index];
         const auto& sorties = stats.airSorties[kSideAxis];
         ASSERT_LE(stats.airSortieCount, std::ssize(sorties));
-        EXPECT_TRUE(std::any_of(sorties.begin(), sorties.begin() + stats.airSortieCount,
-                                [&](const battleAirSortie_s& row) { return row.airGroup == group; }));
+        EXPECT_TRUE(
+            std::any_of(sorties.begin(), sorties.begin() + stats.airSortieCount, [&](const battleAirSortie_s& row) {
+              // The battle detail names the bombers' mission and shows their altitude.
+              return row.airGroup == group && row.mission == kSortieBomb && row.altitude == gAirTask[id].altitude;
+            }));
         EXPECT_EQ(stats.airLosses[kSideAxis].front().aircraftId, air.airType);
         return;
       }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/hex.h"
+#include "game/data/ids.h"
+
+// Advancing a front along a path.
+namespace qv {
+
+// Secures the ground around a hex taken toward `centre` for the HQ's front; true when the hex is held, quiet and a
+// line target was set.
+bool AIConsolidateAroundHex(Hex hex, Hex centre, UnitId hq);
+
+}  // namespace qv

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/hex.h"
+#include "game/data/ids.h"
+
+// The operations' own ways of moving a unit.
+namespace qv {
+
+// Moves a unit toward a hex by the fitting method: strategically when worth it, else by sea or on foot.
+void AIMoveUnitTowardHex(UnitId unit, Hex hex);
+// Plans the unit's way to the hex and follows it as far as its moves allow.
+void AIMoveUnitByPath(UnitId unit, Hex hex);
+
+}  // namespace qv

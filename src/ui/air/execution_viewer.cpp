@@ -1,0 +1,163 @@
+// The air execution panel in a player's own air phase: how the week's missions go, the directive being flown, and the
+// air execution lines of the log.
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/fonts.h"
+#include "engine/gui/builders.h"
+#include "engine/gui/windows.h"
+#include "engine/theme/gui_colors.h"
+#include "engine/theme/gui_fonts.h"
+#include "game/air/directive.h"
+#include "game/air/execution_progress.h"
+#include "game/air/missions.h"
+#include "game/data/game_record.h"
+#include "game/data/unit.h"
+#include "game/log/game_log.h"
+#include "game/state/selection.h"
+#include "game/text/names.h"
+#include "game/window_keys.h"
+#include "ui/air/execution_window.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/tab_bar.h"
+
+namespace qv {
+namespace {
+
+constexpr int kMargin = 18;
+constexpr int kRight = kAirExecutionPanelSize.width - kMargin;
+constexpr int kTabsY = 8;
+constexpr int kPageTop = 38;
+constexpr int kLineHeight = 15;
+constexpr int kMessageLines = 6;  // above the progress bar
+constexpr int kSecondColumn = 290;
+constexpr int kColumnWidth = 250;
+
+int Total(const Array<std::int32_t, kAirDaysPerTurn>& days) { return std::accumulate(days.begin(), days.end(), 0); }
+
+bool IsOwnDirective(const airTask_s& directive) {
+  return directive.type != kDirectiveNone && gUnits.get(directive.airHq).player == gGame.side;
+}
+
+void SelectPage(int page) {
+  gAirExecViewerPage = page;
+  InvalidateWindow(kWindowAirExecution);
+}
+
+void AddTabs() {
+  CrTabBar bar{.currentId = gAirExecViewerPage,
+               .select = SelectPage,
+               .x = kMargin,
+               .y = kTabsY,
+               .font = FONT_HEADER,
+               .minimumWidth = 110,
+               .lineRight = kRight};
+  bar.tabs = {{kAirExecStats, u"STATS"}, {kAirExecDirective, u"AIR DIRECTIVE"}, {kAirExecMessages, u"MESSAGES"}};
+  DrawCrTabBar(bar);
+  SelectFont(FONT_HEADER);
+  AddTextRight(kRight, kTabsY,
+               Format(gAirExecutionProgress.night ? u"Night %d / 7" : u"Day %d / 7", gAirExecutionProgress.day + 1));
+}
+
+// A label and its value in one of the page's two columns, by row.
+void AddFigure(int column, int row, std::u16string_view label, std::u16string value) {
+  const int x = column == 0 ? kMargin : kSecondColumn;
+  AddLabelledValue(x, x + kColumnWidth, kPageTop + kLineHeight * row, label, std::move(value));
+}
+
+void AddFigure(int column, int row, std::u16string_view label, int value) {
+  AddFigure(column, row, label, Format(u"%d", value));
+}
+
+struct SideTotals {
+  int directives = 0;
+  int battles = 0;
+  int sorties = 0;
+  int losses = 0;
+  int enemyLosses = 0;
+};
+
+SideTotals TotalOwnDirectives() {
+  SideTotals totals;
+  for (DirectiveId id = 1; id < gAirTask.size(); ++id) {
+    const airTask_s& directive = gAirTask[id];
+    if (!IsOwnDirective(directive)) continue;
+    ++totals.directives;
+    totals.battles += CountDirectiveBattles(id);
+    totals.sorties += Total(directive.sorties);
+    totals.losses += Total(directive.losses);
+    totals.enemyLosses += Total(directive.enemyLosses);
+  }
+  return totals;
+}
+
+void AddStatsPage() {
+  const SideTotals totals = TotalOwnDirectives();
+  const AirExecutionProgress& progress = gAirExecutionProgress;
+  AddFigure(0, 0, u"Missions flown", Format(u"%d / %d", progress.stepsDone, progress.stepsPlanned));
+  AddFigure(0, 1, u"Air directives", totals.directives);
+  AddFigure(0, 2, u"Battles", totals.battles);
+  AddFigure(1, 0, u"Sorties", totals.sorties);
+  AddFigure(1, 1, u"Losses", totals.losses);
+  AddFigure(1, 2, u"Enemy Air Losses", totals.enemyLosses);
+}
+
+void AddDirectivePage() {
+  const DirectiveId id = gSelectedAirDirective;
+  SelectFont(FONT_SMALL);
+  const int detail = id > 0 && gAirTask.contains(id) ? AirExecutionDetailLevel(id) : -1;
+  if (detail < 0) {
+    AddText(kMargin, kPageTop, u"No air directive is being flown.");
+    return;
+  }
+  const airTask_s& directive = gAirTask[id];
+  AddFigure(0, 0, u"Air Directive", AirDirectiveTypeName(directive.type));
+  AddFigure(0, 1, u"Air HQ", FormatUnitName(directive.airHq));
+  AddFigure(0, 2, u"Target", Format(u"%d,%d", directive.strikeHex.x, directive.strikeHex.y));
+  AddFigure(0, 3, u"Day / Night", directive.TimeOfDayName());
+  if (detail == 0) return;
+  const int day = std::clamp(gAirExecutionProgress.day, 0, kAirDaysPerTurn - 1);
+  AddFigure(1, 0, u"Battles", CountDirectiveBattles(id));
+  AddFigure(1, 1, u"Sorties", Format(u"%d (%d today)", Total(directive.sorties), directive.sorties[day]));
+  AddFigure(1, 2, u"Losses", Format(u"%d (%d today)", Total(directive.losses), directive.losses[day]));
+  AddFigure(1, 3, u"Enemy Air Losses",
+            Format(u"%d (%d today)", Total(directive.enemyLosses), directive.enemyLosses[day]));
+}
+
+// The newest lines, the last at the bottom.
+void AddMessagesPage() {
+  std::vector<const std::u16string*> lines;
+  for (const log_s& entry : gLog) {
+    if (entry.category == LogCategory::AirExecution) lines.push_back(&entry.text);
+  }
+  const auto first = lines.end() - std::min<std::ptrdiff_t>(std::ssize(lines), kMessageLines);
+  SelectFont(FONT_SMALL);
+  int y = kPageTop;
+  for (auto line = first; line != lines.end(); ++line, y += kLineHeight) {
+    AddTextFitted(kMargin, y, kRight - kMargin, **line);
+  }
+}
+
+}  // namespace
+
+bool IsAirExecutionViewerShown() { return gGame.mapMode == MapMode::AirExecution && !gGame.computerTurnActive; }
+
+void AddAirExecutionViewer() {
+  AddTabs();
+  switch (gAirExecViewerPage) {
+    case kAirExecDirective: AddDirectivePage(); break;
+    case kAirExecMessages: AddMessagesPage(); break;
+    default: AddStatsPage(); break;
+  }
+}
+
+void AirExecutionLogChanged() {
+  if (IsWindowOpen(kWindowAirExecution) && IsAirExecutionViewerShown() && gAirExecViewerPage == kAirExecMessages) {
+    InvalidateWindow(kWindowAirExecution);
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "engine/gfx/images.h"
+#include "engine/text/format.h"
+#include "game/data/air_group.h"
+#include "game/data/box_ids.h"
+#include "game/data/leader.h"
+#include "game/data/pilot.h"
+#include "game/data/unit.h"
+#include "game/data/unit_codes.h"
+#include "game/save/save_folders.h"
+#include "game/state/run_flags.h"
+#include "game/state/screen.h"
+#include "game/state/selection.h"
+#include "support/built_scenarios.h"
+#include "support/gui_driver.h"
+#include "support/headless_app.h"
+#include "ui/editor/air_groups/air_groups_editor.h"
+#include "ui/editor/editor_state.h"
+#include "ui/image_ids.h"
+#include "ui/screens/files/file_commands.h"
+
+namespace qv {
+namespace {
+
+// The air groups and leaders editors and their pickers, in the real program on "Drive on Smolensk".
+class AirGroupsEditor : public testing::Test {
+ protected:
+  AirGroupsEditor() {
+    LinkBuiltGameFolder(app.folder());
+    app.Start();
+    CreateBlankTexture(16, 16, ExitImage(kSideAxis));
+    CreateBlankTexture(16, 16, ExitImage(kSideSoviet));
+    EXPECT_TRUE(ClickText(kWindowMainMenu, u"Editor"));
+    EXPECT_TRUE(ClickText(kWindowEditorMain, u"LOAD SCENARIO"));
+    gChosenSaveName = u"Drive on Smolensk";
+    LoadSelectedFile();
+    EXPECT_TRUE(ClickText(kWindowEditorMain, u"Air Groups"));
+  }
+  ~AirGroupsEditor() override {
+    gEditorActive = false;
+    gAirGroupsEditor = {};
+    gEditAirDivMode = false;
+  }
+
+  static AirGroupId FirstGroup() {
+    for (AirGroupId id : AirGroupIds()) {
+      if (gAirGroups[id].type > 0 && gAirGroups[id].type < 4 && gAirGroups[id].renameGroup < 1) return id;
+    }
+    return 0;
+  }
+
+  static AirGroupId LastFreeSlot() {
+    for (AirGroupId id = kAirGroupSlots - 1; id > 0; --id) {
+      if (gAirGroups[id].type == 0 && gAirGroups[id].name.view().empty()) return id;
+    }
+    return 0;
+  }
+
+  static void Show(AirGroupId group) {
+    ASSERT_TRUE(ClickText(kWindowEditorAirGroups, Format(u"%4.4d)", group)));
+    ASSERT_EQ(gEditAirGroup, group);
+  }
+
+  HeadlessApp app;
+};
+
+TEST_F(AirGroupsEditor, WithdrawalSlotsKeepTheirOrderAndShowTheirDestinations) {
+  const AirGroupId group = FirstGroup();
+  ASSERT_GT(group, 0);
+  Show(group);
+  EXPECT_TRUE(PanelShows(kWindowEditorAirGroups, Format(u"ID: %d", group)));
+  EXPECT_FALSE(PanelShows(kWindowEditorAirGroups, u"REM"));
+  ScriptAnswers({u"5", u"102"});
+  ASSERT_TRUE(ClickId(kWindowEditorAirGroups, 140000));
+  EXPECT_EQ(gAirGroups[group].withTurn[0], 5);
+  EXPECT_EQ(gAirGroups[group].withDest[0], kDestinationRemove);
+  EXPECT_TRUE(PanelShows(kWindowEditorAirGroups, u"REM"));
+
+  ScriptAnswers({u"4"});  // not after the slot before it: refused without asking for a box
+  ASSERT_TRUE(ClickId(kWindowEditorAirGroups, 140001));
+  EXPECT_EQ(gAirGroups[group].withTurn[1], 0);
+  ScriptAnswers({u"0"});
+  ASSERT_TRUE(ClickId(kWindowEditorAirGroups, 140000));
+  EXPECT_EQ(gAirGroups[group].withTurn[0], 0);
+  EXPECT_EQ(gAirGroups[group].withDest[0], 0);
+}
+
+TEST_F(AirGroupsEditor, CutAndPasteMoveAGroupWithItsPilots) {
+  const AirGroupId group = FirstGroup();
+  const AirGroupId target = LastFreeSlot();
+  ASSERT_GT(group, 0);
+  ASSERT_GT(target, group);
+  const std::string name(gAirGroups[group].name.view());
+  int pilots = 0;
+  for (PilotId id : PilotIds()) pilots += gPilots[id].group == group ? 1 : 0;
+
+  Show(group);
+  ASSERT_TRUE(ClickText(kWindowEditorAirGroups, u"CUT"));
+  EXPECT_TRUE(PanelShows(kWindowEditorAirGroups, Format(u"%4.4d) X", group)));
+  EXPECT_FALSE(ClickText(kWindowEditorAirGroups, u"PASTE"));  // not offered on an occupied slot
+  Show(target);
+  ASSERT_TRUE(ClickText(kWindowEditorAirGroups, u"PASTE"));
+  EXPECT_EQ(gAirGroups[target].name.view(), name);
+  EXPECT_EQ(gAirGroups[group].type, 0);
+  int moved = 0;
+  for (PilotId id : PilotIds()) moved += gPilots[id].group == target ? 1 : 0;
+  EXPECT_EQ(moved, pilots);
+}
+
+TEST_F(AirGroupsEditor, ARecordBecomesARenameOfThePickedGroupAndSlotZeroUndoesIt) {
+  const AirGroupId base = FirstGroup();
+  const AirGroupId record = LastFreeSlot();
+  Show(record);
+  ASSERT_TRUE(ClickId(kWindowEditorAirGroups, 70551));
+  ASSERT_EQ(gCurrentScreen, kWindowPickAirGroup);
+  ASSERT_TRUE(ClickText(kWindowPickAirGroup, Format(u"%4.4d)", base)));
+  EXPECT_EQ(gAirGroups[record].renameGroup, base);
+  EXPECT_TRUE(PanelShows(kWindowEditorAirGroups, u"RENAMES TO"));
+
+  ASSERT_TRUE(ClickId(kWindowEditorAirGroups, 70551));
+  ASSERT_TRUE(ClickText(kWindowPickAirGroup, u"0000)"));
+  EXPECT_EQ(gAirGroups[record].renameGroup, 0);
+  EXPECT_FALSE(PanelShows(kWindowEditorAirGroups, u"RENAMES TO"));
+}
+
+TEST_F(AirGroupsEditor, TheAirBasePickerListsAndTakesOnlyAirBases) {
+  const AirGroupId group = FirstGroup();
+  Show(group);
+  ASSERT_TRUE(ClickTooltip(kWindowEditorAirGroups, u"Select Air Base"));
+  ASSERT_EQ(gCurrentScreen, kWindowPickHqUnit);
+  EXPECT_TRUE(PanelShows(kWindowPickHqUnit, u"PICK AIR BASE"));
+  UnitId other = 0;
+  for (UnitId id : UnitIds()) {
+    if (gUnits[id].hq == kHqAirBase && id != gAirGroups[group].base && gUnits[id].name.view().size() > 0) {
+      other = id;
+      break;
+    }
+  }
+  ASSERT_GT(other, 0);
+  ASSERT_TRUE(ClickText(kWindowPickHqUnit, Format(u"%4.4d)", other)));
+  EXPECT_EQ(gAirGroups[group].base, other);
+  EXPECT_EQ(gAirGroups[group].transferTo, 0);
+  EXPECT_EQ(gCurrentScreen, kWindowEditorAirGroups);
+}
+
+TEST_F(AirGroupsEditor, TheLeadersEditorHoldsTheRankToOneToFive) {
+  ASSERT_TRUE(ClickText(kWindowEditorAirGroups, u"Leaders"));
+  LeaderId leader = 0;
+  for (LeaderId id : LeaderIds()) {
+    if (!gLeaders[id].name.view().empty()) {
+      leader = id;
+      break;
+    }
+  }
+  ASSERT_GT(leader, 0);
+  ASSERT_TRUE(ClickId(kWindowEditorLeaders, 100 + leader));
+  ScriptAnswers({u"300"});
+  ASSERT_TRUE(ClickId(kWindowEditorLeaders, 27));
+  EXPECT_EQ(gLeaders[leader].rank, 5);
+  ScriptAnswers({u"1946", u"3"});
+  const uint16_t year = gLeaders[leader].availYear;
+  ASSERT_TRUE(ClickId(kWindowEditorLeaders, 52));
+  EXPECT_EQ(gLeaders[leader].availYear, year);
+}
+
+}  // namespace
+}  // namespace qv
