@@ -31,9 +31,6 @@ struct RecordScreen {
 constexpr RecordScreen kRecordScreens[] = {
     {kWindowEditorLocations, EditorScreen::Locations, u"The locations editor"},
     {kWindowEditorToe, EditorScreen::Toe, u"The TOE(OB) editor"},
-    {kWindowEditorGroundElements, EditorScreen::GroundElements, u"The ground elements editor"},
-    {kWindowEditorAircraft, EditorScreen::Aircraft, u"The aircraft editor"},
-    {kWindowEditorDevices, EditorScreen::Devices, u"The devices editor"},
     {kWindowEditorNations, EditorScreen::Nations, u"The nations and weather editor"},
     {kWindowCsv, EditorScreen::Csv, u"The CSV screen"},
 };
@@ -54,11 +51,6 @@ constexpr PendingPicker kPickers[] = {
     {kWindowPickToeType, u"PICK TOE(OB) TYPE"},
     {kWindowPickTheaterBox, u"PICK THEATER BOX"},
     {kWindowPickObClass, u"PICK OB CLASS"},
-    {kWindowPickDeviceType, u"PICK DEVICE TYPE"},
-    {kWindowPickAircraft, u"PICK AIRCRAFT"},
-    {kWindowPickAircraftType, u"PICK AIRCRAFT TYPE"},
-    {kWindowPickGroundElementType, u"PICK GROUND ELEMENT TYPE"},
-    {kWindowPickDevice, u"PICK DEVICE"},
     {kWindowPickFactoryType, u"PICK TYPE OF FACTORY"},
     {kWindowPickFactoryCity, u"PICK CITY TO MOVE FACTORIES TO:"},
 };

@@ -4,6 +4,7 @@
 #include "ui/editor/air_groups/air_groups_editor.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
+#include "ui/editor/equipment/equipment_editors.h"
 #include "ui/editor/functions_panel.h"
 #include "ui/editor/hq_picker.h"
 #include "ui/editor/leaders/leaders_editor.h"
@@ -22,6 +23,7 @@ void RegisterEditorWindows() {
   RegisterPanel(kWindowEditorFunctions, BuildEditorFunctionsPanel, 250);
   SetPanelDrawCallback(kWindowEditorFunctions, DrawEditorFunctionsPanel);
   RegisterUnitsEditorWindows();
+  RegisterEquipmentEditorWindows();
   RegisterLeadersEditorWindows();
   RegisterAirGroupsEditorWindows();
   RegisterWithdrawalListWindow();

@@ -105,7 +105,7 @@ void BuildPicker(const Picker& picker) {
     AddText(10, 10 * step, picker.heading).Color(GC_FILTER_ON);
   }
   SelectFont(FONT_HEADER);
-  AddText(kTextX, 10 * step + picker.titleDrop, picker.title).Color(GC_FILTER_ON);
+  AddText(picker.titleX > 0 ? picker.titleX : kTextX, 10 * step + picker.titleDrop, picker.title).Color(GC_FILTER_ON);
 
   SelectFont(FONT_EDITOR);
   const int top = 2 * step + 147;
