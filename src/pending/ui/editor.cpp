@@ -32,7 +32,6 @@ constexpr RecordScreen kRecordScreens[] = {
     {kWindowEditorAirGroups, EditorScreen::AirGroups, u"The air groups editor"},
     {kWindowEditorLocations, EditorScreen::Locations, u"The locations editor"},
     {kWindowEditorLeaders, EditorScreen::Leaders, u"The leaders editor"},
-    {kWindowEditorToe, EditorScreen::Toe, u"The TOE(OB) editor"},
     {kWindowEditorGroundElements, EditorScreen::GroundElements, u"The ground elements editor"},
     {kWindowEditorAircraft, EditorScreen::Aircraft, u"The aircraft editor"},
     {kWindowEditorDevices, EditorScreen::Devices, u"The devices editor"},
@@ -54,9 +53,6 @@ struct PendingPicker {
 };
 constexpr PendingPicker kPickers[] = {
     {kWindowPickHqUnit, u"PICK HQ UNIT"},
-    {kWindowPickToeType, u"PICK TOE(OB) TYPE"},
-    {kWindowPickTheaterBox, u"PICK THEATER BOX"},
-    {kWindowPickObClass, u"PICK OB CLASS"},
     {kWindowPickDeviceType, u"PICK DEVICE TYPE"},
     {kWindowPickAircraft, u"PICK AIRCRAFT"},
     {kWindowPickAircraftType, u"PICK AIRCRAFT TYPE"},

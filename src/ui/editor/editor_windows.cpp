@@ -6,6 +6,8 @@
 #include "ui/editor/functions_panel.h"
 #include "ui/editor/main_screen.h"
 #include "ui/editor/region_editor.h"
+#include "ui/editor/theater_box_picker.h"
+#include "ui/editor/toe/toe_editor.h"
 #include "ui/editor/units/units_editor.h"
 #include "ui/widgets/color_picker.h"
 
@@ -18,6 +20,9 @@ void RegisterEditorWindows() {
   RegisterPanel(kWindowEditorFunctions, BuildEditorFunctionsPanel, 250);
   SetPanelDrawCallback(kWindowEditorFunctions, DrawEditorFunctionsPanel);
   RegisterUnitsEditorWindows();
+  RegisterToeEditorWindows();
+  RegisterPanel(kWindowPickTheaterBox, BuildTheaterBoxPicker, kEditorLayer);
+  SetPanelDrawCallback(kWindowPickTheaterBox, DrawPickerBackground);
   RegisterPanel(kWindowEditorMapRegions, DrawRegionEditor, kEditorLayer);
   SetPanelDrawCallback(kWindowEditorMapRegions, DrawRegionEditorBackground);
   SetPanelClickCallback(kWindowEditorMapRegions, DragColorPicker);
