@@ -30,7 +30,6 @@ struct RecordScreen {
 };
 constexpr RecordScreen kRecordScreens[] = {
     {kWindowEditorAirGroups, EditorScreen::AirGroups, u"The air groups editor"},
-    {kWindowEditorLocations, EditorScreen::Locations, u"The locations editor"},
     {kWindowEditorLeaders, EditorScreen::Leaders, u"The leaders editor"},
     {kWindowEditorGroundElements, EditorScreen::GroundElements, u"The ground elements editor"},
     {kWindowEditorAircraft, EditorScreen::Aircraft, u"The aircraft editor"},
@@ -60,8 +59,6 @@ constexpr PendingPicker kPickers[] = {
     {kWindowPickDevice, u"PICK DEVICE"},
     {kWindowPickLeader, u"PICK LEADER"},
     {kWindowPickAirGroup, u"PICK AIR GROUP TO RENAME"},
-    {kWindowPickFactoryType, u"PICK TYPE OF FACTORY"},
-    {kWindowPickFactoryCity, u"PICK CITY TO MOVE FACTORIES TO:"},
 };
 
 void LeavePendingPicker() {
@@ -100,9 +97,6 @@ void RegisterPendingEditorWindows() {
 }
 
 void OpenAirGroupInEditor(AirGroupId) { SayUnavailable(kEditor); }
-void OpenCityInEditor(CityId) { SayUnavailable(kEditor); }
-
-void PromptCityOwnerDate(CityId) { SayUnavailable(kEditor); }
 
 void ClearCsvFileTable() {}
 

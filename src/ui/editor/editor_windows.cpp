@@ -4,6 +4,7 @@
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/functions_panel.h"
+#include "ui/editor/locations/locations_editor.h"
 #include "ui/editor/main_screen.h"
 #include "ui/editor/region_editor.h"
 #include "ui/editor/theater_box_picker.h"
@@ -21,6 +22,7 @@ void RegisterEditorWindows() {
   SetPanelDrawCallback(kWindowEditorFunctions, DrawEditorFunctionsPanel);
   RegisterUnitsEditorWindows();
   RegisterToeEditorWindows();
+  RegisterLocationsEditorWindows();
   RegisterPanel(kWindowPickTheaterBox, BuildTheaterBoxPicker, kEditorLayer);
   SetPanelDrawCallback(kWindowPickTheaterBox, DrawPickerBackground);
   RegisterPanel(kWindowEditorMapRegions, DrawRegionEditor, kEditorLayer);
