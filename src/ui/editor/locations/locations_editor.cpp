@@ -230,6 +230,11 @@ void AddMapTextRow(int step) {
     UpdateCityMapLabel(gSelectedCity);
     RefreshLocationsEditor();
   };
+  // The labels of seas and regions name no location, as if they were location 0's: the empty slot 0 takes none.
+  if (gSelectedCity < 1) {
+    AddText(500, 38 * step, u"<no entry>");
+    return;
+  }
   for (int label = 1; label < gMapTexts.size(); ++label) {
     const mapText_s& text = gMapTexts[label];
     if (text.mtCity != gSelectedCity) continue;

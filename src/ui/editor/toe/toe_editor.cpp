@@ -222,7 +222,7 @@ void AddElementTable(int step) {
         kAutoId, [k] { PickSlotElement(k); }, 10, y, u"%4.4d", toe.sqd[k]);
     AddTextButton(
         kAutoId, [k] { EditSlotCount(k); }, 60, y, u"%d", toe.sqdNum[k]);
-    if (IsToeSlotOutOfDate(toe, k)) AddText(104, y, u"!").Color(kOutOfDateColor);
+    if (toe.sqd[k] > 0 && IsToeSlotOutOfDate(toe, k)) AddText(104, y, u"!").Color(kOutOfDateColor);
     AddTextButton(
         kAutoId, [k] { OpenSlotElement(k); }, 110, y, u"%.30s", gGroundElements.get(toe.sqd[k]).name);
   }
