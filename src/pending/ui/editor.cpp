@@ -34,7 +34,6 @@ constexpr RecordScreen kRecordScreens[] = {
     {kWindowEditorGroundElements, EditorScreen::GroundElements, u"The ground elements editor"},
     {kWindowEditorAircraft, EditorScreen::Aircraft, u"The aircraft editor"},
     {kWindowEditorDevices, EditorScreen::Devices, u"The devices editor"},
-    {kWindowEditorNations, EditorScreen::Nations, u"The nations and weather editor"},
     {kWindowCsv, EditorScreen::Csv, u"The CSV screen"},
 };
 

@@ -6,6 +6,7 @@
 #include "ui/editor/functions_panel.h"
 #include "ui/editor/locations/locations_editor.h"
 #include "ui/editor/main_screen.h"
+#include "ui/editor/nations/nations_editor.h"
 #include "ui/editor/region_editor.h"
 #include "ui/editor/theater_box_picker.h"
 #include "ui/editor/toe/toe_editor.h"
@@ -23,6 +24,7 @@ void RegisterEditorWindows() {
   RegisterUnitsEditorWindows();
   RegisterToeEditorWindows();
   RegisterLocationsEditorWindows();
+  RegisterNationsEditorWindows();
   RegisterPanel(kWindowPickTheaterBox, BuildTheaterBoxPicker, kEditorLayer);
   SetPanelDrawCallback(kWindowPickTheaterBox, DrawPickerBackground);
   RegisterPanel(kWindowEditorMapRegions, DrawRegionEditor, kEditorLayer);

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/gfx/images.h"
+#include "engine/gui/windows.h"
+#include "game/data/nation.h"
+#include "game/save/save_folders.h"
+#include "game/state/run_flags.h"
+#include "support/built_scenarios.h"
+#include "support/gui_driver.h"
+#include "support/headless_app.h"
+#include "ui/editor/editor_state.h"
+#include "ui/editor/nations/nations_editor.h"
+#include "ui/image_ids.h"
+#include "ui/screens/files/file_commands.h"
+
+namespace qv {
+namespace {
+
+class NationsEditor : public testing::Test {
+ protected:
+  NationsEditor() {
+    LinkBuiltGameFolder(app.folder());
+    app.Start();
+    CreateBlankTexture(16, 16, ExitImage(kSideAxis));
+    CreateBlankTexture(16, 16, ExitImage(kSideSoviet));
+    EXPECT_TRUE(ClickText(kWindowMainMenu, u"Editor"));
+    EXPECT_TRUE(ClickText(kWindowEditorMain, u"LOAD SCENARIO"));
+    gChosenSaveName = u"Drive on Smolensk";
+    LoadSelectedFile();
+    EXPECT_TRUE(ClickText(kWindowEditorMain, u"Nat/Weather"));
+  }
+  ~NationsEditor() override {
+    gEditorActive = false;
+    gNationsEditor = {};
+  }
+
+  HeadlessApp app;
+};
+
+TEST_F(NationsEditor, TheListSkipsTheUnusedNationsAndTheGraphsScaleInTens) {
+  for (const int hidden : {14, 31, 33, 36, 39, 40, 64}) EXPECT_FALSE(ClickId(kWindowEditorNations, 100 + hidden));
+  ASSERT_TRUE(ClickId(kWindowEditorNations, 100 + 12));
+  ASSERT_EQ(gEditNation, 12);
+
+  struct Case {
+    int lo, hi, bottom, top;
+  };
+  for (const Case c : {Case{43, 67, 30, 70}, Case{100, 100, 90, 100}, Case{0, 5, 0, 10}}) {
+    MoraleTable& table = gNations[12].groundMorale;
+    for (int year = kFirstWarYear; year <= kLastWarYear; ++year) table[year] = {static_cast<uint8_t>(c.hi), 0, 0, 0};
+    for (int year = kFirstWarYear; year <= kLastWarYear; ++year) {
+      for (int q = 1; q < 4; ++q) table[year][q] = static_cast<uint8_t>(c.lo);
+    }
+    const MoraleScale scale = MoraleGraphScale(0, 12);
+    EXPECT_EQ(scale.bottom, c.bottom) << c.lo << ".." << c.hi;
+    EXPECT_EQ(scale.top, c.top) << c.lo << ".." << c.hi;
+  }
+}
+
+TEST_F(NationsEditor, PromptsKeepTheirRanges) {
+  ASSERT_TRUE(ClickId(kWindowEditorNations, 100 + 1));
+  nation_s& germany = gNations[1];
+  germany.roadSystem = 2;
+  for (const char16_t* typed : {u"3", u"-1"}) {
+    ScriptAnswers({typed});
+    ASSERT_TRUE(ClickText(kWindowEditorNations, u"Good (2)"));
+    EXPECT_EQ(germany.roadSystem, 2);
+  }
+  ScriptAnswers({u"0"});
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"Good (2)"));
+  EXPECT_EQ(germany.roadSystem, 0);
+
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"PRODUCTION MODIFIERS"));
+  ASSERT_TRUE(gNationsEditor.productionView);
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"NATION COLOR"));
+  EXPECT_FALSE(gNationsEditor.productionView);
+  EXPECT_TRUE(gNationsEditor.colorView);
+  ScriptAnswers({u"300"});
+  const uint32_t color = germany.color;
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"Red: "));
+  EXPECT_EQ(germany.color, color);
+  ScriptAnswers({u"18"});
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"Red: "));
+  EXPECT_EQ((germany.color >> 16) & 0xFF, 18u);
+}
+
+}  // namespace
+}  // namespace qv
