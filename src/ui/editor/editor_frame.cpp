@@ -243,6 +243,13 @@ void DrawPickerBackground(int window) {
                       BottomStrip(w, h)});
 }
 
+void DrawEditorPlainBackground(int window) {
+  const Rect box = GetWindowGeometry(window);
+  const int w = box.right - box.left;
+  const int h = box.bottom - box.top;
+  DrawFrames(window, {{11, 11, w - 11, h - 11}, BottomStrip(w, h)});
+}
+
 void DrawEditorMainBackground(int window) {
   if (gGame.side == 0) gGame.side = kSideAxis;
   if (gEventEditorActive) return DrawEventEditor(window);

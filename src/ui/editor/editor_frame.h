@@ -42,6 +42,8 @@ void OpenCsvScreen();
 // The draw callbacks behind the elements: the main screen's frames, and those of the record screens and pickers.
 void DrawEditorMainBackground(int window);
 void DrawPickerBackground(int window);
+// A frame round the whole screen and the bottom bar's, for a screen without a list.
+void DrawEditorPlainBackground(int window);
 
 // Opens the map in its editor state, on the current unit when the units editor has one on the map.
 void EditorGoToMap();

@@ -300,6 +300,14 @@ void BuildNationsWeatherEditor(int window) {
   gEditNation = std::clamp(gEditNation, 0, kNationSlots - 1);
   gColorPicker.color = Current().color | 0xFF000000;
   gColorPicker.shown = true;
+  if (gNationsEditor.showWeather) return BuildWeatherTables(step);
+  AddTextButton(
+      kAutoId,
+      [] {
+        gNationsEditor.showWeather = true;
+        Refresh();
+      },
+      480, 4 * step, u"EDIT WEATHER EFFECTS");
   AddNationList(step);
   AddHeader(step);
   AddViewButtons(step);
@@ -314,8 +322,9 @@ void BuildNationsWeatherEditor(int window) {
 }
 
 void DrawNationsWeatherBackground(int window) {
-  DrawPickerBackground(window);
   const NationsEditorState& state = gNationsEditor;
+  if (state.showWeather) return DrawWeatherTables(window);
+  DrawPickerBackground(window);
   const Rect area = GetWindowGeometry(window);
   if (state.productionView) return;
   if (state.colorView) {

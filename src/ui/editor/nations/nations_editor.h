@@ -7,6 +7,9 @@ namespace qv {
 struct NationsEditorState {
   bool colorView = false;
   bool productionView = false;  // choosing it leaves the colour view
+  bool showWeather = false;     // the window edits the weather tables in place of the nations
+  int weatherTab = 0;           // 0 weather effects, 1 river costs, 2 weather fronts, 3 movement costs
+  int selectedAirMass = 0;      // whose shift table is shown; 0 none
 };
 inline NationsEditorState gNationsEditor;
 
@@ -23,5 +26,13 @@ struct MoraleScale {
   int top = 0;
 };
 MoraleScale MoraleGraphScale(int kind, int nation);
+
+// The weather mode of the same window.
+void BuildWeatherTables(int step);
+void DrawWeatherTables(int window);
+// The climate table in colour; outside the editor every third but the present one is faded.
+void DrawClimateWeatherGrid(int x, int y);
+// The third of the year, 0 to 35, of the present date: a week earlier while the Axis moves outside the editor.
+int CurrentWeatherThird();
 
 }  // namespace qv
