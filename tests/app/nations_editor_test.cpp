@@ -3,6 +3,7 @@
 #include "engine/gfx/images.h"
 #include "engine/gui/windows.h"
 #include "game/data/nation.h"
+#include "game/data/weather.h"
 #include "game/save/save_folders.h"
 #include "game/state/run_flags.h"
 #include "support/built_scenarios.h"
@@ -82,6 +83,39 @@ TEST_F(NationsEditor, PromptsKeepTheirRanges) {
   ScriptAnswers({u"18"});
   ASSERT_TRUE(ClickText(kWindowEditorNations, u"Red: "));
   EXPECT_EQ((germany.color >> 16) & 0xFF, 18u);
+}
+
+TEST_F(NationsEditor, WeatherTablesCycleWintersAndShiftBothBandsOfAFront) {
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"EDIT WEATHER EFFECTS"));
+  ASSERT_TRUE(gNationsEditor.showWeather);
+  gWeather.winterType[1942] = kWinterNormal;
+  InvalidateWindow(kWindowEditorNations);
+  RunInputScript();
+  for (const char16_t* next : {u"MILD", u"HARSH", u"NORMAL"}) {
+    ASSERT_TRUE(ClickText(kWindowEditorNations, gWeather.winterType[1942] == kWinterNormal ? u"NORMAL"
+                                                : gWeather.winterType[1942] == kWinterMild ? u"MILD"
+                                                                                           : u"HARSH"));
+    EXPECT_TRUE(PanelShows(kWindowEditorNations, next));
+  }
+  EXPECT_EQ(gWeather.winterType[1942], kWinterNormal);
+
+  gWeather.riverCost[0][kMoveClassFoot][kCrossingMinorRiver][0] = -1;
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"RIVER COSTS"));
+  EXPECT_FALSE(PanelShows(kWindowEditorNations, u"-1"));
+
+  gWeather.fronts[2].airMass = kAirMassPolarContinental;
+  gWeather.fronts[7].airMass = kAirMassPolarContinental;
+  for (int slot : {0, 1}) gWeather.fronts[slot].airMass = kAirMassNone;
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"WEATHER FRONTS"));
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"Edit Shifts"));
+  ASSERT_EQ(gNationsEditor.selectedAirMass, kAirMassPolarContinental);
+  gWeather.fronts[2].shift[0][1] = 0;
+  InvalidateWindow(kWindowEditorNations);
+  RunInputScript();
+  ScriptAnswers({u"5"});
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"Clear"));  // the first cell: clear weather in January
+  EXPECT_EQ(gWeather.fronts[2].shift[0][1], 5);
+  EXPECT_EQ(gWeather.fronts[7].shift[0][1], 5);
 }
 
 }  // namespace
