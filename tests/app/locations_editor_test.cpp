@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/gfx/images.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/text/format.h"
@@ -10,18 +9,16 @@
 #include "game/data/ground_element.h"
 #include "game/data/hex_map.h"
 #include "game/factory/factory.h"
-#include "game/save/save_folders.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
 #include "game/state/selection.h"
 #include "game/theatre/city_owners.h"
-#include "support/built_scenarios.h"
+#include "game/window_keys.h"
+#include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
 #include "ui/editor/editor_state.h"
 #include "ui/editor/locations/locations_editor.h"
-#include "ui/image_ids.h"
-#include "ui/screens/files/file_commands.h"
 
 namespace qv {
 namespace {
@@ -30,17 +27,7 @@ constexpr int kField = 70000;
 
 class LocationsEditor : public testing::Test {
  protected:
-  LocationsEditor() {
-    LinkBuiltGameFolder(app.folder());
-    app.Start();
-    CreateBlankTexture(16, 16, ExitImage(kSideAxis));
-    CreateBlankTexture(16, 16, ExitImage(kSideSoviet));
-    EXPECT_TRUE(ClickText(kWindowMainMenu, u"Editor"));
-    EXPECT_TRUE(ClickText(kWindowEditorMain, u"LOAD SCENARIO"));
-    gChosenSaveName = u"Drive on Smolensk";
-    LoadSelectedFile();
-    EXPECT_TRUE(ClickText(kWindowEditorMain, u"Locations"));
-  }
+  LocationsEditor() { StartEditorOn(app, u"Drive on Smolensk", u"Locations"); }
   ~LocationsEditor() override {
     gEditorActive = false;
     gLocationsEditor = {};

@@ -1,35 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "engine/gfx/images.h"
 #include "engine/gui/windows.h"
 #include "game/data/nation.h"
 #include "game/data/weather.h"
-#include "game/save/save_folders.h"
 #include "game/state/run_flags.h"
-#include "support/built_scenarios.h"
+#include "game/window_keys.h"
+#include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
 #include "ui/editor/editor_state.h"
 #include "ui/editor/nations/nations_editor.h"
-#include "ui/image_ids.h"
-#include "ui/screens/files/file_commands.h"
 
 namespace qv {
 namespace {
 
 class NationsEditor : public testing::Test {
  protected:
-  NationsEditor() {
-    LinkBuiltGameFolder(app.folder());
-    app.Start();
-    CreateBlankTexture(16, 16, ExitImage(kSideAxis));
-    CreateBlankTexture(16, 16, ExitImage(kSideSoviet));
-    EXPECT_TRUE(ClickText(kWindowMainMenu, u"Editor"));
-    EXPECT_TRUE(ClickText(kWindowEditorMain, u"LOAD SCENARIO"));
-    gChosenSaveName = u"Drive on Smolensk";
-    LoadSelectedFile();
-    EXPECT_TRUE(ClickText(kWindowEditorMain, u"Nat/Weather"));
-  }
+  NationsEditor() { StartEditorOn(app, u"Drive on Smolensk", u"Nat/Weather"); }
   ~NationsEditor() override {
     gEditorActive = false;
     gNationsEditor = {};

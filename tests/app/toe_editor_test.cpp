@@ -1,25 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "engine/gfx/images.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/text/format.h"
 #include "game/data/air_group.h"
 #include "game/data/toe.h"
 #include "game/data/unit.h"
-#include "game/save/save_folders.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
 #include "game/state/selection.h"
 #include "game/theatre/theater_box.h"
-#include "support/built_scenarios.h"
+#include "game/window_keys.h"
+#include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
 #include "ui/editor/editor_state.h"
 #include "ui/editor/theater_box_picker.h"
 #include "ui/editor/toe/toe_editor.h"
-#include "ui/image_ids.h"
-#include "ui/screens/files/file_commands.h"
 
 namespace qv {
 namespace {
@@ -29,17 +26,7 @@ constexpr int kChainIdButton = 70026;
 
 class ToeEditor : public testing::Test {
  protected:
-  ToeEditor() {
-    LinkBuiltGameFolder(app.folder());
-    app.Start();
-    CreateBlankTexture(16, 16, ExitImage(kSideAxis));
-    CreateBlankTexture(16, 16, ExitImage(kSideSoviet));
-    EXPECT_TRUE(ClickText(kWindowMainMenu, u"Editor"));
-    EXPECT_TRUE(ClickText(kWindowEditorMain, u"LOAD SCENARIO"));
-    gChosenSaveName = u"Drive on Smolensk";
-    LoadSelectedFile();
-    EXPECT_TRUE(ClickText(kWindowEditorMain, u"TOE(OB)"));
-  }
+  ToeEditor() { StartEditorOn(app, u"Drive on Smolensk", u"TOE(OB)"); }
   ~ToeEditor() override {
     gEditorActive = false;
     gToeEditor = {};
