@@ -176,27 +176,27 @@ std::u16string ProductLabel(int product) { return ToWide(ProductName(product)); 
 // Four rows of one planned change; answers the row after them.
 int AddChangeRows(int slot, int k, const factoryChange_s& change, int row, int step) {
   const auto y = [step](int r) { return r * step + 120; };
-  AddTextButton(
+  AddScrollTextButton(
       kAutoId, [slot, k] { RemoveChange(slot, k); }, 10, y(row), u"[x]");
-  AddTextButton(
+  AddScrollTextButton(
       kAutoId, [slot, k] { EditChangeDate(slot, k); }, 40, y(row), u"%d %s %d", change.day, gMonthNames[change.month],
       change.year - 1900);
   const auto cycle = [slot, k] { CycleChangeKind(slot, k); };
   switch (change.kind) {
     case FactoryChangeKind::Move:
-      AddTextButton(kAutoId, cycle, 120, y(row), u"MOVE TO");
-      AddTextButton(
+      AddScrollTextButton(kAutoId, cycle, 120, y(row), u"MOVE TO");
+      AddScrollTextButton(
           kAutoId, [slot, k] { PickChangeTarget(slot, k); }, 190, y(row), u"%s (%d)",
           gCities.get(change.targetCity).name, change.targetCity);
       break;
     case FactoryChangeKind::Type:
-      AddTextButton(kAutoId, cycle, 120, y(row), u"CHANGE TO");
-      AddTextButton(
+      AddScrollTextButton(kAutoId, cycle, 120, y(row), u"CHANGE TO");
+      AddScrollTextButton(
           kAutoId, [slot, k] { PickChangeProduct(slot, k); }, 190, y(row), u"%s (%d)", ProductLabel(change.newProduct),
           change.newProduct);
       break;
     case FactoryChangeKind::Size:
-      AddTextButton(kAutoId, cycle, 120, y(row), change.newSize > 0 ? u"RESIZE" : u"RESIZE (REMOVE)");
+      AddScrollTextButton(kAutoId, cycle, 120, y(row), change.newSize > 0 ? u"RESIZE" : u"RESIZE (REMOVE)");
       break;
   }
   struct Number {
@@ -213,8 +213,8 @@ int AddChangeRows(int slot, int k, const factoryChange_s& change, int row, int s
   };
   for (const Number& number : numbers) {
     ++row;
-    AddText(20, y(row), number.label);
-    AddTextButton(
+    AddScrollText(20, y(row), number.label);
+    AddScrollTextButton(
         kAutoId, [slot, k, number] { EditChangeNumber(slot, k, number.field, number.question, number.most); }, 90,
         y(row), u"%d", number.value);
   }
@@ -226,30 +226,30 @@ int AddFactoryRows(int slot, int index, int row, int step) {
   const factory_s& factory = gFactories[index];
   const auto y = [step](int r) { return r * step + 120; };
   SelectFont(FONT_HEADER_SMALL);
-  AddText(40, y(row) - 12, u"_______________________________________").Color(kSeparatorColor);
+  AddScrollText(40, y(row) - 12, u"_______________________________________").Color(kSeparatorColor);
   SelectFont(FONT_HEADER);
   if (!factory.name.empty()) {
-    AddTextButton(
+    AddScrollTextButton(
         kAutoId, [slot] { EditFactoryName(slot); }, 20, y(row), u"%s", factory.name)
         .Color(kNameColor)
         .Tooltip(u"Change factory's name");
     ++row;
   } else {
-    AddTextButton(
+    AddScrollTextButton(
         kAutoId, [slot] { EditFactoryName(slot); }, 3, y(row), u"<..>")
         .Color(kAddColor)
         .Tooltip(u"Add factory's name");
   }
-  AddTextButton(
+  AddScrollTextButton(
       kAutoId, [slot] { PickProductFor(slot); }, 40, y(row), u"%4.4d", factory.product);
-  AddTextButton(
+  AddScrollTextButton(
       kAutoId, [slot] { EditSize(slot); }, 90, y(row), u"%d", factory.size);
-  AddTextButton(
+  AddScrollTextButton(
       kAutoId, [slot] { EditDamage(slot); }, 120, y(row), u"%d", factory.damage);
-  AddTextButton(
+  AddScrollTextButton(
       kAutoId, [slot] { EditDelay(slot); }, 150, y(row), u"%d", factory.delay);
   if (factory.product != 0) {
-    AddTextButton(
+    AddScrollTextButton(
         kAutoId, [slot] { StartMove(slot); }, 190, y(row), u"%.25s", ProductLabel(factory.product))
         .Tooltip(u"Move factories to other city");
   }
@@ -257,9 +257,9 @@ int AddFactoryRows(int slot, int index, int row, int step) {
   SelectFont(FONT_HEADER_SMALL);
   const int shown = std::min(static_cast<int>(factory.changes.size()), kShownFactoryChanges);
   for (int k = 0; k < shown; ++k) row = AddChangeRows(slot, k, factory.changes[k], row, step);
-  AddText(50, y(row) + 2 - 12, u"_______________________________________").Color(kSeparatorColor);
+  AddScrollText(50, y(row) + 2 - 12, u"_______________________________________").Color(kSeparatorColor);
   if (shown < kShownFactoryChanges) {
-    AddTextButton(
+    AddScrollTextButton(
         kAutoId,
         [slot] {
           if (const int now = FindFactory(gSelectedCity, slot); now >= 0) AddFactoryChange(now);
@@ -403,11 +403,12 @@ void BuildCityFactoryTable(int step) {
       continue;
     }
     SelectFont(FONT_HEADER);
-    AddTextButton(
+    AddScrollTextButton(
         kAutoId, [slot] { PickProductFor(slot); }, 40, y(row), u"%4.4d", 0);
-    AddText(80, y(row), u"-").Color(GC_INACTIVE);
+    AddScrollText(80, y(row), u"-").Color(GC_INACTIVE);
     ++row;
   }
+  SetScrollArea(kScrollVertical, 1, 120, 363, gCurrentPanel->height - 165);
 }
 
 void BuildFactoryTypePicker(int window) {

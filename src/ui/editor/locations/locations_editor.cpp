@@ -5,6 +5,7 @@
 
 #include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
+#include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
@@ -34,6 +35,7 @@
 #include "ui/editor/picker_frame.h"
 #include "ui/editor/units/units_editor.h"
 #include "ui/image_ids.h"
+#include "ui/widgets/text_box.h"
 
 namespace qv {
 
@@ -319,6 +321,23 @@ void AddFactoryHeadings() {
   for (const auto& [x, text] : kHeadings) AddText(x, 101, text).Color(kHeadingColor);
 }
 
+// The factory table scrolls in a list of its own, on the left of the screen.
+EngGui& FactoryList() {
+  static EngGui list;
+  return list;
+}
+
+void AddFactoryList(int step) {
+  const Point origin{gCurrentPanel->x, gCurrentPanel->y};
+  EngGui& list = FactoryList();
+  DrawTextBoxInRect(list, gCurrentPanel->window,
+                    Rect{origin.x + 1, origin.y + 120, origin.x + 354, ScreenHeight() - 165});
+  const ScopedElementList target(list);
+  SelectFont(FONT_MEDIUM);
+  BuildCityFactoryTable(step);
+  SelectFont(FONT_EDITOR);
+}
+
 void SearchCities() {
   const auto name = [](int id) { return ToWide(gCities[id].name.view()); };
   if (const auto hit = FindNextPickerRow(gSelectedCity, kCitySlots, name, ToWide(gPickSearchText))) {
@@ -351,9 +370,12 @@ void BuildLocationsEditor(int window) {
   AddOwnerChanges(step);
   AddAttachedUnits(step);
   AddFactoryHeadings();
-  SelectFont(FONT_MEDIUM);
-  BuildCityFactoryTable(step);
-  SelectFont(FONT_EDITOR);
+  AddFactoryList(step);
+}
+
+void DrawLocationsEditorBackground(int window) {
+  DrawPickerBackground(window);
+  FactoryList().Draw();
 }
 
 void RegisterLocationsEditorWindows() {
@@ -361,7 +383,8 @@ void RegisterLocationsEditorWindows() {
   RegisterPanel(kWindowEditorLocations, BuildLocationsEditor, kEditorLayer);
   RegisterPanel(kWindowPickFactoryType, BuildFactoryTypePicker, kEditorLayer);
   RegisterPanel(kWindowPickFactoryCity, BuildMoveFactoriesPicker, kEditorLayer);
-  for (const WindowKey key : {kWindowEditorLocations, kWindowPickFactoryType, kWindowPickFactoryCity}) {
+  SetPanelDrawCallback(kWindowEditorLocations, DrawLocationsEditorBackground);
+  for (const WindowKey key : {kWindowPickFactoryType, kWindowPickFactoryCity}) {
     SetPanelDrawCallback(key, DrawPickerBackground);
   }
 }

@@ -16,6 +16,8 @@ inline LocationsEditorState gLocationsEditor;
 
 void RegisterLocationsEditorWindows();
 void BuildLocationsEditor(int window);
+// The common frames, then the factory table's own list.
+void DrawLocationsEditorBackground(int window);
 void RefreshLocationsEditor();
 
 // The location search by name, from the location after the current one, wrapping round; FIND asks for the text.
