@@ -248,6 +248,13 @@ void DrawSingleFrameBackground(int window) {
   DrawFrames(window, {{11, 11, box.right - box.left - 11, box.bottom - box.top - 11}});
 }
 
+void DrawEditorPlainBackground(int window) {
+  const Rect box = GetWindowGeometry(window);
+  const int w = box.right - box.left;
+  const int h = box.bottom - box.top;
+  DrawFrames(window, {{11, 11, w - 11, h - 11}, BottomStrip(w, h)});
+}
+
 void DrawEditorMainBackground(int window) {
   if (gGame.side == 0) gGame.side = kSideAxis;
   if (gEventEditorActive) return DrawEventEditor(window);

@@ -8,8 +8,12 @@
 #include "ui/editor/functions_panel.h"
 #include "ui/editor/hq_picker.h"
 #include "ui/editor/leaders/leaders_editor.h"
+#include "ui/editor/locations/locations_editor.h"
 #include "ui/editor/main_screen.h"
+#include "ui/editor/nations/nations_editor.h"
 #include "ui/editor/region_editor.h"
+#include "ui/editor/theater_box_picker.h"
+#include "ui/editor/toe/toe_editor.h"
 #include "ui/editor/units/units_editor.h"
 #include "ui/editor/withdrawal_list.h"
 #include "ui/widgets/color_picker.h"
@@ -28,6 +32,11 @@ void RegisterEditorWindows() {
   RegisterAirGroupsEditorWindows();
   RegisterWithdrawalListWindow();
   RegisterHqPickerWindow();
+  RegisterToeEditorWindows();
+  RegisterLocationsEditorWindows();
+  RegisterNationsEditorWindows();
+  RegisterPanel(kWindowPickTheaterBox, BuildTheaterBoxPicker, kEditorLayer);
+  SetPanelDrawCallback(kWindowPickTheaterBox, DrawPickerBackground);
   RegisterPanel(kWindowEditorMapRegions, DrawRegionEditor, kEditorLayer);
   SetPanelDrawCallback(kWindowEditorMapRegions, DrawRegionEditorBackground);
   SetPanelClickCallback(kWindowEditorMapRegions, DragColorPicker);

@@ -23,6 +23,7 @@ struct PickerRow {
   std::u16string text;
   Color color = 0;     // 0 keeps the list's
   bool plain = false;  // shown, but not to be picked
+  int number = -1;     // the number shown, when it is not the index
 };
 
 struct Picker {
