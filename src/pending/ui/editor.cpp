@@ -1,5 +1,5 @@
 // Stands in for the parts of the scenario editor that are not built yet: the record screens but the units editor,
-// the pickers that it does not own and the CSV screen.
+// and the pickers that it does not own.
 
 #include <string_view>
 
@@ -37,7 +37,6 @@ constexpr RecordScreen kRecordScreens[] = {
     {kWindowEditorAircraft, EditorScreen::Aircraft, u"The aircraft editor"},
     {kWindowEditorDevices, EditorScreen::Devices, u"The devices editor"},
     {kWindowEditorNations, EditorScreen::Nations, u"The nations and weather editor"},
-    {kWindowCsv, EditorScreen::Csv, u"The CSV screen"},
 };
 
 // The editor's frame, with its tabs, around a notice.
@@ -107,7 +106,5 @@ void OpenAirGroupInEditor(AirGroupId) { SayUnavailable(kEditor); }
 void OpenCityInEditor(CityId) { SayUnavailable(kEditor); }
 
 void PromptCityOwnerDate(CityId) { SayUnavailable(kEditor); }
-
-void ClearCsvFileTable() {}
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "engine/gui/panels.h"
 #include "game/window_keys.h"
 #include "pending/ui/editor_stand_ins.h"
+#include "ui/editor/csv_screen.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/functions_panel.h"
@@ -21,6 +22,7 @@ void RegisterEditorWindows() {
   RegisterPanel(kWindowEditorMapRegions, DrawRegionEditor, kEditorLayer);
   SetPanelDrawCallback(kWindowEditorMapRegions, DrawRegionEditorBackground);
   SetPanelClickCallback(kWindowEditorMapRegions, DragColorPicker);
+  RegisterCsvScreen();
   RegisterPendingEditorWindows();
 }
 

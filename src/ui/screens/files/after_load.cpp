@@ -1,6 +1,7 @@
 #include "ui/screens/files/after_load.h"
 
 #include "engine/hex_grid.h"
+#include "game/csv/csv_run.h"
 #include "game/data/hex_map.h"
 #include "game/state/run_flags.h"
 #include "game/state/selection.h"
