@@ -1,33 +1,21 @@
 #include "game/csv/csv_file.h"
 #include "game/csv/csv_tables.h"
 #include "game/data/aircraft.h"
-
-#include <cstdio>
-#include <utility>
-
 namespace qv {
 namespace {
 
 template <class Set>
 void WeaponSetColumns(auto& c, Set& set, int k) {
-  char name[40];
-  const auto column = [&](const char* field, auto& value) {
-    std::snprintf(name, sizeof name, "ws%d.%s", k, field);
-    c(CsvName(name), value);
-  };
   // The four weapon arrays go slot by slot.
   for (int i = 0; i < kWeaponSlots; ++i) {
-    char pattern[40];
-    for (const auto& [field, value] : {std::pair{"wpn", &set.wpn[i]}, std::pair{"wpnNum", &set.wpnNum[i]},
-                                       std::pair{"wpnFace", &set.wpnFace[i]}, std::pair{"wpnAcc", &set.wpnAcc[i]}}) {
-      std::snprintf(pattern, sizeof pattern, "ws%d.%s %%d", k, field);
-      c(CsvName(pattern, i), *value);
-    }
+    c({"ws%d.wpn %d", k, i}, set.wpn[i]), c({"ws%d.wpnNum %d", k, i}, set.wpnNum[i]);
+    c({"ws%d.wpnFace %d", k, i}, set.wpnFace[i]), c({"ws%d.wpnAcc %d", k, i}, set.wpnAcc[i]);
   }
-  column("year", set.year), column("month", set.month), column("lastYear", set.lastYear);
-  column("lastMonth", set.lastMonth), column("mvrMod", set.mvrMod), column("climbMod", set.climbMod);
-  column("sortieAmmoMod", set.sortieAmmoMod), column("sortieFuelMod", set.sortieFuelMod);
-  column("endMod", set.endMod), column("altMod", set.altMod), column("spdMod", set.spdMod);
+  c({"ws%d.year", k}, set.year), c({"ws%d.month", k}, set.month), c({"ws%d.lastYear", k}, set.lastYear);
+  c({"ws%d.lastMonth", k}, set.lastMonth), c({"ws%d.mvrMod", k}, set.mvrMod);
+  c({"ws%d.climbMod", k}, set.climbMod), c({"ws%d.sortieAmmoMod", k}, set.sortieAmmoMod);
+  c({"ws%d.sortieFuelMod", k}, set.sortieFuelMod), c({"ws%d.endMod", k}, set.endMod);
+  c({"ws%d.altMod", k}, set.altMod), c({"ws%d.spdMod", k}, set.spdMod);
 }
 
 template <class Aircraft>

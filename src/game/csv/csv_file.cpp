@@ -23,6 +23,8 @@ std::string CsvName::Text() const {
   char text[kCsvLineLimit + 1];
   if (word != nullptr) {
     std::snprintf(text, sizeof text, pattern, word);
+  } else if (second >= 0) {
+    std::snprintf(text, sizeof text, pattern, number, second);
   } else if (number >= 0) {
     std::snprintf(text, sizeof text, pattern, number);
   } else {

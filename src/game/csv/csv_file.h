@@ -19,14 +19,16 @@ inline constexpr std::size_t kCsvLineLimit = 8191;
 // A field holds at most 39 characters when read, and a text at most 38 when written.
 inline constexpr std::size_t kCsvFieldBuffer = 40;
 
-// A column's name, made from a pattern with a slot number ("sqd.u%d") or a word ("riverArtIdx %s").
+// A column's name, made from a pattern with one or two numbers ("sqd.u%d", "ws%d.wpn %d") or a word ("riverArtIdx %s").
 struct CsvName {
   const char* pattern;
   int number = -1;
+  int second = -1;
   const char* word = nullptr;
 
   CsvName(const char* text) : pattern(text) {}  // NOLINT(google-explicit-constructor): most names are plain
   CsvName(const char* format, int slot) : pattern(format), number(slot) {}
+  CsvName(const char* format, int set, int slot) : pattern(format), number(set), second(slot) {}
   CsvName(const char* format, const char* side) : pattern(format), word(side) {}
 
   std::string Text() const;

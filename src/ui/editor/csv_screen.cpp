@@ -1,5 +1,6 @@
 #include "ui/editor/csv_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -29,6 +30,7 @@ constexpr int kExportButton = 29;
 constexpr int kImportButton = 30;
 constexpr int kRunButtonImage = 2005;
 constexpr int kToggleImageBase = 48970;
+constexpr int kBottomStripHeight = 29;
 
 // The rows as the screen lists them: as the run goes, but "Pilot:" above "Pilot Name:".
 constexpr std::array<int, 13> kScreenOrder{0, 1, 2, 3, 4, 5, 6, 7, 13, 15, 14, 16, 17};
@@ -125,7 +127,8 @@ void BuildCsvScreen(int window) {
   SelectFont(FONT_EDITOR);
   AddTableRows(step);
   SelectFont(FONT_MEDIUM);
-  const int y = 3 * step + 10 * buttonHeight;
+  // Kept clear of the bottom strip on a short screen, where their place would fall below it.
+  const int y = std::min(3 * step + 10 * buttonHeight, gCurrentPanel->height - kBottomStripHeight - buttonHeight);
   AddRunButton(kExportButton, ExportCsvFiles, 160, y, u"Export To CSV", u"Export Scenario data to CSV files.");
   AddRunButton(kImportButton, ImportCsvFiles, 600, y, u"Import From CSV", u"Import Scenario data from CSV files.");
 }
