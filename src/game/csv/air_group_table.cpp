@@ -14,8 +14,7 @@ struct AirGroupHqColumn {
   void Set(int hq) const { SetAirGroupHq(group, hq); }
 };
 
-template <class Group>
-void AirGroupColumns(auto& c, Group& g, int row) {
+constexpr auto kAirGroupColumns = [](auto& c, auto& g, int row) {
   c("name", g.name), c("player", g.player), c("type", g.type), c("airType", g.airType), c("leader", g.leader);
   c("prim", g.prim), c("subNum", g.subNum), c("base", g.base), c("startBase", g.startBase);
   c("mission", g.mission), c("secMission", g.secMission), c("target", g.target), c("passenger", g.passenger);
@@ -42,16 +41,12 @@ void AirGroupColumns(auto& c, Group& g, int row) {
     c({"withTurn %d", i}, g.withTurn[i]);
     c({"withDest %d", i}, g.withDest[i]);
   }
-}
+};
 
 }  // namespace
 
-bool WriteAirGroupCsv(std::string_view fileName) {
-  return WriteCsvSlots(fileName, gAirGroups, [](auto& c, const airGroup_s& g, int row) { AirGroupColumns(c, g, row); });
-}
+bool WriteAirGroupCsv(std::string_view fileName) { return WriteCsvSlots(fileName, gAirGroups, kAirGroupColumns); }
 
-bool ReadAirGroupCsv(std::string_view fileName) {
-  return ReadCsvSlots(fileName, gAirGroups, [](auto& c, airGroup_s& g, int row) { AirGroupColumns(c, g, row); });
-}
+bool ReadAirGroupCsv(std::string_view fileName) { return ReadCsvSlots(fileName, gAirGroups, kAirGroupColumns); }
 
 }  // namespace qv

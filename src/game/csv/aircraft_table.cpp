@@ -18,8 +18,7 @@ void WeaponSetColumns(auto& c, Set& set, int k) {
   c({"ws%d.altMod", k}, set.altMod), c({"ws%d.spdMod", k}, set.spdMod);
 }
 
-template <class Aircraft>
-void AircraftColumns(auto& c, Aircraft& a, int) {
+constexpr auto kAircraftColumns = [](auto& c, auto& a, int) {
   c("name", a.name), c("maxAlt", a.maxAlt), c("nat", a.nat), c("sym", a.sym), c("maxSpeed", a.maxSpeed);
   c("maxSpeedAlt", a.maxSpeedAlt), c("zeroAltSpeed", a.zeroAltSpeed), c("maxAltSpeed", a.maxAltSpeed);
   c("cruSpeed", a.cruSpeed), c("climb", a.climb), c("maxLoad", a.maxLoad), c("endurance", a.endurance);
@@ -33,16 +32,12 @@ void AircraftColumns(auto& c, Aircraft& a, int) {
   for (int i = 0; i < kWeaponSlots; ++i) c({"wpnNum %d", i}, a.wpnNum[i]);
   for (int i = 0; i < kWeaponSlots; ++i) c({"wpnFace %d", i}, a.wpnFace[i]);
   for (int k = 0; k < kWeaponSets; ++k) WeaponSetColumns(c, a.ws[k], k);
-}
+};
 
 }  // namespace
 
-bool WriteAircraftCsv(std::string_view fileName) {
-  return WriteCsvSlots(fileName, gAircraft, [](auto& c, const aircraft_s& a, int row) { AircraftColumns(c, a, row); });
-}
+bool WriteAircraftCsv(std::string_view fileName) { return WriteCsvSlots(fileName, gAircraft, kAircraftColumns); }
 
-bool ReadAircraftCsv(std::string_view fileName) {
-  return ReadCsvSlots(fileName, gAircraft, [](auto& c, aircraft_s& a, int row) { AircraftColumns(c, a, row); });
-}
+bool ReadAircraftCsv(std::string_view fileName) { return ReadCsvSlots(fileName, gAircraft, kAircraftColumns); }
 
 }  // namespace qv

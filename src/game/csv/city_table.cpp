@@ -5,8 +5,7 @@
 namespace qv {
 namespace {
 
-template <class City>
-void CityColumns(auto& c, City& y, int) {
+constexpr auto kCityColumns = [](auto& c, auto& y, int) {
   c("name", y.name), c("player", y.player), c("type", y.type), c("sym", y.sym), c("ix", y.ix), c("x", y.x);
   c("y", y.y), c("prim", y.prim), c("nat", y.nat), c("size", y.size), c("capacity", y.capacity);
   c("cityDamage", y.cityDamage), c("comDamage", y.comDamage), c("factoryValue", y.factoryValue);
@@ -33,17 +32,13 @@ void CityColumns(auto& c, City& y, int) {
   for (int i = 0; i < kFactorySlots; ++i) c({"delay %d", i}, y.delay[i]);
   for (int i = 0; i < kFactorySlots; ++i) c({"repair %d", i}, y.repair[i]);
   for (int i = 0; i < kFactorySlots; ++i) c({"facDamageVis %d", i}, y.facDamageVis[i]);
-}
+};
 
 }  // namespace
 
 // Every slot of the location table; its count is neither written nor read.
-bool WriteCityCsv(std::string_view fileName) {
-  return WriteCsvSlots(fileName, gCities.cities, [](auto& c, const city_s& y, int row) { CityColumns(c, y, row); });
-}
+bool WriteCityCsv(std::string_view fileName) { return WriteCsvSlots(fileName, gCities.cities, kCityColumns); }
 
-bool ReadCityCsv(std::string_view fileName) {
-  return ReadCsvSlots(fileName, gCities.cities, [](auto& c, city_s& y, int row) { CityColumns(c, y, row); });
-}
+bool ReadCityCsv(std::string_view fileName) { return ReadCsvSlots(fileName, gCities.cities, kCityColumns); }
 
 }  // namespace qv

@@ -5,8 +5,7 @@
 namespace qv {
 namespace {
 
-template <class Element>
-void GroundElementColumns(auto& c, Element& g, int) {
+constexpr auto kGroundElementColumns = [](auto& c, auto& g, int) {
   c("name", g.name), c("id", g.id), c("type", g.type), c("sym", g.sym), c("nat", g.nat), c("maxLoad", g.maxLoad);
   c("loadCost", g.loadCost), c("year", g.year), c("last", g.last), c("lastMonth", g.lastMonth);
   c("range", g.range), c("speed", g.speed), c("dur", g.dur), c("size", g.size), c("relib", g.relib);
@@ -21,18 +20,16 @@ void GroundElementColumns(auto& c, Element& g, int) {
   for (int i = 0; i < kWeaponSlots; ++i) c({"wpnRof %d", i}, g.wpnRof[i]);
   for (int i = 0; i < kWeaponSlots; ++i) c({"wpnAcc %d", i}, g.wpnAcc[i]);
   for (int i = 0; i < kWeaponSlots; ++i) c({"wpnFace %d", i}, g.wpnFace[i]);
-}
+};
 
 }  // namespace
 
 bool WriteGroundElementCsv(std::string_view fileName) {
-  return WriteCsvSlots(fileName, gGroundElements,
-                       [](auto& c, const ground_s& g, int row) { GroundElementColumns(c, g, row); });
+  return WriteCsvSlots(fileName, gGroundElements, kGroundElementColumns);
 }
 
 bool ReadGroundElementCsv(std::string_view fileName) {
-  return ReadCsvSlots(fileName, gGroundElements,
-                      [](auto& c, ground_s& g, int row) { GroundElementColumns(c, g, row); });
+  return ReadCsvSlots(fileName, gGroundElements, kGroundElementColumns);
 }
 
 }  // namespace qv

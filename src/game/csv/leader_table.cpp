@@ -5,8 +5,7 @@
 namespace qv {
 namespace {
 
-template <class Leader>
-void LeaderColumns(auto& c, Leader& l, int) {
+constexpr auto kLeaderColumns = [](auto& c, auto& l, int) {
   c("name", l.name), c("fname", l.fname), c("nat", l.nat), c("unit", l.unit), c("delay", l.delay);
   c("rank", l.rank), c("initiative", l.initiative), c("pol", l.pol), c("admin", l.admin), c("land", l.land);
   c("air", l.air), c("armor", l.armor), c("morale", l.morale), c("naval", l.naval), c("won", l.won);
@@ -19,16 +18,12 @@ void LeaderColumns(auto& c, Leader& l, int) {
     c({"promo%d day", k}, promotion.day), c({"promo%d rank", k}, promotion.rank);
   }
   c("photo", l.photo), c("aWon", l.aWon), c("aLost", l.aLost);
-}
+};
 
 }  // namespace
 
-bool WriteLeaderCsv(std::string_view fileName) {
-  return WriteCsvSlots(fileName, gLeaders, [](auto& c, const leader_s& l, int row) { LeaderColumns(c, l, row); });
-}
+bool WriteLeaderCsv(std::string_view fileName) { return WriteCsvSlots(fileName, gLeaders, kLeaderColumns); }
 
-bool ReadLeaderCsv(std::string_view fileName) {
-  return ReadCsvSlots(fileName, gLeaders, [](auto& c, leader_s& l, int row) { LeaderColumns(c, l, row); });
-}
+bool ReadLeaderCsv(std::string_view fileName) { return ReadCsvSlots(fileName, gLeaders, kLeaderColumns); }
 
 }  // namespace qv

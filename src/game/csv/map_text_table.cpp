@@ -22,8 +22,7 @@ constexpr std::size_t kReadFieldBuffer = 1024;
 // The map shows labels at these zoom levels only; the others are not in the file.
 constexpr int kFileZoomLevels[] = {1, 2, 4, 5, 6};
 
-template <class Label>
-void MapTextColumns(auto& c, Label& t, int) {
+constexpr auto kMapTextColumns = [](auto& c, auto& t, int) {
   c("mtText", MapLabelColumn{t.mtText});
   c("mtProfile", t.mtProfile), c("mtHX", t.mtHX), c("mtHY", t.mtHY);
   for (const int zoom : kFileZoomLevels) {
@@ -32,21 +31,21 @@ void MapTextColumns(auto& c, Label& t, int) {
     c({"mtAngle_Z%d", zoom}, t.mtAngle[zoom]);
   }
   c("mtCity", t.mtCity);
-}
+};
 
 }  // namespace
 
 // The reader fills the labels that the list holds; it adds and removes none.
 bool WriteMapTextCsv(std::string_view fileName) {
   return WriteCsvTable<mapText_s>(
-      fileName, gMapTexts.size(), [](int row) -> const mapText_s& { return gMapTexts[row]; },
-      [](auto& c, const mapText_s& t, int row) { MapTextColumns(c, t, row); }, kWriteFieldBuffer);
+      fileName, gMapTexts.size(), [](int row) -> const mapText_s& { return gMapTexts[row]; }, kMapTextColumns,
+      kWriteFieldBuffer);
 }
 
 bool ReadMapTextCsv(std::string_view fileName) {
   return ReadCsvTable<mapText_s>(
-      fileName, gMapTexts.size(), [](int row) -> mapText_s& { return gMapTexts[row]; },
-      [](auto& c, mapText_s& t, int row) { MapTextColumns(c, t, row); }, kReadFieldBuffer);
+      fileName, gMapTexts.size(), [](int row) -> mapText_s& { return gMapTexts[row]; }, kMapTextColumns,
+      kReadFieldBuffer);
 }
 
 }  // namespace qv

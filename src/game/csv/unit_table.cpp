@@ -51,8 +51,7 @@ void SingleColumns(auto& c, Unit& u, int row) {
   c("attachedToFort", u.attachedToFort), c("unitTagID", u.unitTagID), c("noUnitRebuild", u.noUnitRebuild);
 }
 
-template <class Unit>
-void UnitColumns(auto& c, Unit& u, int row) {
+constexpr auto kUnitColumns = [](auto& c, auto& u, int row) {
   SingleColumns(c, u, row);
   for (int k = 0; k < u.withTurn.size(); ++k) {
     c({"withTurn %d", k}, u.withTurn[k]);
@@ -64,16 +63,12 @@ void UnitColumns(auto& c, Unit& u, int row) {
     c({"sqd.dam%d", k}, slot.dam), c({"sqd.fat%d", k}, slot.fat), c({"sqd.fired%d", k}, slot.fired);
     c({"sqd.exp%d", k}, slot.exp), c({"sqd.expAccum%d", k}, slot.expAccum);
   }
-}
+};
 
 }  // namespace
 
-bool WriteUnitCsv(std::string_view fileName) {
-  return WriteCsvSlots(fileName, gUnits, [](auto& c, const unit_s& u, int row) { UnitColumns(c, u, row); });
-}
+bool WriteUnitCsv(std::string_view fileName) { return WriteCsvSlots(fileName, gUnits, kUnitColumns); }
 
-bool ReadUnitCsv(std::string_view fileName) {
-  return ReadCsvSlots(fileName, gUnits, [](auto& c, unit_s& u, int row) { UnitColumns(c, u, row); });
-}
+bool ReadUnitCsv(std::string_view fileName) { return ReadCsvSlots(fileName, gUnits, kUnitColumns); }
 
 }  // namespace qv
