@@ -11,9 +11,7 @@ struct UnitHqColumn {
   const unit_s& record;
 
   int Get() const { return record.hhq; }
-  void Set(int hq) const {
-    if (UnitIds().contains(unit)) SetUnitHq(unit, hq);
-  }
+  void Set(int hq) const { SetUnitHq(unit, hq); }
 };
 
 template <class Unit>
