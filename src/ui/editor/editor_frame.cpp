@@ -10,6 +10,7 @@
 #include "engine/input_pump.h"
 #include "engine/text/format.h"
 #include "engine/theme/gui_fonts.h"
+#include "game/csv/csv_run.h"
 #include "game/data/clear.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
@@ -230,7 +231,10 @@ void EditorTabClicked(int button) {
   SwitchEditorScreen(kTabs[tab].window);
 }
 
-void OpenCsvScreen() { SwitchEditorScreen(kWindowCsv); }
+void OpenCsvScreen() {
+  BuildDefaultCsvNames();
+  SwitchEditorScreen(kWindowCsv);
+}
 
 void DrawPickerBackground(int window) {
   const Rect box = GetWindowGeometry(window);

@@ -2,6 +2,7 @@
 #include "game/window_keys.h"
 #include "pending/ui/editor_stand_ins.h"
 #include "ui/editor/air_groups/air_groups_editor.h"
+#include "ui/editor/csv_screen.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/equipment/equipment_editors.h"
@@ -40,6 +41,7 @@ void RegisterEditorWindows() {
   RegisterPanel(kWindowEditorMapRegions, DrawRegionEditor, kEditorLayer);
   SetPanelDrawCallback(kWindowEditorMapRegions, DrawRegionEditorBackground);
   SetPanelClickCallback(kWindowEditorMapRegions, DragColorPicker);
+  RegisterCsvScreen();
   RegisterPendingEditorWindows();
 }
 
