@@ -212,172 +212,173 @@ TEST_F(AirWarTest, TheDirectivesWeatherRequestAndMinimumDecideWhatFlies) {
     RunAirExecution(kSideAxis);
     EXPECT_EQ(directive.sorties[0], c.sorties);
   }
+}
 
-  TEST_F(AirWarTest, AnAirExecutionDropsTheAirExecutionLinesOfTheLastOne) {
-    AddGameEvent(LogCategory::AirExecution, u"Last turn's mission");
-    AddGameEvent(LogCategory::Freight, u"Freight line");
-    RunAirExecution(kSideAxis);
-    const std::vector<std::u16string> air = TakeLog(LogCategory::AirExecution);
-    EXPECT_FALSE(air.empty());
-    EXPECT_EQ(std::ranges::count(air, u"Last turn's mission"), 0);
-    EXPECT_EQ(TakeLog(LogCategory::Freight), std::vector<std::u16string>{u"Freight line"});
-  }
+TEST_F(AirWarTest, AnAirExecutionDropsTheAirExecutionLinesOfTheLastOne) {
+  AddGameEvent(LogCategory::AirExecution, u"Last turn's mission");
+  AddGameEvent(LogCategory::Freight, u"Freight line");
+  RunAirExecution(kSideAxis);
+  const std::vector<std::u16string> air = TakeLog(LogCategory::AirExecution);
+  EXPECT_FALSE(air.empty());
+  EXPECT_EQ(std::ranges::count(air, u"Last turn's mission"), 0);
+  EXPECT_EQ(TakeLog(LogCategory::Freight), std::vector<std::u16string>{u"Freight line"});
+}
 
-  TEST_F(AirWarTest, InterceptorsShootDownBombersAndEveryLossIsBooked) {
-    const AirDivId soviet = AddAirArmy("1st Air Army", {80, 20}, kSideSoviet);
-    const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
-    const AirGroupId fighters = AddGroupTo(soviet, "12 IAP", yak, AddAirfield("Soviet Field", {66, 20}, kSideSoviet));
-    GrowGroup(fighters, 30);
-    const DirectiveId id = Directive(kDirectiveGroundAttack, kTarget, bombers);
+TEST_F(AirWarTest, InterceptorsShootDownBombersAndEveryLossIsBooked) {
+  const AirDivId soviet = AddAirArmy("1st Air Army", {80, 20}, kSideSoviet);
+  const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
+  const AirGroupId fighters = AddGroupTo(soviet, "12 IAP", yak, AddAirfield("Soviet Field", {66, 20}, kSideSoviet));
+  GrowGroup(fighters, 30);
+  const DirectiveId id = Directive(kDirectiveGroundAttack, kTarget, bombers);
 
-    RunAirExecution(kSideAxis);
+  RunAirExecution(kSideAxis);
 
-    const airTask_s& directive = gAirTask[id];
-    EXPECT_GT(Total(directive.losses), 0) << "thirty fighters against twelve bombers for a week";
-    // What the directive counts as lost is among what the loss tables booked for the turn, wear included.
-    EXPECT_GE(gGame.aircraftLosses.turn[kSideAxis][bomber], Total(directive.losses));
-    EXPECT_GE(gGame.aircraftLosses.turn[kSideSoviet][yak], Total(directive.enemyLosses));
-    // The groups are recounted from their planes.
-    const airGroup_s& group = gAirGroups[bombers];
-    EXPECT_LE(group.ready + group.damaged + group.reserve, 12 - Total(directive.losses));
-    EXPECT_GT(gAirGroups[fighters].kills, 0);
-  }
+  const airTask_s& directive = gAirTask[id];
+  EXPECT_GT(Total(directive.losses), 0) << "thirty fighters against twelve bombers for a week";
+  // What the directive counts as lost is among what the loss tables booked for the turn, wear included.
+  EXPECT_GE(gGame.aircraftLosses.turn[kSideAxis][bomber], Total(directive.losses));
+  EXPECT_GE(gGame.aircraftLosses.turn[kSideSoviet][yak], Total(directive.enemyLosses));
+  // The groups are recounted from their planes.
+  const airGroup_s& group = gAirGroups[bombers];
+  EXPECT_LE(group.ready + group.damaged + group.reserve, 12 - Total(directive.losses));
+  EXPECT_GT(gAirGroups[fighters].kills, 0);
+}
 
-  TEST_F(AirWarTest, ReconRaisesTheDetectionOfTheEnemyInTheHex) {
-    const AircraftId recon = AddAircraft("Fw 189", kAircraftRecon);
-    const AirGroupId scouts = AddGroupTo(army, "Aufkl. 11", recon, field);
-    gUnits[division].detect = 0;
-    Directive(kDirectiveRecon, kTarget, scouts);
+TEST_F(AirWarTest, ReconRaisesTheDetectionOfTheEnemyInTheHex) {
+  const AircraftId recon = AddAircraft("Fw 189", kAircraftRecon);
+  const AirGroupId scouts = AddGroupTo(army, "Aufkl. 11", recon, field);
+  gUnits[division].detect = 0;
+  Directive(kDirectiveRecon, kTarget, scouts);
 
-    RunAirExecution(kSideAxis);
+  RunAirExecution(kSideAxis);
 
-    EXPECT_GT(gUnits[division].detect, 0);
-    EXPECT_GT(gHexes[kTarget].recon[kSideAxis], 0);
-  }
+  EXPECT_GT(gUnits[division].detect, 0);
+  EXPECT_GT(gHexes[kTarget].recon[kSideAxis], 0);
+}
 
-  TEST_F(AirWarTest, SettlingHoldsInterdictionOfHexesTheSideDoesNotControl) {
-    struct Case {
-      Hex hex;
-      int before;
-      int after;
-    };
-    AddSea({10, 45}, {20, 48});
-    const Case cases[] = {
-        {{30, 20}, 150, 150},  // Axis ground keeps what it has
-        {{70, 20}, 150, 99},
-        {{70, 21}, 50, 50},
-        {{12, 46}, 200, 99},  // water
-    };
-    for (const Case& c : cases) gHexes[c.hex].interdiction[kSideAxis] = static_cast<std::uint8_t>(c.before);
-    SettleHexInterdiction(kSideAxis);
-    SettleWaterInterdiction(kSideAxis);
-    for (const Case& c : cases) {
-      EXPECT_EQ(gHexes[c.hex].interdiction[kSideAxis], c.after) << c.hex.x << "," << c.hex.y;
-    }
-  }
-
-  class AirTransportTest : public AirWarTest {
-   protected:
-    AirTransportTest() {
-      ju52 = AddAircraft("Ju 52", kAircraftTransport);
-      gAircraft[ju52].maxLoad = 5000;
-      transports = AddGroupTo(army, "KGzbV 1", ju52, field);
-      GrowGroup(transports, 20);
-      const ToeId battalion =
-          AddToe("Fallschirmjaeger Bn", kNationGermany, {{AddElement("Para Squad"), 3}}, kToeTypeParachute);
-      cargo = AddUnit("I/FJR 1", battalion, {57, 20});
-      destination = AddAirfield("Forward Field", {50, 22});
-      RebuildHexStacks();
-    }
-
-    void Plan(Hex target) {
-      gGame.transportStack = {.x = 57, .y = 20, .target = target};
-      SelectMissionAirGroups(cargo);
-    }
-
-    AircraftId ju52 = 0;
-    AirGroupId transports = 0;
-    UnitId cargo = 0;
-    UnitId destination = 0;
+TEST_F(AirWarTest, SettlingHoldsInterdictionOfHexesTheSideDoesNotControl) {
+  struct Case {
+    Hex hex;
+    int before;
+    int after;
   };
+  AddSea({10, 45}, {20, 48});
+  const Case cases[] = {
+      {{30, 20}, 150, 150},  // Axis ground keeps what it has
+      {{70, 20}, 150, 99},
+      {{70, 21}, 50, 50},
+      {{12, 46}, 200, 99},  // water
+  };
+  for (const Case& c : cases) gHexes[c.hex].interdiction[kSideAxis] = static_cast<std::uint8_t>(c.before);
+  SettleHexInterdiction(kSideAxis);
+  SettleWaterInterdiction(kSideAxis);
+  for (const Case& c : cases) {
+    EXPECT_EQ(gHexes[c.hex].interdiction[kSideAxis], c.after) << c.hex.x << "," << c.hex.y;
+  }
+}
 
-  TEST_F(AirTransportTest, AUnitIsFlownToAFriendlyField) {
-    // The battalion with its stores left behind.
-    gUnits[cargo].sup = gUnits[cargo].ammo = gUnits[cargo].fuel = gUnits[cargo].truck = 0;
-    gUnits[cargo].cur = 10;
-    Plan(GetUnitHex(destination));
-    ASSERT_GT(gGame.transportStack.count, 0);
-
-    EXPECT_TRUE(ExecuteAirTransport(GetUnitHex(destination), cargo));
-
-    EXPECT_EQ(GetUnitHex(cargo), GetUnitHex(destination));
-    EXPECT_EQ(gUnits[cargo].cur, 0);
+class AirTransportTest : public AirWarTest {
+ protected:
+  AirTransportTest() {
+    ju52 = AddAircraft("Ju 52", kAircraftTransport);
+    gAircraft[ju52].maxLoad = 5000;
+    transports = AddGroupTo(army, "KGzbV 1", ju52, field);
+    GrowGroup(transports, 20);
+    const ToeId battalion =
+        AddToe("Fallschirmjaeger Bn", kNationGermany, {{AddElement("Para Squad"), 3}}, kToeTypeParachute);
+    cargo = AddUnit("I/FJR 1", battalion, {57, 20});
+    destination = AddAirfield("Forward Field", {50, 22});
+    RebuildHexStacks();
   }
 
-  TEST_F(AirTransportTest, WhatCannotBeFlownIsRefusedWithTheReason) {
-    AddSea({10, 45}, {20, 48});
-    struct Case {
-      const char* name;
-      UnitId cargo;
-      Hex target;
-      bool withGroups;
-      std::u16string message;
-    };
-    const Case cases[] = {
-        {"no unit", 0, {50, 22}, true, u"Not a valid air transport unit selection"},
-        {"an enemy unit", division, {50, 22}, true, u"Not a valid air transport unit selection"},
-        {"into the sea", cargo, {12, 46}, true, u"May not transport into this terrain type"},
-        {"without transports", cargo, {50, 22}, false, u"Not a valid air transport selection"},
-    };
-    for (const Case& c : cases) {
-      frontend.messages.clear();
-      gGame.transportStack = {.x = 57, .y = 20, .target = c.target};
-      if (c.withGroups) gGame.transportStack.Add(transports, true);
-      EXPECT_FALSE(ExecuteAirTransport(c.target, c.cargo)) << c.name;
-      ASSERT_FALSE(frontend.messages.empty()) << c.name;
-      EXPECT_EQ(frontend.messages.back(), c.message) << c.name;
-    }
+  void Plan(Hex target) {
+    gGame.transportStack = {.x = 57, .y = 20, .target = target};
+    SelectMissionAirGroups(cargo);
   }
 
-  TEST_F(AirTransportTest, ALiftTooSmallForTheUnitIsRefused) {
-    // The battalion with more stores than twenty transports carry.
-    gUnits[cargo].sup = 20 * 5000 * 2;
-    ASSERT_GT(UnitLoadCost(cargo), 20 * 5000 / kPoundsPerLoad);
-    Plan(GetUnitHex(destination));
-    EXPECT_FALSE(ExecuteAirTransport(GetUnitHex(destination), cargo));
-    EXPECT_EQ(frontend.messages.back(), u"Not enough air-transport capacity to lift unit");
-    EXPECT_EQ(GetUnitHex(cargo), Hex(57, 20));
+  AircraftId ju52 = 0;
+  AirGroupId transports = 0;
+  UnitId cargo = 0;
+  UnitId destination = 0;
+};
+
+TEST_F(AirTransportTest, AUnitIsFlownToAFriendlyField) {
+  // The battalion with its stores left behind.
+  gUnits[cargo].sup = gUnits[cargo].ammo = gUnits[cargo].fuel = gUnits[cargo].truck = 0;
+  gUnits[cargo].cur = 10;
+  Plan(GetUnitHex(destination));
+  ASSERT_GT(gGame.transportStack.count, 0);
+
+  EXPECT_TRUE(ExecuteAirTransport(GetUnitHex(destination), cargo));
+
+  EXPECT_EQ(GetUnitHex(cargo), GetUnitHex(destination));
+  EXPECT_EQ(gUnits[cargo].cur, 0);
+}
+
+TEST_F(AirTransportTest, WhatCannotBeFlownIsRefusedWithTheReason) {
+  AddSea({10, 45}, {20, 48});
+  struct Case {
+    const char* name;
+    UnitId cargo;
+    Hex target;
+    bool withGroups;
+    std::u16string message;
+  };
+  const Case cases[] = {
+      {"no unit", 0, {50, 22}, true, u"Not a valid air transport unit selection"},
+      {"an enemy unit", division, {50, 22}, true, u"Not a valid air transport unit selection"},
+      {"into the sea", cargo, {12, 46}, true, u"May not transport into this terrain type"},
+      {"without transports", cargo, {50, 22}, false, u"Not a valid air transport selection"},
+  };
+  for (const Case& c : cases) {
+    frontend.messages.clear();
+    gGame.transportStack = {.x = 57, .y = 20, .target = c.target};
+    if (c.withGroups) gGame.transportStack.Add(transports, true);
+    EXPECT_FALSE(ExecuteAirTransport(c.target, c.cargo)) << c.name;
+    ASSERT_FALSE(frontend.messages.empty()) << c.name;
+    EXPECT_EQ(frontend.messages.back(), c.message) << c.name;
   }
+}
 
-  TEST_F(AirTransportTest, FreightFlownInStocksTheAirBase) {
-    gGame.transportStack = {.x = 58, .y = 20, .target = GetUnitHex(destination)};
-    gGame.transportStack.Add(transports, true);
-    gUnits[destination].airSupplyTons = 0;
+TEST_F(AirTransportTest, ALiftTooSmallForTheUnitIsRefused) {
+  // The battalion with more stores than twenty transports carry.
+  gUnits[cargo].sup = 20 * 5000 * 2;
+  ASSERT_GT(UnitLoadCost(cargo), 20 * 5000 / kPoundsPerLoad);
+  Plan(GetUnitHex(destination));
+  EXPECT_FALSE(ExecuteAirTransport(GetUnitHex(destination), cargo));
+  EXPECT_EQ(frontend.messages.back(), u"Not enough air-transport capacity to lift unit");
+  EXPECT_EQ(GetUnitHex(cargo), Hex(57, 20));
+}
 
-    EXPECT_TRUE(ExecuteAirSupply(GetUnitHex(destination)));
+TEST_F(AirTransportTest, FreightFlownInStocksTheAirBase) {
+  gGame.transportStack = {.x = 58, .y = 20, .target = GetUnitHex(destination)};
+  gGame.transportStack.Add(transports, true);
+  gUnits[destination].airSupplyTons = 0;
 
-    // Twenty aircraft of two and a half tons each, none of them shot down on a quiet flight.
-    EXPECT_EQ(gUnits[destination].airSupplyTons, 50);
-  }
+  EXPECT_TRUE(ExecuteAirSupply(GetUnitHex(destination)));
 
-  TEST_F(AirTransportTest, FreightFlownToTroopsInTheFieldBecomesTheirSupplies) {
-    const Hex field{52, 30};
-    const UnitId troops = AddDivision(kSideAxis, field);
-    gUnits[troops].sup = 0;
-    gGame.transportStack = {.x = 58, .y = 20, .target = field};
-    gGame.transportStack.Add(transports, true);
+  // Twenty aircraft of two and a half tons each, none of them shot down on a quiet flight.
+  EXPECT_EQ(gUnits[destination].airSupplyTons, 50);
+}
 
-    EXPECT_TRUE(ExecuteAirSupply(field));
+TEST_F(AirTransportTest, FreightFlownToTroopsInTheFieldBecomesTheirSupplies) {
+  const Hex field{52, 30};
+  const UnitId troops = AddDivision(kSideAxis, field);
+  gUnits[troops].sup = 0;
+  gGame.transportStack = {.x = 58, .y = 20, .target = field};
+  gGame.transportStack.Add(transports, true);
 
-    EXPECT_EQ(gUnits[troops].sup, 20 * 5000);
-  }
+  EXPECT_TRUE(ExecuteAirSupply(field));
 
-  TEST_F(AirTransportTest, FreightIsNotFlownToTheEnemy) {
-    gGame.transportStack = {.x = 58, .y = 20, .target = kTarget};
-    gGame.transportStack.Add(transports, true);
-    EXPECT_FALSE(ExecuteAirSupply(kTarget));
-    EXPECT_EQ(frontend.messages.back(), u"Not a valid air transport selection");
-  }
+  EXPECT_EQ(gUnits[troops].sup, 20 * 5000);
+}
+
+TEST_F(AirTransportTest, FreightIsNotFlownToTheEnemy) {
+  gGame.transportStack = {.x = 58, .y = 20, .target = kTarget};
+  gGame.transportStack.Add(transports, true);
+  EXPECT_FALSE(ExecuteAirSupply(kTarget));
+  EXPECT_EQ(frontend.messages.back(), u"Not a valid air transport selection");
+}
 
 }  // namespace
 }  // namespace qv
