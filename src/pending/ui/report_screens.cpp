@@ -13,8 +13,6 @@ constexpr std::u16string_view kSchedule = u"The reinforcement schedule";
 
 }  // namespace
 
-void BuildArrivalsWindow(int window) { BuildUnavailableScreen(window, kSchedule); }
-void DrawArrivalsWindow(int window) { DrawUnavailableScreen(window); }
 void BuildArrivalsDetailWindow(int window) { BuildUnavailableScreen(window, kSchedule); }
 void DrawArrivalsDetailWindow(int window) { DrawUnavailableScreen(window); }
 int CloseArrivalsDetailWindow(int, int, int) { return kInputPassedOn; }
