@@ -35,6 +35,7 @@
 #include "ui/report/cr_screen.h"
 #include "ui/report/report_screen.h"
 #include "ui/report/unit_tables.h"
+#include "ui/screens/navigation.h"
 #include "ui/shell/screen_layout.h"
 #include "ui/widgets/tab_bar.h"
 
@@ -356,11 +357,8 @@ int OnArrivalHexClick(int id) {
   const Hex hex = unit.unitArrived != 0 ? Hex{GetUnitX(id), GetUnitY(id)} : Hex{unit.ax, unit.ay};
   if (!IsHexOnMap(hex)) return 0;
   gSelectedHex = hex;
-  ClosePanel(gCurrentScreen);
-  gMapCovered = false;
+  ReturnToMap(gCurrentScreen);
   ShowHexOnMap(hex, true);
-  OpenPanel(kWindowTopBar);
-  OpenPanel(kWindowMap);
   return 0;
 }
 

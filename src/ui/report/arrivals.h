@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "game/data/air_group.h"
+#include "game/data/unit.h"
 
 #include "game/data/ids.h"
 
@@ -30,5 +35,35 @@ inline int gArrivalDetailGroup = 0;
 int OnArrivalUnitClick(int unit);
 int OnArrivalGroupClick(int group);
 int OnArrivalHexClick(int unit);
+
+// One line of the popup's transfer table: the arrival, or the scheduled move in `slot` of the transfer schedule.
+struct TransferEntry {
+  std::uint8_t kind;
+  int turn;
+  int from;  // -1 for none
+  int to;    // -1 for none
+  int slot;  // -1 for the arrival
+
+  bool operator==(const TransferEntry&) const = default;
+};
+
+// The arrival, then the moves of the schedule within the scenario, by turn.
+std::vector<TransferEntry> BuildUnitTransferHistory(const unit_s& unit, bool arrived);
+std::vector<TransferEntry> BuildAirGroupTransferHistory(const airGroup_s& group, bool arrived);
+
+// Takes the move in `slot` out of a transfer schedule; the later ones move up.
+void ClearScheduledTransfer(Array<std::int16_t, kTransferSlots>& withTurn,
+                            Array<std::int16_t, kTransferSlots>& withDest, int slot);
+
+// The arrival detail window's callbacks.
+void BuildArrivalDetail();
+void DrawArrivalDetail();
+int ArrivalDetailRightClick();
+void CloseArrivalDetail();
+// The "[x]" buttons of scheduled transfers (500,000 + record id × 10 + slot), and the location buttons (100 + id).
+void ClearUnitTransferSlot(int id);
+void ClearGroupTransferSlot(int id);
+void OnArrivalUnitLocation(int id);
+void OnArrivalGroupLocation(int id);
 
 }  // namespace qv
