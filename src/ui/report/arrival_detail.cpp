@@ -361,12 +361,18 @@ void OnArrivalGroupLocation(int id) { ShowAirGroupOnMap(id - kLocationButtonBase
 
 void CloseArrivalDetail() { ReturnToArrivals(); }
 
+Point ArrivalDetailCorner() { return {gLayout.width / 2 - 300, gLayout.bottom / 2 - 250}; }
+
+void OpenArrivalDetailWindow() {
+  // The builders place the elements where the panel stood when its build began.
+  const Point corner = ArrivalDetailCorner();
+  OpenPanel(kWindowArrivalsDetail, nullptr, 0, corner.x, corner.y, kPanelWidth, kPanelHeight);
+}
+
 void BuildArrivalDetail() {
   gCurrentScreen = kWindowArrivalsDetail;
-  const int w = gLayout.width;
-  const int h = gLayout.bottom;
-  SetPanelGeometry(kWindowArrivalsDetail, w / 2 - 300, h / 2 - 250, kPanelWidth, kPanelHeight, kPanelWidth,
-                   kPanelHeight);
+  const Point corner = ArrivalDetailCorner();
+  SetPanelGeometry(kWindowArrivalsDetail, corner.x, corner.y, kPanelWidth, kPanelHeight, kPanelWidth, kPanelHeight);
   AddImageButton(4970 + 50 * gGame.side, 1, CloseArrivalDetail, 723, 6);
   if (gArrivalDetailUnit != 0 && gUnits.contains(gArrivalDetailUnit)) {
     BuildUnitPage(gArrivalDetailUnit);

@@ -121,10 +121,11 @@ class CrArrivalTable : public CRTable {
 
   void DrawRowExtras(int x, int y, int firstWidth, int lineHeight, int& rowOffset, const CrRow& row) override {
     const int turn = row[1];
+    const ScopedElementList firstColumn(firstColumnCells);
     if (turn != lastHeaderTurn_) {
       lastHeaderTurn_ = turn;
       SelectFont(FONT_HEADER);
-      AddLine(x, y + rowOffset + 14, x + 320, y + rowOffset + 14, GC_INACTIVE, 1);
+      AddLineEx(x, y + rowOffset + 14, x + 320, y + rowOffset + 14, GC_INACTIVE, 1, kPlaceScrolled);
       AddScrollText(x, y + rowOffset + 15, u"Turn %d                      %s", turn,
                     FormatGameDate(turn, DateForm::Full));
       rowOffset += 2 * lineHeight;
@@ -133,9 +134,9 @@ class CrArrivalTable : public CRTable {
     if (band == 0) return;
     SelectFont(rowFont);
     const int bandY = y + rowOffset + lineHeight / 2 + 1;
-    AddLine(x, bandY, x + firstWidth + 10, bandY, band, lineHeight);
+    AddLineEx(x, bandY, x + firstWidth + 10, bandY, band, lineHeight, kPlaceScrolled);
     const ScopedElementList target(cells);
-    AddLine(x + firstWidth - 10, bandY, gLayout.width - 15, bandY, band, lineHeight);
+    AddLineEx(x + firstWidth - 10, bandY, gLayout.width - 15, bandY, band, lineHeight, kPlaceScrolled);
   }
 
  protected:
@@ -321,7 +322,7 @@ std::unique_ptr<CrTab> OneTableTab(std::u16string name, std::shared_ptr<CRTable>
 void OpenArrivalDetail() {
   gReturnScreen = gCurrentScreen;
   ClosePanel(gCurrentScreen);
-  OpenPanelCentered(kWindowArrivalsDetail);
+  OpenArrivalDetailWindow();
 }
 
 }  // namespace

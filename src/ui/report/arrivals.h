@@ -60,6 +60,8 @@ void BuildArrivalDetail();
 void DrawArrivalDetail();
 int ArrivalDetailRightClick();
 void CloseArrivalDetail();
+// Opens the window in the middle of the screen, where its build keeps it.
+void OpenArrivalDetailWindow();
 // The "[x]" buttons of scheduled transfers (500,000 + record id × 10 + slot), and the location buttons (100 + id).
 void ClearUnitTransferSlot(int id);
 void ClearGroupTransferSlot(int id);
