@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/gfx/fonts.h"
+#include "engine/gfx/images.h"
 #include "engine/gfx/input_state.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
@@ -48,6 +49,7 @@ constexpr int kPanelHeight = 540;
 constexpr int kClearSlotBase = 500'000;
 constexpr int kLocationButtonBase = 100;
 constexpr int kLineHeight = 16;
+constexpr int kPhotoWidth = 220;
 
 int gArrivalDetailHeight = 0;
 
@@ -208,7 +210,11 @@ void DrawAircraftData(int x, int y) {
   const aircraft_s& m = gAircraft.get(id);
   SelectFont(FONT_HEADER);
   AddScrollText(x + 230, y, u"%.25s  -  %s ", ToWide(m.name.view()), FormatAirGroupTypeName(m.type));
-  if (const int photo = LoadAircraftPhoto(id); photo > 0) AddImage(photo, x, y);
+  if (const int photo = LoadAircraftPhoto(id); photo > 0 && ImageWidth(photo) > 0) {
+    // Kept left of the data, whose labels start 230 pixels in.
+    const int width = std::min(ImageWidth(photo), kPhotoWidth);
+    AddImage(photo, x, y, x + width, y + ImageHeight(photo) * width / ImageWidth(photo));
+  }
   struct Line {
     int dy;
     const char16_t* label;
