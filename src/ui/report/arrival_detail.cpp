@@ -323,6 +323,7 @@ void BuildAirGroupPage(AirGroupId g) {
 void ReturnToArrivals() {
   ClosePanel(kWindowArrivalsDetail);
   OpenPanelCentered(kWindowArrivals);
+  gCurrentScreen = kWindowArrivals;
 }
 
 }  // namespace
