@@ -223,7 +223,8 @@ int AIPathCostSearch(Hex from, Hex to, HexPath* path, int budgetOrMode, int fron
   if (end == SearchEnd::Overrun) return 0;
   if (end == SearchEnd::OutOfReach) return kNoPath;
 
-  const int longest = std::min(budget - 5, kLongestRoute + 1);
+  // The trace gives up as soon as it has written budget - 5 hexes, or more than kLongestRoute.
+  const int longest = std::min(budget - 6, kLongestRoute);
   const HexPath route = search.TraceBack(std::max(longest, 0), [](Hex hex) {
     return RichestNeighbour(hex, [](const Hexside& step) { return IsHexOnMap(step.from); });
   });
