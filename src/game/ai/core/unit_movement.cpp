@@ -20,6 +20,7 @@
 #include "game/rules/hex/enemy_contact.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
+#include "game/rules/hex/map_areas.h"
 #include "game/rules/move/placement.h"
 #include "game/rules/move/rail_loading.h"
 #include "game/rules/supply/supply_trace.h"
@@ -49,11 +50,6 @@ bool IsHq(const unit_s& unit) { return unit.hq > kHqNone; }
 bool HasMoveTarget(const unit_s& unit) { return unit.tx > 0; }
 bool IsFort(const unit_s& unit) { return ToeOf(unit).type == kToeTypeFort; }
 bool IsCityFort(const unit_s& unit) { return ToeOf(unit).obClass == kToeClassCityFort; }
-
-bool IsExcludedNationHex(Hex hex) {
-  constexpr int kNations[] = {17, 18, 41, 45, 50};
-  return std::ranges::count(kNations, gHexes.get(hex).nation) > 0;
-}
 
 bool IsLoneRifleBrigade(UnitId id, Hex hex) {
   if (!UnitNameContains(id, "Rifle Brigade")) return false;
@@ -115,7 +111,7 @@ bool QualifiesAsSafeHex(Hex hex, Hex centre, int ring, Side side) {
   return hex != centre && HexController(hex) == side && FrontPointAt(hex) == 0 && !gAINoGoCache.get(hex) &&
          IsHexOnMap(hex) && !HexIsWater(hex) && !IsIsolatedLandHex(hex) && HexTerrain(hex) != kTerrainImpassable &&
          OnNetwork(hex) && MapHexSteps(centre, hex) <= ring && ListSideUnitsInHex(hex, side) <= 2 &&
-         !IsExcludedNationHex(hex) && !IsNearAIRestrictedHex(hex) && !HexAdjacentToEnemyHex(hex, side);
+         !IsHexOfRestrictedNation(hex) && !IsNearAIRestrictedHex(hex) && !HexAdjacentToEnemyHex(hex, side);
 }
 
 bool IsFortBattalion(UnitId id) { return IsFort(gUnits[id]) && UnitNameContains(id, "Battalion"); }
