@@ -243,7 +243,7 @@ struct Sending {
       network = 1;
     }
     int score = kNoScore;
-    if (rule.mobileOnly && unit.y > 213 && gAIPosture < 1) {
+    if ((rule.mobileOnly || pass == 2) && unit.y > 213 && gAIPosture < 1) {
       score = near + 100;
     } else if (hasTarget && MapHexSteps({unit.tx, unit.ty}, hex) <= 16) {
       score = MapHexSteps({unit.tx, unit.ty}, hex) + 1;
@@ -262,23 +262,25 @@ bool PutsSentUnitOnHex(UnitId id, Hex hex, bool strict) {
                     !DateIsBefore(1941, 10, 15));
 }
 
-// Advances a unit to the hex and, where it may, puts it there; true when it stands on the hex.
-bool BringOnto(UnitId id, Hex hex, bool adjacent) {
-  AIAdvanceUnitTo(id, hex);
+// Puts a unit that has advanced as far as it could onto the hex, where it may; true when it stands there.
+bool PutOnto(UnitId id, Hex hex, bool adjacent) {
   unit_s& unit = gUnits[id];
   unit.cur = std::max<int>(unit.cur, 1);
   AIRelocateUnit(id, hex, adjacent);
   return unit.hex() == hex;
 }
 
+bool BringOnto(UnitId id, Hex hex, bool adjacent) {
+  AIAdvanceUnitTo(id, hex);
+  return PutOnto(id, hex, adjacent);
+}
+
 // --- Holding ---
 
 int CombatUnitsOfSide(Hex hex, Side side) { return ListSideCombatUnitsInHex(hex, side); }
 
-bool IsHeldEnough(Hex hex, Side side, int rings) {
-  const int units = CombatUnitsOfSide(hex, side);
-  return units > 2 || (units > 1 && rings > 9) || (units >= 1 && rings > 14);
-}
+// `units`: the defenders counted so far.
+bool IsHeldEnough(int units, int rings) { return units > 2 || (units > 1 && rings > 9) || (units >= 1 && rings > 14); }
 
 UnitId StrongestReinforcement(Hex hex, UnitId frontHq) {
   if (gGame.side == kSideSoviet && !DateIsBefore(1942, 8, 1)) {
@@ -304,7 +306,7 @@ UnitId ReinforceOnce(Hex hex, UnitId frontHq) {
     SpendMoves(unit);
     return candidate;
   }
-  if (BringOnto(candidate, hex, true)) {
+  if (PutOnto(candidate, hex, true)) {
     SetAIUnitStatus(candidate, UnitStatus::AiTasked);
     return candidate;
   }
@@ -328,7 +330,7 @@ void PrepareDefenders(Hex hex, int front) {
     const UnitId pointHq = point > 0 ? gFrontPoints[point].hqs[1] : 0;
     if (pointHq > 0) {
       if (unit.hhq != pointHq) SetUnitHq(id, pointHq);
-    } else if (point == 0 && frontHq > 0 && unit.hhq != frontHq && gUnits.get(unit.hhq).hhq != frontHq) {
+    } else if (frontHq > 0 && unit.hhq != frontHq && gUnits.get(unit.hhq).hhq != frontHq) {
       SetUnitHq(id, frontHq);
     }
   }
@@ -418,7 +420,8 @@ int AIReinforceHex(Hex hex, int front, int distance) {
   if (rings < 6 || CombatUnitsOfSide(hex, side) > 2) AIThinStackInHex(hex, side, 0);
   HoldUnitsInHex(hex);
   int counted = CombatUnitsOfSide(hex, side);
-  for (int round = 0; round < 3 && !IsHeldEnough(hex, side, rings) && counted <= 2; ++round) {
+  // A unit that is brought only when no candidate was found does not count.
+  for (int round = 0; round < 3 && !IsHeldEnough(counted, rings); ++round) {
     const UnitId came = ReinforceOnce(hex, frontHq);
     if (came == 0) continue;
     gUnits[came].maxTOE = kReinforcedLimit;
