@@ -59,7 +59,6 @@ class RoutePricer {
   bool EnemyOwns(Hex hex) const { return HexOwner(hex) == enemy_; }
   bool InEnemyZone(Hex hex) const { return HexInEnemyZoc(hex, side_); }
   bool Marked(Hex hex) const { return gAIMarkGrid.get(hex) == kAIRouteMark; }
-  bool OnNetwork(Hex hex) const { return gSupplyTrace.get(hex) > 0; }
   bool TouchesEnemy(Hex hex) const { return HexAdjacentToEnemyHex(hex, side_); }
   int Own(Hex hex) const { return gAIInfluence.get(hex).get(side_); }
   int Enemy(Hex hex) const { return gAIInfluence.get(hex).get(enemy_); }
@@ -75,9 +74,9 @@ class RoutePricer {
   int FrontRouteCost(Hex to, int cost) const {
     if (InEnemyZone(to) && FrontPointAt(to) == 0) {
       cost += 5;
-    } else if (Controls(to) && OnNetwork(to)) {
+    } else if (Controls(to) && IsHexTraced(to)) {
       cost += 4;
-    } else if (EnemyControls(to) && OnNetwork(to)) {
+    } else if (EnemyControls(to) && IsHexTraced(to)) {
       cost += 1;
     } else if (EnemyControls(to) && cost > 1) {
       cost /= 2;

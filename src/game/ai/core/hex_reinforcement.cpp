@@ -40,7 +40,6 @@ constexpr int kNoScore = 9999;
 constexpr int kReinforcedLimit = 95;
 
 int Network(Hex hex) { return gSupplyTrace.get(hex); }
-bool OnNetwork(Hex hex) { return Network(hex) > 0; }
 bool InEnemyZone(Hex hex, Side side) { return HexInEnemyZoc(hex, side); }
 bool IsOwnSubUnit(UnitId id) { return gUnits[id].subTo == id; }
 void SpendMoves(unit_s& unit) { unit.cur = unit.curStrat = 0; }
@@ -84,7 +83,8 @@ int BringScore(UnitId id, Hex hex) {
 
 bool FitsFirstStage(UnitId id, Hex hex, int pass) {
   const unit_s& unit = gUnits[id];
-  if ((pass == 0 && unit.motorized > 0) || !TaskedButBig(id) || unit.role == 1 || !OnNetwork(unit.hex())) return false;
+  if ((pass == 0 && unit.motorized > 0) || !TaskedButBig(id) || unit.role == 1 || !IsHexTraced(unit.hex()))
+    return false;
   if (!IsLineNation(unit) || IsSupportUnit(id) || IsArtilleryTypeUnit(id)) return false;
   if (pass == 0 && Network(unit.hex()) >= kDeepPocketNetwork && DistanceUnitToHex(id, hex) >= unit.cur / 2)
     return false;
@@ -227,7 +227,7 @@ struct Sending {
     if ((IsOwnSubUnit(id) && gAIPosture >= 1) || !IsOfFront(unit, pass) || !IsOfNation(unit)) return false;
     if (!IsMobileEnough(id, rule.mobileOnly || pass == 2)) return false;
     if (ToeOf(unit).type == kToeTypeSecurity && rule.leastKind != 1) return false;
-    if (!OnNetwork(unit.hex()) || UnitKindSizeCode(id) < rule.leastKind || !CanUnitEnterHex(id, hex)) return false;
+    if (!IsHexTraced(unit.hex()) || UnitKindSizeCode(id) < rule.leastKind || !CanUnitEnterHex(id, hex)) return false;
     if (TestUnitAndAttached(id)) return false;
     if (pass == 0 && (unit.tx < 1 || MapHexSteps({unit.tx, unit.ty}, hex) > 12)) return false;
     return IsUnitNotEncircled(id);
@@ -375,7 +375,7 @@ void AIGarrisonHex(Hex hex, bool lock) {
   const Side side = gGame.side;
   const UnitStatus status = lock ? UnitStatus::AiLocked : UnitStatus::AiTasked;
   if (HexController(hex) != side || DistanceToNearestEnemy(hex, side, kGarrisonReach + 1) > kGarrisonReach) return;
-  if (OnNetwork(hex)) {
+  if (IsHexTraced(hex)) {
     if (!HexHasFerryNeighbour(hex)) DisbandType20UnitsInHex(hex);
     AIPullUnitsOutOfHex(hex, side, 3);
     AIThinStackInHex(hex, side, 0);
@@ -389,7 +389,7 @@ void AIGarrisonHex(Hex hex, bool lock) {
       return;
     }
   }
-  if (!OnNetwork(hex)) return;
+  if (!IsHexTraced(hex)) return;
   UnitId garrison = PickUnitForHexByStrength(hex, 0, 9);
   const bool tooFar =
       garrison > 0 && SideLevelPercent(side) < 110 && DistanceUnitToHex(garrison, hex) >= gUnits[garrison].cur;
@@ -413,7 +413,7 @@ int AIReinforceHex(Hex hex, int front, int distance) {
   AIGarrisonHex(hex, false);
   const int rings = EnemyUnitRingDistance(hex, side, distance);
   if (rings >= distance) return rings;
-  if (!OnNetwork(hex) || HexController(hex) != side) return 0;
+  if (!IsHexTraced(hex) || HexController(hex) != side) return 0;
   const UnitId frontHq = front > 0 ? gFrontRecords.get(front).hq : 0;
   DisbandType20UnitsInHex(hex);
   AIPullUnitsOutOfHex(hex, side, 9);
