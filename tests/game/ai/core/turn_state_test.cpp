@@ -76,6 +76,13 @@ TEST_F(AITurnStateTest, OnlyTheSidesPhaseMarksAreCleared) {
             std::tuple(UnitStatus::None, UnitStatus::None, UnitStatus::AiTasked, UnitStatus::AiFirstMark));
 }
 
+TEST_F(AITurnStateTest, TheEndOfASidesTurnGivesBackTheMotorizedAllowance) {
+  gAIMotorizedAllowance = 4;
+  gAIPostureFloor = 1;
+  ResetAITurnState();
+  EXPECT_EQ(std::tuple(gAIMotorizedAllowance, gAIPostureFloor), std::tuple(1, 0));
+}
+
 TEST_F(AITurnStateTest, ProgressStepWrapsAtAHundred) {
   SetAIProgressStep(142);
   EXPECT_EQ(gGame.aiProgressStep, 42);
