@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gui/element_list.h"
+#include "engine/gui/windows.h"
 #include "engine/text/unicode.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/state/selection.h"
@@ -13,6 +14,8 @@
 #include "support/headless_app.h"
 #include "ui/map/displays/open_display.h"
 #include "ui/map/input/selection.h"
+#include "ui/report/cr_screen.h"
+#include "ui/report/unit_tables.h"
 #include "ui/screens/navigation.h"
 #include "ui/state/detail_modes.h"
 
@@ -83,6 +86,18 @@ TEST_F(UnitDetail, AnHqListsItsUnitsAndSetsItsSupportLevel) {
   EXPECT_EQ(gUnits[corps].combatSupport, 1);
   ASSERT_TRUE(ClickTooltip(kWindowMap, u"Turn off automatic movement of support units"));
   EXPECT_TRUE(Shows(u"LOCKED"));
+}
+
+TEST_F(UnitDetail, AnHqOpensTheReportOnItsCommandChain) {
+  ShowStackUnitDetail(corps);
+  ASSERT_TRUE(Click(u"SHOW SUBORDINATES (CR)"));
+  app.Tick(5);
+  EXPECT_TRUE(IsWindowOpen(kWindowCommandersReport));
+  EXPECT_EQ(gCrHqChainFilter, corps);
+  const CRTable* shown = CrScreenTable(gCrReport);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(GetCrTableSelection(*shown), (std::vector<int>{corps, division, guns}));
+  gCrHqChainFilter = 0;
 }
 
 TEST_F(UnitDetail, AnAirBaseShowsEveryGroupItHolds) {

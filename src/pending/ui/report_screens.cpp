@@ -12,7 +12,6 @@ constexpr std::u16string_view kReport = u"This list of the Commander's Report";
 
 }  // namespace
 
-void ShowSubordinatesInReport(UnitId) { SayUnavailable(kReport); }
 void ListUnitsWithElement(ElementId) { SayUnavailable(kReport); }
 void ListAirGroupsWithAircraft(AircraftId) { SayUnavailable(kReport); }
 

@@ -6,10 +6,12 @@
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/data/game_record.h"
+#include "ui/map/commands/screen_commands.h"
 #include "ui/report/cr_screen.h"
 #include "ui/report/csv_export.h"
 #include "ui/report/report_screen.h"
 #include "ui/report/report_tables.h"
+#include "ui/report/unit_tables.h"
 #include "ui/shell/screen_layout.h"
 #include "ui/widgets/tab_bar.h"
 
@@ -80,6 +82,13 @@ std::vector<UnitId> GetCrSelection() {
 }
 
 void ResetCRCurrentIndex() { gCurrentCrTab = 0; }
+
+void ShowSubordinatesInReport(UnitId hq) {
+  gCurrentCrScreen = &gCrReport;
+  RefreshCrTable();
+  gCrHqChainFilter = hq;
+  ShowCommandersReport();
+}
 
 void ClearReportTables() { DetachCrScreenLists(gCrReport); }
 
