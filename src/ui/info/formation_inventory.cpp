@@ -24,6 +24,7 @@
 #include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/rules/unit/formation.h"
+#include "game/rules/unit/unit_kinds.h"
 #include "game/state/screen.h"
 #include "game/state/selection.h"
 #include "game/turn/supply/element_kinds.h"
@@ -31,7 +32,10 @@
 #include "ui/image_ids.h"
 #include "ui/info/info_screens.h"
 #include "ui/map/art/record_art.h"
+#include "ui/map/commands/screen_commands.h"
+#include "ui/report/cr_screen.h"
 #include "ui/report/report_screen.h"
+#include "ui/report/unit_tables.h"
 #include "ui/screens/navigation.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/panel_frames.h"
@@ -43,6 +47,12 @@ constexpr Point kCorner{206, 34};
 constexpr Size kSize{612, 700};
 constexpr Rect kListArea{10, 140, 600, 640};
 constexpr int kAircraftTypes = kAircraftRoleCount;
+
+// The report's tabs of units and of air groups, and the air group table's columns of aircraft model and air HQ.
+constexpr int kCrUnitTab = 0;
+constexpr int kCrAirTab = 2;
+constexpr int kAircraftColumn = 3;
+constexpr int kAirHqColumn = 7;
 
 constexpr std::u16string_view kCategoryNames[] = {u"INFANTRY", u"GUN", u"AFV", u"AIRCRAFT"};
 
@@ -88,16 +98,18 @@ void CloseFormationInventory() {
   ReturnToScreen(kWindowFormationInventory, std::exchange(gInventory.returnTo, kNoWindow));
 }
 
-void ListUnitsHolding(ElementId element) {
-  CloseFormationInventory();
-  gSelectedUnit = 0;
-  ListUnitsWithElement(element);
+// The report opens on the first table of one of its tabs, with that table's filters cleared; the inventory, if it
+// is open, closes behind it.
+void OpenReportTable(int tab) {
+  gCurrentCrScreen = &gCrReport;
+  SelectCrTable(gCrReport, tab, 0, -1, 0);
+  RefreshCrTable();
 }
 
-void ListAirGroupsFlying(AircraftId model) {
-  CloseFormationInventory();
+void LeaveForReport() {
   gSelectedUnit = 0;
-  ListAirGroupsWithAircraft(model);
+  if (IsWindowOpen(kWindowFormationInventory)) CloseFormationInventory();
+  ShowCommandersReport();
 }
 
 // Which of the views counts an element: guns and armour have their own, and infantry takes the rest but the dumps.
@@ -289,7 +301,7 @@ void AddGroundList(int rowHeight) {
                  Format(u"Select units with ~ ~ %s (%s)~ ~%s", name, nation,
                         WeaponList(element.wpn, element.wpnNum, u"%d  x  %s ~")),
                  Format(u"%d", counts.ready), counts.damaged},
-                y, [id] { ListUnitsHolding(id); });
+                y, [id] { ListUnitsWithElement(id); });
     y += 2 * rowHeight;
   }
   AddText(40, 660, u"TOTAL:    %d", tally.total.ready + tally.total.damaged);
@@ -320,7 +332,7 @@ void AddAircraftList(int rowHeight) {
                    Format(u"Select air groups with~ ~ %s (%s)~ ~%s", name, nation,
                           WeaponList(model.wpn, model.wpnNum, u"%d  x  %s~")),
                    Format(u"%d/%d", counts.ready, counts.reserve), counts.damaged},
-                  y, [id] { ListAirGroupsFlying(id); });
+                  y, [id] { ListAirGroupsWithAircraft(id); });
       y += 2 * rowHeight;
     }
   }
@@ -330,6 +342,22 @@ void AddAircraftList(int rowHeight) {
 }
 
 }  // namespace
+
+void ListUnitsWithElement(ElementId element) {
+  const UnitId formation = gInventory.formation;
+  OpenReportTable(kCrUnitTab);
+  gCrGroundElementFilter = element;
+  gCrHqChainFilter = formation;
+  LeaveForReport();
+}
+
+void ListAirGroupsWithAircraft(AircraftId model) {
+  const UnitId formation = gInventory.formation;
+  OpenReportTable(kCrAirTab);
+  SelectCrTable(gCrReport, kCrAirTab, 0, kAircraftColumn, model);
+  if (formation > 0 && UnitIsAirHq(formation)) SelectCrTable(gCrReport, kCrAirTab, 0, kAirHqColumn, formation);
+  LeaveForReport();
+}
 
 void OpenFormationInventory(UnitId unit, InventoryCategory category) {
   gInventory.formation = unit;

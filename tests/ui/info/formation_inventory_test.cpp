@@ -7,6 +7,8 @@
 #include "support/game_fixture.h"
 #include "support/gui_driver.h"
 #include "ui/info/info_screens.h"
+#include "ui/report/cr_screen.h"
+#include "ui/report/unit_tables.h"
 
 namespace qv {
 namespace {
@@ -56,6 +58,19 @@ TEST_F(FormationInventory, CountsTheUnitsOnTheMapBelowTheHeadInTheirCategory) {
   EXPECT_FALSE(Shows(u"Ger"));
   ASSERT_TRUE(ClickText(kWindowFormationInventory, u"[+]"));
   EXPECT_TRUE(Shows(u"Ger"));
+}
+
+TEST_F(FormationInventory, AnElementOpensTheReportOnTheFormationsUnitsThatHoldIt) {
+  OpenFormationInventory(corps, InventoryCategory::Infantry);
+  ASSERT_TRUE(ClickText(kWindowFormationInventory, u"[+]"));
+  ASSERT_TRUE(ClickText(kWindowFormationInventory, u"Rifle Squad"));
+  EXPECT_FALSE(IsWindowOpen(kWindowFormationInventory));
+  EXPECT_EQ(gCrGroundElementFilter, rifles);
+  EXPECT_EQ(gCrHqChainFilter, corps);
+  EXPECT_EQ(gCurrentCrTab, 0);
+  gCrReport.tabs.clear();
+  gCrGroundElementFilter = 0;
+  gCrHqChainFilter = 0;
 }
 
 TEST_F(FormationInventory, AHeadWithoutHqListsNothingButShowsItsTotals) {
