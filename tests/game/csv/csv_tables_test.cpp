@@ -288,10 +288,12 @@ TEST_F(CsvTables, CityOwnersAreRebuiltFromTheLinesInFileOrder) {
 
 TEST_F(CsvTables, HexArtLinesGoToTheHexOfTheirPlaceAndLeaveTheTerrain) {
   gHexes(1, 1).terrain = kTerrainWoods;
+  gHexes(1, 2).terrain = kTerrainBocage;
   gHexArt(1, 1).townArtIdx = -1;
   ASSERT_TRUE(WriteHexArtCsv("h.csv"));
   std::string text = FileText("h.csv");
   EXPECT_THAT(text, HasSubstr("\r\n1,1,WOODS (6),-1,"));
+  EXPECT_THAT(text, HasSubstr("\r\n1,2,BOCAGE (12),"));  // the art folder's name, not the terrain's
   // The second hex's line names another hex and terrain, and carries a town of 9.
   const std::size_t line = text.find("\r\n1,1,");
   text.replace(line, text.find("\r\n", line + 2) - line, "\r\n200,3,CLEAR (1),9" + std::string(34, ','));
