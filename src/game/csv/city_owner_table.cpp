@@ -26,15 +26,14 @@ void WriteHeader(CsvFileWriter& file) {
 void WriteCityLine(CsvFileWriter& file, CityId city) {
   file.AddNumber(city);
   file.AddText(gCities.cities[city].name.view());
-  int written = 0;
-  if (const cityOwner_s* owners = FindCityOwners(city)) {
-    for (const cityOwnerEntry_s& entry : owners->entries) {
-      if (written++ == kOwnerGroups) break;
-      file.AddNumber(entry.owner), file.AddNumber(entry.year), file.AddNumber(entry.month);
-      file.AddNumber(entry.day), file.AddNumber(static_cast<std::int8_t>(entry.marker));
-    }
+  const cityOwner_s* owners = FindCityOwners(city);
+  const int written = owners ? std::min(static_cast<int>(owners->entries.size()), kOwnerGroups) : 0;
+  for (int group = 0; group < written; ++group) {
+    const cityOwnerEntry_s& entry = owners->entries[group];
+    file.AddNumber(entry.owner), file.AddNumber(entry.year), file.AddNumber(entry.month);
+    file.AddNumber(entry.day), file.AddNumber(static_cast<std::int8_t>(entry.marker));
   }
-  for (int group = std::min(written, kOwnerGroups); group < kOwnerGroups; ++group) {
+  for (int group = written; group < kOwnerGroups; ++group) {
     for (int value = 0; value < kFieldsPerGroup; ++value) file.AddNumber(0);
   }
   file.EndLine();
