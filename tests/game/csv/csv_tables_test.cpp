@@ -18,6 +18,8 @@
 #include "game/data/leader.h"
 #include "game/data/map_text.h"
 #include "game/data/pilot.h"
+#include "game/save/blocks/counted_blocks.h"
+#include "game/save/byte_stream.h"
 #include "game/theatre/city_owners.h"
 #include "platform/files/files.h"
 #include "support/game_fixture.h"
@@ -284,6 +286,32 @@ TEST_F(CsvTables, CityOwnersAreRebuiltFromTheLinesInFileOrder) {
   ASSERT_EQ(gCityOwners.size(), 2);
   EXPECT_EQ(gCityOwners[0].entries, (std::vector<cityOwnerEntry_s>{{1942, 2, 3, 3, 255}}));
   EXPECT_EQ(gCityOwners[1].city, 5);
+}
+
+// An owner that is no side, or a line whose id is no city, would make a scenario saved after the import unloadable.
+TEST_F(CsvTables, CityOwnerEntriesThatNoSaveCouldHoldAreNotTaken) {
+  std::string file = "h\r\n";
+  const std::string zeros = [] {
+    std::string text;
+    for (int i = 0; i < 35; ++i) text += ",0";
+    return text;
+  }();
+  file += "5,x,7,1942,1,1,0,2,1942,2,3,0" + zeros.substr(0, 60) + "\r\n";
+  file += "9000,x,1,1943,1,1,0" + zeros + "\r\n";
+  file += "-1,x,1,1943,1,1,0" + zeros + "\r\n";
+  for (int i = 3; i < kCitySlots; ++i) file += "7,x" + zeros + ",0,0,0,0,0\r\n";
+  WriteFileText("o.csv", file);
+  ASSERT_TRUE(ReadCityOwnerCsv("o.csv"));
+  ASSERT_EQ(gCityOwners.size(), 1);
+  EXPECT_EQ(gCityOwners[0].city, 5);
+  EXPECT_EQ(gCityOwners[0].entries, (std::vector<cityOwnerEntry_s>{{1942, 2, 3, 2, 0}}));
+
+  ByteWriter out;
+  WriteCityOwnerBlock(out);
+  const std::vector<std::uint8_t> bytes(out.Bytes().begin(), out.Bytes().end());
+  ByteReader in(bytes);
+  ReadCityOwnerBlock(in);
+  EXPECT_TRUE(in.Ok());
 }
 
 TEST_F(CsvTables, HexArtLinesGoToTheHexOfTheirPlaceAndLeaveTheTerrain) {
