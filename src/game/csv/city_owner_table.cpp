@@ -3,6 +3,7 @@
 #include "game/csv/csv_file.h"
 #include "game/csv/csv_tables.h"
 #include "game/data/city.h"
+#include "game/data/sides.h"
 #include "game/theatre/city_owners.h"
 
 namespace qv {
@@ -26,21 +27,21 @@ void WriteHeader(CsvFileWriter& file) {
 void WriteCityLine(CsvFileWriter& file, CityId city) {
   file.AddNumber(city);
   file.AddText(gCities.cities[city].name.view());
-  int written = 0;
-  if (const cityOwner_s* owners = FindCityOwners(city)) {
-    for (const cityOwnerEntry_s& entry : owners->entries) {
-      if (written++ == kOwnerGroups) break;
-      file.AddNumber(entry.owner), file.AddNumber(entry.year), file.AddNumber(entry.month);
-      file.AddNumber(entry.day), file.AddNumber(static_cast<std::int8_t>(entry.marker));
-    }
+  const cityOwner_s* owners = FindCityOwners(city);
+  const int written = owners ? std::min(static_cast<int>(owners->entries.size()), kOwnerGroups) : 0;
+  for (int group = 0; group < written; ++group) {
+    const cityOwnerEntry_s& entry = owners->entries[group];
+    file.AddNumber(entry.owner), file.AddNumber(entry.year), file.AddNumber(entry.month);
+    file.AddNumber(entry.day), file.AddNumber(static_cast<std::int8_t>(entry.marker));
   }
-  for (int group = std::min(written, kOwnerGroups); group < kOwnerGroups; ++group) {
+  for (int group = written; group < kOwnerGroups; ++group) {
     for (int value = 0; value < kFieldsPerGroup; ++value) file.AddNumber(0);
   }
   file.EndLine();
 }
 
-// A city's entries from its line; a group whose owner is 0 is no entry.
+// A city's entries from its line. A group whose owner is 0 is no entry; nor is one whose owner is no side, which a
+// saved scenario could not hold.
 cityOwner_s ReadCityLine(CsvFileReader& file) {
   cityOwner_s owners;
   owners.city = file.NextNumber();
@@ -52,7 +53,7 @@ cityOwner_s ReadCityLine(CsvFileReader& file) {
     entry.month = static_cast<std::uint8_t>(file.NextNumber());
     entry.day = static_cast<std::uint8_t>(file.NextNumber());
     entry.marker = static_cast<std::uint8_t>(file.NextNumber());
-    if (entry.owner != 0) owners.entries.push_back(entry);
+    if (entry.owner != 0 && entry.owner < kSideSlots) owners.entries.push_back(entry);
   }
   return owners;
 }
@@ -75,7 +76,8 @@ bool ReadCityOwnerCsv(std::string_view fileName) {
   for (int line = 0; line < kCitySlots; ++line) {
     if (!file.NextLine(kLineFields)) return false;
     cityOwner_s owners = ReadCityLine(file);
-    if (!owners.entries.empty()) gCityOwners.push_back(std::move(owners));
+    // A line whose id names no city adds nothing: the entries would belong to no place.
+    if (!owners.entries.empty() && gCities.contains(owners.city)) gCityOwners.push_back(std::move(owners));
   }
   return true;
 }

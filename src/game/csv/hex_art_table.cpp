@@ -1,12 +1,12 @@
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
-#include "engine/text/unicode.h"
 #include "game/csv/csv_file.h"
 #include "game/csv/csv_tables.h"
 #include "game/data/hex_art.h"
 #include "game/data/hex_map.h"
-#include "game/data/names.h"
 
 namespace qv {
 namespace {
@@ -17,6 +17,12 @@ constexpr int kLastColumn = kMapColumns - 1;
 constexpr int kHexRows = (kLastColumn - kFirstColumn + 1) * kMapRows;
 constexpr std::size_t kFieldBuffer = 60;
 constexpr const char* kSideNames[] = {"E", "SE", "SW", "W", "NW", "NE"};
+// The names of the terrains' art folders, by terrain code: the file shows these, not the names used elsewhere
+// ("BOCAGE", not "BOCAGE/POLDER").
+constexpr std::string_view kTerrainFileNames[] = {
+    "NONE",  "CLEAR",     "WATER",  "ROUGH",  "MOUNTAIN", "SWAMP",  "WOODS", "FOREST",     "CITY",
+    "URBAN", "HVY_URBAN", "TUNDRA", "BOCAGE", "SAND",     "DESERT", "FERRY", "IMPASSABLE",
+};
 
 struct HexOfRow {
   int x;
@@ -35,8 +41,8 @@ struct WrittenNumber {
 
 CsvWrittenText TerrainText(int x, int y) {
   const int terrain = gHexes(x, y).terrain;
-  const std::u16string_view name = gTerrainNames[terrain];
-  return {ToNarrow(name.empty() ? u"UNKNOWN" : name) + " (" + std::to_string(terrain) + ")"};
+  const bool named = terrain >= 0 && terrain < std::ssize(kTerrainFileNames);
+  return {std::string(named ? kTerrainFileNames[terrain] : "UNKNOWN") + " (" + std::to_string(terrain) + ")"};
 }
 
 template <class Art>

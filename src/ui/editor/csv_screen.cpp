@@ -19,7 +19,6 @@
 #include "game/window_keys.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/editor/editor_frame.h"
-#include "ui/widgets/popup_frame.h"
 
 namespace qv {
 namespace {
@@ -133,15 +132,8 @@ void BuildCsvScreen(int window) {
   AddRunButton(kImportButton, ImportCsvFiles, 600, y, u"Import From CSV", u"Import Scenario data from CSV files.");
 }
 
-void DrawCsvScreenFrame(int window) {
-  const Rect box = GetWindowGeometry(window);
-  const int w = box.right - box.left;
-  const int h = box.bottom - box.top;
-  for (const Rect& frame : {Rect{11, 11, w - 11, h - 11}, Rect{11, h - 29, w - 11, h - 11}}) {
-    DrawPopupFrame({box.left + frame.left, box.top + frame.top, box.left + frame.right, box.top + frame.bottom},
-                   static_cast<Side>(FrameSide()), FrameGrowth::None);
-  }
-}
+// The panel's frame and the bottom strip, as on the editor's other plain screens.
+void DrawCsvScreenFrame(int window) { DrawEditorPlainBackground(window); }
 
 }  // namespace
 

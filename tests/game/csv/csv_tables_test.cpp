@@ -18,6 +18,8 @@
 #include "game/data/leader.h"
 #include "game/data/map_text.h"
 #include "game/data/pilot.h"
+#include "game/save/blocks/counted_blocks.h"
+#include "game/save/byte_stream.h"
 #include "game/theatre/city_owners.h"
 #include "platform/files/files.h"
 #include "support/game_fixture.h"
@@ -286,12 +288,40 @@ TEST_F(CsvTables, CityOwnersAreRebuiltFromTheLinesInFileOrder) {
   EXPECT_EQ(gCityOwners[1].city, 5);
 }
 
+// An owner that is no side, or a line whose id is no city, would make a scenario saved after the import unloadable.
+TEST_F(CsvTables, CityOwnerEntriesThatNoSaveCouldHoldAreNotTaken) {
+  std::string file = "h\r\n";
+  const std::string zeros = [] {
+    std::string text;
+    for (int i = 0; i < 35; ++i) text += ",0";
+    return text;
+  }();
+  file += "5,x,7,1942,1,1,0,2,1942,2,3,0" + zeros.substr(0, 60) + "\r\n";
+  file += "9000,x,1,1943,1,1,0" + zeros + "\r\n";
+  file += "-1,x,1,1943,1,1,0" + zeros + "\r\n";
+  for (int i = 3; i < kCitySlots; ++i) file += "7,x" + zeros + ",0,0,0,0,0\r\n";
+  WriteFileText("o.csv", file);
+  ASSERT_TRUE(ReadCityOwnerCsv("o.csv"));
+  ASSERT_EQ(gCityOwners.size(), 1);
+  EXPECT_EQ(gCityOwners[0].city, 5);
+  EXPECT_EQ(gCityOwners[0].entries, (std::vector<cityOwnerEntry_s>{{1942, 2, 3, 2, 0}}));
+
+  ByteWriter out;
+  WriteCityOwnerBlock(out);
+  const std::vector<std::uint8_t> bytes(out.Bytes().begin(), out.Bytes().end());
+  ByteReader in(bytes);
+  ReadCityOwnerBlock(in);
+  EXPECT_TRUE(in.Ok());
+}
+
 TEST_F(CsvTables, HexArtLinesGoToTheHexOfTheirPlaceAndLeaveTheTerrain) {
   gHexes(1, 1).terrain = kTerrainWoods;
+  gHexes(1, 2).terrain = kTerrainBocage;
   gHexArt(1, 1).townArtIdx = -1;
   ASSERT_TRUE(WriteHexArtCsv("h.csv"));
   std::string text = FileText("h.csv");
   EXPECT_THAT(text, HasSubstr("\r\n1,1,WOODS (6),-1,"));
+  EXPECT_THAT(text, HasSubstr("\r\n1,2,BOCAGE (12),"));  // the art folder's name, not the terrain's
   // The second hex's line names another hex and terrain, and carries a town of 9.
   const std::size_t line = text.find("\r\n1,1,");
   text.replace(line, text.find("\r\n", line + 2) - line, "\r\n200,3,CLEAR (1),9" + std::string(34, ','));
