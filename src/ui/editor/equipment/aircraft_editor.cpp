@@ -354,10 +354,11 @@ void BuildAircraftPicker(int window) {
 }
 
 void BuildAircraftTypePicker(int window) {
-  Picker picker{
-      .window = window, .title = u"PICK AIRCRAFT TYPE", .exitTooltip = u"Exit Pick Aircraft Type", .exit = [] {
-        CloseEquipmentPicker(kWindowPickAircraftType);
-      }};
+  Picker picker{.window = window,
+                .title = u"PICK AIRCRAFT TYPE",
+                .exitTooltip = u"Exit Pick Aircraft Type",
+                .exit = [] { CloseEquipmentPicker(kWindowPickAircraftType); },
+                .plainNumbers = true};
   for (int type = 0; type < kAircraftRoleCount; ++type) {
     picker.rows.push_back({type, Format(u"%s", gAircraftTypeNames[type])});
   }
@@ -410,13 +411,9 @@ void BuildAircraftEditor(int window) {
 }
 
 void RegisterAircraftEditorWindows() {
-  constexpr int kEditorLayer = 200;
-  RegisterPanel(kWindowEditorAircraft, BuildAircraftEditor, kEditorLayer);
-  SetPanelDrawCallback(kWindowEditorAircraft, DrawAircraftEditorBackground);
-  RegisterPanel(kWindowPickAircraft, BuildAircraftPicker, kEditorLayer);
-  SetPanelDrawCallback(kWindowPickAircraft, DrawPickerBackground);
-  RegisterPanel(kWindowPickAircraftType, BuildAircraftTypePicker, kEditorLayer);
-  SetPanelDrawCallback(kWindowPickAircraftType, DrawPickerBackground);
+  RegisterEquipmentWindow(kWindowEditorAircraft, BuildAircraftEditor, DrawAircraftEditorBackground);
+  RegisterEquipmentWindow(kWindowPickAircraft, BuildAircraftPicker);
+  RegisterEquipmentWindow(kWindowPickAircraftType, BuildAircraftTypePicker);
 }
 
 }  // namespace qv

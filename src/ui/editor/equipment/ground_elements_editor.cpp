@@ -543,7 +543,8 @@ void BuildGroundElementTypePicker(int window) {
   Picker picker{.window = window,
                 .title = u"PICK GROUND ELEMENT TYPE",
                 .exitTooltip = u"Exit Pick Ground Element Type",
-                .exit = [] { CloseEquipmentPicker(kWindowPickGroundElementType); }};
+                .exit = [] { CloseEquipmentPicker(kWindowPickGroundElementType); },
+                .plainNumbers = true};
   for (int type = 0; type < kGroundTypeSlots; ++type) {
     picker.rows.push_back({type, Format(u"%s", gGroundTypes[type].name)});
   }
@@ -575,11 +576,8 @@ void BuildGroundElementsEditor(int window) {
 }
 
 void RegisterGroundElementEditorWindows() {
-  constexpr int kEditorLayer = 200;
-  RegisterPanel(kWindowEditorGroundElements, BuildGroundElementsEditor, kEditorLayer);
-  SetPanelDrawCallback(kWindowEditorGroundElements, DrawPickerBackground);
-  RegisterPanel(kWindowPickGroundElementType, BuildGroundElementTypePicker, kEditorLayer);
-  SetPanelDrawCallback(kWindowPickGroundElementType, DrawPickerBackground);
+  RegisterEquipmentWindow(kWindowEditorGroundElements, BuildGroundElementsEditor);
+  RegisterEquipmentWindow(kWindowPickGroundElementType, BuildGroundElementTypePicker);
 }
 
 }  // namespace qv
