@@ -175,7 +175,10 @@ TEST_F(EquipmentEditors, GroundElementsAreFilteredByClassAndCopied) {
   EXPECT_EQ(gEditGroundElement, 1);
   const int type = gGroundElements[1].type;
   ASSERT_TRUE(ClickText(kWindowEditorGroundElements, u"EDIT GROUND TYPES"));
+  // A request to bring the element into view waits while the classes are shown.
+  gEquipmentEditor.scrollToCurrent = true;
   ASSERT_TRUE(ClickId(kWindowEditorGroundElements, 100 + type));
+  EXPECT_TRUE(gEquipmentEditor.scrollToCurrent);
   EXPECT_TRUE(
       PanelShows(kWindowEditorGroundElements, Format(u"Ground Elements of '%s' type", gGroundTypes[type].name)));
   ASSERT_TRUE(ClickText(kWindowEditorGroundElements, u"SET AS FILTER"));
