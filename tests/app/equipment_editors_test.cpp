@@ -1,22 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "engine/gfx/images.h"
 #include "engine/gui/panels.h"
 #include "engine/text/format.h"
 #include "game/data/aircraft.h"
 #include "game/data/device.h"
 #include "game/data/ground_element.h"
-#include "game/data/sides.h"
-#include "game/save/save_folders.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
-#include "support/built_scenarios.h"
+#include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
 #include "ui/editor/editor_state.h"
 #include "ui/editor/equipment/equipment_editors.h"
-#include "ui/image_ids.h"
-#include "ui/screens/files/file_commands.h"
 
 namespace qv {
 namespace {
@@ -25,21 +20,13 @@ using namespace platform;  // NOLINT(google-build-using-namespace): the script's
 
 class EquipmentEditors : public testing::Test {
  protected:
-  EquipmentEditors() {
-    LinkBuiltGameFolder(app.folder());
-    app.Start();
-    CreateBlankTexture(16, 16, ExitImage(kSideAxis));
-    CreateBlankTexture(16, 16, ExitImage(kSideSoviet));
-    EXPECT_TRUE(ClickText(kWindowMainMenu, u"Editor"));
-    EXPECT_TRUE(ClickText(kWindowEditorMain, u"LOAD SCENARIO"));
-    gChosenSaveName = u"Drive on Smolensk";
-    LoadSelectedFile();
-  }
   ~EquipmentEditors() override {
     gEditorActive = false;
     gEquipmentEditor = {};
     gEditorMetricUnits = false;
   }
+
+  void Open(std::u16string_view tab) { StartEditorOn(app, u"Drive on Smolensk", tab); }
 
   // The first model with a name and a nation, shown in the aircraft editor.
   static int ShowFirstAircraft() {
@@ -54,7 +41,7 @@ class EquipmentEditors : public testing::Test {
 };
 
 TEST_F(EquipmentEditors, DevicesAreEditedCopiedInsertedAndDeleted) {
-  ASSERT_TRUE(ClickText(kWindowEditorMain, u"Device"));
+  Open(u"Device");
   ASSERT_TRUE(ClickId(kWindowEditorDevices, 100 + 3));
   const device_s third = gDevices[3];
   EXPECT_TRUE(PanelShows(kWindowEditorDevices, Format(u"%s", third.name)));
@@ -94,7 +81,7 @@ TEST_F(EquipmentEditors, DevicesAreEditedCopiedInsertedAndDeleted) {
 }
 
 TEST_F(EquipmentEditors, TheDevicePickerWritesTheSlotOfTheSetItWasOpenedFrom) {
-  ASSERT_TRUE(ClickText(kWindowEditorMain, u"Aircraft"));
+  Open(u"Aircraft");
   const int id = ShowFirstAircraft();
   const int16_t builtIn = gAircraft[id].wpn[0];
   // DEV of slot 0 of the second load-out.
@@ -110,7 +97,7 @@ TEST_F(EquipmentEditors, TheDevicePickerWritesTheSlotOfTheSetItWasOpenedFrom) {
 }
 
 TEST_F(EquipmentEditors, AircraftPerformanceIsAskedInTheChosenUnits) {
-  ASSERT_TRUE(ClickText(kWindowEditorMain, u"Aircraft"));
+  Open(u"Aircraft");
   const int id = ShowFirstAircraft();
   gAircraft[id].maxAlt = 15000;
   ScriptAnswers({u"20000"});
@@ -137,7 +124,7 @@ TEST_F(EquipmentEditors, AircraftPerformanceIsAskedInTheChosenUnits) {
 }
 
 TEST_F(EquipmentEditors, ALoadOutIsShownAloneAndCalculated) {
-  ASSERT_TRUE(ClickText(kWindowEditorMain, u"Aircraft"));
+  Open(u"Aircraft");
   const int id = ShowFirstAircraft();
   weaponSet_s& set = gAircraft[id].ws[0];
   set = {};
@@ -159,7 +146,7 @@ TEST_F(EquipmentEditors, ALoadOutIsShownAloneAndCalculated) {
 }
 
 TEST_F(EquipmentEditors, TheProfileFieldPicksAProfileAndTheViewEditsIt) {
-  ASSERT_TRUE(ClickText(kWindowEditorMain, u"Aircraft"));
+  Open(u"Aircraft");
   const int id = ShowFirstAircraft();
   ASSERT_TRUE(ClickId(kWindowEditorAircraft, 1402));
   ASSERT_TRUE(IsWindowOpen(kWindowPickGroundElementType));
@@ -183,12 +170,15 @@ TEST_F(EquipmentEditors, TheProfileFieldPicksAProfileAndTheViewEditsIt) {
 }
 
 TEST_F(EquipmentEditors, GroundElementsAreFilteredByClassAndCopied) {
-  ASSERT_TRUE(ClickText(kWindowEditorMain, u"Ground Elem"));
+  Open(u"Ground Elem");
   ASSERT_TRUE(ClickId(kWindowEditorGroundElements, 100 + 1));
   EXPECT_EQ(gEditGroundElement, 1);
   const int type = gGroundElements[1].type;
   ASSERT_TRUE(ClickText(kWindowEditorGroundElements, u"EDIT GROUND TYPES"));
+  // A request to bring the element into view waits while the classes are shown.
+  gEquipmentEditor.scrollToCurrent = true;
   ASSERT_TRUE(ClickId(kWindowEditorGroundElements, 100 + type));
+  EXPECT_TRUE(gEquipmentEditor.scrollToCurrent);
   EXPECT_TRUE(
       PanelShows(kWindowEditorGroundElements, Format(u"Ground Elements of '%s' type", gGroundTypes[type].name)));
   ASSERT_TRUE(ClickText(kWindowEditorGroundElements, u"SET AS FILTER"));

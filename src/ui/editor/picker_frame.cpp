@@ -66,7 +66,8 @@ void AddRows(const Picker& picker, int top, int step) {
       y += step;
       continue;
     }
-    const ElementRef numberButton = AddScrollTextButton(id, choose, kNumberX, y, number);
+    const ElementRef numberButton =
+        picker.plainNumbers ? AddScrollText(kNumberX, y, number) : AddScrollTextButton(id, choose, kNumberX, y, number);
     const ElementRef text = AddScrollTextButton(id, choose, kTextX, y, row.text);
     if (row.color != 0) {
       numberButton.Color(row.color);

@@ -37,6 +37,7 @@ struct Picker {
   std::vector<PickerRow> rows;
   std::function<void(int index)> choose;  // a row's click
   int current = -1;                       // kept in view; below 0 the list keeps its place
+  bool plainNumbers = false;              // the rows' numbers are shown, but only their texts are picked
 
   // The search, for pickers that have one: the text of a row by its index, and the source's size.
   std::function<std::u16string(int index)> searchText;

@@ -40,6 +40,7 @@
 #include "ui/dialogs/message_box.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
+#include "ui/editor/equipment/equipment_editors.h"
 #include "ui/editor/picker_frame.h"
 #include "ui/editor/units/units_editor.h"
 #include "ui/map/art/record_art.h"
@@ -557,6 +558,7 @@ void AddAircraftDevices(int step) {
         40000 + j,
         [] {
           gAirGroupsEditor.scrollToCurrent = true;
+          gEquipmentEditor.scrollToCurrent = true;
           SwitchEditorScreen(kWindowEditorDevices);
         },
         110, y, u"%.25s", gDevices.get(device).name);

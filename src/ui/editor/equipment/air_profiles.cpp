@@ -171,10 +171,11 @@ void BuildAirProfileView(int step) {
 }
 
 void BuildAirProfilePicker(int window) {
-  Picker picker{
-      .window = window, .title = u"PICK AIRCRAFT PROFILE", .exitTooltip = u"Exit Pick Aircraft Profile", .exit = [] {
-        CloseEquipmentPicker(kWindowPickGroundElementType);
-      }};
+  Picker picker{.window = window,
+                .title = u"PICK AIRCRAFT PROFILE",
+                .exitTooltip = u"Exit Pick Aircraft Profile",
+                .exit = [] { CloseEquipmentPicker(kWindowPickGroundElementType); },
+                .plainNumbers = true};
   for (int id = 0; id < kAirProfileSlots; ++id) picker.rows.push_back({id, Format(u"%s", gAirTypes[id].name)});
   picker.choose = PickProfile;
   BuildPicker(picker);

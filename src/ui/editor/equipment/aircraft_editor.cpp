@@ -2,6 +2,7 @@
 // aircraft class pickers. Its load-outs and the air profiles are further views of the same window.
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
@@ -55,11 +56,13 @@ void AskField(Field aircraft_s::*field, std::u16string_view question, int low, i
   RefreshEquipmentEditor();
 }
 
-constexpr int kAny = 1 << 30;
+// Whatever is typed; the field keeps what fits its width.
+constexpr int kLowest = std::numeric_limits<int>::min();
+constexpr int kHighest = std::numeric_limits<int>::max();
 
 template <class Field>
 void AddField(int id, int row, int step, std::u16string_view label, std::u16string_view question,
-              Field aircraft_s::*field, int low = -kAny, int high = kAny) {
+              Field aircraft_s::*field, int low = kLowest, int high = kHighest) {
   AddText(345, row * step, label);
   AddTextButton(
       id, [=] { AskField(field, question, low, high); }, 485, row * step, u"%d", static_cast<int>(Current().*field));
@@ -115,7 +118,7 @@ void AddFieldColumn(int step) {
   const aircraft_s& source = gAircraft.get(aircraft.importFrom);
   AddText(345, 45 * step, u"Imports From ID:");
   AddTextButton(
-      59, [] { AskField(&aircraft_s::importFrom, u"Import from aircraft ID", -kAny, kAny); }, 485, 45 * step,
+      59, [] { AskField(&aircraft_s::importFrom, u"Import from aircraft ID", kLowest, kHighest); }, 485, 45 * step,
       u"%d  %s (%s)", aircraft.importFrom, source.name, EditorNationCode(source.nat));
   AddField(60, 46, step, u"Photo From ID:", u"Use photo from aircraft ID", &aircraft_s::photo);
   AddField(61, 47, step, u"Symbol From ID:", u"Use symbol from aircraft ID", &aircraft_s::sym);
@@ -354,10 +357,11 @@ void BuildAircraftPicker(int window) {
 }
 
 void BuildAircraftTypePicker(int window) {
-  Picker picker{
-      .window = window, .title = u"PICK AIRCRAFT TYPE", .exitTooltip = u"Exit Pick Aircraft Type", .exit = [] {
-        CloseEquipmentPicker(kWindowPickAircraftType);
-      }};
+  Picker picker{.window = window,
+                .title = u"PICK AIRCRAFT TYPE",
+                .exitTooltip = u"Exit Pick Aircraft Type",
+                .exit = [] { CloseEquipmentPicker(kWindowPickAircraftType); },
+                .plainNumbers = true};
   for (int type = 0; type < kAircraftRoleCount; ++type) {
     picker.rows.push_back({type, Format(u"%s", gAircraftTypeNames[type])});
   }
@@ -410,13 +414,9 @@ void BuildAircraftEditor(int window) {
 }
 
 void RegisterAircraftEditorWindows() {
-  constexpr int kEditorLayer = 200;
-  RegisterPanel(kWindowEditorAircraft, BuildAircraftEditor, kEditorLayer);
-  SetPanelDrawCallback(kWindowEditorAircraft, DrawAircraftEditorBackground);
-  RegisterPanel(kWindowPickAircraft, BuildAircraftPicker, kEditorLayer);
-  SetPanelDrawCallback(kWindowPickAircraft, DrawPickerBackground);
-  RegisterPanel(kWindowPickAircraftType, BuildAircraftTypePicker, kEditorLayer);
-  SetPanelDrawCallback(kWindowPickAircraftType, DrawPickerBackground);
+  RegisterEquipmentWindow(kWindowEditorAircraft, BuildAircraftEditor, DrawAircraftEditorBackground);
+  RegisterEquipmentWindow(kWindowPickAircraft, BuildAircraftPicker);
+  RegisterEquipmentWindow(kWindowPickAircraftType, BuildAircraftTypePicker);
 }
 
 }  // namespace qv

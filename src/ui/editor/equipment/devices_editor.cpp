@@ -122,7 +122,8 @@ void BuildDeviceTypePicker(int window) {
                 .title = u"PICK DEVICE TYPE",
                 .exitTooltip = u"Exit Pick Device Type",
                 .exit = LeaveTypePicker,
-                .titleX = 651};
+                .titleX = 651,
+                .plainNumbers = true};
   // 32 types, the last one unnamed.
   for (int type = 0; type < 32; ++type) picker.rows.push_back({type, Format(u"%s", gDeviceTypeNames[type])});
   picker.choose = [](int type) {
@@ -194,13 +195,9 @@ void BuildDevicesEditor(int window) {
 }
 
 void RegisterDeviceEditorWindows() {
-  constexpr int kEditorLayer = 200;
-  RegisterPanel(kWindowEditorDevices, BuildDevicesEditor, kEditorLayer);
-  SetPanelDrawCallback(kWindowEditorDevices, DrawPickerBackground);
-  RegisterPanel(kWindowPickDeviceType, BuildDeviceTypePicker, kEditorLayer);
-  SetPanelDrawCallback(kWindowPickDeviceType, DrawPickerBackground);
-  RegisterPanel(kWindowPickDevice, BuildDevicePicker, kEditorLayer);
-  SetPanelDrawCallback(kWindowPickDevice, DrawPickerBackground);
+  RegisterEquipmentWindow(kWindowEditorDevices, BuildDevicesEditor);
+  RegisterEquipmentWindow(kWindowPickDeviceType, BuildDeviceTypePicker);
+  RegisterEquipmentWindow(kWindowPickDevice, BuildDevicePicker);
 }
 
 }  // namespace qv

@@ -55,8 +55,8 @@ void AddRecordList(const RecordList& list, int step) {
   for (int id = 0; id < list.count; ++id) {
     const int y = top + id * step;
     const auto select = [choose = list.select, id] { choose(id); };
-    const Color lit = list.currentColor != 0 ? list.currentColor : GC_FILTER_ON;
-    const Color color = id == list.current && id > 0 ? lit : 0;
+    const bool lit = id == list.current && (id > 0 || list.currentColor != 0);
+    const Color color = !lit ? 0 : list.currentColor != 0 ? list.currentColor : GC_FILTER_ON;
     const ElementRef number = list.numbersArePlain ? AddScrollText(651, y, u"%4.4d)", id)
                                                    : AddScrollTextButton(kRowId + id, select, 651, y, u"%4.4d)", id);
     const ElementRef text = AddScrollTextButton(kRowId + id, select, 710, y, list.text(id));
@@ -65,9 +65,11 @@ void AddRecordList(const RecordList& list, int step) {
       text.Color(color);
     }
   }
-  const bool requested = std::exchange(gEquipmentEditor.scrollToCurrent, false);
   SetScrollArea(kScrollVertical, list.left, top, 1010, gCurrentPanel->height - 45);
-  if (requested) gCurrentPanel->savedScrollY = std::max(list.current - kRowsAboveCurrent, 0) * step;
+  // A list without a current record leaves the request to the screen that has one.
+  if (list.current >= 0 && std::exchange(gEquipmentEditor.scrollToCurrent, false)) {
+    gCurrentPanel->savedScrollY = std::max(list.current - kRowsAboveCurrent, 0) * step;
+  }
 }
 
 void AddRecordSearch(int findId, int nextId, int step, int count, int* current, std::function<std::u16string(int)> name,
@@ -104,6 +106,12 @@ void AddUpgradeLink(int buttonId, int y, int upgrade, int* current, std::u16stri
         RefreshEquipmentEditor();
       },
       110, y, name);
+}
+
+void RegisterEquipmentWindow(WindowKey key, void (*build)(int window), void (*draw)(int window)) {
+  constexpr int kEditorLayer = 200;
+  RegisterPanel(key, build, kEditorLayer);
+  SetPanelDrawCallback(key, draw != nullptr ? draw : DrawPickerBackground);
 }
 
 void RegisterEquipmentEditorWindows() {

@@ -29,6 +29,8 @@ struct EquipmentEditorState {
 inline EquipmentEditorState gEquipmentEditor;
 
 void RegisterEquipmentEditorWindows();
+// One of these screens or pickers, drawn on the editor's background unless it draws its own.
+void RegisterEquipmentWindow(WindowKey key, void (*build)(int window), void (*draw)(int window) = nullptr);
 void RegisterDeviceEditorWindows();
 void RegisterGroundElementEditorWindows();
 void RegisterAircraftEditorWindows();
@@ -54,12 +56,12 @@ void CloseEquipmentPicker(WindowKey picker);
 // A record screen's list of its whole table at the right, rows "%4.4d)" and `text`, with the current one lit.
 struct RecordList {
   int count = 0;
-  int current = 0;
+  int current = 0;  // lit and brought into view on request; below 0 none
   std::function<std::u16string(int id)> text;
   std::function<void(int id)> select;
   bool numbersArePlain = false;  // the numbers are shown but not buttons
   int left = 650;                // of the scroll area
-  Color currentColor = 0;        // of the current row; 0 the usual highlight
+  Color currentColor = 0;        // of the current row, record 0's too; 0 the usual highlight, which skips record 0
 };
 void AddRecordList(const RecordList& list, int step);
 

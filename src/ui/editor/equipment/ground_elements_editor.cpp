@@ -2,6 +2,7 @@
 // view of the classes that an element's type names; and the class picker.
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/dialogs/prompts.h"
@@ -385,7 +386,8 @@ constexpr std::u16string_view kTargetTypeNames[] = {u"None", u"Inf", u"AFV", u"A
 
 void AddClassFields(int step) {
   const groundType_s& type = CurrentType();
-  constexpr int kAny = 1 << 30;
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  constexpr int kHighest = std::numeric_limits<int>::max();
   AddText(10, 10 * step, u"Class:");
   AddTextButton(
       26,
@@ -400,12 +402,14 @@ void AddClassFields(int step) {
   AddText(110, 11 * step, kind);
   AddText(10, 13 * step, u"Combat Value:");
   AddTextButton(
-      27, [] { AskTypeField(&groundType_s::combatValue, u"Enter combat value for the ground type", -kAny, kAny); }, 110,
-      13 * step, u"%d", type.combatValue);
+      27,
+      [] { AskTypeField(&groundType_s::combatValue, u"Enter combat value for the ground type", kLowest, kHighest); },
+      110, 13 * step, u"%d", type.combatValue);
   AddText(10, 15 * step, u"Support Need:");
   AddTextButton(
-      28, [] { AskTypeField(&groundType_s::supportNeed, u"Enter support need for the ground type", -kAny, kAny); }, 110,
-      15 * step, u"%d", type.supportNeed);
+      28,
+      [] { AskTypeField(&groundType_s::supportNeed, u"Enter support need for the ground type", kLowest, kHighest); },
+      110, 15 * step, u"%d", type.supportNeed);
   AddText(10, 17 * step, u"Ammo Type:");
   AddTextButton(
       29, [] { AskTypeField(&groundType_s::ammoType, u"Enter main ammo type. 0 - none, 1 - HE, 2 - AP", 0, 2); }, 110,
@@ -543,7 +547,8 @@ void BuildGroundElementTypePicker(int window) {
   Picker picker{.window = window,
                 .title = u"PICK GROUND ELEMENT TYPE",
                 .exitTooltip = u"Exit Pick Ground Element Type",
-                .exit = [] { CloseEquipmentPicker(kWindowPickGroundElementType); }};
+                .exit = [] { CloseEquipmentPicker(kWindowPickGroundElementType); },
+                .plainNumbers = true};
   for (int type = 0; type < kGroundTypeSlots; ++type) {
     picker.rows.push_back({type, Format(u"%s", gGroundTypes[type].name)});
   }
@@ -575,11 +580,8 @@ void BuildGroundElementsEditor(int window) {
 }
 
 void RegisterGroundElementEditorWindows() {
-  constexpr int kEditorLayer = 200;
-  RegisterPanel(kWindowEditorGroundElements, BuildGroundElementsEditor, kEditorLayer);
-  SetPanelDrawCallback(kWindowEditorGroundElements, DrawPickerBackground);
-  RegisterPanel(kWindowPickGroundElementType, BuildGroundElementTypePicker, kEditorLayer);
-  SetPanelDrawCallback(kWindowPickGroundElementType, DrawPickerBackground);
+  RegisterEquipmentWindow(kWindowEditorGroundElements, BuildGroundElementsEditor);
+  RegisterEquipmentWindow(kWindowPickGroundElementType, BuildGroundElementTypePicker);
 }
 
 }  // namespace qv
