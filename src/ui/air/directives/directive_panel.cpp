@@ -72,9 +72,8 @@ void AddReachSummary(DirectiveId directive, int right, int y) {
     escorts = view.escortAircraft;
   }
   SelectFont(FONT_HEADER_SMALL);
-  const std::u16string text = task.type == kDirectiveSuperiority
-                                  ? Format(u"In reach : %d", strike)
-                                  : Format(u"In reach : %d / %d escorts", strike, escorts);
+  const std::u16string text = DirectiveTakesEscorts(task.type) ? Format(u"In reach : %d / %d escorts", strike, escorts)
+                                                               : Format(u"In reach : %d", strike);
   AddTextRight(right, y, text);
 }
 

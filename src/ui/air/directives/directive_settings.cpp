@@ -189,8 +189,7 @@ void AddFlightSettings(const airTask_s& directive, int x, int y) {
   y += kRow;
   if (directive.type == kDirectiveGroundSupport) return AddSupportSettings(directive, x, y);
   SelectFont(FONT_HEADER_SMALL);
-  // A naval patrol flies by day only.
-  if (directive.type != kDirectiveNavalPatrol) {
+  if (!IsDaylightMission(directive.type)) {
     AddTextButton(kAutoId, OnSelected([](airTask_s& d) {
                     d.ToggleNight();
                     AutoAssignDirectiveGroups(d.index);
@@ -215,16 +214,13 @@ void AddFlightSettings(const airTask_s& directive, int x, int y) {
   AddSchedule(directive, x, y);
 }
 
-// Ground support takes escorts along into the battle too.
-bool TakesEscorts(AirDirectiveType type) { return NeedsEscort(type) || type == kDirectiveGroundSupport; }
-
 void AddAircraftSettings(const airTask_s& directive, int x, int y) {
   constexpr int kMost = 9999;
   AddNumberSetting(x, y, u"Strike", directive.requestedStrike, u"Enter strike aircraft (0 automatic)", kMost,
                    &airTask_s::requestedStrike);
   AddNumberSetting(x, y + kRow, u"Min strike", directive.minimumStrike, u"Enter minimum strike aircraft", kMost,
                    &airTask_s::minimumStrike);
-  if (!TakesEscorts(directive.type)) return;
+  if (!DirectiveTakesEscorts(directive.type)) return;
   AddNumberSetting(x + 110, y, u"Escorts", directive.requestedEscorts, u"Enter escort aircraft (0 automatic)", kMost,
                    &airTask_s::requestedEscorts);
   AddNumberSetting(x + 110, y + kRow, u"Min escort", directive.minimumEscorts, u"Enter minimum escort aircraft", kMost,
@@ -248,6 +244,8 @@ void AddConfirmRow(const airTask_s& directive, int x, int y) {
 }
 
 }  // namespace
+
+bool DirectiveTakesEscorts(int type) { return NeedsEscort(type) || type == kDirectiveGroundSupport; }
 
 void AirDirectiveSettingsFrame() {
   gSettingsList.Reserve(2);
