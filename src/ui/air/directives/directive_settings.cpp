@@ -225,6 +225,9 @@ void AddAircraftSettings(const airTask_s& directive, int x, int y) {
                    &airTask_s::requestedEscorts);
   AddNumberSetting(x + 110, y + kRow, u"Min escort", directive.minimumEscorts, u"Enter minimum escort aircraft", kMost,
                    &airTask_s::minimumEscorts);
+  // With partial escorts the strike goes however few escorts come, whatever their minimum.
+  AddLabelledCheckBox(x + 230, y + kRow, u"Partial escorts", directive.partialEscorts != 0,
+                      OnSelected([](airTask_s& d) { d.partialEscorts = d.partialEscorts ? 0 : 1; }));
 }
 
 void AddConfirmRow(const airTask_s& directive, int x, int y) {
