@@ -5,6 +5,7 @@
 
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
+#include "engine/scoped_value.h"
 #include "game/air/directive.h"
 #include "game/air/directive_groups.h"
 #include "game/air/performance.h"
@@ -15,6 +16,7 @@
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/state/preferences.h"
 #include "game/window_keys.h"
 #include "platform/headless.h"
 #include "support/built_scenarios.h"
@@ -65,6 +67,8 @@ class AirExecutionWindows : public testing::Test {
 
 TEST_F(AirExecutionWindows, APlayersAirPhaseIsFollowedInTheViewerPageByPage) {
   ASSERT_GT(AddGroundAttack(), 0);
+  // Input is looked at only every few seconds while the phase runs: its seven missions must last longer than that.
+  const ScopedValue slowSteps(gPreferences.messageDelay, 100000);
   bool viewerOpen = false;
   bool messagesShown = false;
   ScriptKey(Key::F12);

@@ -103,9 +103,19 @@ TEST_F(MissingFeatures, TheirButtonsSaySoAndLeadBackToTheMap) {
   app.Tick();
   expectNotice(u"{shift-a}", /*asksFirst=*/true);
   expectNotice(u"{ctrl-c}");
+}
+
+TEST_F(MissingFeatures, TheReinforcementScheduleOpensAndLeadsBackToTheMap) {
   ScriptClickOn(u"Show info screen buttons.");
   app.RunScript();
-  expectNotice(u"{i}");
+  ScriptClickOn(u"{i}");
+  bool shown = false;
+  ScriptAction([&shown] { shown = IsWindowOpen(kWindowArrivals) && AnyPanelShows(u"Reinforcements & Transfers"); });
+  ScriptKey(Key::Escape);
+  app.RunScript();
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(IsWindowOpen(kWindowArrivals));
+  EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The comma-separated files: the events that an author edits in a spreadsheet, the encyclopedia's pages and the
-// order in which terrain tiles are drawn. The first byte picks the file; the rest is its text.
+// The comma-separated files: the events that an author edits in a spreadsheet, the encyclopedia's pages, the
+// order in which terrain tiles are drawn and the scenario tables of the editor's CSV screen. The first byte picks the
+// file; the rest is its text.
 
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_folder.h"
+#include "game/csv/csv_run.h"
 #include "game/data/game_record.h"
 #include "game/data/sides.h"
 #include "game/events/event_csv.h"
@@ -45,6 +47,15 @@ void ReadTileOrder(std::string_view text) {
   ReadTileDrawOrder();
 }
 
+// Every table's reader takes the same text, then the small tables are written back.
+void ReadScenarioTables(std::string_view text) {
+  WriteDataFile(u"CSV//table.csv", text);
+  for (const CsvTable& table : kCsvTables) table.read("table.csv");
+  for (const CsvTable& table : kCsvTables) {
+    if (table.slot == 3 || table.slot == 7 || table.slot == 16) table.write("table.csv");
+  }
+}
+
 }  // namespace
 }  // namespace qv::fuzz
 
@@ -55,10 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::UseFuzzGameFolder();
   if (size < 1) return 0;
   const std::string_view text = fuzz::AsText(data + 1, size - 1);
-  switch (data[0] % 3) {
+  switch (data[0] % 4) {
     case 0: fuzz::ReadEvents(text); break;
     case 1: fuzz::ReadInfoPages(text); break;
-    default: fuzz::ReadTileOrder(text); break;
+    case 2: fuzz::ReadTileOrder(text); break;
+    default: fuzz::ReadScenarioTables(text); break;
   }
   return 0;
 }

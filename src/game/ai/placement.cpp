@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
 #include "game/data/city.h"
@@ -42,6 +43,8 @@ struct PlacementRequest {
 
   bool IsSuitableGround(Hex hex) const {
     if (HexController(hex) != side || (homeGroundOnly && HexOwner(hex) != side)) return false;
+    // A hex of the front line is the line builders' to fill.
+    if (FrontPointAt(hex) > 0) return false;
     if (!(firstRing >= kRailOnlyRadius ? IsOnRailNetwork(hex) : IsHexTraced(hex))) return false;
     if (hex.y <= kLastNorthernRow && centre.y > kLastNorthernRow) return false;
     return IsHexOnMap(hex) && !HexIsWater(hex) && HexTerrain(hex) != kTerrainImpassable && !IsIsolatedLandHex(hex) &&

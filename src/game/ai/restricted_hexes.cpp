@@ -151,17 +151,16 @@ bool IsAbandonedInRetreat(Hex hex) {
          (IsHexInRegion(hex, "Donets") && AxisLacks({1517, 1530})) ||
          (x > 239 && y > 185 && !IsCrimeaHex(hex) && AxisLacks({1526})) ||
          (x > 250 && IsHexInRegion(hex, "Rostov") && AxisLacks({1533, 2646})) ||
-         (IsHexInRegion(hex, "Tauria") && AxisLacks({2559, 2558})) ||
-         (IsHexInRegion(hex, "Estonia") && AxisLacks({1511, 1739}));
+         (IsHexInRegion(hex, "Tauria") && AxisLacks({2559, 2558})) || (IsEstoniaHex(hex) && AxisLacks({1511, 1739}));
 }
 
 bool IsAbandonedNorth(Hex hex) {
   if (gGame.turn <= 20 || gGame.year < 1943) return false;
-  if (IsHexInRegion(hex, "Latvia")) return AxisLacks({1561, 2304});
-  if (gGame.year >= 1944 && IsHexInRegion(hex, "Kurland") && AxisLacks({1474, 1673}) && Holds(kSideAxis, 13)) {
+  if (IsLatviaHex(hex)) return AxisLacks({1561, 2304});
+  if (gGame.year >= 1944 && IsKurlandHex(hex) && AxisLacks({1474, 1673}) && Holds(kSideAxis, 13)) {
     return true;
   }
-  return hex.y <= 120 && !IsHexInRegion(hex, "Estonia") && AxisLacks({1787, 1803});
+  return hex.y <= 120 && !IsEstoniaHex(hex) && AxisLacks({1787, 1803});
 }
 
 bool IsCutOffFromTheReich(Hex hex) {

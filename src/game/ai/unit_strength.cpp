@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 #include "game/ai/core/turn_state.h"
 #include "game/ai/grids.h"
@@ -190,9 +193,9 @@ Value WithWinterVehicles(UnitId id, Value value) {
   return IsFirstWinterDecToFeb() && (unit.nat == kNationSovietUnion || IsWinterHardened(id)) ? value * 2 : value;
 }
 
-Value WithWinterVehiclesAndLeaders(UnitId id, Value value, bool attacking) {
+Value WithWinterVehiclesAndLeaders(UnitId id, Value value, bool withUnitSupply) {
   value = WithWinterVehicles(id, value);
-  if (attacking && gUnits[id].player == gGame.side) value = ScaleByUnitSupply(id, Bounded(value), false);
+  if (withUnitSupply && gUnits[id].player == gGame.side) value = ScaleByUnitSupply(id, Bounded(value), false);
   return value * UnitCommandRatingBonus(id) / 5;
 }
 
@@ -299,7 +302,7 @@ Value WeighedAttachedValue(UnitId id, int terrainClass, WeighedParts& parts) {
   return sum;
 }
 
-Value WeighedFormationValue(UnitId id, Hex hex, WeighedParts& parts) {
+Value WeighedFormationValue(UnitId id, int terrainClass, WeighedParts& parts) {
   const unit_s& unit = gUnits[id];
   Value sum = 0;
   for (const elementSlot_s& slot : unit.sqd) {
@@ -309,31 +312,66 @@ Value WeighedFormationValue(UnitId id, Hex hex, WeighedParts& parts) {
   }
   if (!LeadsAttachedUnits(id) && !(unit.nat > kNationSovietUnion && IsWholeDivision(id))) return sum;
   for (UnitId attached : UnitsUnder(id)) {
-    sum += WeighedAttachedValue(attached, MapCodeToClass(HexTerrain(hex)), parts);
+    sum += WeighedAttachedValue(attached, terrainClass, parts);
   }
   return sum;
 }
 
-// What the unit is worth whatever its position.
-int ComputeUnitAIDefenceStrength(UnitId id) {
-  if (IsOutOfAction(id)) return 0;
-  const unit_s& unit = gUnits[id];
-  if (unit.hq == kHqAirBase) return UnitEffectiveCombatValue(id, CombatRole::Attack, {.raw = true});
+// Puts a unit on another hex for as long as it is being valued there.
+class ValuedAt {
+ public:
+  ValuedAt(unit_s& unit, std::optional<Hex> hex) : unit_(unit), home_{unit.x, unit.y} {
+    if (hex) std::tie(unit.x, unit.y) = std::pair{hex->x, hex->y};
+  }
+  ~ValuedAt() { std::tie(unit_.x, unit_.y) = std::pair{home_.x, home_.y}; }
+  ValuedAt(const ValuedAt&) = delete;
+  ValuedAt& operator=(const ValuedAt&) = delete;
 
+ private:
+  unit_s& unit_;
+  Hex home_;
+};
+
+// The first winter as the computer weighs it: harder for a unit judged where it stands than for one judged as it is.
+Value WithFirstWinter(UnitId id, Value value, bool plain) {
+  if (!SuffersFirstWinter(id)) return value;
+  if (plain) return Divided(value, gGame.year == 1941 ? 3 : gGame.month == 1 ? 2 : 1.5);
+  return Divided(value, gGame.year == 1941 ? 2 : gGame.month == 1 ? 1.5 : 1.33);
+}
+
+}  // namespace
+
+// With `withPosition`, the unit is valued on its ground, and a reserve on the hex that its move order sends it to.
+int ComputeUnitAIDefenceStrength(UnitId id, bool withPosition) {
+  if (IsOutOfAction(id)) return 0;
+  unit_s& unit = gUnits[id];
+  if (unit.hq == kHqAirBase) {
+    return UnitEffectiveCombatValue(id, withPosition ? CombatRole::Defence : CombatRole::Attack, {.raw = true});
+  }
+  // The terrain class of the attached units' elements is that of the hex the unit stands on now.
+  const int terrainClass = MapCodeToClass(HexTerrain(GetUnitHex(id)));
+  const bool ordered = withPosition && unit.reserve != 0 && gGame.selectedStack.target.x > 0;
+  const ValuedAt valuedAt(unit, ordered ? std::optional(gGame.selectedStack.target) : std::nullopt);
   const Hex hex = GetUnitHex(id);
+  const bool plain = !withPosition || (gGame.computerTurnActive && unit.player == gGame.side);
+
   WeighedParts parts;
-  Value value = WeighedFormationValue(id, hex, parts);
+  Value value = WeighedFormationValue(id, terrainClass, parts);
   gAIUnitTable[id].byTerrainClass[0] = Bounded(parts.plain);
   gAIUnitTable[id].byTerrainClass[1] = Bounded(parts.guns);
-  if (IsCutOff(id)) value = WithStocks(id, HoldsOutWhenCutOff(hex, 1) ? value : value / 2);
-  if (GetUnitGroundCondition(id) == kGroundHeavyMud) {
+  const int multiplier = withPosition ? DefenceMultiplier(unit, hex) : 1;
+  value *= multiplier;
+  if (IsCutOff(id)) value = WithStocks(id, HoldsOutWhenCutOff(hex, multiplier) ? value : value / 2);
+  if (plain && GetUnitGroundCondition(id) == kGroundHeavyMud) {
     value /= 8;
-  } else if (SuffersFirstWinter(id)) {
-    value = Divided(value, gGame.year == 1941 ? 3 : gGame.month == 1 ? 2 : 1.5);
+  } else {
+    value = WithFirstWinter(id, value, plain);
   }
-  if (!IsUnitAtFullStrength(id)) value /= 2;
-  return Bounded(WithSideLevel(unit, WithWinterVehiclesAndLeaders(id, value, /*attacking=*/true)));
+  if (plain && !IsUnitAtFullStrength(id)) value /= 2;
+  return Bounded(WithSideLevel(unit, WithWinterVehiclesAndLeaders(id, value, /*withUnitSupply=*/!withPosition)));
 }
+
+namespace {
 
 bool IsValued(const unit_s& unit) {
   return unit.delay == kDelayEastFront || (unit.type > 0 && unit.delay < 1 && unit.x > 0 && unit.hq <= kHqNone);
@@ -376,7 +414,7 @@ int AIUnitDefenceStrength(UnitId id) { return AIUnitValuesOf(id).defence; }
 int AIUnitStrengthLevel(UnitId id) {
   AIUnitValuesOf(id);
   int& attack = gAIUnitTable[id].attack;
-  if (attack < 0) attack = ComputeUnitAIDefenceStrength(id);
+  if (attack < 0) attack = ComputeUnitAIDefenceStrength(id, false);
   return attack / 100 + 1;
 }
 

@@ -15,6 +15,9 @@ void ForgetAIUnitStrengths();
 void ResetAIUnitState();
 // A unit's defence value as last computed.
 int AIUnitDefenceStrength(UnitId unit);
+// The computer's single value of a unit, elements weighed by men and guns by blast; with `withPosition` also by its
+// ground (a reserve's being the target of the move order). Keeps the two element sums in the unit's table entry.
+int ComputeUnitAIDefenceStrength(UnitId unit, bool withPosition);
 // A unit's attack value / 100 + 1.
 int AIUnitStrengthLevel(UnitId unit);
 // A side's morale level option, in percent.

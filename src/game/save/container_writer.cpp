@@ -86,11 +86,13 @@ std::optional<platform::Bytes> CompressedContainer(SaveBlockList blocks) {
   return std::move(gzip).Finish();
 }
 
-bool WriteEnciphered(const std::string& path, platform::Bytes bytes) {
-  if (!ApplySaveCipher(bytes)) return false;
-  if (platform::WriteFile(path, bytes)) return true;
-  ShowTimedMessage(u"Error writing encryption. Error %x", errno);
-  return false;
+// The container is written as it stands and then enciphered in place.
+bool WriteEnciphered(const std::string& path, const platform::Bytes& bytes) {
+  if (!platform::WriteFile(path, bytes)) {
+    ShowTimedMessage(u"Error writing encryption. Error %x", errno);
+    return false;
+  }
+  return EncryptGameFile(path);
 }
 
 bool StoreVerified(std::string_view path, const platform::Bytes& compressed) {

@@ -45,8 +45,8 @@ std::u16string LoadoutGoalName(int goal) {
 }
 
 std::u16string WeaponFacingName(int facing) {
-  return TextOf(facing,
-                {u"Fwd", u"Side", u"Rear", u"Turret", u"BT", u"TR", u"BR", u"SM", u"----", u"----", u"----", u"Int"});
+  return TextOf(facing, {u"Fwd", u"Side", u"Rear", u"Turret", u"BT", u"TR", u"BR", u"SM", u"----", u"----", u"----",
+                         u"Int", u"Ext"});
 }
 
 std::u16string FormatAirGroupTypeName(int aircraftClass) { return ToWide(gAircraftTypeNames[aircraftClass]); }

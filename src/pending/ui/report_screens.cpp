@@ -1,4 +1,4 @@
-// Stands in for the schedule of arrivals and for the openings of the Commander's Report on a given list.
+// Stands in for the openings of the Commander's Report on a given list.
 
 #include "engine/gui/windows.h"
 #include "pending/ui/unavailable.h"
@@ -9,15 +9,8 @@ namespace qv {
 namespace {
 
 constexpr std::u16string_view kReport = u"This list of the Commander's Report";
-constexpr std::u16string_view kSchedule = u"The reinforcement schedule";
 
 }  // namespace
-
-void BuildArrivalsWindow(int window) { BuildUnavailableScreen(window, kSchedule); }
-void DrawArrivalsWindow(int window) { DrawUnavailableScreen(window); }
-void BuildArrivalsDetailWindow(int window) { BuildUnavailableScreen(window, kSchedule); }
-void DrawArrivalsDetailWindow(int window) { DrawUnavailableScreen(window); }
-int CloseArrivalsDetailWindow(int, int, int) { return kInputPassedOn; }
 
 void ShowSubordinatesInReport(UnitId) { SayUnavailable(kReport); }
 void ListUnitsWithElement(ElementId) { SayUnavailable(kReport); }

@@ -2,7 +2,6 @@
 // way to its battles on the map.
 
 #include <algorithm>
-#include <numeric>
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/fonts.h"
@@ -14,12 +13,12 @@
 #include "game/air/directive.h"
 #include "game/combat/record/battle_record.h"
 #include "game/data/game_record.h"
-#include "game/data/unit.h"
 #include "game/state/selection.h"
 #include "game/text/names.h"
 #include "game/window_keys.h"
 #include "ui/air/air_task_views.h"
 #include "ui/air/directive_editor.h"
+#include "ui/air/directive_results.h"
 #include "ui/map/map_focus.h"
 #include "ui/screens/navigation.h"
 #include "ui/widgets/controls.h"
@@ -37,17 +36,6 @@ constexpr int kRowHeight = 20;
 enum Column : int { kNumber = 20, kType = 60, kHq = 180, kTarget = 420, kTime = 500, kStatus = 610 };
 // Where the figures end.
 enum FigureColumn : int { kBattles = 790, kSorties = 900, kLosses = 1010, kEnemyLosses = 1150 };
-
-int Total(const Array<std::int32_t, kAirDaysPerTurn>& days) { return std::accumulate(days.begin(), days.end(), 0); }
-
-std::vector<DirectiveId> OwnDirectives() {
-  std::vector<DirectiveId> listed;
-  for (DirectiveId id = 1; id < gAirTask.size(); ++id) {
-    const airTask_s& directive = gAirTask[id];
-    if (directive.type != kDirectiveNone && gUnits.get(directive.airHq).player == gGame.side) listed.push_back(id);
-  }
-  return listed;
-}
 
 void LeaveSummary() {
   gGame.showDirectiveResults = false;
@@ -86,23 +74,18 @@ void AddHeadings() {
   AddTextRight(kEnemyLosses, kHeadingY, u"ENEMY LOSSES");
 }
 
-void AddFigures(int y, int battles, int sorties, int losses, int enemyLosses) {
-  for (const auto& [right, value] :
-       {std::pair{kBattles, battles}, {kSorties, sorties}, {kLosses, losses}, {kEnemyLosses, enemyLosses}}) {
+void AddFigures(int y, const DirectiveResults& results) {
+  for (const auto& [right, value] : {std::pair{kBattles, results.battles},
+                                     {kSorties, results.sorties},
+                                     {kLosses, results.losses},
+                                     {kEnemyLosses, results.enemyLosses}}) {
     AddTextRight(right, y, Format(u"%d", value)).Placement(kPlaceScrolled);
   }
 }
 
-struct Totals {
-  int battles = 0;
-  int sorties = 0;
-  int losses = 0;
-  int enemyLosses = 0;
-};
-
-void AddRow(DirectiveId id, int y, Totals& totals) {
+// One directive's row; answers its results for the total.
+DirectiveResults AddRow(DirectiveId id, int y) {
   const airTask_s& directive = gAirTask[id];
-  const int battles = CountDirectiveBattles(id);
   SelectFont(FONT_SMALL);
   AddScrollText(kNumber, y, u"%d", id);
   AddScrollTextButtonFitted(
@@ -112,21 +95,19 @@ void AddRow(DirectiveId id, int y, Totals& totals) {
   AddScrollText(kTarget, y, u"%d,%d", directive.target.x, directive.target.y);
   AddScrollText(kTime, y, directive.TimeOfDayName());
   AddScrollText(kStatus, y, directive.inactive ? u"INACTIVE" : u"ACTIVE");
-  AddFigures(y, battles, Total(directive.sorties), Total(directive.losses), Total(directive.enemyLosses));
+  const DirectiveResults results = TurnResults(id);
+  AddFigures(y, results);
   AddLineEx(15, y + kRowHeight - 3, kEnemyLosses, y + kRowHeight - 3, kRuleColor, 1, kPlaceScrolled);
-  totals.battles += battles;
-  totals.sorties += Total(directive.sorties);
-  totals.losses += Total(directive.losses);
-  totals.enemyLosses += Total(directive.enemyLosses);
+  return results;
 }
 
 void AddList() {
   AddHeadings();
-  Totals totals;
+  DirectiveResults totals;
   int y = kListTop + 4;
-  const std::vector<DirectiveId> directives = OwnDirectives();
+  const std::vector<DirectiveId> directives = SideInPlayDirectives();
   for (DirectiveId id : directives) {
-    AddRow(id, y, totals);
+    totals += AddRow(id, y);
     y += kRowHeight;
   }
   SelectFont(FONT_HEADER);
@@ -134,7 +115,7 @@ void AddList() {
     AddScrollText(kType, y, u"No air directives.");
   } else {
     AddScrollText(kType, y + 4, u"TOTAL");
-    AddFigures(y + 4, totals.battles, totals.sorties, totals.losses, totals.enemyLosses);
+    AddFigures(y + 4, totals);
   }
   SetScrollArea(kScrollVertical, 10, kListTop, gCurrentPanel->width - 10, gCurrentPanel->height - 20);
 }

@@ -2,7 +2,6 @@
 // air execution lines of the log.
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -15,11 +14,11 @@
 #include "game/air/execution_progress.h"
 #include "game/air/missions.h"
 #include "game/data/game_record.h"
-#include "game/data/unit.h"
 #include "game/log/game_log.h"
 #include "game/state/selection.h"
 #include "game/text/names.h"
 #include "game/window_keys.h"
+#include "ui/air/directive_results.h"
 #include "ui/air/execution_window.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/tab_bar.h"
@@ -36,12 +35,6 @@ constexpr int kMessageLines = 6;  // above the progress bar
 constexpr int kSecondColumn = 290;
 constexpr int kColumnWidth = 250;
 
-int Total(const Array<std::int32_t, kAirDaysPerTurn>& days) { return std::accumulate(days.begin(), days.end(), 0); }
-
-bool IsOwnDirective(const airTask_s& directive) {
-  return directive.type != kDirectiveNone && gUnits.get(directive.airHq).player == gGame.side;
-}
-
 void SelectPage(int page) {
   gAirExecViewerPage = page;
   InvalidateWindow(kWindowAirExecution);
@@ -57,9 +50,6 @@ void AddTabs() {
                .lineRight = kRight};
   bar.tabs = {{kAirExecStats, u"STATS"}, {kAirExecDirective, u"AIR DIRECTIVE"}, {kAirExecMessages, u"MESSAGES"}};
   DrawCrTabBar(bar);
-  SelectFont(FONT_HEADER);
-  AddTextRight(kRight, kTabsY,
-               Format(gAirExecutionProgress.night ? u"Night %d / 7" : u"Day %d / 7", gAirExecutionProgress.day + 1));
 }
 
 // A label and its value in one of the page's two columns, by row.
@@ -72,33 +62,13 @@ void AddFigure(int column, int row, std::u16string_view label, int value) {
   AddFigure(column, row, label, Format(u"%d", value));
 }
 
-struct SideTotals {
-  int directives = 0;
-  int battles = 0;
-  int sorties = 0;
-  int losses = 0;
-  int enemyLosses = 0;
-};
-
-SideTotals TotalOwnDirectives() {
-  SideTotals totals;
-  for (DirectiveId id = 1; id < gAirTask.size(); ++id) {
-    const airTask_s& directive = gAirTask[id];
-    if (!IsOwnDirective(directive)) continue;
-    ++totals.directives;
-    totals.battles += CountDirectiveBattles(id);
-    totals.sorties += Total(directive.sorties);
-    totals.losses += Total(directive.losses);
-    totals.enemyLosses += Total(directive.enemyLosses);
-  }
-  return totals;
-}
-
 void AddStatsPage() {
-  const SideTotals totals = TotalOwnDirectives();
+  const std::vector<DirectiveId> directives = SideInPlayDirectives();
+  DirectiveResults totals;
+  for (DirectiveId id : directives) totals += TurnResults(id);
   const AirExecutionProgress& progress = gAirExecutionProgress;
   AddFigure(0, 0, u"Missions flown", Format(u"%d / %d", progress.stepsDone, progress.stepsPlanned));
-  AddFigure(0, 1, u"Air directives", totals.directives);
+  AddFigure(0, 1, u"Air directives", static_cast<int>(directives.size()));
   AddFigure(0, 2, u"Battles", totals.battles);
   AddFigure(1, 0, u"Sorties", totals.sorties);
   AddFigure(1, 1, u"Losses", totals.losses);
@@ -120,11 +90,11 @@ void AddDirectivePage() {
   AddFigure(0, 3, u"Day / Night", directive.TimeOfDayName());
   if (detail == 0) return;
   const int day = std::clamp(gAirExecutionProgress.day, 0, kAirDaysPerTurn - 1);
-  AddFigure(1, 0, u"Battles", CountDirectiveBattles(id));
-  AddFigure(1, 1, u"Sorties", Format(u"%d (%d today)", Total(directive.sorties), directive.sorties[day]));
-  AddFigure(1, 2, u"Losses", Format(u"%d (%d today)", Total(directive.losses), directive.losses[day]));
-  AddFigure(1, 3, u"Enemy Air Losses",
-            Format(u"%d (%d today)", Total(directive.enemyLosses), directive.enemyLosses[day]));
+  const DirectiveResults turn = TurnResults(id);
+  AddFigure(1, 0, u"Battles", turn.battles);
+  AddFigure(1, 1, u"Sorties", Format(u"%d (%d today)", turn.sorties, directive.sorties[day]));
+  AddFigure(1, 2, u"Losses", Format(u"%d (%d today)", turn.losses, directive.losses[day]));
+  AddFigure(1, 3, u"Enemy Air Losses", Format(u"%d (%d today)", turn.enemyLosses, directive.enemyLosses[day]));
 }
 
 // The newest lines, the last at the bottom.

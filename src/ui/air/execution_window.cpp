@@ -10,7 +10,6 @@
 #include "engine/theme/gui_fonts.h"
 #include "game/data/game_record.h"
 #include "game/frontend.h"
-#include "game/state/preference_limits.h"
 #include "game/state/preferences.h"
 #include "game/state/run_flags.h"
 #include "ui/image_ids.h"
@@ -73,14 +72,6 @@ void AddPhaseView() {
   AddSteps();
 }
 
-// A player follows the missions for longer the more detail the preference asks, up to the message delay at the highest.
-int StepDelay() {
-  const int delay = gPreferences.messageDelay;
-  if (!IsAirExecutionViewerShown()) return delay / 100;
-  return std::max(delay / 100,
-                  delay * std::clamp<int>(gPreferences.airExecutionDetail, 0, kHighestAirDetail) / kHighestAirDetail);
-}
-
 }  // namespace
 
 void BuildAirExecutionWindow(int window) {
@@ -104,7 +95,7 @@ void AnnouncePhaseStep(std::u16string_view text, int percent) {
   if (percent > 0) gPhaseProgressPercent = percent;
   InvalidateTopBar();
   InvalidateWindow(kWindowAirExecution);
-  gFrontend->Wait(StepDelay());
+  gFrontend->Wait(gPreferences.messageDelay / 100);
   SetWindowShown(kWindowTimedMessage, 0);
   RedrawAllWindows();
 }

@@ -17,8 +17,7 @@ void BuildAirExecutionWindow(int window);
 void DrawAirExecutionWindow(int window);
 
 // Shows a new step of an automatic phase in it, for a hundredth of the message delay. A percent below 1 leaves the bar
-// where it is. In a player's air phase the step is a mission, and it stays on view as long as the air execution
-// detail asks.
+// where it is.
 void AnnouncePhaseStep(std::u16string_view text, int percent);
 
 // A line was added to the game log: the messages page shows it at once.

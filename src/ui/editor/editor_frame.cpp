@@ -10,6 +10,7 @@
 #include "engine/input_pump.h"
 #include "engine/text/format.h"
 #include "engine/theme/gui_fonts.h"
+#include "game/csv/csv_run.h"
 #include "game/data/clear.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
@@ -230,7 +231,10 @@ void EditorTabClicked(int button) {
   SwitchEditorScreen(kTabs[tab].window);
 }
 
-void OpenCsvScreen() { SwitchEditorScreen(kWindowCsv); }
+void OpenCsvScreen() {
+  BuildDefaultCsvNames();
+  SwitchEditorScreen(kWindowCsv);
+}
 
 void DrawPickerBackground(int window) {
   const Rect box = GetWindowGeometry(window);
@@ -246,6 +250,13 @@ void DrawPickerBackground(int window) {
 void DrawSingleFrameBackground(int window) {
   const Rect box = GetWindowGeometry(window);
   DrawFrames(window, {{11, 11, box.right - box.left - 11, box.bottom - box.top - 11}});
+}
+
+void DrawEditorPlainBackground(int window) {
+  const Rect box = GetWindowGeometry(window);
+  const int w = box.right - box.left;
+  const int h = box.bottom - box.top;
+  DrawFrames(window, {{11, 11, w - 11, h - 11}, BottomStrip(w, h)});
 }
 
 void DrawEditorMainBackground(int window) {

@@ -44,6 +44,8 @@ void DrawEditorMainBackground(int window);
 void DrawPickerBackground(int window);
 // One frame round the whole window.
 void DrawSingleFrameBackground(int window);
+// A frame round the whole screen and the bottom bar's, for a screen without a list.
+void DrawEditorPlainBackground(int window);
 
 // Opens the map in its editor state, on the current unit when the units editor has one on the map.
 void EditorGoToMap();

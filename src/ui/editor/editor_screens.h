@@ -20,8 +20,6 @@ void OpenAirGroupInEditor(AirGroupId group);
 void OpenCityInEditor(CityId city);
 
 void EditorSaveScenario();
-// Has the CSV screen make its file names afresh, for a new scenario.
-void ClearCsvFileTable();
 // Asks for a new change of the city's owner.
 void PromptCityOwnerDate(CityId city);
 // Asks for depth ranges and sets the water's tiles by them.

@@ -59,7 +59,7 @@ void AddRows(const Picker& picker, int top, int step) {
     const int id = kRowId + row.index;
     const int index = row.index;
     const auto choose = [choose = picker.choose, index] { choose(index); };
-    const std::u16string number = Format(u"%4.4d)", row.index);
+    const std::u16string number = Format(u"%4.4d)", row.number >= 0 ? row.number : row.index);
     if (row.plain) {
       AddScrollText(kNumberX, y, number);
       AddScrollText(kTextX, y, row.text);
@@ -105,7 +105,7 @@ void BuildPicker(const Picker& picker) {
     AddText(10, 10 * step, picker.heading).Color(GC_FILTER_ON);
   }
   SelectFont(FONT_HEADER);
-  AddText(kTextX, 10 * step + picker.titleDrop, picker.title).Color(GC_FILTER_ON);
+  AddText(picker.titleX > 0 ? picker.titleX : kTextX, 10 * step + picker.titleDrop, picker.title).Color(GC_FILTER_ON);
 
   SelectFont(FONT_EDITOR);
   const int top = 2 * step + 147;

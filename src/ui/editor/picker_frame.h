@@ -23,6 +23,7 @@ struct PickerRow {
   std::u16string text;
   Color color = 0;     // 0 keeps the list's
   bool plain = false;  // shown, but not to be picked
+  int number = -1;     // the number shown, when it is not the index
 };
 
 struct Picker {
@@ -32,6 +33,7 @@ struct Picker {
   ClickHandler exit;
   std::u16string heading;  // names the record being edited; empty for none
   int titleDrop = 0;       // some pickers set their title 10 pixels lower
+  int titleX = 0;          // 0 over the rows' texts
   std::vector<PickerRow> rows;
   std::function<void(int index)> choose;  // a row's click
   int current = -1;                       // kept in view; below 0 the list keeps its place

@@ -78,10 +78,10 @@ void ShowUnitFromRow(UnitId unit) {
   if (unit > 0 && !IsUnitOnMap(unit) && gEditorActive) return OpenUnitEditorRecord(unit);
 
   const std::optional<UnitPlace> place = unit > 0 ? PlaceOnMap(unit) : std::nullopt;
-  const WindowKey list =
-      gCurrentScreen == kWindowArrivals || gCurrentScreen == kWindowProduction || gCurrentScreen == kWindowOrderOfBattle
-          ? gCurrentScreen
-          : kWindowCommandersReport;
+  const WindowKey list = gCurrentScreen == kWindowArrivals || gCurrentScreen == kWindowArrivalsDetail ||
+                                 gCurrentScreen == kWindowProduction || gCurrentScreen == kWindowOrderOfBattle
+                             ? gCurrentScreen
+                             : kWindowCommandersReport;
   CloseGameWindows();
   ReturnToMap(list);
   if (place) {

@@ -152,26 +152,6 @@ int Redrawn() {
   return 0;
 }
 
-int ShowAirGroupOnMap(int id) {
-  const UnitId base = gAirGroups.get(id).base;
-  const Hex hex = GetUnitHex(base);
-  if (IsHexOnMap(hex)) {
-    gSelectedHex = hex;
-    gSelectedUnit = base;
-    // A base standing alone gets the map's unit list to itself.
-    if (IsUnitOnMap(base) && ListUnitsInHex(hex) == 0) {
-      gGame.selectedStack.Clear();
-      gGame.selectedStack.x = hex.x;
-      gGame.selectedStack.y = hex.y;
-      gGame.selectedStack.Add(base, false);
-    }
-  }
-  ReturnToMap(kWindowCommandersReport);
-  ShowAirGroupDetail(id);
-  if (IsHexOnMap(gSelectedHex)) ShowHexOnMap(gSelectedHex);
-  return 0;
-}
-
 int ToggleFighterBomberRole(int id) {
   if (AirGroupAircraftRole(id) == kAircraftFighterBomber) ToggleAirGroupMission(id);
   return Redrawn();
@@ -412,6 +392,26 @@ class CRGroup : public CRTable {
 };
 
 }  // namespace
+
+int ShowAirGroupOnMap(int id) {
+  const UnitId base = gAirGroups.get(id).base;
+  const Hex hex = GetUnitHex(base);
+  if (IsHexOnMap(hex)) {
+    gSelectedHex = hex;
+    gSelectedUnit = base;
+    // A base standing alone gets the map's unit list to itself.
+    if (IsUnitOnMap(base) && ListUnitsInHex(hex) == 0) {
+      gGame.selectedStack.Clear();
+      gGame.selectedStack.x = hex.x;
+      gGame.selectedStack.y = hex.y;
+      gGame.selectedStack.Add(base, false);
+    }
+  }
+  ReturnToMap(gCurrentScreen);
+  ShowAirGroupDetail(id);
+  if (IsHexOnMap(gSelectedHex)) ShowHexOnMap(gSelectedHex);
+  return 0;
+}
 
 void RefreshAirDirectives() {
   for (DirectiveId directive = 1; directive < gAirTask.size(); ++directive) gAirTask[directive].Refresh();

@@ -90,8 +90,6 @@ constexpr std::array<std::u16string_view, 26> kFormationTypes{
     u"Crps", u"Army", u"AG/Front", u"AA",  u"MtInf",   u"SPGun", u"Eng",    u"Const", u"Mort",
     u"Rckt", u"Sec",  u"Fort",     u"MG",  u"AirBase", u"Prtsn", u"AirLnd", u"Naval"};
 
-std::u16string FormationTypeText(int type) { return CrCodeText(kFormationTypes, type, u""); }
-
 std::u16string TemplateText(ToeId toe) {
   if (!gObList.contains(toe)) return u"-";
   const oblist_s& ob = gObList.get(toe);
@@ -513,7 +511,7 @@ class CRUnitMain : public CRTable {
                           u"Nation", 2);
     AddColumn<TextColumn>(FormatCrUnitSizeName, kCrQuickFilter | kCrListFilter, FormatCrUnitSizeSymbol, NextColumnId(),
                           u"Size", 2);
-    AddColumn<TextColumn>(0, FormationTypeText, NextColumnId(), u"Type", 2);
+    AddColumn<TextColumn>(0, FormatFormationType, NextColumnId(), u"Type", 2);
     AddColumn<TextColumn>(kCrQuickFilter | kCrMatchFilter, TemplateText, NextColumnId(), u"OB", u"Unit OB", 5,
                           hideOptionalColumns);
     AddColumn<TextColumn>(kCrQuickFilter | kCrMatchFilter, FormatUnitName, NextColumnId(), u"HHQ", u"Higher HQ", 4);
@@ -554,7 +552,7 @@ class CRUnitMain : public CRTable {
         yesNo(u"Arrived", [](int unit) { return gUnits.get(unit).unitArrived != 0 ? 1 : 0; }),
         {0, CRFilterDef(kCrListFilter, u"On Map", PlacementName, UnitPlacementCategory, showQuickFilters)},
         yesNo(u"Can Transfer", [](int unit) { return CanUnitTransferToBox(unit) ? 1 : 0; }),
-        {5, CRFilterDef(kCrQuickFilter | kCrListFilter, u"Formation Type", FormationTypeText, {}, showQuickFilters)},
+        {5, CRFilterDef(kCrQuickFilter | kCrListFilter, u"Formation Type", FormatFormationType, {}, showQuickFilters)},
         {9, CRFilterDef(kCrQuickFilter | kCrListFilter, u"Theater Box", FormatTheaterBoxName, {}, false)},
         range(15, u"Morale"),
         range(16, u"Experience"),
@@ -660,6 +658,8 @@ std::u16string FormatCrUnitSizeName(int size) {
   if (size == 0 && gGame.side == kSideSoviet) return u"HC/Front";
   return CrCodeText(kSizeNames, size, u"");
 }
+
+std::u16string FormatFormationType(int type) { return CrCodeText(kFormationTypes, type, u""); }
 
 int ShowUnitFromReport(int unit) {
   ShowUnitFromRow(unit);

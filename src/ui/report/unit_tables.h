@@ -19,6 +19,8 @@ inline int gCrGroundElementFilter = 0;
 std::u16string FormatNumberOrDash(int value);
 std::u16string FormatCrUnitSizeSymbol(int size);
 std::u16string FormatCrUnitSizeName(int size);
+// The formation type of an organisation template, such as "Arm" or "Inf".
+std::u16string FormatFormationType(int type);
 // A click on a unit's name: leaves the report and shows the unit where it is.
 int ShowUnitFromReport(int unit);
 

@@ -93,6 +93,10 @@ TEST_F(PlanningServicesTest, PlacementKeepsAwayFromTheEnemyAndFromFullHexes) {
   AddDivision(kSideAxis, {118, 119});
   EXPECT_EQ(FindPlacementHexNear({119, 120}, kSideAxis, 1, 1, 0), (Hex{118, 120}));
   EXPECT_EQ(FindPlacementHexNear({130, 120}, kSideAxis, 3, 2, 0), Hex{});
+  // Nor is a unit put on a point of the front line.
+  gAITargetGrid(118, 120) = 1;
+  EXPECT_NE(FindPlacementHexNear({119, 120}, kSideAxis, 1, 1, 0), (Hex{118, 120}));
+  gAITargetGrid(118, 120) = 0;
 }
 
 TEST_F(PlanningServicesTest, TheFloodRunsAlongRailsAndKeepsTheNearerSource) {

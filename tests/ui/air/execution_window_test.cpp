@@ -10,10 +10,13 @@
 #include "game/air/execution_progress.h"
 #include "game/data/game_record.h"
 #include "game/log/game_log.h"
+#include "game/state/preference_limits.h"
+#include "game/state/preferences.h"
 #include "game/state/selection.h"
 #include "support/aog_fixture.h"
 #include "support/game_fixture.h"
 #include "support/gui_driver.h"
+#include "support/scripted_frontend.h"
 #include "ui/state/top_bar.h"
 
 namespace qv {
@@ -77,7 +80,6 @@ class AirExecutionViewerTest : public AogTest {
 };
 
 TEST_F(AirExecutionViewerTest, TheStatsPageAddsUpTheSidesOwnDirectives) {
-  EXPECT_TRUE(PanelShows(kWindowAirExecution, u"Day 3 / 7"));
   EXPECT_EQ(ValueAfter(u"Missions flown"), u"3 / 9");
   EXPECT_EQ(ValueAfter(u"Air directives"), u"2");
   EXPECT_EQ(ValueAfter(u"Sorties"), u"52");
@@ -127,6 +129,17 @@ TEST_F(AirExecutionViewerTest, ANewLogLineLeavesTheStatsPageAsItWas) {
   AirExecutionLogChanged();
   RedrawAllWindows();
   EXPECT_EQ(ValueAfter(u"Sorties"), u"52");
+}
+
+TEST_F(AirExecutionViewerTest, AMissionIsShownForAHundredthOfTheMessageDelayWhateverTheDetail) {
+  struct WaitingFrontend final : ScriptedFrontend {
+    void Wait(int milliseconds) override { waits.push_back(milliseconds); }
+    std::vector<int> waits;
+  } frontend;
+  const ScopedValue delay(gPreferences.messageDelay, 2000);
+  const ScopedValue detail(gPreferences.airExecutionDetail, kHighestAirDetail);
+  AnnouncePhaseStep(u"Day 3 (day): GND ATTACK at 30,22", 40);
+  EXPECT_THAT(frontend.waits, testing::ElementsAre(20));
 }
 
 TEST_F(AirExecutionViewerTest, AComputerTurnShowsItsStepsInstead) {

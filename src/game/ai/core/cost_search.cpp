@@ -59,7 +59,6 @@ class RoutePricer {
   bool EnemyOwns(Hex hex) const { return HexOwner(hex) == enemy_; }
   bool InEnemyZone(Hex hex) const { return HexInEnemyZoc(hex, side_); }
   bool Marked(Hex hex) const { return gAIMarkGrid.get(hex) == kAIRouteMark; }
-  bool OnNetwork(Hex hex) const { return gSupplyTrace.get(hex) > 0; }
   bool TouchesEnemy(Hex hex) const { return HexAdjacentToEnemyHex(hex, side_); }
   int Own(Hex hex) const { return gAIInfluence.get(hex).get(side_); }
   int Enemy(Hex hex) const { return gAIInfluence.get(hex).get(enemy_); }
@@ -75,9 +74,9 @@ class RoutePricer {
   int FrontRouteCost(Hex to, int cost) const {
     if (InEnemyZone(to) && FrontPointAt(to) == 0) {
       cost += 5;
-    } else if (Controls(to) && OnNetwork(to)) {
+    } else if (Controls(to) && IsHexTraced(to)) {
       cost += 4;
-    } else if (EnemyControls(to) && OnNetwork(to)) {
+    } else if (EnemyControls(to) && IsHexTraced(to)) {
       cost += 1;
     } else if (EnemyControls(to) && cost > 1) {
       cost /= 2;
@@ -223,7 +222,8 @@ int AIPathCostSearch(Hex from, Hex to, HexPath* path, int budgetOrMode, int fron
   if (end == SearchEnd::Overrun) return 0;
   if (end == SearchEnd::OutOfReach) return kNoPath;
 
-  const int longest = std::min(budget - 5, kLongestRoute + 1);
+  // The trace gives up as soon as it has written budget - 5 hexes, or more than kLongestRoute.
+  const int longest = std::min(budget - 6, kLongestRoute);
   const HexPath route = search.TraceBack(std::max(longest, 0), [](Hex hex) {
     return RichestNeighbour(hex, [](const Hexside& step) { return IsHexOnMap(step.from); });
   });

@@ -39,7 +39,6 @@ constexpr int kNoScore = 999;
 constexpr int kFirstBuiltInFortLine = 2130;
 constexpr int kLastBuiltInFortLine = 2133;
 
-bool OnNetwork(Hex hex) { return gSupplyTrace.get(hex) > 0; }
 bool IsTaskedOrLocked(UnitId id) { return IsAITaskedOrLocked(id); }
 bool IsCityFort(const unit_s& unit) { return ToeOf(unit).obClass == kToeClassCityFort; }
 void SpendMoves(unit_s& unit) { unit.cur = unit.curStrat = 0; }
@@ -63,13 +62,31 @@ bool IsOwnFrontUnit(UnitId id, UnitId frontUnit, bool noFrontToo) {
 bool IsFreeNearbyUnit(UnitId id, UnitId frontUnit, int leastSize) {
   const unit_s& unit = gUnits[id];
   if (!IsOwnFrontUnit(id, frontUnit, true)) return false;
-  if (IsTaskedOrLocked(id) || IsUnitInTheaterBox(id) || !OnNetwork(unit.hex())) return false;
+  if (IsTaskedOrLocked(id) || IsUnitInTheaterBox(id) || !IsHexTraced(unit.hex())) return false;
   if (gGame.side != kSideSoviet && unit.nat != kNationGermany) return false;
   if (unit.motorized > 0 || unit.cur <= 0 || UnitSizeValue(id) < leastSize) return false;
   return IsUnitNotEncircled(id);
 }
 
 int ReachScore(UnitId id, Hex hex, int score) { return CanUnitReachHexSoon(id, hex) ? score + kReachBonus : score; }
+
+// The free unit with the highest positive score. `weigh(id, distance, score)` takes the unit's strength for its
+// distance, with the bonus for a unit that can soon be there, and gives its score, or 0 to pass it over.
+template <class Weigh>
+UnitId StrongestFor(Hex hex, UnitId frontUnit, int leastSize, Weigh weigh) {
+  UnitId best = 0;
+  int bestScore = 0;
+  for (UnitId id : UnitIds()) {
+    if (!IsFreeNearbyUnit(id, frontUnit, leastSize)) continue;
+    const int distance = DistanceUnitToHex(id, hex);
+    const int score = weigh(id, distance, ReachScore(id, hex, gAIUnitTable[id].attack / (distance + 1)));
+    if (score > bestScore) {
+      bestScore = score;
+      best = id;
+    }
+  }
+  return best;
+}
 
 int ThinningKey(UnitId id, int front) {
   const unit_s& unit = gUnits[id];
@@ -105,7 +122,7 @@ struct NearestSearch {
     if (strict && pass <= 1 && unit.cur != unit.move) return false;
     if (!strict && (unit.cur < distance + sparePoints || IsArtilleryTypeUnit(id))) return false;
     return UnitSizeValue(id) >= leastSize && unit.frozen == 0 && !IsUnitInTheaterBox(id) && unit.hqSupply >= 0 &&
-           CanUnitEnterHex(id, hex) && !IsTaskedOrLocked(id) && OnNetwork(unit.hex());
+           CanUnitEnterHex(id, hex) && !IsTaskedOrLocked(id) && IsHexTraced(unit.hex());
   }
 
   int Score(UnitId id) const {
@@ -129,7 +146,7 @@ void HoldUnitsInHex(Hex hex) {
 }
 
 void DisbandType20UnitsInHex(Hex hex) {
-  if (!OnNetwork(hex)) return;
+  if (!IsHexTraced(hex)) return;
   hexUnitList_s units;
   ListUnitsInHex(hex, SideFilter::All, &units);
   for (UnitId id : units.Ids()) {
@@ -168,38 +185,20 @@ void AIThinStackInHex(Hex hex, Side side, int front) {
 UnitId PickUnitForHexByStrength(Hex hex, UnitId frontUnit, int leastSize) {
   const Side side = gGame.side;
   const bool favoured = SideLevelPercent(side) >= 110;
-  UnitId best = 0;
-  int bestScore = 0;
-  for (UnitId id : UnitIds()) {
-    if (!IsFreeNearbyUnit(id, frontUnit, leastSize)) continue;
+  return StrongestFor(hex, frontUnit, leastSize, [&](UnitId id, int distance, int score) {
     const unit_s& unit = gUnits[id];
-    const int distance = DistanceUnitToHex(id, hex);
-    if (!favoured && unit.cur < distance && leastSize != 1) continue;
-    if (side != kSideAxis && leastSize != 1 && HexAdjacentToEnemyHex(unit.hex(), side)) continue;
-    const int score = ReachScore(id, hex, gAIUnitTable[id].attack / (distance + 1));
-    if (score > bestScore) {
-      bestScore = score;
-      best = id;
-    }
-  }
-  return best;
+    if (!favoured && unit.cur < distance && leastSize != 1) return 0;
+    if (side != kSideAxis && leastSize != 1 && HexAdjacentToEnemyHex(unit.hex(), side)) return 0;
+    return score;
+  });
 }
 
 UnitId PickUnitForHexByDistance(Hex hex, UnitId frontUnit, int leastSize) {
-  UnitId best = 0;
-  int bestScore = 0;
-  for (UnitId id : UnitIds()) {
-    if (!IsFreeNearbyUnit(id, frontUnit, leastSize)) continue;
+  const UnitId best = StrongestFor(hex, frontUnit, leastSize, [hex](UnitId id, int distance, int score) {
     const unit_s& unit = gUnits[id];
-    const int distance = DistanceUnitToHex(id, hex);
-    if (distance >= unit.cur || !CanUnitEnterHex(id, hex)) continue;
-    int score = ReachScore(id, hex, gAIUnitTable[id].attack / (distance + 1));
-    if (gAINoGoCache.get(unit.hex())) score *= 10;
-    if (score > bestScore) {
-      bestScore = score;
-      best = id;
-    }
-  }
+    if (distance >= unit.cur || !CanUnitEnterHex(id, hex)) return 0;
+    return gAINoGoCache.get(unit.hex()) ? score * 10 : score;
+  });
   if (best > 0) {
     gUnits[best].tx = hex.x;
     gUnits[best].ty = hex.y;

@@ -40,7 +40,6 @@ constexpr int kNoScore = 9999;
 constexpr int kReinforcedLimit = 95;
 
 int Network(Hex hex) { return gSupplyTrace.get(hex); }
-bool OnNetwork(Hex hex) { return Network(hex) > 0; }
 bool InEnemyZone(Hex hex, Side side) { return HexInEnemyZoc(hex, side); }
 bool IsOwnSubUnit(UnitId id) { return gUnits[id].subTo == id; }
 void SpendMoves(unit_s& unit) { unit.cur = unit.curStrat = 0; }
@@ -84,7 +83,8 @@ int BringScore(UnitId id, Hex hex) {
 
 bool FitsFirstStage(UnitId id, Hex hex, int pass) {
   const unit_s& unit = gUnits[id];
-  if ((pass == 0 && unit.motorized > 0) || !TaskedButBig(id) || unit.role == 1 || !OnNetwork(unit.hex())) return false;
+  if ((pass == 0 && unit.motorized > 0) || !TaskedButBig(id) || unit.role == 1 || !IsHexTraced(unit.hex()))
+    return false;
   if (!IsLineNation(unit) || IsSupportUnit(id) || IsArtilleryTypeUnit(id)) return false;
   if (pass == 0 && Network(unit.hex()) >= kDeepPocketNetwork && DistanceUnitToHex(id, hex) >= unit.cur / 2)
     return false;
@@ -227,7 +227,7 @@ struct Sending {
     if ((IsOwnSubUnit(id) && gAIPosture >= 1) || !IsOfFront(unit, pass) || !IsOfNation(unit)) return false;
     if (!IsMobileEnough(id, rule.mobileOnly || pass == 2)) return false;
     if (ToeOf(unit).type == kToeTypeSecurity && rule.leastKind != 1) return false;
-    if (!OnNetwork(unit.hex()) || UnitKindSizeCode(id) < rule.leastKind || !CanUnitEnterHex(id, hex)) return false;
+    if (!IsHexTraced(unit.hex()) || UnitKindSizeCode(id) < rule.leastKind || !CanUnitEnterHex(id, hex)) return false;
     if (TestUnitAndAttached(id)) return false;
     if (pass == 0 && (unit.tx < 1 || MapHexSteps({unit.tx, unit.ty}, hex) > 12)) return false;
     return IsUnitNotEncircled(id);
@@ -243,7 +243,7 @@ struct Sending {
       network = 1;
     }
     int score = kNoScore;
-    if (rule.mobileOnly && unit.y > 213 && gAIPosture < 1) {
+    if ((rule.mobileOnly || pass == 2) && unit.y > 213 && gAIPosture < 1) {
       score = near + 100;
     } else if (hasTarget && MapHexSteps({unit.tx, unit.ty}, hex) <= 16) {
       score = MapHexSteps({unit.tx, unit.ty}, hex) + 1;
@@ -262,23 +262,25 @@ bool PutsSentUnitOnHex(UnitId id, Hex hex, bool strict) {
                     !DateIsBefore(1941, 10, 15));
 }
 
-// Advances a unit to the hex and, where it may, puts it there; true when it stands on the hex.
-bool BringOnto(UnitId id, Hex hex, bool adjacent) {
-  AIAdvanceUnitTo(id, hex);
+// Puts a unit that has advanced as far as it could onto the hex, where it may; true when it stands there.
+bool PutOnto(UnitId id, Hex hex, bool adjacent) {
   unit_s& unit = gUnits[id];
   unit.cur = std::max<int>(unit.cur, 1);
   AIRelocateUnit(id, hex, adjacent);
   return unit.hex() == hex;
 }
 
+bool BringOnto(UnitId id, Hex hex, bool adjacent) {
+  AIAdvanceUnitTo(id, hex);
+  return PutOnto(id, hex, adjacent);
+}
+
 // --- Holding ---
 
 int CombatUnitsOfSide(Hex hex, Side side) { return ListSideCombatUnitsInHex(hex, side); }
 
-bool IsHeldEnough(Hex hex, Side side, int rings) {
-  const int units = CombatUnitsOfSide(hex, side);
-  return units > 2 || (units > 1 && rings > 9) || (units >= 1 && rings > 14);
-}
+// `units`: the defenders counted so far.
+bool IsHeldEnough(int units, int rings) { return units > 2 || (units > 1 && rings > 9) || (units >= 1 && rings > 14); }
 
 UnitId StrongestReinforcement(Hex hex, UnitId frontHq) {
   if (gGame.side == kSideSoviet && !DateIsBefore(1942, 8, 1)) {
@@ -304,7 +306,7 @@ UnitId ReinforceOnce(Hex hex, UnitId frontHq) {
     SpendMoves(unit);
     return candidate;
   }
-  if (BringOnto(candidate, hex, true)) {
+  if (PutOnto(candidate, hex, true)) {
     SetAIUnitStatus(candidate, UnitStatus::AiTasked);
     return candidate;
   }
@@ -328,7 +330,7 @@ void PrepareDefenders(Hex hex, int front) {
     const UnitId pointHq = point > 0 ? gFrontPoints[point].hqs[1] : 0;
     if (pointHq > 0) {
       if (unit.hhq != pointHq) SetUnitHq(id, pointHq);
-    } else if (point == 0 && frontHq > 0 && unit.hhq != frontHq && gUnits.get(unit.hhq).hhq != frontHq) {
+    } else if (frontHq > 0 && unit.hhq != frontHq && gUnits.get(unit.hhq).hhq != frontHq) {
       SetUnitHq(id, frontHq);
     }
   }
@@ -373,7 +375,7 @@ void AIGarrisonHex(Hex hex, bool lock) {
   const Side side = gGame.side;
   const UnitStatus status = lock ? UnitStatus::AiLocked : UnitStatus::AiTasked;
   if (HexController(hex) != side || DistanceToNearestEnemy(hex, side, kGarrisonReach + 1) > kGarrisonReach) return;
-  if (OnNetwork(hex)) {
+  if (IsHexTraced(hex)) {
     if (!HexHasFerryNeighbour(hex)) DisbandType20UnitsInHex(hex);
     AIPullUnitsOutOfHex(hex, side, 3);
     AIThinStackInHex(hex, side, 0);
@@ -387,7 +389,7 @@ void AIGarrisonHex(Hex hex, bool lock) {
       return;
     }
   }
-  if (!OnNetwork(hex)) return;
+  if (!IsHexTraced(hex)) return;
   UnitId garrison = PickUnitForHexByStrength(hex, 0, 9);
   const bool tooFar =
       garrison > 0 && SideLevelPercent(side) < 110 && DistanceUnitToHex(garrison, hex) >= gUnits[garrison].cur;
@@ -411,14 +413,15 @@ int AIReinforceHex(Hex hex, int front, int distance) {
   AIGarrisonHex(hex, false);
   const int rings = EnemyUnitRingDistance(hex, side, distance);
   if (rings >= distance) return rings;
-  if (!OnNetwork(hex) || HexController(hex) != side) return 0;
+  if (!IsHexTraced(hex) || HexController(hex) != side) return 0;
   const UnitId frontHq = front > 0 ? gFrontRecords.get(front).hq : 0;
   DisbandType20UnitsInHex(hex);
   AIPullUnitsOutOfHex(hex, side, 9);
   if (rings < 6 || CombatUnitsOfSide(hex, side) > 2) AIThinStackInHex(hex, side, 0);
   HoldUnitsInHex(hex);
   int counted = CombatUnitsOfSide(hex, side);
-  for (int round = 0; round < 3 && !IsHeldEnough(hex, side, rings) && counted <= 2; ++round) {
+  // A unit that is brought only when no candidate was found does not count.
+  for (int round = 0; round < 3 && !IsHeldEnough(counted, rings); ++round) {
     const UnitId came = ReinforceOnce(hex, frontHq);
     if (came == 0) continue;
     gUnits[came].maxTOE = kReinforcedLimit;

@@ -209,6 +209,7 @@ bool AIMoveUnitByWater(UnitId id, Hex hex) {
   OrderUnitAlone(id, hex);
   HexPath path;
   if (FindWaterPath(gUnits[id].hex(), hex, &path) < 1) return false;
+  SetOrderMovePath(path);
   AIExecuteUnitMove(id, hex);
   return gUnits[id].hex() == hex;
 }
@@ -222,6 +223,7 @@ bool AIMoveUnitBySea(UnitId id, Hex hex) {
   const int length = FindWaterPath(unit.hex(), hex, &path);
   if (length < 1 || length > unit.cur) return false;
   OrderUnitAlone(id, hex);
+  SetOrderMovePath(path);
   AIExecuteUnitMove(id, hex);
   return unit.hex() == hex;
 }
@@ -255,6 +257,7 @@ void AIExecuteUnitMove(UnitId id, Hex hex) {
     RebuildHexStacks();
   }
   gGame.selectedStack.Clear();
+  SetOrderMovePath({});
   FightBattleOfMove();
 }
 

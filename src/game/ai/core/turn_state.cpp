@@ -125,6 +125,7 @@ void SetAIProgressStep(int step) {
 
 void ResetAITurnState() {
   gAIPostureFloor = 0;
+  gAIMotorizedAllowance = 1;
   ClearAIUnitCommitFlags();
   gAIReachMark.clear();
 }

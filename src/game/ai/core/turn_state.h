@@ -72,7 +72,8 @@ void ClearAIOrderStates(Side side);
 // Shows a sub-step (taken mod 100, kept in the game record) in the progress window, asks for the map to be redrawn and
 // keeps the window alive.
 void SetAIProgressStep(int step);
-// Resets the per-turn values above, as the drivers do before a side's computer turn.
+// Resets the per-turn values above (the motorized allowance to 1), as the turn sequence does at the end of each
+// side's turn.
 void ResetAITurnState();
 
 }  // namespace qv

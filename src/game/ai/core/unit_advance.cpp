@@ -117,7 +117,8 @@ class Advance {
       if (HexIsWater(unit_.hex())) unit_.loaded = kLoadedSea;
       return false;
     }
-    if (!embarked_) {
+    // Going aboard from land costs once; a unit that starts at sea has paid.
+    if (!embarked_ && !HexIsWater(unit_.hex())) {
       unit_.curStrat = std::max(unit_.curStrat - kSeaEmbarkCost, 0);
       embarked_ = true;
     }

@@ -20,6 +20,7 @@
 #include "game/rules/hex/enemy_contact.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
+#include "game/rules/hex/map_areas.h"
 #include "game/rules/move/placement.h"
 #include "game/rules/move/rail_loading.h"
 #include "game/rules/supply/supply_trace.h"
@@ -44,16 +45,10 @@ constexpr std::uint8_t kHoldStackMark = 9;
 constexpr std::uint8_t kHoldBrigadeMark = 8;
 
 int Network(Hex hex) { return gSupplyTrace.get(hex); }
-bool OnNetwork(Hex hex) { return Network(hex) > 0; }
 bool IsHq(const unit_s& unit) { return unit.hq > kHqNone; }
 bool HasMoveTarget(const unit_s& unit) { return unit.tx > 0; }
 bool IsFort(const unit_s& unit) { return ToeOf(unit).type == kToeTypeFort; }
 bool IsCityFort(const unit_s& unit) { return ToeOf(unit).obClass == kToeClassCityFort; }
-
-bool IsExcludedNationHex(Hex hex) {
-  constexpr int kNations[] = {17, 18, 41, 45, 50};
-  return std::ranges::count(kNations, gHexes.get(hex).nation) > 0;
-}
 
 bool IsLoneRifleBrigade(UnitId id, Hex hex) {
   if (!UnitNameContains(id, "Rifle Brigade")) return false;
@@ -80,7 +75,7 @@ bool IsBarredFromRelocation(UnitId id, Hex hex) {
   if (IsFort(unit) || IsInAIExcludedBox(hex) || IsCityFort(unit)) return true;
   if (HexController(hex) != HexOwner(hex) && unit.move / 2 < Network(hex) / 1000) return true;
   if (unit.hq == kHqAirBase || HexController(hex) != unit.player) return true;
-  if (!IsHq(unit) && !OnNetwork(unit.hex())) return true;
+  if (!IsHq(unit) && !IsHexTraced(unit.hex())) return true;
   if (unit.routed != 0) return true;
   if (unit.hqSupply < 0 && gAINetworkGrid.get(unit.hex()) == 0) return true;
   return !IsUnitNotEncircled(id);
@@ -94,7 +89,7 @@ bool IsPlainlyAllowed(UnitId id, Hex hex) {
       unit.move >= DistanceToTargetFrom(unit, id, hex) && ListSideCombatUnitsInHex(hex, unit.player) == 0) {
     return true;
   }
-  return HasMoveTarget(unit) && unit.cur > 0 && OnNetwork(unit.hex()) && OnNetwork(hex);
+  return HasMoveTarget(unit) && unit.cur > 0 && IsHexTraced(unit.hex()) && IsHexTraced(hex);
 }
 
 bool IsRefusedTarget(UnitId id, Hex hex) {
@@ -107,15 +102,15 @@ bool IsRefusedTarget(UnitId id, Hex hex) {
   if (!IsHq(unit) && status == UnitStatus::AiTasked) return true;
   if (hex.y < 1 || (hex.y < 50 && gAIInfluence.get(hex).get(OtherSide(unit.player)) == 0)) return true;
   if (HexIsWater(hex) || HexController(hex) != HexOwner(hex) || HexController(hex) != unit.player) return true;
-  if (!OnNetwork(hex) || (distance > 1 && unit.cur <= 0)) return true;
+  if (!IsHexTraced(hex) || (distance > 1 && unit.cur <= 0)) return true;
   return !IsHq(unit) && distance <= 1 && HexInEnemyZoc(unit.hex(), unit.player) && HexInEnemyZoc(hex, unit.player);
 }
 
 bool QualifiesAsSafeHex(Hex hex, Hex centre, int ring, Side side) {
   return hex != centre && HexController(hex) == side && FrontPointAt(hex) == 0 && !gAINoGoCache.get(hex) &&
          IsHexOnMap(hex) && !HexIsWater(hex) && !IsIsolatedLandHex(hex) && HexTerrain(hex) != kTerrainImpassable &&
-         OnNetwork(hex) && MapHexSteps(centre, hex) <= ring && ListSideUnitsInHex(hex, side) <= 2 &&
-         !IsExcludedNationHex(hex) && !IsNearAIRestrictedHex(hex) && !HexAdjacentToEnemyHex(hex, side);
+         IsHexTraced(hex) && MapHexSteps(centre, hex) <= ring && ListSideUnitsInHex(hex, side) <= 2 &&
+         !IsHexOfRestrictedNation(hex) && !IsNearAIRestrictedHex(hex) && !HexAdjacentToEnemyHex(hex, side);
 }
 
 bool IsFortBattalion(UnitId id) { return IsFort(gUnits[id]) && UnitNameContains(id, "Battalion"); }
@@ -164,7 +159,7 @@ bool CanAIMoveUnitToHex(UnitId id, Hex hex) {
   if (IsRefusedTarget(id, hex)) return false;
   const bool openTarget =
       !HexBordersUnusableHex(hex) || HexAdjacentToEnemyHex(hex, gUnits[id].player) || BordersAIRestrictedHex(hex);
-  return OnNetwork(gUnits[id].hex()) && openTarget && CanUnitEnterHex(id, hex) &&
+  return IsHexTraced(gUnits[id].hex()) && openTarget && CanUnitEnterHex(id, hex) &&
          (DistanceUnitToHex(id, hex) < 2 || IsUnitNotEncircled(id));
 }
 
@@ -225,7 +220,7 @@ void AIPullUnitsOutOfHex(Hex hex, Side side, int leastSize) {
       DisbandUnit(id);
     } else if (IsFortBattalion(id)) {
       DisbandUnit(id);
-    } else if (unit.hq != kHqAirBase && !IsFort(unit) && OnNetwork(hex)) {
+    } else if (unit.hq != kHqAirBase && !IsFort(unit) && IsHexTraced(hex)) {
       SendAway(id, hex, side);
     }
   }

@@ -26,7 +26,7 @@ void ClearFrontPicture() {
 
 FrontRecord* FrontOfUnit(UnitId unit) {
   const int front = gUnits.get(unit).front;
-  if (front < 1 || !gFrontRecords.contains(front)) return nullptr;
+  if (front < 1 || !gFrontRecords.contains(front) || gFrontRecords[front].hq == 0) return nullptr;
   return &gFrontRecords[front];
 }
 

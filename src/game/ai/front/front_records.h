@@ -77,7 +77,7 @@ extern int gAICurrentFront;
 
 // Empties the records, the point list (to one empty point), the order and the point marks of the map.
 void ClearFrontPicture();
-// The record of a unit's front, or nullptr when it serves none.
+// The record of a unit's front, or nullptr when it serves none or its record is empty.
 FrontRecord* FrontOfUnit(UnitId unit);
 // The point on a hex, 0 for none.
 int FrontPointAt(Hex hex);

@@ -32,6 +32,7 @@
 #include "game/rules/unit/unit_position.h"
 #include "game/state/selection.h"
 #include "game/turn/economy/air_base_support.h"
+#include "game/turn/housekeeping.h"
 #include "game/turn/phase_progress.h"
 #include "game/turn/supply/supply_draws.h"
 #include "game/turn/turn_logs.h"
@@ -245,6 +246,8 @@ void RunAirExecution(Side side) {
   gAirExecutionProgress = {.stepsPlanned = CountFlyingDirectives(side)};
   // The panel shows a computer side's steps, and lets a player follow the missions page by page.
   ProgressPanel panel;
+  // The log keeps the air execution lines through the logistics phase; this execution's lines replace them.
+  PurgeGameLog(LogCategory::AirExecution);
   AddGameEvent(LogCategory::AirExecution, u"Air execution of the %s side, turn %d",
                side == kSideAxis ? u"Axis" : u"Soviet", gGame.turn);
   for (int day = 0; day < kAirDaysPerTurn; ++day) {

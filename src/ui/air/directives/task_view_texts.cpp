@@ -1,7 +1,6 @@
 // What a directive's counter says under the pointer, its menu, and what a click on it does.
 
 #include <array>
-#include <numeric>
 #include <string>
 
 #include "engine/gfx/input_state.h"
@@ -19,6 +18,7 @@
 #include "game/text/names.h"
 #include "ui/air/air_task_views.h"
 #include "ui/air/directive_editor.h"
+#include "ui/air/directive_results.h"
 #include "ui/map/commands/popup_list.h"
 #include "ui/map/commands/popup_menu.h"
 #include "ui/screens/navigation.h"
@@ -31,8 +31,6 @@ constexpr std::array<const char16_t*, 5> kFlyWeather{u"All", u"> Poor", u"> Fair
 constexpr std::array<const char16_t*, 3> kIntensityLevels{u"Low", u"Medium", u"High"};
 constexpr char16_t kSeparator[] = u"_________________________~";
 
-int Total(const Array<std::int32_t, kAirDaysPerTurn>& days) { return std::accumulate(days.begin(), days.end(), 0); }
-
 void AppendAssignment(std::u16string& text, const AirTaskMapView& view) {
   const std::u16string forces = AssignedForcesText(view.aogs, view.groups);
   text += forces.empty() ? u"Auto Assignment" : u"Assigined            " + forces;
@@ -42,10 +40,11 @@ void AppendAssignment(std::u16string& text, const AirTaskMapView& view) {
 void AppendResults(std::u16string& text, const airTask_s& task) {
   text += u"~";
   text += kSeparator;
-  text += Format(u"Battles              %d~", CountDirectiveBattles(task.index));
-  text += Format(u"Sorties              %d~", Total(task.sorties));
-  text += Format(u"Losses               %d~", Total(task.losses));
-  text += Format(u"Enemy Air Losses     %d~", Total(task.enemyLosses));
+  const DirectiveResults results = TurnResults(task.index);
+  text += Format(u"Battles              %d~", results.battles);
+  text += Format(u"Sorties              %d~", results.sorties);
+  text += Format(u"Losses               %d~", results.losses);
+  text += Format(u"Enemy Air Losses     %d~", results.enemyLosses);
 }
 
 // Each action finds the directive again by its index, and redraws the map.

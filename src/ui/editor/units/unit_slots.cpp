@@ -23,6 +23,7 @@
 #include "game/turn/supply/supply_needs.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/editor/editor_state.h"
+#include "ui/editor/equipment/equipment_editors.h"
 #include "ui/editor/units/unit_actions.h"
 #include "ui/editor/units/units_editor.h"
 
@@ -65,6 +66,7 @@ void PickSlotElement(int slot) {
 void EditSlotElement(int slot) {
   gEditElementSlot = slot;
   gUnitsEditor.scrollToCurrent = true;
+  gEquipmentEditor.scrollToCurrent = true;
   gEditGroundElement = Current().sqd[slot].u;
   LeaveUnitsEditorFor(kWindowEditorGroundElements);
 }

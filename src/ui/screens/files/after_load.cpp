@@ -1,10 +1,10 @@
 #include "ui/screens/files/after_load.h"
 
 #include "engine/hex_grid.h"
+#include "game/csv/csv_run.h"
 #include "game/data/hex_map.h"
 #include "game/state/run_flags.h"
 #include "game/state/selection.h"
-#include "ui/editor/editor_screens.h"
 #include "ui/map/terrain/terrain_batch.h"
 #include "ui/report/report_screen.h"
 #include "ui/screens/game/find_window.h"

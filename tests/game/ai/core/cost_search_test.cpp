@@ -39,6 +39,17 @@ TEST_F(AIPathCostSearchTest, OffTheMapOrOutOfReachIsNoPath) {
   EXPECT_EQ(AIPathCostSearch({110, 120}, {130, 120}, nullptr, 8, 0), kNoPath);
 }
 
+TEST_F(AIPathCostSearchTest, TheTraceGivesUpWhenTheRouteUsesTheBudgetBarFive) {
+  AddLand({100, 110}, {240, 140}, kSideSoviet);
+  // On the enemy's clear ground a plain budget pays a point a hex, so only the length of the route counts.
+  EXPECT_EQ(AIPathCostSearch({110, 120}, {114, 120}, nullptr, 10, 0), 4);
+  EXPECT_EQ(AIPathCostSearch({110, 120}, {115, 120}, nullptr, 10, 0), 0);
+  EXPECT_EQ(AIPathCostSearch({110, 120}, {111, 120}, nullptr, 5, 0), 0);
+  // However large the budget, no route is longer than 99 hexes.
+  EXPECT_EQ(AIPathCostSearch({110, 120}, {209, 120}, nullptr, 500, 0), 99);
+  EXPECT_EQ(AIPathCostSearch({110, 120}, {210, 120}, nullptr, 500, 0), 0);
+}
+
 TEST_F(AIPathCostSearchTest, MarkedRoutesStayOnLand) {
   AddSea({120, 110}, {121, 140});
   AddLand({122, 110}, {140, 140}, kSideSoviet);

@@ -76,6 +76,13 @@ TEST_F(AITurnStateTest, OnlyTheSidesPhaseMarksAreCleared) {
             std::tuple(UnitStatus::None, UnitStatus::None, UnitStatus::AiTasked, UnitStatus::AiFirstMark));
 }
 
+TEST_F(AITurnStateTest, TheEndOfASidesTurnGivesBackTheMotorizedAllowance) {
+  gAIMotorizedAllowance = 4;
+  gAIPostureFloor = 1;
+  ResetAITurnState();
+  EXPECT_EQ(std::tuple(gAIMotorizedAllowance, gAIPostureFloor), std::tuple(1, 0));
+}
+
 TEST_F(AITurnStateTest, ProgressStepWrapsAtAHundred) {
   SetAIProgressStep(142);
   EXPECT_EQ(gGame.aiProgressStep, 42);
@@ -95,6 +102,32 @@ TEST_F(AITurnStateTest, StrengthKeepsThePartsOfTheRatingByGround) {
   ComputeAIUnitStrengths();
   EXPECT_EQ(std::tuple(gAIUnitTable[id].attack, gAIUnitTable[id].defence, gAIUnitTable[id].byTerrainClass[0]),
             std::tuple(0, 0, 0));
+}
+
+TEST_F(AITurnStateTest, TheSingleValueWithPositionWeighsTheGroundWhereTheUnitIsSent) {
+  AddLand({100, 110}, {140, 140}, kSideAxis);
+  gGame.side = kSideSoviet;
+  const UnitId corps = AddHq("Corps", kSideAxis, {105, 120});
+  AddLeader("General", kNationGermany, corps, 8);
+  gGroundTypes[kRifleSquadClass].combatValue = 100;
+  const UnitId id = AddDivision(kSideAxis, {110, 120}, corps);
+  const int anywhere = ComputeUnitAIDefenceStrength(id, false);
+  ASSERT_GT(anywhere, 0);
+  EXPECT_EQ(ComputeUnitAIDefenceStrength(id, true), anywhere);
+
+  // Fort 2 on a mountain: a multiplier of 6, from which the unit, cut off here, is no longer halved for it.
+  gHexes(110, 120).terrain = kTerrainMountain;
+  gHexControl(110, 120).fortPoints = 100;
+  EXPECT_EQ(ComputeUnitAIDefenceStrength(id, false), anywhere);
+  const int dugIn = ComputeUnitAIDefenceStrength(id, true);
+  EXPECT_GT(dugIn, 11 * anywhere);
+  EXPECT_LT(dugIn, 13 * anywhere);
+
+  // A reserve counts where its order sends it, and stays where it is.
+  gUnits[id].reserve = 1;
+  gGame.selectedStack.target = {115, 120};
+  EXPECT_EQ(ComputeUnitAIDefenceStrength(id, true), anywhere);
+  EXPECT_EQ(gUnits[id].hex(), (Hex{110, 120}));
 }
 
 }  // namespace

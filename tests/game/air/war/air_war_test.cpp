@@ -181,6 +181,16 @@ TEST_F(AirWarTest, ADirectiveThatIsOffOrOfTheOtherSideDoesNotFly) {
   EXPECT_EQ(Total(gAirTask[off].sorties), 0);
 }
 
+TEST_F(AirWarTest, AnAirExecutionDropsTheAirExecutionLinesOfTheLastOne) {
+  AddGameEvent(LogCategory::AirExecution, u"Last turn's mission");
+  AddGameEvent(LogCategory::Freight, u"Freight line");
+  RunAirExecution(kSideAxis);
+  const std::vector<std::u16string> air = TakeLog(LogCategory::AirExecution);
+  EXPECT_FALSE(air.empty());
+  EXPECT_EQ(std::ranges::count(air, u"Last turn's mission"), 0);
+  EXPECT_EQ(TakeLog(LogCategory::Freight), std::vector<std::u16string>{u"Freight line"});
+}
+
 TEST_F(AirWarTest, InterceptorsShootDownBombersAndEveryLossIsBooked) {
   const AirDivId soviet = AddAirArmy("1st Air Army", {80, 20}, kSideSoviet);
   const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);

@@ -1,0 +1,115 @@
+// What the equipment editors share: the list of a table, its search, the way to a picker and back, and the windows.
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "engine/dialogs/prompts.h"
+#include "engine/gfx/fonts.h"
+#include "engine/gui/builders.h"
+#include "engine/gui/panels.h"
+#include "engine/gui/windows.h"
+#include "engine/text/unicode.h"
+#include "engine/theme/gui_colors.h"
+#include "engine/theme/gui_fonts.h"
+#include "game/state/screen.h"
+#include "ui/editor/editor_frame.h"
+#include "ui/editor/equipment/equipment_editors.h"
+#include "ui/editor/picker_frame.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kRowId = 100;
+constexpr int kRowsAboveCurrent = 10;
+
+// As the scenario files have them, by nation id.
+constexpr std::u16string_view kCodes[] = {u"-",  u"GE", u"FI", u"IT", u"RU", u"HU", u"SL", u"BG", u"CZ", u"BE",
+                                          u"NL", u"PL", u"SU", u"US", u"UM", u"BR", u"GR", u"NW", u"YU", u"CN",
+                                          u"IN", u"AS", u"FF", u"SA", u"IT", u"BZ", u"CW", u"FR", u"NZ", u"MO",
+                                          u"PO", u"SW", u"DE", u"TU", u"SZ", u"SP", u"IQ", u"VC", u"AM"};
+
+}  // namespace
+
+std::u16string_view EditorNationCode(int nation) {
+  return nation >= 0 && nation < static_cast<int>(std::size(kCodes)) ? kCodes[nation] : std::u16string_view();
+}
+
+SlotButton DecodeSlotButton(int id, int base) {
+  const int slot = id - base;
+  if (slot < 10) return {0, slot};
+  return {slot / 100, slot % 100};
+}
+
+void RefreshEquipmentEditor() { InvalidateWindow(gCurrentScreen); }
+
+void CloseEquipmentPicker(WindowKey picker) {
+  ClosePanel(picker);
+  OpenPanel(gReturnScreen);
+}
+
+void AddRecordList(const RecordList& list, int step) {
+  const int top = 145 + 2 * step;
+  CurrentElementList()->Reserve(2 * list.count);
+  for (int id = 0; id < list.count; ++id) {
+    const int y = top + id * step;
+    const auto select = [choose = list.select, id] { choose(id); };
+    const Color lit = list.currentColor != 0 ? list.currentColor : GC_FILTER_ON;
+    const Color color = id == list.current && id > 0 ? lit : 0;
+    const ElementRef number = list.numbersArePlain ? AddScrollText(651, y, u"%4.4d)", id)
+                                                   : AddScrollTextButton(kRowId + id, select, 651, y, u"%4.4d)", id);
+    const ElementRef text = AddScrollTextButton(kRowId + id, select, 710, y, list.text(id));
+    if (color != 0) {
+      number.Color(color);
+      text.Color(color);
+    }
+  }
+  const bool requested = std::exchange(gEquipmentEditor.scrollToCurrent, false);
+  SetScrollArea(kScrollVertical, list.left, top, 1010, gCurrentPanel->height - 45);
+  if (requested) gCurrentPanel->savedScrollY = std::max(list.current - kRowsAboveCurrent, 0) * step;
+}
+
+void AddRecordSearch(int findId, int nextId, int step, int count, int* current, std::function<std::u16string(int)> name,
+                     std::u16string_view caption) {
+  const auto search = [count, current, name] {
+    if (const std::optional<int> hit = FindNextPickerRow(*current, count, name, ToWide(gPickSearchText))) {
+      *current = *hit;
+      gEquipmentEditor.scrollToCurrent = true;
+    }
+    RefreshEquipmentEditor();
+  };
+  AddTextButton(
+      findId,
+      [search] {
+        gPickSearchText[0] = '\0';
+        PromptNarrowText(gPickSearchText, sizeof gPickSearchText, u"Enter Search String");
+        search();
+      },
+      651, 8 * step, caption, u"");
+  AddText(681, 8 * step, u"          %s", gPickSearchText);
+  AddTextButton(nextId, search, 651, 9 * step, u"NEXT");
+}
+
+void AddUpgradeLink(int buttonId, int y, int upgrade, int* current, std::u16string name) {
+  if (upgrade < 1 || upgrade == *current) {
+    AddText(110, y, name);
+    return;
+  }
+  AddTextButton(
+      buttonId,
+      [upgrade, current] {
+        *current = upgrade;
+        gEquipmentEditor.scrollToCurrent = true;
+        RefreshEquipmentEditor();
+      },
+      110, y, name);
+}
+
+void RegisterEquipmentEditorWindows() {
+  RegisterDeviceEditorWindows();
+  RegisterGroundElementEditorWindows();
+  RegisterAircraftEditorWindows();
+}
+
+}  // namespace qv

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/gui/windows.h"
+#include "game/data/nation.h"
+#include "game/data/weather.h"
+#include "game/state/run_flags.h"
+#include "game/window_keys.h"
+#include "support/editor_session.h"
+#include "support/gui_driver.h"
+#include "support/headless_app.h"
+#include "ui/editor/editor_state.h"
+#include "ui/editor/nations/nations_editor.h"
+
+namespace qv {
+namespace {
+
+class NationsEditor : public testing::Test {
+ protected:
+  NationsEditor() { StartEditorOn(app, u"Drive on Smolensk", u"Nat/Weather"); }
+  ~NationsEditor() override {
+    gEditorActive = false;
+    gNationsEditor = {};
+  }
+
+  HeadlessApp app;
+};
+
+TEST_F(NationsEditor, TheListSkipsTheUnusedNationsAndTheGraphsScaleInTens) {
+  for (const int hidden : {14, 31, 33, 36, 39, 40, 64}) EXPECT_FALSE(ClickId(kWindowEditorNations, 100 + hidden));
+  ASSERT_TRUE(ClickId(kWindowEditorNations, 100 + 12));
+  ASSERT_EQ(gEditNation, 12);
+
+  struct Case {
+    int lo, hi, bottom, top;
+  };
+  for (const Case c : {Case{43, 67, 30, 70}, Case{100, 100, 90, 100}, Case{0, 5, 0, 10}}) {
+    MoraleTable& table = gNations[12].groundMorale;
+    for (int year = kFirstWarYear; year <= kLastWarYear; ++year) table[year] = {static_cast<uint8_t>(c.hi), 0, 0, 0};
+    for (int year = kFirstWarYear; year <= kLastWarYear; ++year) {
+      for (int q = 1; q < 4; ++q) table[year][q] = static_cast<uint8_t>(c.lo);
+    }
+    const MoraleScale scale = MoraleGraphScale(0, 12);
+    EXPECT_EQ(scale.bottom, c.bottom) << c.lo << ".." << c.hi;
+    EXPECT_EQ(scale.top, c.top) << c.lo << ".." << c.hi;
+  }
+}
+
+TEST_F(NationsEditor, PromptsKeepTheirRanges) {
+  ASSERT_TRUE(ClickId(kWindowEditorNations, 100 + 1));
+  nation_s& germany = gNations[1];
+  germany.roadSystem = 2;
+  for (const char16_t* typed : {u"3", u"-1"}) {
+    ScriptAnswers({typed});
+    ASSERT_TRUE(ClickText(kWindowEditorNations, u"Good (2)"));
+    EXPECT_EQ(germany.roadSystem, 2);
+  }
+  ScriptAnswers({u"0"});
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"Good (2)"));
+  EXPECT_EQ(germany.roadSystem, 0);
+
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"PRODUCTION MODIFIERS"));
+  ASSERT_TRUE(gNationsEditor.productionView);
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"NATION COLOR"));
+  EXPECT_FALSE(gNationsEditor.productionView);
+  EXPECT_TRUE(gNationsEditor.colorView);
+  ScriptAnswers({u"300"});
+  const uint32_t color = germany.color;
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"Red: "));
+  EXPECT_EQ(germany.color, color);
+  ScriptAnswers({u"18"});
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"Red: "));
+  EXPECT_EQ((germany.color >> 16) & 0xFF, 18u);
+}
+
+TEST_F(NationsEditor, WeatherTablesCycleWintersAndShiftBothBandsOfAFront) {
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"EDIT WEATHER EFFECTS"));
+  ASSERT_TRUE(gNationsEditor.showWeather);
+  gWeather.winterType[1942] = kWinterNormal;
+  InvalidateWindow(kWindowEditorNations);
+  RunInputScript();
+  for (const char16_t* next : {u"MILD", u"HARSH", u"NORMAL"}) {
+    ASSERT_TRUE(ClickText(kWindowEditorNations, gWeather.winterType[1942] == kWinterNormal ? u"NORMAL"
+                                                : gWeather.winterType[1942] == kWinterMild ? u"MILD"
+                                                                                           : u"HARSH"));
+    EXPECT_TRUE(PanelShows(kWindowEditorNations, next));
+  }
+  EXPECT_EQ(gWeather.winterType[1942], kWinterNormal);
+
+  gWeather.riverCost[0][kMoveClassFoot][kCrossingMinorRiver][0] = -1;
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"RIVER COSTS"));
+  EXPECT_FALSE(PanelShows(kWindowEditorNations, u"-1"));
+
+  gWeather.fronts[2].airMass = kAirMassPolarContinental;
+  gWeather.fronts[7].airMass = kAirMassPolarContinental;
+  for (int slot : {0, 1}) gWeather.fronts[slot].airMass = kAirMassNone;
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"WEATHER FRONTS"));
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"Edit Shifts"));
+  ASSERT_EQ(gNationsEditor.selectedAirMass, kAirMassPolarContinental);
+  gWeather.fronts[2].shift[0][1] = 0;
+  InvalidateWindow(kWindowEditorNations);
+  RunInputScript();
+  ScriptAnswers({u"5"});
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"Clear"));  // the first cell: clear weather in January
+  EXPECT_EQ(gWeather.fronts[2].shift[0][1], 5);
+  EXPECT_EQ(gWeather.fronts[7].shift[0][1], 5);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "engine/gui/panels.h"
+#include "engine/gui/windows.h"
+#include "engine/text/format.h"
+#include "game/data/air_group.h"
+#include "game/data/toe.h"
+#include "game/data/unit.h"
+#include "game/state/run_flags.h"
+#include "game/state/screen.h"
+#include "game/state/selection.h"
+#include "game/theatre/theater_box.h"
+#include "game/window_keys.h"
+#include "support/editor_session.h"
+#include "support/gui_driver.h"
+#include "support/headless_app.h"
+#include "ui/editor/editor_state.h"
+#include "ui/editor/theater_box_picker.h"
+#include "ui/editor/toe/toe_editor.h"
+
+namespace qv {
+namespace {
+
+constexpr int kFirstYearButton = 70015;
+constexpr int kChainIdButton = 70026;
+
+class ToeEditor : public testing::Test {
+ protected:
+  ToeEditor() { StartEditorOn(app, u"Drive on Smolensk", u"TOE(OB)"); }
+  ~ToeEditor() override {
+    gEditorActive = false;
+    gToeEditor = {};
+  }
+
+  static void Select(ToeId id) { ASSERT_TRUE(ClickId(kWindowEditorToe, 100 + id)); }
+
+  HeadlessApp app;
+};
+
+TEST_F(ToeEditor, PromptsKeepTheirRangesAndThePickersWriteTheCurrentTemplate) {
+  ASSERT_TRUE(IsWindowOpen(kWindowEditorToe));
+  Select(5);
+  ASSERT_EQ(gToeDisplayOb, 5);
+  const int16_t year = gObList[5].firstYear;
+  for (const char16_t* typed : {u"1938", u"1946"}) {
+    ScriptAnswers({typed});
+    ASSERT_TRUE(ClickId(kWindowEditorToe, kFirstYearButton));
+    EXPECT_EQ(gObList[5].firstYear, year);
+  }
+  ScriptAnswers({u"1939"});
+  ASSERT_TRUE(ClickId(kWindowEditorToe, kFirstYearButton));
+  EXPECT_EQ(gObList[5].firstYear, 1939);
+
+  const int count = gObList.size();
+  ScriptAnswers({Format(u"%d", count)});
+  ASSERT_TRUE(ClickId(kWindowEditorToe, kChainIdButton));
+  EXPECT_NE(gObList[5].chainId, count);
+
+  ASSERT_TRUE(ClickId(kWindowEditorToe, 70011));  // Type:
+  ASSERT_TRUE(IsWindowOpen(kWindowPickToeType));
+  ASSERT_TRUE(ClickText(kWindowPickToeType, u"Mountain Infantry"));
+  EXPECT_TRUE(IsWindowOpen(kWindowEditorToe));
+  EXPECT_EQ(gObList[5].type, kToeTypeMountainInfantry);
+
+  ASSERT_TRUE(ClickId(kWindowEditorToe, 70010));  // Class:
+  ASSERT_TRUE(ClickText(kWindowPickObClass, u"Multi-Role"));
+  EXPECT_EQ(gObList[5].obClass, kToeClassMultiRole);
+  ASSERT_TRUE(ClickText(kWindowEditorToe, u"NO-DIVIDE"));
+  EXPECT_EQ(gObList[5].divideMultiRole, 1);
+}
+
+TEST_F(ToeEditor, InsertClearsTheSlotAndDeleteMovesTheRestDown) {
+  Select(7);
+  const oblist_s seventh = gObList[7];
+  const oblist_s eighth = gObList[8];
+  ASSERT_TRUE(ClickText(kWindowEditorToe, u"INSERT"));
+  EXPECT_EQ(gObList[7].nat, 0);
+  EXPECT_EQ(gObList[8].suffix.view(), seventh.suffix.view());
+  ASSERT_TRUE(ClickText(kWindowEditorToe, u"DELETE"));
+  EXPECT_EQ(gObList[7].suffix.view(), seventh.suffix.view());
+  EXPECT_EQ(gObList[8].suffix.view(), eighth.suffix.view());
+
+  // Record 0 is never deleted, and its line is not highlighted.
+  Select(0);
+  const int count = gObList.size();
+  ASSERT_TRUE(ClickText(kWindowEditorToe, u"DELETE"));
+  EXPECT_EQ(gObList.size(), count);
+}
+
+TEST_F(ToeEditor, CopyPicksAWholeTemplateOverTheCurrentOne) {
+  Select(3);
+  ASSERT_TRUE(ClickText(kWindowEditorToe, u"COPY"));
+  ASSERT_TRUE(IsWindowOpen(kWindowPickToe));
+  EXPECT_TRUE(PanelShows(kWindowPickToe, u"PICK TOE(OB) TO COPY (3)"));
+  ASSERT_TRUE(ClickId(kWindowPickToe, 100 + 9));
+  EXPECT_TRUE(IsWindowOpen(kWindowEditorToe));
+  EXPECT_EQ(gObList[3].suffix.view(), gObList[9].suffix.view());
+  EXPECT_EQ(gToeDisplayOb, 3);
+}
+
+TEST_F(ToeEditor, TheChainViewListsHeadsAndCountsTheirUnits) {
+  ToeId head = 0;
+  for (ToeId id : ToeIds()) {
+    if (gObList[id].chainId > 0 && gObList[gObList[id].chainId].chainLink < 1) {
+      head = gObList[id].chainId;
+      break;
+    }
+  }
+  ASSERT_GT(head, 0);
+  ASSERT_TRUE(ClickText(kWindowEditorToe, u"SHOW TOE(OB) CHAINS"));
+  ASSERT_TRUE(PanelShows(kWindowEditorToe, u"BACK TO TOE(OB) EDIT"));
+  ASSERT_TRUE(ClickId(kWindowEditorToe, 100 + head));
+  EXPECT_EQ(gToeEditor.chainSelected, head);
+  EXPECT_TRUE(PanelShows(kWindowEditorToe, Format(u"OB Chain: %d", head)));
+  EXPECT_TRUE(PanelShows(kWindowEditorToe, u"All Units:"));
+
+  ScriptAnswers({u"1943"});
+  ASSERT_TRUE(ClickText(kWindowEditorToe, u"<add new entry>"));
+  EXPECT_GE(gObList[head].chainYear[0], 1941);
+  ASSERT_TRUE(ClickText(kWindowEditorToe, u"ALL CHAINS"));
+  EXPECT_TRUE(gToeEditor.chainOnlyBuildable);
+  ASSERT_TRUE(ClickText(kWindowEditorToe, u"BACK TO TOE(OB) EDIT"));
+  EXPECT_TRUE(PanelShows(kWindowEditorToe, u"SHOW TOE(OB) CHAINS"));
+}
+
+TEST_F(ToeEditor, TheTheaterBoxPickerListsTheMapAndTheGroupsOwnSidesBoxes) {
+  ASSERT_GT(gTheaterBoxes.size(), 1);
+  for (const int side : {kSideAxis, kSideSoviet}) {
+    const std::vector<int> boxes = TheaterBoxesListedFor(side);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front(), 0);
+    for (size_t i = 1; i < boxes.size(); ++i) EXPECT_EQ(gTheaterBoxes[boxes[i]].player, side);
+  }
+  AirGroupId group = 1;
+  while (gAirGroups[group].player != kSideAxis) ++group;
+  gEditAirGroup = group;
+  gReturnScreen = kWindowEditorToe;
+  const int box = TheaterBoxesListedFor(kSideAxis).back();
+  OpenPanel(kWindowPickTheaterBox);
+  ASSERT_TRUE(ClickId(kWindowPickTheaterBox, 100 + box));
+  EXPECT_EQ(gAirGroups[group].theaterBox, box);
+  EXPECT_TRUE(IsWindowOpen(kWindowEditorToe));
+}
+
+}  // namespace
+}  // namespace qv
