@@ -132,6 +132,9 @@ TEST_F(AirDirectivePanel, AConfirmedDirectiveOutlivesItsSelectionAndADraftDoesNo
   ChangeGroundSupportDirective(directive, GetUnitHex(corps));
   RefreshMap();
   app.Tick();
+  // The battle's weather and the aircraft asked for hold ground support too.
+  EXPECT_TRUE(PanelShows(kWindowMap, u"Fly weather : " + FlyWeatherText(gAirTask[directive], -1)));
+  EXPECT_TRUE(PanelShows(kWindowMap, u"Min escort"));
   ASSERT_TRUE(ClickText(kWindowMap, u"CONFIRM DIRECTIVE"));
   app.Tick();
   EXPECT_TRUE(PanelShows(kWindowMap, u"CONFIRMED"));
@@ -155,7 +158,8 @@ TEST_F(AirDirectivePanel, TheSettingsChangeTheDirectiveShown) {
   const DirectiveId directive = gSelectedAirDirective;
   ASSERT_GT(directive, 0);
   const airTask_s& task = gAirTask[directive];
-  const std::uint8_t schedule = task.schedule;
+  // No day set is every day.
+  const int days = task.schedule != 0 ? task.schedule : 0x7f;
   const int weather = task.flyWeather;
   ASSERT_TRUE(ClickText(kWindowMap, u"Active"));
   ASSERT_TRUE(ClickText(kWindowMap, u"Show Flights"));
@@ -163,7 +167,7 @@ TEST_F(AirDirectivePanel, TheSettingsChangeTheDirectiveShown) {
   ASSERT_TRUE(ClickText(kWindowMap, u"Fly weather : " + FlyWeatherText(task, -1)));
   EXPECT_EQ(task.inactive, 1);
   EXPECT_EQ(task.showFlights, 1);
-  EXPECT_EQ(task.schedule, schedule ^ 0b10);
+  EXPECT_EQ(task.schedule, days ^ 0b10);
   EXPECT_EQ(task.flyWeather, (weather + 1) % 5);
 
   platform::ScriptText(u"30");

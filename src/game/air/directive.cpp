@@ -29,10 +29,6 @@ constexpr int kMiddleStrikeOrder = 2;
 
 IdRange DirectiveIds() { return {1, gAirTask.size()}; }
 
-bool IsDaylightMission(AirDirectiveType type) {
-  return type == kDirectiveGroundSupport || type == kDirectiveRecon || type == kDirectiveNavalPatrol;
-}
-
 void ApplyDoctrine(airTask_s& directive, const airDoc_s& doctrine) {
   const int column = directive.type;
   if (doctrine.altitude[column] > 0) directive.altitude = doctrine.altitude[column];
@@ -65,6 +61,10 @@ DirectiveId FindDirectiveSupporting(UnitId hq, Test passes) {
 }
 
 }  // namespace
+
+bool IsDaylightMission(AirDirectiveType type) {
+  return type == kDirectiveGroundSupport || type == kDirectiveRecon || type == kDirectiveNavalPatrol;
+}
 
 void airTask_s::ToggleNight() { night = night == 0 && !IsDaylightMission(type); }
 

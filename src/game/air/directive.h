@@ -121,6 +121,9 @@ struct airTask_s {
 };
 static_assert(sizeof(airTask_s) == 16300 && offsetof(airTask_s, stagingBase) == 44);
 
+// Ground support, recon and naval patrol fly by day only.
+bool IsDaylightMission(AirDirectiveType type);
+
 // Record 0 holds no directive. Every operation takes a plain index into it.
 extern Vector<airTask_s> gAirTask;
 

@@ -36,6 +36,8 @@ void DeleteSelectedAirDirective();
 
 // The settings box of the directive shown, from (x, y); answers its bottom.
 int BuildAirDirectiveSettings(const airTask_s& directive, int x, int y);
+// Escorts fly with its strike: those of the strikes and of ground support.
+bool DirectiveTakesEscorts(int type);
 // Readies the box's own list, framed, for the map window.
 void AirDirectiveSettingsFrame();
 void DrawAirDirectiveSettings();

@@ -39,6 +39,12 @@ ElementRef AddCheckBox(int x, int y, bool ticked, ClickHandler toggle) {
   return AddImageButton(CheckImage(gGame.side, ticked), kAutoId, std::move(toggle), x, y);
 }
 
+void AddLabelledCheckBox(int x, int y, std::u16string_view label, bool ticked, const ClickHandler& toggle) {
+  AddCheckBox(x, y, ticked, toggle);
+  SelectFont(FONT_HEADER_SMALL);
+  AddTextButton(kAutoId, toggle, x + 18, y, u"%s", label);
+}
+
 ElementRef AddRadioButton(int x, int y, bool chosen, ClickHandler choose) {
   return AddImageButton(RadioImage(gGame.side, chosen), kAutoId, std::move(choose), x, y);
 }

@@ -23,6 +23,8 @@ ElementRef AddMetricsButton(int x, int y, ClickHandler open);
 ElementRef AddCaptionedButton(int image, int x, int y, std::u16string_view caption, ClickHandler click);
 
 ElementRef AddCheckBox(int x, int y, bool ticked, ClickHandler toggle);
+// A check box with its label in the small header font to its right; a click on either toggles it.
+void AddLabelledCheckBox(int x, int y, std::u16string_view label, bool ticked, const ClickHandler& toggle);
 ElementRef AddRadioButton(int x, int y, bool chosen, ClickHandler choose);
 
 // A text in the current font that ends at `right`; with a handler it is a button.

@@ -72,9 +72,8 @@ void AddReachSummary(DirectiveId directive, int right, int y) {
     escorts = view.escortAircraft;
   }
   SelectFont(FONT_HEADER_SMALL);
-  const std::u16string text = task.type == kDirectiveSuperiority
-                                  ? Format(u"In reach : %d", strike)
-                                  : Format(u"In reach : %d / %d escorts", strike, escorts);
+  const std::u16string text = DirectiveTakesEscorts(task.type) ? Format(u"In reach : %d / %d escorts", strike, escorts)
+                                                               : Format(u"In reach : %d", strike);
   AddTextRight(right, y, text);
 }
 
@@ -90,13 +89,6 @@ void AddAssignedSummary(DirectiveId directive, int x, int y) {
   AddReachSummary(directive, x + 420, y);
 }
 
-// The box and its label both flip it.
-void AddSwitch(int x, int y, std::u16string_view label, bool on, const ClickHandler& flip) {
-  AddCheckBox(x, y, on, flip);
-  SelectFont(FONT_HEADER_SMALL);
-  AddTextButton(kAutoId, flip, x + 18, y, u"%s", label);
-}
-
 void Flip(bool& option) {
   option = !option;
   RefreshMap();
@@ -104,15 +96,16 @@ void Flip(bool& option) {
 
 void AddSwitches(int x, int y) {
   AdListSwitches& s = gAdListSwitches;
-  AddSwitch(x, y, u"Show Air Groups", s.showAirGroups, [] {
+  AddLabelledCheckBox(x, y, u"Show Air Groups", s.showAirGroups, [] {
     gAdListSwitches.showAirGroups = !gAdListSwitches.showAirGroups;
     if (!gAdListSwitches.showAirGroups) gAdListSwitches.hideAog = false;
     RefreshMap();
   });
-  if (s.showAirGroups) AddSwitch(x + 140, y, u"Hide AOG", s.hideAog, [] { Flip(gAdListSwitches.hideAog); });
-  AddSwitch(x, y + 18, u"Incompatible Types", s.incompatibleTypes, [] { Flip(gAdListSwitches.incompatibleTypes); });
-  AddSwitch(x + 140, y + 18, u"Hide Inactive", s.hideInactive, [] { Flip(gAdListSwitches.hideInactive); });
-  AddSwitch(x + 280, y + 18, u"No Fly Info", s.noFlyInfo, [] { Flip(gAdListSwitches.noFlyInfo); });
+  if (s.showAirGroups) AddLabelledCheckBox(x + 140, y, u"Hide AOG", s.hideAog, [] { Flip(gAdListSwitches.hideAog); });
+  AddLabelledCheckBox(x, y + 18, u"Incompatible Types", s.incompatibleTypes,
+                      [] { Flip(gAdListSwitches.incompatibleTypes); });
+  AddLabelledCheckBox(x + 140, y + 18, u"Hide Inactive", s.hideInactive, [] { Flip(gAdListSwitches.hideInactive); });
+  AddLabelledCheckBox(x + 280, y + 18, u"No Fly Info", s.noFlyInfo, [] { Flip(gAdListSwitches.noFlyInfo); });
 }
 
 bool IsDirective(DirectiveId directive) { return directive > 0 && directive < gAirTask.size(); }

@@ -134,46 +134,21 @@ void AddTargetRows(const airTask_s& directive, int x, int y) {
   });
 }
 
-void AddSwitch(int x, int y, std::u16string_view label, bool on, const ClickHandler& flip) {
-  AddCheckBox(x, y, on, flip);
-  SelectFont(FONT_HEADER_SMALL);
-  AddTextButton(kAutoId, flip, x + 18, y, u"%s", label);
-}
-
+// No day ticked means every day, so the switches show that, and the last day ticked stays.
 void AddSchedule(const airTask_s& directive, int x, int y) {
+  constexpr int kEveryDay = (1 << kAirDaysPerTurn) - 1;
+  const int days = directive.schedule != 0 ? directive.schedule : kEveryDay;
   SelectFont(FONT_HEADER_SMALL);
   AddText(x, y, u"Days");
   for (int day = 0; day < kAirDaysPerTurn; ++day) {
     const int bit = 1 << day;
-    AddSwitch(x + 50 + day * 40, y, kDayLabels[day], (directive.schedule & bit) != 0,
-              OnSelected([bit](airTask_s& d) { d.schedule = static_cast<std::uint8_t>(d.schedule ^ bit); }));
+    AddLabelledCheckBox(x + 50 + day * 40, y, kDayLabels[day], (days & bit) != 0, OnSelected([days, bit](airTask_s& d) {
+                          if ((days ^ bit) != 0) d.schedule = static_cast<std::uint8_t>(days ^ bit);
+                        }));
   }
 }
 
-void AddFlightSettings(const airTask_s& directive, int x, int y) {
-  AddSwitch(x, y, u"Active", directive.inactive == 0,
-            OnSelected([](airTask_s& d) { d.inactive = d.inactive ? 0 : 1; }));
-  AddSwitch(x + 90, y, u"Show Flights", directive.showFlights != 0,
-            OnSelected([](airTask_s& d) { d.showFlights = d.showFlights ? 0 : 1; }));
-  AddSwitch(x + 220, y, u"Show Targets", gAirDirectiveEdit.showingTargets, [] {
-    gAirDirectiveEdit.showingTargets = !gAirDirectiveEdit.showingTargets;
-    RefreshMap();
-  });
-  y += kRow;
-  SelectFont(FONT_HEADER_SMALL);
-  if (directive.type == kDirectiveGroundSupport) {
-    // Its groups fly when the supported HQ's units fight, whatever the day, hour or weather.
-    AddText(x, y, u"Flies in the battles of the supported HQ and the units under it");
-    return;
-  }
-  AddTextButton(kAutoId, OnSelected([](airTask_s& d) {
-                  d.ToggleNight();
-                  AutoAssignDirectiveGroups(d.index);
-                }),
-                x, y, u"Time : %s", directive.TimeOfDayName());
-  AddTextButton(kAutoId, OnSelected([](airTask_s& d) { d.strikeOrder = (d.strikeOrder + 1) % kStrikeOrders; }), x + 130,
-                y, u"Strike order : %d", directive.strikeOrder + 1)
-      .Tooltip(u"Directives of a lower order fly first each day");
+void AddAltitudeButton(const airTask_s& directive, int x, int y) {
   AddTextButton(
       kAutoId,
       [] {
@@ -183,7 +158,48 @@ void AddFlightSettings(const airTask_s& directive, int x, int y) {
         gAirTask[gSelectedAirDirective].altitude = std::clamp(*feet, 1000, 40000);
         RefreshMap();
       },
-      x + 270, y, u"Altitude : %d ft", directive.altitude);
+      x, y, u"Altitude : %d ft", directive.altitude);
+}
+
+void AddFlyWeatherButton(const airTask_s& directive, int x, int y) {
+  AddTextButton(kAutoId, OnSelected([](airTask_s& d) {
+                  d.flyWeather = static_cast<std::uint8_t>((d.flyWeather + 1) % kFlyWeatherSettings);
+                }),
+                x, y, u"Fly weather : %s", FlyWeatherText(directive, -1));
+}
+
+// Ground support flies when the supported HQ's units fight, whatever the day or hour, but the weather over the
+// battle and the aircraft it asks for hold it as they hold the others.
+void AddSupportSettings(const airTask_s& directive, int x, int y) {
+  SelectFont(FONT_HEADER_SMALL);
+  AddText(x, y, u"Flies in the battles of the supported HQ and the units under it");
+  AddFlyWeatherButton(directive, x, y + kRow);
+  AddAltitudeButton(directive, x + 270, y + kRow);
+}
+
+void AddFlightSettings(const airTask_s& directive, int x, int y) {
+  AddLabelledCheckBox(x, y, u"Active", directive.inactive == 0,
+                      OnSelected([](airTask_s& d) { d.inactive = d.inactive ? 0 : 1; }));
+  AddLabelledCheckBox(x + 90, y, u"Show Flights", directive.showFlights != 0,
+                      OnSelected([](airTask_s& d) { d.showFlights = d.showFlights ? 0 : 1; }));
+  AddLabelledCheckBox(x + 220, y, u"Show Targets", gAirDirectiveEdit.showingTargets, [] {
+    gAirDirectiveEdit.showingTargets = !gAirDirectiveEdit.showingTargets;
+    RefreshMap();
+  });
+  y += kRow;
+  if (directive.type == kDirectiveGroundSupport) return AddSupportSettings(directive, x, y);
+  SelectFont(FONT_HEADER_SMALL);
+  if (!IsDaylightMission(directive.type)) {
+    AddTextButton(kAutoId, OnSelected([](airTask_s& d) {
+                    d.ToggleNight();
+                    AutoAssignDirectiveGroups(d.index);
+                  }),
+                  x, y, u"Time : %s", directive.TimeOfDayName());
+  }
+  AddTextButton(kAutoId, OnSelected([](airTask_s& d) { d.strikeOrder = (d.strikeOrder + 1) % kStrikeOrders; }), x + 130,
+                y, u"Strike order : %d", directive.strikeOrder + 1)
+      .Tooltip(u"Directives of a lower order fly first each day");
+  AddAltitudeButton(directive, x + 270, y);
   y += kRow;
   AddTextButton(kAutoId, OnSelected([](airTask_s& d) {
                   d.radius = static_cast<std::uint16_t>((d.radius + 1) % (kMaxDirectiveRadius + 1));
@@ -191,29 +207,27 @@ void AddFlightSettings(const airTask_s& directive, int x, int y) {
                   AutoAssignDirectiveGroups(d.index);
                 }),
                 x, y, u"Area radius : %d", static_cast<int>(directive.radius));
-  AddTextButton(kAutoId, OnSelected([](airTask_s& d) {
-                  d.flyWeather = static_cast<std::uint8_t>((d.flyWeather + 1) % kFlyWeatherSettings);
-                }),
-                x + 130, y, u"Fly weather : %s", FlyWeatherText(directive, -1));
-  if (const std::u16string intensity = IntensityText(directive); !intensity.empty()) {
-    AddText(x + 270, y, u"Intensity : %s", intensity);
-  }
+  AddFlyWeatherButton(directive, x + 130, y);
+  const std::u16string intensity = directive.type == kDirectiveSuperiority ? u"" : IntensityText(directive);
+  if (!intensity.empty()) AddText(x + 270, y, u"Intensity : %s", intensity);
   y += kRow;
   AddSchedule(directive, x, y);
 }
 
 void AddAircraftSettings(const airTask_s& directive, int x, int y) {
   constexpr int kMost = 9999;
-  if (directive.type == kDirectiveGroundSupport) return;
   AddNumberSetting(x, y, u"Strike", directive.requestedStrike, u"Enter strike aircraft (0 automatic)", kMost,
                    &airTask_s::requestedStrike);
   AddNumberSetting(x, y + kRow, u"Min strike", directive.minimumStrike, u"Enter minimum strike aircraft", kMost,
                    &airTask_s::minimumStrike);
-  if (!NeedsEscort(directive.type)) return;
+  if (!DirectiveTakesEscorts(directive.type)) return;
   AddNumberSetting(x + 110, y, u"Escorts", directive.requestedEscorts, u"Enter escort aircraft (0 automatic)", kMost,
                    &airTask_s::requestedEscorts);
   AddNumberSetting(x + 110, y + kRow, u"Min escort", directive.minimumEscorts, u"Enter minimum escort aircraft", kMost,
                    &airTask_s::minimumEscorts);
+  // With partial escorts the strike goes however few escorts come, whatever their minimum.
+  AddLabelledCheckBox(x + 230, y + kRow, u"Partial escorts", directive.partialEscorts != 0,
+                      OnSelected([](airTask_s& d) { d.partialEscorts = d.partialEscorts ? 0 : 1; }));
 }
 
 void AddConfirmRow(const airTask_s& directive, int x, int y) {
@@ -234,16 +248,17 @@ void AddConfirmRow(const airTask_s& directive, int x, int y) {
 
 }  // namespace
 
+bool DirectiveTakesEscorts(int type) { return NeedsEscort(type) || type == kDirectiveGroundSupport; }
+
 void AirDirectiveSettingsFrame() {
   gSettingsList.Reserve(2);
   DrawTextBoxInRect(gSettingsList, gCurrentPanel ? gCurrentPanel->window : 0, gSettingsBox);
 }
 
 int BuildAirDirectiveSettings(const airTask_s& directive, int x, int y) {
-  // Ground support has only its switches, and no aircraft to ask for.
-  const bool support = directive.type == kDirectiveGroundSupport;
-  const int flightRows = support ? 2 : 4;
-  const int aircraftRows = support ? 0 : 2;
+  // Ground support has neither days nor hours, nor an area.
+  const int flightRows = directive.type == kDirectiveGroundSupport ? 3 : 4;
+  constexpr int aircraftRows = 2;
   const int height = kRow * (flightRows + aircraftRows + 4) + 12;
   gSettingsBox = {x - 5, y, x + kAirDirectiveScreenWidth, y + height};
   AirDirectiveSettingsFrame();

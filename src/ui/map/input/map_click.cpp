@@ -174,7 +174,8 @@ bool CancelDirectiveEditing(Hex hex) {
   if (gAirDirectiveEdit.pickedRouteSlot != 0 || IsReturnRoutePoint(hex)) return false;
   DeleteAirHqDirectives(gEditedAirDirectiveHq);
   gSelectedAirDirective = 0;
-  RebuildMap();
+  // The bar names the directive type edited, which is now none.
+  RebuildMapAndBar();
   return true;
 }
 

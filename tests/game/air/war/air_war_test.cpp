@@ -111,7 +111,10 @@ TEST_F(AirWarTest, AGroundAttackKeepsToItsWeatherAndItsAircraftLimits) {
       {"rain, better than fair", kWeatherRain, 2, 0, 0, 0},
       {"cold, better than fair", kWeatherCold, 2, 0, 0, -1},
       {"cold, excellent only", kWeatherCold, 4, 0, 0, 0},
+      {"clear, excellent only", kWeatherClear, 4, 0, 0, -1},
       {"five of twelve asked for", kWeatherClear, 0, 5, 0, 5},
+      {"all twelve, the minimum", kWeatherClear, 0, 0, 12, 12},
+      {"thirteen, one above the twelve", kWeatherClear, 0, 0, 13, 0},
       {"at least twenty", kWeatherClear, 0, 0, 20, 0},
   };
   for (const Case& c : cases) {
@@ -176,42 +179,6 @@ TEST_F(AirWarTest, ADirectiveThatIsOffOrOfTheOtherSideDoesNotFly) {
   gAirTask[off].inactive = 0;
   RunAirExecution(kSideSoviet);
   EXPECT_EQ(Total(gAirTask[off].sorties), 0);
-}
-
-TEST_F(AirWarTest, TheDirectivesWeatherRequestAndMinimumDecideWhatFlies) {
-  struct Case {
-    const char* what;
-    int weather;
-    std::uint8_t flyWeather;
-    std::int16_t requested;
-    std::int16_t minimum;
-    int sorties;  // on the first day
-  };
-  const Case cases[] = {
-      {"all it has, in any weather", kWeatherBlizzard, 0, 0, 0, 12},
-      {"no more than it asks for", kWeatherClear, 0, 5, 0, 5},
-      {"enough for its minimum", kWeatherClear, 0, 0, 12, 12},
-      {"not below its minimum", kWeatherClear, 0, 0, 13, 0},
-      {"better than poor: rain will do", kWeatherRain, 1, 0, 0, 12},
-      {"better than fair: not in rain", kWeatherRain, 2, 0, 0, 0},
-      {"excellent only: not in the cold", kWeatherCold, 4, 0, 0, 0},
-      {"excellent only: clear skies", kWeatherClear, 4, 0, 0, 12},
-  };
-  const DirectiveId id = Directive(kDirectiveGroundAttack, kTarget, bombers);
-  airTask_s& directive = gAirTask[id];
-  directive.schedule = 0b1;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    gHexes[kTarget].weather = static_cast<std::uint8_t>(c.weather);
-    directive.flyWeather = c.flyWeather;
-    directive.requestedStrike = c.requested;
-    directive.minimumStrike = c.minimum;
-    directive.sorties.clear();
-    gAirGroups[bombers].traveled = 0;
-    gGame.airPhaseDone = false;
-    RunAirExecution(kSideAxis);
-    EXPECT_EQ(directive.sorties[0], c.sorties);
-  }
 }
 
 TEST_F(AirWarTest, AnAirExecutionDropsTheAirExecutionLinesOfTheLastOne) {
