@@ -2,6 +2,7 @@
 // factories move to (which the units editor also opens, to attach a unit to a location).
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
@@ -207,7 +208,7 @@ int AddChangeRows(int slot, int k, const factoryChange_s& change, int row, int s
     int most;
   };
   const Number numbers[] = {
-      {u"Size", change.newSize, &factoryChange_s::newSize, u"Enter new size", 1 << 30},
+      {u"Size", change.newSize, &factoryChange_s::newSize, u"Enter new size", std::numeric_limits<int>::max()},
       {u"Damage", change.addDamage, &factoryChange_s::addDamage, u"Enter damage (0-100)", 100},
       {u"Delay", change.newDelay, &factoryChange_s::newDelay, u"Enter delay (0-250)", 250},
   };
@@ -257,7 +258,7 @@ int AddFactoryRows(int slot, int index, int row, int step) {
   SelectFont(FONT_HEADER_SMALL);
   const int shown = std::min(static_cast<int>(factory.changes.size()), kShownFactoryChanges);
   for (int k = 0; k < shown; ++k) row = AddChangeRows(slot, k, factory.changes[k], row, step);
-  AddScrollText(50, y(row) + 2 - 12, u"_______________________________________").Color(kSeparatorColor);
+  AddScrollText(50, y(row) + 2, u"_______________________________________").Color(kSeparatorColor);
   if (shown < kShownFactoryChanges) {
     AddScrollTextButton(
         kAutoId,

@@ -100,7 +100,8 @@ void EditTrucks() {
 
 void Merge() {
   const int other = PromptInteger(u"Enter city ID to merge with");
-  if (other < 0 || other >= kCitySlots) return RefreshLocationsEditor();
+  // A location merged with itself would end up emptied.
+  if (other < 0 || other >= kCitySlots || other == gSelectedCity) return RefreshLocationsEditor();
   const city_s& city = Current();
   if (ShowMessage(u"Merge %s (%d) with %s (%d)?", city.name, gSelectedCity, gCities[other].name, other)) {
     if (const std::optional<int> mismatch = MergeLocations(gSelectedCity, other)) {
