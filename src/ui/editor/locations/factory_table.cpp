@@ -281,10 +281,7 @@ void ChooseProduct(int product) {
 }
 
 void SearchProduct(bool ask) {
-  if (ask) {
-    gPickSearchText[0] = '\0';
-    PromptNarrowText(gPickSearchText, sizeof gPickSearchText, u"Enter Search String");
-  }
+  if (ask) AskPickSearchText();
   gLocationsEditor.pickedProduct = FindFactoryProduct(gLocationsEditor.pickedProduct, ToWide(gPickSearchText));
   InvalidateWindow(kWindowPickFactoryType);
 }
@@ -318,12 +315,6 @@ Picker CityPicker(int window, std::u16string_view title, int titleDrop, ClickHan
   picker.choose = SelectCityInPicker;
   picker.current = gSelectedCity;
   return picker;
-}
-
-void AddCitySearch(int step) {
-  AddTextButton(kAutoId, FindCity, 651, 8 * step, u"FIND:     %s", u"");
-  AddText(681, 8 * step, u"          %s", gPickSearchText);
-  AddTextButton(kAutoId, FindNextCity, 651, 9 * step, u"NEXT");
 }
 
 void ExitMovePicker() {
@@ -389,7 +380,7 @@ void BuildAttachCityPicker(int window) {
                 city.name);
   AddSlotsOf(city);
   AddAttachedUnitsOf(gSelectedCity, step);
-  AddCitySearch(step);
+  AddFindNextButtons(step, FindCity, FindNextCity);
 }
 
 }  // namespace
@@ -438,11 +429,8 @@ void BuildFactoryTypePicker(int window) {
   picker.choose = [products](int row) { ChooseProduct(products[row]); };
   BuildPicker(picker);
   const int step = TextHeight(FONT_EDITOR) + 1;
-  AddTextButton(
-      kAutoId, [] { SearchProduct(true); }, 651, 8 * step, u"FIND:     %s", u"");
-  AddText(681, 8 * step, u"          %s", gPickSearchText);
-  AddTextButton(
-      kAutoId, [] { SearchProduct(false); }, 651, 9 * step, u"NEXT");
+  AddFindNextButtons(
+      step, [] { SearchProduct(true); }, [] { SearchProduct(false); });
   if (const int found = gLocationsEditor.pickedProduct; found != 0) {
     const std::u16string_view label =
         found < 0 ? u"Set factory to Aircraft:  %s (%d)" : u"Set factory to Ground Element:  %s (%d)";
@@ -471,7 +459,7 @@ void BuildMoveFactoriesPicker(int window) {
   SelectFont(FONT_MEDIUM);
   AddText(110, 4 * step - 7, u"%s", current.name);
   SelectFont(FONT_EDITOR);
-  AddCitySearch(step);
+  AddFindNextButtons(step, FindCity, FindNextCity);
   if (!current.name.empty() && current.nat > 0 && gSelectedCity != draft.source) {
     AddTextButton(kAutoId, MoveToCurrentCity, 325, 6 * step, u"Move to:  %s", current.name);
   }

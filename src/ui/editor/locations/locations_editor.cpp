@@ -296,9 +296,7 @@ void AddCommands(int step) {
         RefreshLocationsEditor();
       },
       651, 4 * step, u"CLEAR");
-  AddTextButton(kAutoId, FindCity, 651, 8 * step, u"FIND:    %s", u"");
-  AddText(681, 8 * step, u"          %s", gPickSearchText);
-  AddTextButton(kAutoId, FindNextCity, 651, 9 * step, u"NEXT");
+  AddFindNextButtons(step, FindCity, FindNextCity, u"FIND:    %s");
 }
 
 void AddAttachedUnits(int step) {
@@ -353,8 +351,7 @@ void SearchCities() {
 void RefreshLocationsEditor() { InvalidateWindow(kWindowEditorLocations); }
 
 void FindCity() {
-  gPickSearchText[0] = '\0';
-  PromptNarrowText(gPickSearchText, sizeof gPickSearchText, u"Enter Search String");
+  AskPickSearchText();
   SearchCities();
 }
 
