@@ -254,6 +254,13 @@ std::u16string_view OwnerName(int owner) {
   return u"WA";
 }
 
+// Owner change `e` of the current location, found again at the click: the list may have changed since the build.
+cityOwnerEntry_s* CurrentOwnerChange(int e) {
+  const auto owners = std::ranges::find(gCityOwners, gSelectedCity, &cityOwner_s::city);
+  if (owners == gCityOwners.end() || e >= std::ssize(owners->entries)) return nullptr;
+  return &owners->entries[e];
+}
+
 void AddOwnerChanges(int step) {
   AddText(380, 40 * step, u"Historical City Owner Change");
   AddText(600, 40 * step, u"Est");
@@ -273,13 +280,7 @@ void AddOwnerChanges(int step) {
     AddTextButton(
         kAutoId,
         [e] {
-          // Found again: the list may have changed since the build.
-          if (const cityOwner_s* now = FindCityOwners(gSelectedCity);
-              now && e < static_cast<int>(now->entries.size())) {
-            const int index = static_cast<int>(now - gCityOwners.data());
-            cityOwnerEntry_s& mark = gCityOwners[index].entries[e];
-            mark.marker = mark.marker ? 0 : 1;
-          }
+          if (cityOwnerEntry_s* change = CurrentOwnerChange(e)) change->marker = change->marker ? 0 : 1;
           RefreshLocationsEditor();
         },
         600, y, entry.marker ? u"Yes" : u"No");
