@@ -128,8 +128,8 @@ void OpenSlotElement(int slot) {
 
 void InsertToe() {
   if (!HasCurrent()) return;
-  InsertRecordRenumber(RecordKind::ObList, gToeDisplayOb);
-  Current() = oblist_s{};
+  // A full table takes no new template: the current one is kept as it is.
+  if (InsertRecordRenumber(RecordKind::ObList, gToeDisplayOb) || gToeDisplayOb == 0) Current() = oblist_s{};
   RefreshToeEditor();
 }
 
