@@ -124,5 +124,16 @@ TEST_F(LocationsEditor, AProductPickMakesAFactoryAndTheEmptyProductRemovesIt) {
   for (int slot = 0; slot < kFactorySlots; ++slot) EXPECT_EQ(gCities[city].factory[slot], 0);
 }
 
+TEST_F(LocationsEditor, AMergeWithItselfIsRefusedWithoutAQuestion) {
+  const CityId city = Select([](const city_s& c) { return c.x > 1 && c.nat > 0 && c.pop > 0; });
+  const city_s before = gCities[city];
+  // No answer is scripted for the question: asking it would run the script out.
+  ScriptAnswers({Format(u"%d", city)});
+  ASSERT_TRUE(ClickId(kWindowEditorLocations, kField + 35));
+  EXPECT_EQ(gCities[city].name.view(), before.name.view());
+  EXPECT_EQ(gCities[city].pop, before.pop);
+  EXPECT_EQ(gHexes[gCities[city].hex()].city, city);
+}
+
 }  // namespace
 }  // namespace qv

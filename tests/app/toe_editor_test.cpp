@@ -85,6 +85,16 @@ TEST_F(ToeEditor, InsertClearsTheSlotAndDeleteMovesTheRestDown) {
   const int count = gObList.size();
   ASSERT_TRUE(ClickText(kWindowEditorToe, u"DELETE"));
   EXPECT_EQ(gObList.size(), count);
+
+  // A table whose last stored slot is in use takes no insert, and the current template is not wiped.
+  constexpr int kStoredSlots = 4096;
+  gObList.resize(kStoredSlots);
+  gObList[kStoredSlots - 1].nat = seventh.nat;
+  Select(7);
+  ASSERT_TRUE(ClickText(kWindowEditorToe, u"INSERT"));
+  EXPECT_EQ(gObList.size(), kStoredSlots);
+  EXPECT_EQ(gObList[7].suffix.view(), seventh.suffix.view());
+  EXPECT_EQ(gObList[7].nat, seventh.nat);
 }
 
 TEST_F(ToeEditor, CopyPicksAWholeTemplateOverTheCurrentOne) {

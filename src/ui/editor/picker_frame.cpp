@@ -1,5 +1,7 @@
 #include "ui/editor/picker_frame.h"
 
+#include <utility>
+
 #include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/window.h"
@@ -42,15 +44,11 @@ struct Search {
 void AddSearch(const Picker& picker, int step) {
   const Search search{picker.window, picker.searchCurrent, picker.sourceSize, picker.searchText};
   const auto find = [search] {
-    gPickSearchText[0] = '\0';
-    PromptNarrowText(gPickSearchText, sizeof gPickSearchText, u"Enter Search String");
+    AskPickSearchText();
     search.Run();
   };
-  const std::u16string_view caption = picker.narrowFindCaption ? u"FIND:    %s" : u"FIND:     %s";
-  AddTextButton(kAutoId, find, kNumberX, 8 * step, Format(caption, u""));
-  AddText(kNumberX + 30, 8 * step, Format(u"          %s", gPickSearchText));
-  AddTextButton(
-      kAutoId, [search] { search.Run(); }, kNumberX, 9 * step, u"NEXT");
+  AddFindNextButtons(
+      step, find, [search] { search.Run(); }, picker.narrowFindCaption ? u"FIND:    %s" : u"FIND:     %s");
 }
 
 void AddRows(const Picker& picker, int top, int step) {
@@ -78,6 +76,17 @@ void AddRows(const Picker& picker, int top, int step) {
 }
 
 }  // namespace
+
+void AskPickSearchText() {
+  gPickSearchText[0] = '\0';
+  PromptNarrowText(gPickSearchText, sizeof gPickSearchText, u"Enter Search String");
+}
+
+void AddFindNextButtons(int step, ClickHandler find, ClickHandler next, std::u16string_view caption) {
+  AddTextButton(kAutoId, std::move(find), kNumberX, 8 * step, Format(caption, u""));
+  AddText(kNumberX + 30, 8 * step, Format(u"          %s", gPickSearchText));
+  AddTextButton(kAutoId, std::move(next), kNumberX, 9 * step, u"NEXT");
+}
 
 std::optional<int> FindNextPickerRow(int current, int count, const std::function<std::u16string(int)>& rowText,
                                      std::u16string_view needle) {

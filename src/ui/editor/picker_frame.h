@@ -58,4 +58,9 @@ void BuildPicker(const Picker& picker);
 std::optional<int> FindNextPickerRow(int current, int count, const std::function<std::u16string(int)>& rowText,
                                      std::u16string_view needle);
 
+// FIND's prompt: the kept search text is emptied and asked for anew.
+void AskPickSearchText();
+// FIND and NEXT at the right of a screen, rows 8 and 9, with the kept search text beside FIND.
+void AddFindNextButtons(int step, ClickHandler find, ClickHandler next, std::u16string_view caption = u"FIND:     %s");
+
 }  // namespace qv

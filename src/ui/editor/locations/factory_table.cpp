@@ -2,6 +2,7 @@
 // factories move to (which the units editor also opens, to attach a unit to a location).
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
@@ -207,7 +208,7 @@ int AddChangeRows(int slot, int k, const factoryChange_s& change, int row, int s
     int most;
   };
   const Number numbers[] = {
-      {u"Size", change.newSize, &factoryChange_s::newSize, u"Enter new size", 1 << 30},
+      {u"Size", change.newSize, &factoryChange_s::newSize, u"Enter new size", std::numeric_limits<int>::max()},
       {u"Damage", change.addDamage, &factoryChange_s::addDamage, u"Enter damage (0-100)", 100},
       {u"Delay", change.newDelay, &factoryChange_s::newDelay, u"Enter delay (0-250)", 250},
   };
@@ -257,7 +258,7 @@ int AddFactoryRows(int slot, int index, int row, int step) {
   SelectFont(FONT_HEADER_SMALL);
   const int shown = std::min(static_cast<int>(factory.changes.size()), kShownFactoryChanges);
   for (int k = 0; k < shown; ++k) row = AddChangeRows(slot, k, factory.changes[k], row, step);
-  AddScrollText(50, y(row) + 2 - 12, u"_______________________________________").Color(kSeparatorColor);
+  AddScrollText(50, y(row) + 2, u"_______________________________________").Color(kSeparatorColor);
   if (shown < kShownFactoryChanges) {
     AddScrollTextButton(
         kAutoId,
@@ -280,10 +281,7 @@ void ChooseProduct(int product) {
 }
 
 void SearchProduct(bool ask) {
-  if (ask) {
-    gPickSearchText[0] = '\0';
-    PromptNarrowText(gPickSearchText, sizeof gPickSearchText, u"Enter Search String");
-  }
+  if (ask) AskPickSearchText();
   gLocationsEditor.pickedProduct = FindFactoryProduct(gLocationsEditor.pickedProduct, ToWide(gPickSearchText));
   InvalidateWindow(kWindowPickFactoryType);
 }
@@ -317,12 +315,6 @@ Picker CityPicker(int window, std::u16string_view title, int titleDrop, ClickHan
   picker.choose = SelectCityInPicker;
   picker.current = gSelectedCity;
   return picker;
-}
-
-void AddCitySearch(int step) {
-  AddTextButton(kAutoId, FindCity, 651, 8 * step, u"FIND:     %s", u"");
-  AddText(681, 8 * step, u"          %s", gPickSearchText);
-  AddTextButton(kAutoId, FindNextCity, 651, 9 * step, u"NEXT");
 }
 
 void ExitMovePicker() {
@@ -388,7 +380,7 @@ void BuildAttachCityPicker(int window) {
                 city.name);
   AddSlotsOf(city);
   AddAttachedUnitsOf(gSelectedCity, step);
-  AddCitySearch(step);
+  AddFindNextButtons(step, FindCity, FindNextCity);
 }
 
 }  // namespace
@@ -437,11 +429,8 @@ void BuildFactoryTypePicker(int window) {
   picker.choose = [products](int row) { ChooseProduct(products[row]); };
   BuildPicker(picker);
   const int step = TextHeight(FONT_EDITOR) + 1;
-  AddTextButton(
-      kAutoId, [] { SearchProduct(true); }, 651, 8 * step, u"FIND:     %s", u"");
-  AddText(681, 8 * step, u"          %s", gPickSearchText);
-  AddTextButton(
-      kAutoId, [] { SearchProduct(false); }, 651, 9 * step, u"NEXT");
+  AddFindNextButtons(
+      step, [] { SearchProduct(true); }, [] { SearchProduct(false); });
   if (const int found = gLocationsEditor.pickedProduct; found != 0) {
     const std::u16string_view label =
         found < 0 ? u"Set factory to Aircraft:  %s (%d)" : u"Set factory to Ground Element:  %s (%d)";
@@ -470,7 +459,7 @@ void BuildMoveFactoriesPicker(int window) {
   SelectFont(FONT_MEDIUM);
   AddText(110, 4 * step - 7, u"%s", current.name);
   SelectFont(FONT_EDITOR);
-  AddCitySearch(step);
+  AddFindNextButtons(step, FindCity, FindNextCity);
   if (!current.name.empty() && current.nat > 0 && gSelectedCity != draft.source) {
     AddTextButton(kAutoId, MoveToCurrentCity, 325, 6 * step, u"Move to:  %s", current.name);
   }

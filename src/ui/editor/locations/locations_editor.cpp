@@ -100,7 +100,8 @@ void EditTrucks() {
 
 void Merge() {
   const int other = PromptInteger(u"Enter city ID to merge with");
-  if (other < 0 || other >= kCitySlots) return RefreshLocationsEditor();
+  // A location merged with itself would end up emptied.
+  if (other < 0 || other >= kCitySlots || other == gSelectedCity) return RefreshLocationsEditor();
   const city_s& city = Current();
   if (ShowMessage(u"Merge %s (%d) with %s (%d)?", city.name, gSelectedCity, gCities[other].name, other)) {
     if (const std::optional<int> mismatch = MergeLocations(gSelectedCity, other)) {
@@ -253,6 +254,13 @@ std::u16string_view OwnerName(int owner) {
   return u"WA";
 }
 
+// Owner change `e` of the current location, found again at the click: the list may have changed since the build.
+cityOwnerEntry_s* CurrentOwnerChange(int e) {
+  const auto owners = std::ranges::find(gCityOwners, gSelectedCity, &cityOwner_s::city);
+  if (owners == gCityOwners.end() || e >= std::ssize(owners->entries)) return nullptr;
+  return &owners->entries[e];
+}
+
 void AddOwnerChanges(int step) {
   AddText(380, 40 * step, u"Historical City Owner Change");
   AddText(600, 40 * step, u"Est");
@@ -272,13 +280,7 @@ void AddOwnerChanges(int step) {
     AddTextButton(
         kAutoId,
         [e] {
-          // Found again: the list may have changed since the build.
-          if (const cityOwner_s* now = FindCityOwners(gSelectedCity);
-              now && e < static_cast<int>(now->entries.size())) {
-            const int index = static_cast<int>(now - gCityOwners.data());
-            cityOwnerEntry_s& mark = gCityOwners[index].entries[e];
-            mark.marker = mark.marker ? 0 : 1;
-          }
+          if (cityOwnerEntry_s* change = CurrentOwnerChange(e)) change->marker = change->marker ? 0 : 1;
           RefreshLocationsEditor();
         },
         600, y, entry.marker ? u"Yes" : u"No");
@@ -295,9 +297,7 @@ void AddCommands(int step) {
         RefreshLocationsEditor();
       },
       651, 4 * step, u"CLEAR");
-  AddTextButton(kAutoId, FindCity, 651, 8 * step, u"FIND:    %s", u"");
-  AddText(681, 8 * step, u"          %s", gPickSearchText);
-  AddTextButton(kAutoId, FindNextCity, 651, 9 * step, u"NEXT");
+  AddFindNextButtons(step, FindCity, FindNextCity, u"FIND:    %s");
 }
 
 void AddAttachedUnits(int step) {
@@ -352,8 +352,7 @@ void SearchCities() {
 void RefreshLocationsEditor() { InvalidateWindow(kWindowEditorLocations); }
 
 void FindCity() {
-  gPickSearchText[0] = '\0';
-  PromptNarrowText(gPickSearchText, sizeof gPickSearchText, u"Enter Search String");
+  AskPickSearchText();
   SearchCities();
 }
 

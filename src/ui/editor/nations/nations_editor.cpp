@@ -34,6 +34,7 @@ constexpr int kGraphWidth = 576;
 constexpr int kGraphHeight = 120;
 constexpr int kPointStep = 18;
 constexpr Color kBandColor = 0xFF2B3542;
+constexpr int kPickerSide = 200;  // the colour picker's square; the RGB buttons stand to its right
 
 nation_s& Current() { return gNations[gEditNation]; }
 void Refresh() { InvalidateWindow(kWindowEditorNations); }
@@ -203,7 +204,7 @@ void SetColorByte(int shift, std::u16string_view question) {
 }
 
 void AddColorView() {
-  const int x = gColorPicker.width + 190;
+  const int x = kPickerSide + 190;
   const uint32_t color = Current().color;
   AddTextButton(
       kAutoId, [] { SetColorByte(16, u"Eneter RED color code (0..255)"); }, x, 261, u"Red: %d", (color >> 16) & 0xFF);
@@ -300,6 +301,8 @@ void BuildNationsWeatherEditor(int window) {
   gEditNation = std::clamp(gEditNation, 0, kNationSlots - 1);
   gColorPicker.color = Current().color | 0xFF000000;
   gColorPicker.shown = true;
+  // The other screens that show the picker give it squares of their own sizes.
+  gColorPicker.width = gColorPicker.height = kPickerSide;
   if (gNationsEditor.showWeather) return BuildWeatherTables(step);
   AddTextButton(
       kAutoId,
@@ -328,7 +331,6 @@ void DrawNationsWeatherBackground(int window) {
   const Rect area = GetWindowGeometry(window);
   if (state.productionView) return;
   if (state.colorView) {
-    gColorPicker.width = gColorPicker.height = 200;
     SetColorPickerPosition(gColorPicker, area.left + 20, 261);
     RunRgbColorPicker(gColorPicker);
     return;

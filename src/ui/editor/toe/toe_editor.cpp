@@ -23,6 +23,7 @@
 #include "game/state/selection.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_state.h"
+#include "ui/editor/equipment/equipment_editors.h"
 #include "ui/editor/picker_frame.h"
 #include "ui/image_ids.h"
 
@@ -116,6 +117,8 @@ void OpenSlotElement(int slot) {
   const oblist_s& toe = Current();
   gEditElementSlot = slot;
   gToeEditor.scrollToCurrent = true;
+  // The ground elements editor opens with the element in view.
+  gEquipmentEditor.scrollToCurrent = true;
   gEditGroundElement = toe.sqd[slot] > 0 ? toe.sqd[slot] : ElementNear(slot);
   gReturnScreen = kWindowEditorToe;
   SwitchEditorScreen(kWindowEditorGroundElements);
@@ -125,8 +128,8 @@ void OpenSlotElement(int slot) {
 
 void InsertToe() {
   if (!HasCurrent()) return;
-  InsertRecordRenumber(RecordKind::ObList, gToeDisplayOb);
-  Current() = oblist_s{};
+  // A full table takes no new template: the current one is kept as it is.
+  if (InsertRecordRenumber(RecordKind::ObList, gToeDisplayOb) || gToeDisplayOb == 0) Current() = oblist_s{};
   RefreshToeEditor();
 }
 
@@ -157,8 +160,7 @@ void SearchToe() {
 }
 
 void FindToe() {
-  gPickSearchText[0] = '\0';
-  PromptNarrowText(gPickSearchText, sizeof gPickSearchText, u"Enter Search String");
+  AskPickSearchText();
   SearchToe();
 }
 
@@ -272,9 +274,7 @@ void AddCommands(int step) {
   AddTextButton(kAutoId, DeleteToe, 651, 5 * step, u"DELETE");
   AddTextButton(kAutoId, ClearToe, 651, 6 * step, u"CLEAR");
   AddTextButton(kAutoId, CopyToe, 791, 6 * step, u"COPY");
-  AddTextButton(kAutoId, FindToe, 651, 8 * step, u"FIND:     %s", u"");
-  AddText(681, 8 * step, u"          %s", gPickSearchText);
-  AddTextButton(kAutoId, FindNextToe, 651, 9 * step, u"NEXT");
+  AddFindNextButtons(step, FindToe, FindNextToe);
 }
 
 void ToggleChainView() {
