@@ -2,10 +2,12 @@
 
 #include "engine/gfx/images.h"
 #include "engine/text/format.h"
+#include "game/air/aog/air_div.h"
 #include "game/data/air_group.h"
 #include "game/data/box_ids.h"
 #include "game/data/leader.h"
 #include "game/data/pilot.h"
+#include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
 #include "game/save/save_folders.h"
@@ -141,6 +143,63 @@ TEST_F(AirGroupsEditor, TheAirBasePickerListsAndTakesOnlyAirBases) {
   ASSERT_TRUE(ClickText(kWindowPickHqUnit, Format(u"%4.4d)", other)));
   EXPECT_EQ(gAirGroups[group].base, other);
   EXPECT_EQ(gAirGroups[group].transferTo, 0);
+  EXPECT_EQ(gCurrentScreen, kWindowEditorAirGroups);
+}
+
+// The AOG half of the window on the AOG of a group that stands at one of that AOG's bases.
+class AirDivHalf : public AirGroupsEditor {
+ protected:
+  void SetUp() override {
+    for (AirDivId id = 1; id < gAirDivs.Count() && group == 0; ++id) {
+      const airDiv_c& candidate = gAirDivs.divs[id];
+      for (const AirGroupId member : candidate.groups) {
+        if (candidate.bases.contains(gAirGroups[member].base)) {
+          div = id;
+          group = member;
+          break;
+        }
+      }
+    }
+    ASSERT_GT(group, 0);
+    Show(group);
+    gEditAirDiv = 0;
+    ASSERT_TRUE(ClickId(kWindowEditorAirGroups, 70560));
+    ASSERT_EQ(gEditAirDiv, div);
+  }
+
+  AirDivId div = 0;
+  AirGroupId group = 0;
+};
+
+TEST_F(AirDivHalf, AGroupUnderABaseOfTheLowerBoxLeadsBackToTheGroup) {
+  ASSERT_TRUE(ClickId(kWindowEditorAirGroups, 10000 + group));
+  EXPECT_FALSE(gEditAirDivMode);
+  EXPECT_EQ(gEditAirGroup, group);
+  EXPECT_EQ(gEditAirDiv, 0);
+}
+
+TEST_F(AirDivHalf, TheAirHqPickerPicksTheFoundUnitForTheAog) {
+  const auto label = [](UnitId id) { return Format(u"%s %s", gUnits[id].name, ToeOf(id).suffix); };
+  const auto unique = [&label](UnitId unit) {
+    for (UnitId id : UnitIds()) {
+      if (id != unit && label(id).find(label(unit)) != std::u16string::npos) return false;
+    }
+    return true;
+  };
+  UnitId hq = 0;
+  for (UnitId id : UnitIds()) {
+    if (gUnits[id].airHq != 0 && id != gAirDivs.divs[div].hqLink && unique(id)) {
+      hq = id;
+      break;
+    }
+  }
+  ASSERT_GT(hq, 0);
+  ASSERT_TRUE(ClickId(kWindowEditorAirGroups, 92));
+  ASSERT_TRUE(PanelShows(kWindowPickHqUnit, u"PICK AIR HQ"));
+  ScriptAnswers({label(hq)});
+  ASSERT_TRUE(ClickId(kWindowPickHqUnit, 15));
+  ASSERT_TRUE(ClickId(kWindowPickHqUnit, 17));
+  EXPECT_EQ(gAirDivs.divs[div].hqLink, hq);
   EXPECT_EQ(gCurrentScreen, kWindowEditorAirGroups);
 }
 

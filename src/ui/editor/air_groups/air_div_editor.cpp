@@ -357,7 +357,7 @@ void AddLowerBox(int step) {
   const int top = (28 + static_cast<int>(div.renames.size())) * step;
   const Point origin{gCurrentPanel->x, gCurrentPanel->y};
   EngGui& box = BaseBox();
-  DrawTextBoxInRect(box, gCurrentPanel->key, Rect{0, top, 600, ScreenHeight()}.Moved(origin.x, origin.y));
+  DrawTextBoxInRect(box, gCurrentPanel->window, Rect{0, top, 600, ScreenHeight()}.Moved(origin.x, origin.y));
   const ScopedElementList target(box);
   SelectFont(FONT_EDITOR);
   int y = top + 5;
