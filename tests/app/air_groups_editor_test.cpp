@@ -203,6 +203,15 @@ TEST_F(AirDivHalf, TheAirHqPickerPicksTheFoundUnitForTheAog) {
   EXPECT_EQ(gCurrentScreen, kWindowEditorAirGroups);
 }
 
+TEST_F(AirDivHalf, TheUnitsEditorsHqPickerKeepsItsUnitLinesAfterAVisitHere) {
+  ASSERT_TRUE(ClickText(kWindowEditorAirGroups, u"Units"));
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"HHQ:"));
+  ASSERT_TRUE(PanelShows(kWindowPickHqUnit, u"PICK HQ UNIT"));
+  EXPECT_TRUE(PanelShows(kWindowPickHqUnit, u"Unit: "));
+  EXPECT_TRUE(PanelShows(kWindowPickHqUnit, u"PICK: "));
+  EXPECT_FALSE(PanelShows(kWindowPickHqUnit, u"Air Operational Group:"));
+}
+
 TEST_F(AirGroupsEditor, TheLeadersEditorHoldsTheRankToOneToFive) {
   ASSERT_TRUE(ClickText(kWindowEditorAirGroups, u"Leaders"));
   LeaderId leader = 0;
