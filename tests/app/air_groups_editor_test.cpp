@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/gfx/images.h"
 #include "engine/text/format.h"
 #include "game/air/aog/air_div.h"
 #include "game/data/air_group.h"
@@ -10,17 +9,14 @@
 #include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
-#include "game/save/save_folders.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
 #include "game/state/selection.h"
-#include "support/built_scenarios.h"
+#include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
 #include "ui/editor/air_groups/air_groups_editor.h"
 #include "ui/editor/editor_state.h"
-#include "ui/image_ids.h"
-#include "ui/screens/files/file_commands.h"
 
 namespace qv {
 namespace {
@@ -28,17 +24,7 @@ namespace {
 // The air groups and leaders editors and their pickers, in the real program on "Drive on Smolensk".
 class AirGroupsEditor : public testing::Test {
  protected:
-  AirGroupsEditor() {
-    LinkBuiltGameFolder(app.folder());
-    app.Start();
-    CreateBlankTexture(16, 16, ExitImage(kSideAxis));
-    CreateBlankTexture(16, 16, ExitImage(kSideSoviet));
-    EXPECT_TRUE(ClickText(kWindowMainMenu, u"Editor"));
-    EXPECT_TRUE(ClickText(kWindowEditorMain, u"LOAD SCENARIO"));
-    gChosenSaveName = u"Drive on Smolensk";
-    LoadSelectedFile();
-    EXPECT_TRUE(ClickText(kWindowEditorMain, u"Air Groups"));
-  }
+  AirGroupsEditor() { StartEditorOn(app, u"Drive on Smolensk", u"Air Groups"); }
   ~AirGroupsEditor() override {
     gEditorActive = false;
     gAirGroupsEditor = {};
