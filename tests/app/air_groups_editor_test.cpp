@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/text/format.h"
 #include "game/air/aog/air_div.h"
 #include "game/data/air_group.h"
@@ -17,6 +19,7 @@
 #include "support/headless_app.h"
 #include "ui/editor/air_groups/air_groups_editor.h"
 #include "ui/editor/editor_state.h"
+#include "ui/editor/equipment/equipment_editors.h"
 
 namespace qv {
 namespace {
@@ -162,6 +165,17 @@ TEST_F(AirDivHalf, AGroupUnderABaseOfTheLowerBoxLeadsBackToTheGroup) {
   EXPECT_FALSE(gEditAirDivMode);
   EXPECT_EQ(gEditAirGroup, group);
   EXPECT_EQ(gEditAirDiv, 0);
+}
+
+TEST_F(AirDivHalf, AnAllowedProfileOpensTheAircraftEditorOnThatProfile) {
+  const std::set<int>& allowed = gAirDivs.divs[div].allowedProfiles;
+  ASSERT_FALSE(allowed.empty());
+  const int profile = *allowed.rbegin();
+  ASSERT_TRUE(ClickId(kWindowEditorAirGroups, 41000 + profile));
+  EXPECT_EQ(gCurrentScreen, kWindowEditorAircraft);
+  EXPECT_TRUE(gEquipmentEditor.editAirProfiles);
+  EXPECT_EQ(gEquipmentEditor.airProfile, profile);
+  gEquipmentEditor = {};
 }
 
 TEST_F(AirDivHalf, TheAirHqPickerPicksTheFoundUnitForTheAog) {

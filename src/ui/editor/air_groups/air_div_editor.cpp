@@ -31,6 +31,7 @@
 #include "ui/editor/air_groups/air_groups_editor.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_state.h"
+#include "ui/editor/equipment/equipment_editors.h"
 #include "ui/editor/picker_frame.h"
 #include "ui/map/art/record_art.h"
 #include "ui/screens/bar/air_base_status.h"
@@ -313,8 +314,9 @@ void AddProfileRows(airDiv_c& div, int& y, int step) {
         20, y, u"[x]");
     AddScrollTextButton(
         41000 + profile,
-        [] {
-          ClosePanel(kWindowEditorAirGroups);
+        [profile] {
+          gEquipmentEditor.editAirProfiles = true;
+          gEquipmentEditor.airProfile = profile;
           SwitchEditorScreen(kWindowEditorAircraft);
         },
         50, y, u"%s", gAirTypes.get(profile).name);

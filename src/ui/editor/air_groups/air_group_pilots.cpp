@@ -313,10 +313,7 @@ void AddAirGroupRenameView(int step) {
   AddTextButton(70551, OpenRenamePicker, 140, 6 * step, u"%s (%d)", baseGroup.name, base);
   AddTextButton(
       22, [] { LeaveAirGroupsEditorFor(kWindowPickAircraft); }, 10, 8 * step, u"Aircraft:");
-  const auto openModel = [] {
-    gEditAircraft = Current().airType;
-    SwitchEditorScreen(kWindowEditorAircraft);
-  };
+  const auto openModel = [] { OpenAircraftEditorOn(Current().airType); };
   if (entry.airType > 0) {
     AddTextButton(90, openModel, 140, 8 * step, u"%s [%d]", model.name, entry.airType);
   } else {

@@ -40,6 +40,7 @@
 #include "ui/dialogs/message_box.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
+#include "ui/editor/equipment/equipment_editors.h"
 #include "ui/editor/picker_frame.h"
 #include "ui/editor/units/units_editor.h"
 #include "ui/map/art/record_art.h"
@@ -308,11 +309,6 @@ void AddShortView(int step) {
 
 // --- The air group view ---
 
-void OpenAircraftEditorOn(AircraftId model) {
-  gEditAircraft = model;
-  SwitchEditorScreen(kWindowEditorAircraft);
-}
-
 void AddAircraftRows(int step) {
   const airGroup_s& group = Current();
   AddTextButton(
@@ -543,7 +539,7 @@ void AddAircraftDevices(int step) {
     AddTextButton(
         40000 + j,
         [] {
-          gAirGroupsEditor.scrollToCurrent = true;
+          gEquipmentEditor.scrollToCurrent = true;
           SwitchEditorScreen(kWindowEditorDevices);
         },
         110, y, u"%.25s", gDevices.get(device).name);
@@ -723,6 +719,12 @@ void EditAirGroupDelay() {
 void AddAirGroupsSearchButtons(int step) { AddSearch(step); }
 
 void RefreshAirGroupsEditor() { InvalidateWindow(kWindowEditorAirGroups); }
+
+void OpenAircraftEditorOn(AircraftId model) {
+  gEditAircraft = model;
+  gEquipmentEditor.scrollToCurrent = true;
+  SwitchEditorScreen(kWindowEditorAircraft);
+}
 
 void OpenHqPicker(HqPick pick) {
   gPickUnitToRename = false;
