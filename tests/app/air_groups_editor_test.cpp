@@ -1,24 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "engine/gfx/images.h"
+#include <set>
+
 #include "engine/text/format.h"
+#include "game/air/aog/air_div.h"
 #include "game/data/air_group.h"
 #include "game/data/box_ids.h"
 #include "game/data/leader.h"
 #include "game/data/pilot.h"
+#include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
-#include "game/save/save_folders.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
 #include "game/state/selection.h"
-#include "support/built_scenarios.h"
+#include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
 #include "ui/editor/air_groups/air_groups_editor.h"
 #include "ui/editor/editor_state.h"
-#include "ui/image_ids.h"
-#include "ui/screens/files/file_commands.h"
+#include "ui/editor/equipment/equipment_editors.h"
 
 namespace qv {
 namespace {
@@ -26,17 +27,7 @@ namespace {
 // The air groups and leaders editors and their pickers, in the real program on "Drive on Smolensk".
 class AirGroupsEditor : public testing::Test {
  protected:
-  AirGroupsEditor() {
-    LinkBuiltGameFolder(app.folder());
-    app.Start();
-    CreateBlankTexture(16, 16, ExitImage(kSideAxis));
-    CreateBlankTexture(16, 16, ExitImage(kSideSoviet));
-    EXPECT_TRUE(ClickText(kWindowMainMenu, u"Editor"));
-    EXPECT_TRUE(ClickText(kWindowEditorMain, u"LOAD SCENARIO"));
-    gChosenSaveName = u"Drive on Smolensk";
-    LoadSelectedFile();
-    EXPECT_TRUE(ClickText(kWindowEditorMain, u"Air Groups"));
-  }
+  AirGroupsEditor() { StartEditorOn(app, u"Drive on Smolensk", u"Air Groups"); }
   ~AirGroupsEditor() override {
     gEditorActive = false;
     gAirGroupsEditor = {};
@@ -142,6 +133,83 @@ TEST_F(AirGroupsEditor, TheAirBasePickerListsAndTakesOnlyAirBases) {
   EXPECT_EQ(gAirGroups[group].base, other);
   EXPECT_EQ(gAirGroups[group].transferTo, 0);
   EXPECT_EQ(gCurrentScreen, kWindowEditorAirGroups);
+}
+
+// The AOG half of the window on the AOG of a group that stands at one of that AOG's bases.
+class AirDivHalf : public AirGroupsEditor {
+ protected:
+  void SetUp() override {
+    for (AirDivId id = 1; id < gAirDivs.Count() && group == 0; ++id) {
+      const airDiv_c& candidate = gAirDivs.divs[id];
+      for (const AirGroupId member : candidate.groups) {
+        if (candidate.bases.contains(gAirGroups[member].base)) {
+          div = id;
+          group = member;
+          break;
+        }
+      }
+    }
+    ASSERT_GT(group, 0);
+    Show(group);
+    gEditAirDiv = 0;
+    ASSERT_TRUE(ClickId(kWindowEditorAirGroups, 70560));
+    ASSERT_EQ(gEditAirDiv, div);
+  }
+
+  AirDivId div = 0;
+  AirGroupId group = 0;
+};
+
+TEST_F(AirDivHalf, AGroupUnderABaseOfTheLowerBoxLeadsBackToTheGroup) {
+  ASSERT_TRUE(ClickId(kWindowEditorAirGroups, 10000 + group));
+  EXPECT_FALSE(gEditAirDivMode);
+  EXPECT_EQ(gEditAirGroup, group);
+  EXPECT_EQ(gEditAirDiv, 0);
+}
+
+TEST_F(AirDivHalf, AnAllowedProfileOpensTheAircraftEditorOnThatProfile) {
+  const std::set<int>& allowed = gAirDivs.divs[div].allowedProfiles;
+  ASSERT_FALSE(allowed.empty());
+  const int profile = *allowed.rbegin();
+  ASSERT_TRUE(ClickId(kWindowEditorAirGroups, 41000 + profile));
+  EXPECT_EQ(gCurrentScreen, kWindowEditorAircraft);
+  EXPECT_TRUE(gEquipmentEditor.editAirProfiles);
+  EXPECT_EQ(gEquipmentEditor.airProfile, profile);
+  gEquipmentEditor = {};
+}
+
+TEST_F(AirDivHalf, TheAirHqPickerPicksTheFoundUnitForTheAog) {
+  const auto label = [](UnitId id) { return Format(u"%s %s", gUnits[id].name, ToeOf(id).suffix); };
+  const auto unique = [&label](UnitId unit) {
+    for (UnitId id : UnitIds()) {
+      if (id != unit && label(id).find(label(unit)) != std::u16string::npos) return false;
+    }
+    return true;
+  };
+  UnitId hq = 0;
+  for (UnitId id : UnitIds()) {
+    if (gUnits[id].airHq != 0 && id != gAirDivs.divs[div].hqLink && unique(id)) {
+      hq = id;
+      break;
+    }
+  }
+  ASSERT_GT(hq, 0);
+  ASSERT_TRUE(ClickId(kWindowEditorAirGroups, 92));
+  ASSERT_TRUE(PanelShows(kWindowPickHqUnit, u"PICK AIR HQ"));
+  ScriptAnswers({label(hq)});
+  ASSERT_TRUE(ClickId(kWindowPickHqUnit, 15));
+  ASSERT_TRUE(ClickId(kWindowPickHqUnit, 17));
+  EXPECT_EQ(gAirDivs.divs[div].hqLink, hq);
+  EXPECT_EQ(gCurrentScreen, kWindowEditorAirGroups);
+}
+
+TEST_F(AirDivHalf, TheUnitsEditorsHqPickerKeepsItsUnitLinesAfterAVisitHere) {
+  ASSERT_TRUE(ClickText(kWindowEditorAirGroups, u"Units"));
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"HHQ:"));
+  ASSERT_TRUE(PanelShows(kWindowPickHqUnit, u"PICK HQ UNIT"));
+  EXPECT_TRUE(PanelShows(kWindowPickHqUnit, u"Unit: "));
+  EXPECT_TRUE(PanelShows(kWindowPickHqUnit, u"PICK: "));
+  EXPECT_FALSE(PanelShows(kWindowPickHqUnit, u"Air Operational Group:"));
 }
 
 TEST_F(AirGroupsEditor, TheLeadersEditorHoldsTheRankToOneToFive) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/fonts.h"
-#include "engine/gfx/images.h"
 #include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
 #include "engine/text/format.h"
@@ -14,22 +13,19 @@
 #include "game/data/unit.h"
 #include "game/events/tags.h"
 #include "game/rules/unit/unit_kinds.h"
-#include "game/save/save_folders.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
 #include "game/state/selection.h"
-#include "support/built_scenarios.h"
+#include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/editor/units/units_editor.h"
-#include "ui/image_ids.h"
 #include "ui/map/hex_screen_position.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/zoom.h"
-#include "ui/screens/files/file_commands.h"
 #include "ui/state/detail_modes.h"
 
 namespace qv {
@@ -39,17 +35,7 @@ using namespace platform;  // NOLINT(google-build-using-namespace): the script's
 
 class UnitsEditor : public testing::Test {
  protected:
-  UnitsEditor() {
-    LinkBuiltGameFolder(app.folder());
-    app.Start();
-    CreateBlankTexture(16, 16, ExitImage(kSideAxis));
-    CreateBlankTexture(16, 16, ExitImage(kSideSoviet));
-    EXPECT_TRUE(ClickText(kWindowMainMenu, u"Editor"));
-    EXPECT_TRUE(ClickText(kWindowEditorMain, u"LOAD SCENARIO"));
-    gChosenSaveName = u"Drive on Smolensk";
-    LoadSelectedFile();
-    EXPECT_TRUE(ClickText(kWindowEditorMain, u"Units"));
-  }
+  UnitsEditor() { StartEditorOn(app, u"Drive on Smolensk", u"Units"); }
   ~UnitsEditor() override {
     gEditorActive = false;
     gUnitsEditor = {};

@@ -33,10 +33,11 @@ std::u16string_view ConditionName(int condition) {
 
 class Schedule {
  public:
+  // Each unit's rename entries are gathered once, in id order, so that a turn's renames need no scan of all units.
   explicit Schedule(int side) : side_(side), endTurn_(gGame.lastTurn) {
     for (UnitId id : UnitIds()) {
       const int base = gUnits[id].renameUnit;
-      if (base >= 1 && base < kUnitSlots) renamed_[base] = true;
+      if (base >= 1 && base < kUnitSlots) renames_[base].push_back(id);
     }
   }
 
@@ -53,7 +54,7 @@ class Schedule {
   bool Listed(UnitId id, int nation) const {
     const unit_s& unit = gUnits[id];
     if (unit.player < 1 || unit.nat != nation || (side_ != 0 && unit.player != side_)) return false;
-    return unit.withTurn[0] > 0 || (unit.delay > 0 && unit.delay < endTurn_) || renamed_[id];
+    return unit.withTurn[0] > 0 || (unit.delay > 0 && unit.delay < endTurn_) || !renames_[id].empty();
   }
 
   void AddUnit(UnitId id) {
@@ -68,16 +69,16 @@ class Schedule {
       lines_.push_back({.unit = id, .turn = unit.delay, .what = u"arrives to", .target = place});
     }
     for (int turn = 1; turn < endTurn_; ++turn) {
-      if (renamed_[id]) AddRenames(id, turn);
+      AddRenames(id, turn);
       AddWithdrawals(id, turn);
     }
   }
 
   void AddRenames(UnitId base, int turn) {
     const unit_s& unit = gUnits[base];
-    for (UnitId id : UnitIds()) {
+    for (const UnitId id : renames_[base]) {
       const unit_s& entry = gUnits[id];
-      if (entry.renameUnit != base || entry.delay != turn) continue;
+      if (entry.delay != turn) continue;
       const std::u16string_view condition = ConditionName(entry.renameCondition);
       lines_.push_back({.unit = base,
                         .turn = turn,
@@ -92,7 +93,8 @@ class Schedule {
       if (unit.withTurn[k] != turn) continue;
       const int destination = unit.withDest[k];
       ScheduleLine line{.unit = id, .turn = turn};
-      if (destination < gTheaterBoxes.size()) line.what = destination > 0 ? u"withdraws to" : u"arrives to";
+      if (destination >= 0 && destination < gTheaterBoxes.size())
+        line.what = destination > 0 ? u"withdraws to" : u"arrives to";
       if (destination == kDestinationDisband) {
         line.target = Format(u"DISBANDED (%d)", destination);
       } else if (destination == kDestinationRemove) {
@@ -110,7 +112,7 @@ class Schedule {
 
   int side_;
   int endTurn_;
-  std::vector<bool> renamed_ = std::vector<bool>(kUnitSlots, false);
+  std::vector<std::vector<UnitId>> renames_ = std::vector<std::vector<UnitId>>(kUnitSlots);
   std::vector<ScheduleLine> lines_;
 };
 

@@ -57,7 +57,8 @@ std::u16string_view ModeTitle(Mode mode) {
   return {};
 }
 
-bool HasCurrentAirDiv() { return gEditAirDivMode && gAirDivs.IsValid(gEditAirDiv); }
+// The AOG editor opened the picker on one of its AOGs.
+bool HasCurrentAirDiv() { return FromAirGroups() && gEditAirDivMode && gAirDivs.IsValid(gEditAirDiv); }
 
 std::u16string UnitLabel(UnitId id) { return Format(u"%s %s", gUnits.get(id).name, ToeOf(id).suffix); }
 
@@ -108,8 +109,9 @@ void WriteForAirGroups(Mode mode, int value, bool rowClick) {
 
 void WriteForUnits(int value) {
   const UnitId unit = gSelectedUnit;
-  if (value > kCityLocationBase) {
-    PlaceUnitAtLocation(unit, CityOfLocation(value));
+  if (value >= kCityLocationBase) {
+    // Location 0 is no place; taking its row for a unit id would make the unit's higher HQ a unit that isn't there.
+    if (value > kCityLocationBase) PlaceUnitAtLocation(unit, CityOfLocation(value));
   } else if (value == 0) {
     gUnits[unit].atCity = 0;
     SetUnitHq(unit, 0);
@@ -155,7 +157,6 @@ void AddUnitRows(Picker& picker, Mode mode) {
 
 void AddUnitInfo(int step) {
   const int row = gPickerUnit;
-  const bool location = row >= kCityLocationBase;
   const unit_s& unit = gUnits.get(row);
   AddText(10, 4 * step, u"Unit: %d", row);
   AddText(110, 4 * step - 7, u"%.20s %.25s", unit.name, ToeOf(unit).suffix).Color(GC_FILTER_ON);
@@ -164,8 +165,12 @@ void AddUnitInfo(int step) {
   AddText(401, 4 * step, u"Type:    %d", unit.type);
   AddText(401, 5 * step, u"HQ Type: %d", unit.hq);
   AddText(401, 6 * step, u"Loc:     %d,%d", unit.x, unit.y);
+}
+
+void AddUnitPickButton(int step) {
+  const int row = gPickerUnit;
   const auto pick = [] { WritePickedUnit(gPickerUnit, false); };
-  if (location) {
+  if (row >= kCityLocationBase) {
     AddTextButton(17, pick, 10, 17 * step, u"PICK:  City:  %s", gCities.get(CityOfLocation(row)).name);
   } else {
     AddTextButton(17, pick, 10, 17 * step, u"PICK: %s", UnitLabel(row));
@@ -192,6 +197,13 @@ void WritePickedAirDiv(AirDivId id) {
   } else {
     DetachAirGroup(gEditAirGroup, gAirGroups.get(gEditAirGroup).airDivIndex);
   }
+  gPickAirDiv = false;
+  BackToScreen();
+}
+
+// PICK puts the current air group into the AOG that the search has made current, in either half of the editor.
+void PickSearchedAirDiv() {
+  gAirDivs.AssignAirGroup(gEditAirGroup, gEditAirDiv, true);
   gPickAirDiv = false;
   BackToScreen();
 }
@@ -262,13 +274,12 @@ void BuildHqPicker(int window) {
   if (airInfo) AddAirInfo(step);
   if (mode == Mode::AirDiv) {
     AddSearchButtons(step, true);
-    AddTextButton(
-        17, [] { WritePickedAirDiv(gEditAirDiv); }, 10, 17 * step, u"PICK: %s  (%d)", AirDivName(gEditAirDiv),
-        gEditAirDiv);
+    AddTextButton(17, PickSearchedAirDiv, 10, 17 * step, u"PICK: %s  (%d)", AirDivName(gEditAirDiv), gEditAirDiv);
     return;
   }
   if (!HasCurrentAirDiv()) AddUnitInfo(step);
   AddSearchButtons(step, false);
+  AddUnitPickButton(step);
 }
 
 }  // namespace

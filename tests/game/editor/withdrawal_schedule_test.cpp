@@ -72,6 +72,17 @@ TEST_F(WithdrawalSchedule, ShowsTheSlotsUpToTheFirstEmptyOneWithTheirDestination
   EXPECT_EQ(lines[3].target, u"German Front (MAP) (0)");
 }
 
+TEST_F(WithdrawalSchedule, ANegativeDestinationNamesTheFrontWithoutSayingWhatHappens) {
+  const UnitId id = Unit("Leaving", kSideAxis, kNationGermany);
+  gUnits[id].withTurn[0] = 4;
+  gUnits[id].withDest[0] = -1;
+
+  const std::vector<ScheduleLine> lines = WithdrawalScheduleLines(0);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].what, u"");
+  EXPECT_EQ(lines[1].target, u"Eastern Front (MAP) (-1)");
+}
+
 TEST_F(WithdrawalSchedule, RenamesAreListedByTurnAndOnlyInsideTheScenario) {
   const UnitId base = Unit("Base", kSideAxis, kNationGermany);
   const UnitId onTime = Unit("Later Name", kSideAxis, kNationGermany);

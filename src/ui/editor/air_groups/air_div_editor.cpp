@@ -31,6 +31,7 @@
 #include "ui/editor/air_groups/air_groups_editor.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_state.h"
+#include "ui/editor/equipment/equipment_editors.h"
 #include "ui/editor/picker_frame.h"
 #include "ui/map/art/record_art.h"
 #include "ui/screens/bar/air_base_status.h"
@@ -158,11 +159,6 @@ void EditName() {
   Refresh();
 }
 
-void OpenPicker(WindowKey picker) {
-  gReturnScreen = kWindowEditorAirGroups;
-  LeaveAirGroupsEditorFor(picker);
-}
-
 void AddHeader(int step) {
   airDiv_c& div = *CurrentDiv();
   AddTextButton(19, EditName, 10, 4 * step, u"ID: %d", gEditAirDiv);
@@ -176,7 +172,7 @@ void AddHeader(int step) {
   SelectFont(FONT_EDITOR);
   AddText(10, 6 * step, u"Nation:");
   AddTextButton(
-      20, [] { OpenPicker(kWindowPickNation); }, 110, 6 * step, u"%s", gNationNames[div.nat]);
+      20, [] { LeaveAirGroupsEditorFor(kWindowPickNation); }, 110, 6 * step, u"%s", gNationNames[div.nat]);
 }
 
 std::u16string BoxNameOf(UnitId unit) {
@@ -191,27 +187,12 @@ void AddCommandRows(int step) {
   const UnitId hq = div.GetHq();
   AddText(10, 9 * step, u"Air HQ:");
   AddTextButton(
-      92,
-      [] {
-        gPickUnitToRename = false;
-        gPickAirHq = true;
-        gPickAirDiv = false;
-        gSelectedUnit = GetAirGroupHq(gEditAirGroup);
-        OpenPicker(kWindowPickHqUnit);
-      },
-      110, 9 * step, u"%s (%d)", FormatUnitName(hq), hq);
+      92, [] { OpenHqPicker(HqPick::AirHq); }, 110, 9 * step, u"%s (%d)", FormatUnitName(hq), hq);
   AddText(10, 10 * step, u"Linked with:");
   AddText(110, 10 * step, u"%s (%d) [%s]", FormatUnitName(div.hq), div.hq, BoxNameOf(div.hq));
   AddText(10, 11 * step, u"Assigned to:");
   AddTextButton(
-      94,
-      [] {
-        gPickUnitToRename = false;
-        gPickAirDiv = true;
-        gPickAirHq = false;
-        OpenPicker(kWindowPickHqUnit);
-      },
-      110, 11 * step, u"%s (%d)", DivName(div.parent), div.parent);
+      94, [] { OpenHqPicker(HqPick::AirDiv); }, 110, 11 * step, u"%s (%d)", DivName(div.parent), div.parent);
   AddText(10, 13 * step, u"Size:");
   AddTextButton(
       23,
@@ -333,8 +314,9 @@ void AddProfileRows(airDiv_c& div, int& y, int step) {
         20, y, u"[x]");
     AddScrollTextButton(
         41000 + profile,
-        [] {
-          ClosePanel(kWindowEditorAirGroups);
+        [profile] {
+          gEquipmentEditor.editAirProfiles = true;
+          gEquipmentEditor.airProfile = profile;
           SwitchEditorScreen(kWindowEditorAircraft);
         },
         50, y, u"%s", gAirTypes.get(profile).name);
@@ -357,7 +339,7 @@ void AddLowerBox(int step) {
   const int top = (28 + static_cast<int>(div.renames.size())) * step;
   const Point origin{gCurrentPanel->x, gCurrentPanel->y};
   EngGui& box = BaseBox();
-  DrawTextBoxInRect(box, gCurrentPanel->key, Rect{0, top, 600, ScreenHeight()}.Moved(origin.x, origin.y));
+  DrawTextBoxInRect(box, gCurrentPanel->window, Rect{0, top, 600, ScreenHeight()}.Moved(origin.x, origin.y));
   const ScopedElementList target(box);
   SelectFont(FONT_EDITOR);
   int y = top + 5;

@@ -2,6 +2,8 @@
 // renames.
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 #include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
@@ -57,17 +59,25 @@ void AskPilotValue(PilotId pilot, uint8_t pilot_s::*field, std::u16string_view q
 
 int PageSize(int rowStep) { return rowStep <= 0 ? 25 : 25 + (ScreenHeight() - 768) / rowStep; }
 
+struct ColumnHead {
+  int x;
+  std::u16string_view text;
+};
+
+void AddColumnHeads(int y, std::initializer_list<ColumnHead> heads) {
+  for (const ColumnHead& head : heads) AddText(head.x, y, head.text);
+}
+
 void AddPilotHeader(int rowStep) {
   SelectFont(FONT_HEADER);
-  const int y = 27 * rowStep - 2;
-  AddText(295, y, u"hist");
-  AddText(325, y, u"#");
-  AddText(345, y, u"name");
-  AddText(445, y, u"type");
-  AddText(495, y, u"exp");
-  AddText(525, y, u"fat");
-  AddText(555, y, u"del");
-  AddText(585, y, u"stat");
+  AddColumnHeads(27 * rowStep - 2, {{295, u"hist"},
+                                    {325, u"#"},
+                                    {345, u"name"},
+                                    {445, u"type"},
+                                    {495, u"exp"},
+                                    {525, u"fat"},
+                                    {555, u"del"},
+                                    {585, u"stat"}});
   SelectFont(FONT_EDITOR);
 }
 
@@ -235,15 +245,14 @@ void AddRenameTable(int step, AirGroupId base) {
   const airGroup_s& baseGroup = gAirGroups.get(base);
   const int baseClass = gAircraft.get(baseGroup.airType).type;
   AddText(10, 26 * step, u"RENAMES TO").Color(GC_FILTER_ON);
-  const int head = 27 * step;
-  AddText(10, head, u"ID");
-  AddText(70, head, u"NAME");
-  AddText(210, head, u"AC TYPE");
-  AddText(260, head, u"GRP SIZE");
-  AddText(310, head, u"TRAINED");
-  AddText(360, head, u"NAVAL");
-  AddText(410, head, u"GUARDS");
-  AddText(460, head, u"TURN");
+  AddColumnHeads(27 * step, {{10, u"ID"},
+                             {70, u"NAME"},
+                             {210, u"AC TYPE"},
+                             {260, u"GRP SIZE"},
+                             {310, u"TRAINED"},
+                             {360, u"NAVAL"},
+                             {410, u"GUARDS"},
+                             {460, u"TURN"}});
   AddText(10, 28 * step - 10, std::u16string(75, u'_'));
   int y = 29 * step;
   for (int turn = 0; turn <= 250; ++turn) {
@@ -303,16 +312,8 @@ void AddAirGroupRenameView(int step) {
   AddText(10, 6 * step, u"Rename Group:");
   AddTextButton(70551, OpenRenamePicker, 140, 6 * step, u"%s (%d)", baseGroup.name, base);
   AddTextButton(
-      22,
-      [] {
-        gReturnScreen = kWindowEditorAirGroups;
-        LeaveAirGroupsEditorFor(kWindowPickAircraft);
-      },
-      10, 8 * step, u"Aircraft:");
-  const auto openModel = [] {
-    gEditAircraft = Current().airType;
-    SwitchEditorScreen(kWindowEditorAircraft);
-  };
+      22, [] { LeaveAirGroupsEditorFor(kWindowPickAircraft); }, 10, 8 * step, u"Aircraft:");
+  const auto openModel = [] { OpenAircraftEditorOn(Current().airType); };
   if (entry.airType > 0) {
     AddTextButton(90, openModel, 140, 8 * step, u"%s [%d]", model.name, entry.airType);
   } else {

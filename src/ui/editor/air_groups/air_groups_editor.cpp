@@ -309,28 +309,10 @@ void AddShortView(int step) {
 
 // --- The air group view ---
 
-void OpenPicker(WindowKey picker) {
-  gReturnScreen = kWindowEditorAirGroups;
-  LeaveAirGroupsEditorFor(picker);
-}
-
-void OpenAircraftEditorOn(AircraftId model) {
-  gEditAircraft = model;
-  SwitchEditorScreen(kWindowEditorAircraft);
-}
-
-void OpenHqPickerFor(bool airHq, bool airDiv) {
-  gPickUnitToRename = false;
-  gPickAirHq = airHq;
-  gPickAirDiv = airDiv;
-  if (!airDiv) gSelectedUnit = airHq ? GetAirGroupHq(gEditAirGroup) : Current().base;
-  OpenPicker(kWindowPickHqUnit);
-}
-
 void AddAircraftRows(int step) {
   const airGroup_s& group = Current();
   AddTextButton(
-      22, [] { OpenPicker(kWindowPickAircraft); }, 10, 6 * step, u"Aircraft:");
+      22, [] { LeaveAirGroupsEditorFor(kWindowPickAircraft); }, 10, 6 * step, u"Aircraft:");
   const aircraft_s& model = gAircraft.get(group.airType);
   AddTextButton(
       90, [] { OpenAircraftEditorOn(Current().airType); }, 110, 6 * step, u"%s", model.name);
@@ -344,7 +326,7 @@ void AddBaseRows(int step) {
   AddText(110, 20 * step, u"%s (%d)", FormatUnitName(hq), hq);
 
   AddTextButton(
-      80000, [] { OpenHqPickerFor(false, true); }, 10, 21 * step, u"Air Op Group:")
+      80000, [] { OpenHqPicker(HqPick::AirDiv); }, 10, 21 * step, u"Air Op Group:")
       .Tooltip(u"Select Air Operational Group");
   if (const int index = group.airDivIndex; index != 0) {
     if (index > 0 && index < gAirDivs.Count()) {
@@ -355,7 +337,7 @@ void AddBaseRows(int step) {
   }
 
   AddTextButton(
-      91, [] { OpenHqPickerFor(false, false); }, 10, 22 * step, u"Air Base:")
+      91, [] { OpenHqPicker(HqPick::AirBase); }, 10, 22 * step, u"Air Base:")
       .Tooltip(u"Select Air Base");
   const unit_s& base = gUnits.get(group.base);
   const ElementRef baseText = AddTextButton(
@@ -407,7 +389,7 @@ void AddStrengthRows(int step) {
   AddText(110, 27 * step, u"%d", GetAirGroupToeSize(gEditAirGroup));
   AddText(10, 29 * step, u"Nation:");
   AddTextButton(
-      27, [] { OpenPicker(kWindowPickNation); }, 110, 29 * step, u"%s", gNationNames[group.nat]);
+      27, [] { LeaveAirGroupsEditorFor(kWindowPickNation); }, 110, 29 * step, u"%s", gNationNames[group.nat]);
   AddText(10, 30 * step, u"Player:");
   AddText(110, 30 * step, u"%s", gSideNames[group.player]);
   AddNumberRow(32, step, 30, u"Experience:", u"Input Experience", &airGroup_s::exp);
@@ -498,14 +480,14 @@ void AddPlaneRows(int step) {
   }
   AddText(10, 46 * step, u"Use to rename:");
   AddTextButton(
-      70551, [] { OpenPicker(kWindowPickAirGroup); }, 110, 46 * step, u"%d", group.renameGroup);
+      70551, [] { LeaveAirGroupsEditorFor(kWindowPickAirGroup); }, 110, 46 * step, u"%d", group.renameGroup);
 }
 
 void AddTheaterBoxRow(int step) {
   airGroup_s& group = Current();
   const int box = std::abs(group.theaterBox);
   AddText(10, 47 * step, u"Theater Box:");
-  const auto pick = [] { OpenPicker(kWindowPickTheaterBox); };
+  const auto pick = [] { LeaveAirGroupsEditorFor(kWindowPickTheaterBox); };
   if (box != 0 && IsListedBox(box)) {
     AddTextButton(70550, pick, 110, 47 * step, u"%s [%d]", gTheaterBoxes[box].shortName, box);
   } else {
@@ -530,7 +512,7 @@ void AddTheaterBoxRow(int step) {
 
 void OpenDevicePickerFor(int slot) {
   gEditElementSlot = slot;
-  OpenPicker(kWindowPickDevice);
+  LeaveAirGroupsEditorFor(kWindowPickDevice);
 }
 
 void AddAircraftDevices(int step) {
@@ -557,7 +539,6 @@ void AddAircraftDevices(int step) {
     AddTextButton(
         40000 + j,
         [] {
-          gAirGroupsEditor.scrollToCurrent = true;
           gEquipmentEditor.scrollToCurrent = true;
           SwitchEditorScreen(kWindowEditorDevices);
         },
@@ -566,7 +547,7 @@ void AddAircraftDevices(int step) {
         30000 + j,
         [j] {
           gEditElementSlot = j;
-          OpenPicker(kWindowPickWeaponFacing);
+          LeaveAirGroupsEditorFor(kWindowPickWeaponFacing);
         },
         325, y, WeaponFacingName(model.wpnFace[j]));
   }
@@ -738,6 +719,22 @@ void EditAirGroupDelay() {
 void AddAirGroupsSearchButtons(int step) { AddSearch(step); }
 
 void RefreshAirGroupsEditor() { InvalidateWindow(kWindowEditorAirGroups); }
+
+void OpenAircraftEditorOn(AircraftId model) {
+  gEditAircraft = model;
+  gEquipmentEditor.scrollToCurrent = true;
+  SwitchEditorScreen(kWindowEditorAircraft);
+}
+
+void OpenHqPicker(HqPick pick) {
+  gPickUnitToRename = false;
+  gPickAirHq = pick == HqPick::AirHq;
+  gPickAirDiv = pick == HqPick::AirDiv;
+  // The picker's list is scrolled to the units editor's current unit.
+  if (pick == HqPick::AirHq) gSelectedUnit = GetAirGroupHq(gEditAirGroup);
+  if (pick == HqPick::AirBase) gSelectedUnit = Current().base;
+  LeaveAirGroupsEditorFor(kWindowPickHqUnit);
+}
 
 void LeaveAirGroupsEditorFor(WindowKey window) {
   gReturnScreen = kWindowEditorAirGroups;

@@ -24,6 +24,11 @@ void RegisterAirGroupsEditorWindows();
 void RefreshAirGroupsEditor();
 // Leaves the window for a picker or screen that comes back to it.
 void LeaveAirGroupsEditorFor(WindowKey window);
+// Opens the aircraft editor on a model, scrolled to it.
+void OpenAircraftEditorOn(AircraftId model);
+// Opens picker '*' for the current group's air base, for the air HQ of the group or AOG, or for an AOG.
+enum class HqPick { AirBase, AirHq, AirDiv };
+void OpenHqPicker(HqPick pick);
 
 // PASTE of either half, and FIND and NEXT, which search the half that is shown.
 void PasteAirGroupOrAirDiv();
