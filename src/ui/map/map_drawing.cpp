@@ -8,6 +8,7 @@
 #include "game/air/directive.h"
 #include "game/air/transport.h"
 #include "game/data/game_record.h"
+#include "game/data/hex_map.h"
 #include "game/data/unit.h"
 #include "game/events/game_event.h"
 #include "game/rules/hex/sides.h"
@@ -27,6 +28,8 @@
 #include "ui/map/hover/hover_pictures.h"
 #include "ui/map/input/map_drag.h"
 #include "ui/map/layers/map_layers.h"
+#include "ui/map/layers/map_lines.h"
+#include "ui/map/layers/map_painter.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/map_modes.h"
 #include "ui/map/map_window.h"
@@ -117,6 +120,8 @@ void DrawAirInformation() {
 void DrawLayers() {
   DrawMapTexts(GetVisibleHexRect().Grown(kLabelReach));
   if (ShowsHexMarker()) DrawFocusHexMarker();
+  // The rails and river sides of the hex whose terrain the editor is changing.
+  if (IsMapEditing(MapEditMode::Terrain) && gHexes.contains(gSelectedHex)) DrawHexsideMarks(MapPainter(), gSelectedHex);
   if (gShowVictoryLocations) DrawVictoryLocations();
   if (!gFactoryPanelShown) DrawUnits();
   DrawGroundInformation();
