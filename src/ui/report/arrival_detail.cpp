@@ -308,7 +308,7 @@ void BuildAirGroupPage(AirGroupId g) {
   airGroup_s& group = gAirGroups[g];
   SelectFont(FONT_MEDIUM);
   const int nameWidth = AddText(20, 10, FormatAirGroupName(g)).Width();
-  AddImageById(AircraftImage(LoadAircraftArt(group.airType)), 20 + nameWidth + 60, 10);
+  AddImageById(AircraftImage(LoadAircraftArt(group.airType)), nameWidth + 60, 10);
   const int v = DrawAirGroupTransfers(20, 45) * kLineHeight;
   gArrivalDetailHeight = v + 61;
   const int r = v + 71;

@@ -164,7 +164,7 @@ class CRUnitArrival : public CrArrivalTable {
     AddColumn<TextColumn>(kCrQuickFilter | kCrListFilter, BoxText, NextColumnId(), u"To", 3);
     AddColumn<ClickColumn>(OnArrivalHexClick, kCrQuickFilter, FormatPackedHex, NextColumnId(), u"Hex", 2);
     AttachFilterDefs({
-        {0, CRFilterDef(kCrListFilter, u"Nation", FormatNationAbbrev, UnitNation)},
+        {0, CRFilterDef(kCrListFilter, u"Nation", FormatNationAbbrev, UnitNation, showQuickFilters)},
         {2, CRFilterDef(kCrQuickFilter | kCrListFilter, u"Formation Type", FormatFormationType, {}, showQuickFilters)},
         {6, CRFilterDef(kCrQuickFilter | kCrListFilter, u"Transfer", ArrivalKindShortText, {}, showQuickFilters)},
     });
@@ -197,18 +197,9 @@ class CRUnitArrival : public CrArrivalTable {
     SelectFont(FONT_MEDIUM);
     AddText(x + 20, y + 15, u"%d Unit Reinforcements & Transfers", visibleRows);
     SelectFont(FONT_SMALL);
-    struct Total {
-      int column;
-      int image;
-      int iconX;
-      int numberX;
-    };
-    constexpr std::array<Total, 3> kTotals{
-        {{3, kMenImage, 410, 436}, {4, kGunsImage, 510, 542}, {5, kAfvImage, 610, 642}}};
-    for (const Total& total : kTotals) {
-      AddImageById(total.image, x + total.iconX, y + 20, x + total.iconX + 32, y + 36);
-      AddText(x + total.numberX, y + 20, u"%s", FormatNumberGrouped(columns[total.column]->total, u','));
-    }
+    constexpr CrCaptionTotal kTotals[] = {
+        {3, kMenImage, 410, 436}, {4, kGunsImage, 510, 542}, {5, kAfvImage, 610, 642}};
+    DrawCrCaptionTotals(*this, x, y + 20, kTotals);
   }
 };
 
@@ -225,7 +216,7 @@ class CRGroupArrival : public CrArrivalTable {
     AddColumn<TextColumn>(kCrQuickFilter | kCrListFilter, BoxText, NextColumnId(), u"From", 3);
     AddColumn<TextColumn>(kCrQuickFilter | kCrListFilter, BoxText, NextColumnId(), u"To", 3);
     AttachFilterDefs({
-        {0, CRFilterDef(kCrListFilter, u"Nation", FormatNationAbbrev, GroupNation)},
+        {0, CRFilterDef(kCrListFilter, u"Nation", FormatNationAbbrev, GroupNation, showQuickFilters)},
         {3, CRFilterDef(kCrQuickFilter | kCrListFilter, u"Plane Type", FormatAirGroupTypeName, {}, showQuickFilters)},
         {6, CRFilterDef(kCrQuickFilter | kCrListFilter, u"Transfer", ArrivalKindText, {}, showQuickFilters)},
     });
