@@ -320,6 +320,16 @@ void BuildAirGroupPage(AirGroupId g) {
   DrawAirGroupDetail(10, v + 181);
 }
 
+// A "[x]" button: the record and slot that its id names lose that scheduled move, and the popup shows it.
+template <class Records>
+void ClearTransferSlot(Records& records, int id) {
+  const int value = id - kClearSlotBase;
+  if (!records.contains(value / 10)) return;
+  auto& record = records[value / 10];
+  ClearScheduledTransfer(record.withTurn, record.withDest, value % 10);
+  InvalidateWindow(gCurrentScreen);
+}
+
 void ReturnToArrivals() {
   ClosePanel(kWindowArrivalsDetail);
   OpenPanelCentered(kWindowArrivals);
@@ -347,21 +357,8 @@ void ClearScheduledTransfer(Array<std::int16_t, kTransferSlots>& withTurn,
   withDest[kTransferSlots - 1] = 0;
 }
 
-void ClearUnitTransferSlot(int id) {
-  const int value = id - kClearSlotBase;
-  if (!gUnits.contains(value / 10)) return;
-  unit_s& unit = gUnits[value / 10];
-  ClearScheduledTransfer(unit.withTurn, unit.withDest, value % 10);
-  InvalidateWindow(gCurrentScreen);
-}
-
-void ClearGroupTransferSlot(int id) {
-  const int value = id - kClearSlotBase;
-  if (!gAirGroups.contains(value / 10)) return;
-  airGroup_s& group = gAirGroups[value / 10];
-  ClearScheduledTransfer(group.withTurn, group.withDest, value % 10);
-  InvalidateWindow(gCurrentScreen);
-}
+void ClearUnitTransferSlot(int id) { ClearTransferSlot(gUnits, id); }
+void ClearGroupTransferSlot(int id) { ClearTransferSlot(gAirGroups, id); }
 
 void OnArrivalUnitLocation(int id) { ShowUnitFromReport(id - kLocationButtonBase); }
 void OnArrivalGroupLocation(int id) { ShowAirGroupOnMap(id - kLocationButtonBase); }

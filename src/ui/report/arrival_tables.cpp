@@ -46,11 +46,6 @@ using NumberColumn = CRFilters<CRColumn>;
 using TextColumn = CRFilters<CRStr<CRColumn>>;
 using ClickColumn = CRClickFunc<CRFilters<CRStr<CRColumn>>>;
 
-// Transfers into these boxes get no colour band.
-constexpr int kUnbandedBoxA = 7;
-constexpr int kUnbandedBoxB = 14;
-constexpr int kTransitBoxCount = kTransferSlots;
-
 // A delay that still ends within the scenario.
 bool DelayFits(int delay) { return delay < gGame.lastTurn - gGame.turn + 1; }
 
@@ -69,7 +64,7 @@ ScheduledMove ClassifyDestination(int destination) {
 // moves within the scenario.
 template <class Add>
 void ForEachScheduledMove(const auto& withTurn, const auto& withDest, int firstFrom, Add add) {
-  for (int j = 0; j < kTransitBoxCount; ++j) {
+  for (int j = 0; j < kTransferSlots; ++j) {
     const int turn = withTurn[j];
     if (turn <= 0 || turn > gGame.lastTurn) continue;
     const ScheduledMove move = ClassifyDestination(withDest[j]);
@@ -97,15 +92,15 @@ int ArrivalHex(UnitId id) {
 }
 
 std::u16string BoxText(int box) { return FormatTheaterBoxName(box); }
-std::u16string AircraftTypeText(int type) { return AirGroupTypeAbbrev(type); }
 
 int UnitNation(int id) { return gUnits.get(id).nat; }
 int GroupNation(int id) { return gAirGroups.get(id).nat; }
 
-// The colour band of a row: disbands and removals, transfers into most boxes, and this turn's arrivals.
+// The colour band of a row: disbands and removals, moves into a box other than the two reserves, and this turn's
+// arrivals.
 Color ArrivalBandColor(int kind, int to) {
   if (kind == kArrivalDisband || kind == kArrivalRemove) return GC_TRANSFER_DISBAND;
-  if (to > 0 && to != kUnbandedBoxA && to != kUnbandedBoxB) return GC_TRANSFER_THBOX;
+  if (to > kBoxMap && to != kBoxAxisReserve && to != kBoxSovietReserve) return GC_TRANSFER_THBOX;
   if (kind == kArrivalArrived) return GC_TRANSFER_ARRIVED;
   return 0;
 }
@@ -209,7 +204,7 @@ class CRGroupArrival : public CrArrivalTable {
     AddColumn<ClickColumn>(OnArrivalGroupClick, kCrMatchFilter, FormatAirGroupName, NextColumnId(), u"Air Group", 5);
     AddColumn<NumberColumn>(kCrQuickFilter | kCrRangeFilter, NextColumnId(), u"Turn", 1);
     AddColumn<TextColumn>(kCrQuickFilter | kCrMatchFilter, FormatAircraftTypeName, NextColumnId(), u"Aircraft", 3);
-    AddColumn<TextColumn>(0, AircraftTypeText, NextColumnId(), u"Type", 2);
+    AddColumn<TextColumn>(0, AirGroupTypeAbbrev, NextColumnId(), u"Type", 2);
     AddColumn<NumberColumn>(kCrRangeFilter, NextColumnId(), u"Ready", 2);
     AddColumn<NumberColumn>(kCrRangeFilter, NextColumnId(), u"Total", 2);
     AddColumn<TextColumn>(0, ArrivalKindText, NextColumnId(), u"Transfer", 3);
