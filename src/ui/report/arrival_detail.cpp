@@ -65,19 +65,11 @@ std::vector<TransferEntry> TransferHistory(const Record& record, bool arrived, i
     entries.push_back({kArrivalReinforcement, t + record.delay, -1, record.theaterBox, -1});
   }
   if (record.withTurn[0] > 0) {
-    for (int j = 0; j < kTransferSlots; ++j) {
-      const int turn = record.withTurn[j];
-      if (turn <= 0 || turn > gGame.lastTurn) continue;
-      const int from = j == 0 ? int{record.theaterBox} : int{record.withDest[j - 1]};
-      const int destination = record.withDest[j];
-      if (destination == kDestinationRemove) {
-        entries.push_back({kArrivalRemove, turn, from, -1, j});
-      } else if (destination == kDestinationDisband) {
-        entries.push_back({kArrivalDisband, turn, from, -1, j});
-      } else {
-        entries.push_back({kArrivalTransfer, turn, from, destination, j});
-      }
-    }
+    ForEachScheduledMove(
+        record.withTurn, record.withDest, record.theaterBox, gGame.lastTurn,
+        [&](int slot, int turn, int kind, int from, int to) {
+          entries.push_back({static_cast<std::uint8_t>(kind), turn, from, to == kDestinationNoBox ? -1 : to, slot});
+        });
   }
   std::ranges::stable_sort(entries, {}, &TransferEntry::turn);
   return entries;

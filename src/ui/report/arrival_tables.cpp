@@ -49,29 +49,6 @@ using ClickColumn = CRClickFunc<CRFilters<CRStr<CRColumn>>>;
 // A delay that still ends within the scenario.
 bool DelayFits(int delay) { return delay < gGame.lastTurn - gGame.turn + 1; }
 
-struct ScheduledMove {
-  int kind;
-  int to;
-};
-
-ScheduledMove ClassifyDestination(int destination) {
-  if (destination == kDestinationRemove) return {kArrivalRemove, kDestinationNoBox};
-  if (destination == kDestinationDisband) return {kArrivalDisband, kDestinationNoBox};
-  return {kArrivalTransfer, destination};
-}
-
-// Where each scheduled move of a record starts, ends and what it is; calls `add(turn, kind, from, to)` for the
-// moves within the scenario.
-template <class Add>
-void ForEachScheduledMove(const auto& withTurn, const auto& withDest, int firstFrom, Add add) {
-  for (int j = 0; j < kTransferSlots; ++j) {
-    const int turn = withTurn[j];
-    if (turn <= 0 || turn > gGame.lastTurn) continue;
-    const ScheduledMove move = ClassifyDestination(withDest[j]);
-    add(turn, move.kind, j == 0 ? firstFrom : int{withDest[j - 1]}, move.to);
-  }
-}
-
 struct Arrival {
   int kind;
   int from;
@@ -182,9 +159,10 @@ class CRUnitArrival : public CrArrivalTable {
         const int turn = t + unit.delay;
         AddRow({id, turn, type, men, guns, afv, a.kind, a.from, a.to, ArrivalHex(id), turn});
       }
-      ForEachScheduledMove(unit.withTurn, unit.withDest, unit.theaterBox, [&](int turn, int kind, int from, int to) {
-        AddRow({id, turn, type, men, guns, afv, kind, from, to, 0, turn});
-      });
+      ForEachScheduledMove(unit.withTurn, unit.withDest, unit.theaterBox, gGame.lastTurn,
+                           [&](int, int turn, int kind, int from, int to) {
+                             AddRow({id, turn, type, men, guns, afv, kind, from, to, 0, turn});
+                           });
     }
   }
 
@@ -236,9 +214,10 @@ class CRGroupArrival : public CrArrivalTable {
         const int turn = t + group.delay;
         AddRow({id, turn, model, type, ready, total, a.kind, a.from, a.to, turn});
       }
-      ForEachScheduledMove(group.withTurn, group.withDest, group.theaterBox, [&](int turn, int kind, int from, int to) {
-        AddRow({id, turn, model, type, ready, total, kind, from, to, turn});
-      });
+      ForEachScheduledMove(group.withTurn, group.withDest, group.theaterBox, gGame.lastTurn,
+                           [&](int, int turn, int kind, int from, int to) {
+                             AddRow({id, turn, model, type, ready, total, kind, from, to, turn});
+                           });
     }
   }
 
@@ -286,9 +265,10 @@ class CRAogArrival : public CrArrivalTable {
                 kDestinationNoBox, 0, turn});
       }
       const int firstFrom = div.delay > kAirDivBoxDelay ? div.delay - kAirDivBoxDelay : 0;
-      ForEachScheduledMove(div.withTurn, div.withDest, firstFrom, [&](int turn, int kind, int from, int to) {
-        AddRow({index, turn, div.nat, div.level, kind, from, to, turn});
-      });
+      ForEachScheduledMove(div.withTurn, div.withDest, firstFrom, gGame.lastTurn,
+                           [&](int, int turn, int kind, int from, int to) {
+                             AddRow({index, turn, div.nat, div.level, kind, from, to, turn});
+                           });
     }
   }
 
