@@ -65,19 +65,11 @@ std::vector<TransferEntry> TransferHistory(const Record& record, bool arrived, i
     entries.push_back({kArrivalReinforcement, t + record.delay, -1, record.theaterBox, -1});
   }
   if (record.withTurn[0] > 0) {
-    for (int j = 0; j < kTransferSlots; ++j) {
-      const int turn = record.withTurn[j];
-      if (turn <= 0 || turn > gGame.lastTurn) continue;
-      const int from = j == 0 ? int{record.theaterBox} : int{record.withDest[j - 1]};
-      const int destination = record.withDest[j];
-      if (destination == kDestinationRemove) {
-        entries.push_back({kArrivalRemove, turn, from, -1, j});
-      } else if (destination == kDestinationDisband) {
-        entries.push_back({kArrivalDisband, turn, from, -1, j});
-      } else {
-        entries.push_back({kArrivalTransfer, turn, from, destination, j});
-      }
-    }
+    ForEachScheduledMove(
+        record.withTurn, record.withDest, record.theaterBox, gGame.lastTurn,
+        [&](int slot, int turn, int kind, int from, int to) {
+          entries.push_back({static_cast<std::uint8_t>(kind), turn, from, to == kDestinationNoBox ? -1 : to, slot});
+        });
   }
   std::ranges::stable_sort(entries, {}, &TransferEntry::turn);
   return entries;
@@ -308,7 +300,7 @@ void BuildAirGroupPage(AirGroupId g) {
   airGroup_s& group = gAirGroups[g];
   SelectFont(FONT_MEDIUM);
   const int nameWidth = AddText(20, 10, FormatAirGroupName(g)).Width();
-  AddImageById(AircraftImage(LoadAircraftArt(group.airType)), 20 + nameWidth + 60, 10);
+  AddImageById(AircraftImage(LoadAircraftArt(group.airType)), nameWidth + 60, 10);
   const int v = DrawAirGroupTransfers(20, 45) * kLineHeight;
   gArrivalDetailHeight = v + 61;
   const int r = v + 71;
@@ -318,6 +310,16 @@ void BuildAirGroupPage(AirGroupId g) {
   if (group.airSym > 0) AddImage(group.airSym, 150, r);
   DrawAircraftData(285, r);
   DrawAirGroupDetail(10, v + 181);
+}
+
+// A "[x]" button: the record and slot that its id names lose that scheduled move, and the popup shows it.
+template <class Records>
+void ClearTransferSlot(Records& records, int id) {
+  const int value = id - kClearSlotBase;
+  if (!records.contains(value / 10)) return;
+  auto& record = records[value / 10];
+  ClearScheduledTransfer(record.withTurn, record.withDest, value % 10);
+  InvalidateWindow(gCurrentScreen);
 }
 
 void ReturnToArrivals() {
@@ -347,21 +349,8 @@ void ClearScheduledTransfer(Array<std::int16_t, kTransferSlots>& withTurn,
   withDest[kTransferSlots - 1] = 0;
 }
 
-void ClearUnitTransferSlot(int id) {
-  const int value = id - kClearSlotBase;
-  if (!gUnits.contains(value / 10)) return;
-  unit_s& unit = gUnits[value / 10];
-  ClearScheduledTransfer(unit.withTurn, unit.withDest, value % 10);
-  InvalidateWindow(gCurrentScreen);
-}
-
-void ClearGroupTransferSlot(int id) {
-  const int value = id - kClearSlotBase;
-  if (!gAirGroups.contains(value / 10)) return;
-  airGroup_s& group = gAirGroups[value / 10];
-  ClearScheduledTransfer(group.withTurn, group.withDest, value % 10);
-  InvalidateWindow(gCurrentScreen);
-}
+void ClearUnitTransferSlot(int id) { ClearTransferSlot(gUnits, id); }
+void ClearGroupTransferSlot(int id) { ClearTransferSlot(gAirGroups, id); }
 
 void OnArrivalUnitLocation(int id) { ShowUnitFromReport(id - kLocationButtonBase); }
 void OnArrivalGroupLocation(int id) { ShowAirGroupOnMap(id - kLocationButtonBase); }

@@ -46,36 +46,8 @@ using NumberColumn = CRFilters<CRColumn>;
 using TextColumn = CRFilters<CRStr<CRColumn>>;
 using ClickColumn = CRClickFunc<CRFilters<CRStr<CRColumn>>>;
 
-// Transfers into these boxes get no colour band.
-constexpr int kUnbandedBoxA = 7;
-constexpr int kUnbandedBoxB = 14;
-constexpr int kTransitBoxCount = kTransferSlots;
-
 // A delay that still ends within the scenario.
 bool DelayFits(int delay) { return delay < gGame.lastTurn - gGame.turn + 1; }
-
-struct ScheduledMove {
-  int kind;
-  int to;
-};
-
-ScheduledMove ClassifyDestination(int destination) {
-  if (destination == kDestinationRemove) return {kArrivalRemove, kDestinationNoBox};
-  if (destination == kDestinationDisband) return {kArrivalDisband, kDestinationNoBox};
-  return {kArrivalTransfer, destination};
-}
-
-// Where each scheduled move of a record starts, ends and what it is; calls `add(turn, kind, from, to)` for the
-// moves within the scenario.
-template <class Add>
-void ForEachScheduledMove(const auto& withTurn, const auto& withDest, int firstFrom, Add add) {
-  for (int j = 0; j < kTransitBoxCount; ++j) {
-    const int turn = withTurn[j];
-    if (turn <= 0 || turn > gGame.lastTurn) continue;
-    const ScheduledMove move = ClassifyDestination(withDest[j]);
-    add(turn, move.kind, j == 0 ? firstFrom : int{withDest[j - 1]}, move.to);
-  }
-}
 
 struct Arrival {
   int kind;
@@ -97,15 +69,15 @@ int ArrivalHex(UnitId id) {
 }
 
 std::u16string BoxText(int box) { return FormatTheaterBoxName(box); }
-std::u16string AircraftTypeText(int type) { return AirGroupTypeAbbrev(type); }
 
 int UnitNation(int id) { return gUnits.get(id).nat; }
 int GroupNation(int id) { return gAirGroups.get(id).nat; }
 
-// The colour band of a row: disbands and removals, transfers into most boxes, and this turn's arrivals.
+// The colour band of a row: disbands and removals, moves into a box other than the two reserves, and this turn's
+// arrivals.
 Color ArrivalBandColor(int kind, int to) {
   if (kind == kArrivalDisband || kind == kArrivalRemove) return GC_TRANSFER_DISBAND;
-  if (to > 0 && to != kUnbandedBoxA && to != kUnbandedBoxB) return GC_TRANSFER_THBOX;
+  if (to > kBoxMap && to != kBoxAxisReserve && to != kBoxSovietReserve) return GC_TRANSFER_THBOX;
   if (kind == kArrivalArrived) return GC_TRANSFER_ARRIVED;
   return 0;
 }
@@ -164,7 +136,7 @@ class CRUnitArrival : public CrArrivalTable {
     AddColumn<TextColumn>(kCrQuickFilter | kCrListFilter, BoxText, NextColumnId(), u"To", 3);
     AddColumn<ClickColumn>(OnArrivalHexClick, kCrQuickFilter, FormatPackedHex, NextColumnId(), u"Hex", 2);
     AttachFilterDefs({
-        {0, CRFilterDef(kCrListFilter, u"Nation", FormatNationAbbrev, UnitNation)},
+        {0, CRFilterDef(kCrListFilter, u"Nation", FormatNationAbbrev, UnitNation, showQuickFilters)},
         {2, CRFilterDef(kCrQuickFilter | kCrListFilter, u"Formation Type", FormatFormationType, {}, showQuickFilters)},
         {6, CRFilterDef(kCrQuickFilter | kCrListFilter, u"Transfer", ArrivalKindShortText, {}, showQuickFilters)},
     });
@@ -187,9 +159,10 @@ class CRUnitArrival : public CrArrivalTable {
         const int turn = t + unit.delay;
         AddRow({id, turn, type, men, guns, afv, a.kind, a.from, a.to, ArrivalHex(id), turn});
       }
-      ForEachScheduledMove(unit.withTurn, unit.withDest, unit.theaterBox, [&](int turn, int kind, int from, int to) {
-        AddRow({id, turn, type, men, guns, afv, kind, from, to, 0, turn});
-      });
+      ForEachScheduledMove(unit.withTurn, unit.withDest, unit.theaterBox, gGame.lastTurn,
+                           [&](int, int turn, int kind, int from, int to) {
+                             AddRow({id, turn, type, men, guns, afv, kind, from, to, 0, turn});
+                           });
     }
   }
 
@@ -197,18 +170,9 @@ class CRUnitArrival : public CrArrivalTable {
     SelectFont(FONT_MEDIUM);
     AddText(x + 20, y + 15, u"%d Unit Reinforcements & Transfers", visibleRows);
     SelectFont(FONT_SMALL);
-    struct Total {
-      int column;
-      int image;
-      int iconX;
-      int numberX;
-    };
-    constexpr std::array<Total, 3> kTotals{
-        {{3, kMenImage, 410, 436}, {4, kGunsImage, 510, 542}, {5, kAfvImage, 610, 642}}};
-    for (const Total& total : kTotals) {
-      AddImageById(total.image, x + total.iconX, y + 20, x + total.iconX + 32, y + 36);
-      AddText(x + total.numberX, y + 20, u"%s", FormatNumberGrouped(columns[total.column]->total, u','));
-    }
+    constexpr CrCaptionTotal kTotals[] = {
+        {3, kMenImage, 410, 436}, {4, kGunsImage, 510, 542}, {5, kAfvImage, 610, 642}};
+    DrawCrCaptionTotals(*this, x, y + 20, kTotals);
   }
 };
 
@@ -218,14 +182,14 @@ class CRGroupArrival : public CrArrivalTable {
     AddColumn<ClickColumn>(OnArrivalGroupClick, kCrMatchFilter, FormatAirGroupName, NextColumnId(), u"Air Group", 5);
     AddColumn<NumberColumn>(kCrQuickFilter | kCrRangeFilter, NextColumnId(), u"Turn", 1);
     AddColumn<TextColumn>(kCrQuickFilter | kCrMatchFilter, FormatAircraftTypeName, NextColumnId(), u"Aircraft", 3);
-    AddColumn<TextColumn>(0, AircraftTypeText, NextColumnId(), u"Type", 2);
+    AddColumn<TextColumn>(0, AirGroupTypeAbbrev, NextColumnId(), u"Type", 2);
     AddColumn<NumberColumn>(kCrRangeFilter, NextColumnId(), u"Ready", 2);
     AddColumn<NumberColumn>(kCrRangeFilter, NextColumnId(), u"Total", 2);
     AddColumn<TextColumn>(0, ArrivalKindText, NextColumnId(), u"Transfer", 3);
     AddColumn<TextColumn>(kCrQuickFilter | kCrListFilter, BoxText, NextColumnId(), u"From", 3);
     AddColumn<TextColumn>(kCrQuickFilter | kCrListFilter, BoxText, NextColumnId(), u"To", 3);
     AttachFilterDefs({
-        {0, CRFilterDef(kCrListFilter, u"Nation", FormatNationAbbrev, GroupNation)},
+        {0, CRFilterDef(kCrListFilter, u"Nation", FormatNationAbbrev, GroupNation, showQuickFilters)},
         {3, CRFilterDef(kCrQuickFilter | kCrListFilter, u"Plane Type", FormatAirGroupTypeName, {}, showQuickFilters)},
         {6, CRFilterDef(kCrQuickFilter | kCrListFilter, u"Transfer", ArrivalKindText, {}, showQuickFilters)},
     });
@@ -250,9 +214,10 @@ class CRGroupArrival : public CrArrivalTable {
         const int turn = t + group.delay;
         AddRow({id, turn, model, type, ready, total, a.kind, a.from, a.to, turn});
       }
-      ForEachScheduledMove(group.withTurn, group.withDest, group.theaterBox, [&](int turn, int kind, int from, int to) {
-        AddRow({id, turn, model, type, ready, total, kind, from, to, turn});
-      });
+      ForEachScheduledMove(group.withTurn, group.withDest, group.theaterBox, gGame.lastTurn,
+                           [&](int, int turn, int kind, int from, int to) {
+                             AddRow({id, turn, model, type, ready, total, kind, from, to, turn});
+                           });
     }
   }
 
@@ -300,9 +265,10 @@ class CRAogArrival : public CrArrivalTable {
                 kDestinationNoBox, 0, turn});
       }
       const int firstFrom = div.delay > kAirDivBoxDelay ? div.delay - kAirDivBoxDelay : 0;
-      ForEachScheduledMove(div.withTurn, div.withDest, firstFrom, [&](int turn, int kind, int from, int to) {
-        AddRow({index, turn, div.nat, div.level, kind, from, to, turn});
-      });
+      ForEachScheduledMove(div.withTurn, div.withDest, firstFrom, gGame.lastTurn,
+                           [&](int, int turn, int kind, int from, int to) {
+                             AddRow({index, turn, div.nat, div.level, kind, from, to, turn});
+                           });
     }
   }
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/data/air_group.h"
-#include "game/data/unit.h"
-
+#include "game/data/box_ids.h"
 #include "game/data/ids.h"
+#include "game/data/unit.h"
 
 // Reinforcements & Transfers: what arrives, what moves between theatre boxes and what is scheduled to transfer,
 // disband or be removed, for the side to move; and the popup that details one unit or air group of it.
@@ -35,6 +35,26 @@ inline int gArrivalDetailGroup = 0;
 int OnArrivalUnitClick(int unit);
 int OnArrivalGroupClick(int group);
 int OnArrivalHexClick(int unit);
+
+// Calls add(slot, turn, kind, from, to) for each move of a transfer schedule due by `lastTurn`, in slot order. The
+// first move leaves `firstFrom`, each later one the box the one before it went to; a disbanding or removal goes to
+// kDestinationNoBox.
+template <class Schedule, class Add>
+void ForEachScheduledMove(const Schedule& withTurn, const Schedule& withDest, int firstFrom, int lastTurn, Add add) {
+  for (int j = 0; j < kTransferSlots; ++j) {
+    const int turn = withTurn[j];
+    if (turn <= 0 || turn > lastTurn) continue;
+    const int from = j == 0 ? firstFrom : int{withDest[j - 1]};
+    const int destination = withDest[j];
+    if (destination == kDestinationRemove) {
+      add(j, turn, kArrivalRemove, from, kDestinationNoBox);
+    } else if (destination == kDestinationDisband) {
+      add(j, turn, kArrivalDisband, from, kDestinationNoBox);
+    } else {
+      add(j, turn, kArrivalTransfer, from, destination);
+    }
+  }
+}
 
 // One line of the popup's transfer table: the arrival, or the scheduled move in `slot` of the transfer schedule.
 struct TransferEntry {

@@ -604,19 +604,9 @@ void CRUnitMain::DrawCaption(int x, int y) {
   SelectFont(FONT_MEDIUM);
   AddText(x, y, u"%d Units", visibleRows);
   SelectFont(FONT_SMALL);
-  struct Total {
-    int column;
-    int image;
-    int iconX;
-    int numberX;
-  };
-  constexpr Total kTotals[] = {
+  constexpr CrCaptionTotal kTotals[] = {
       {11, kMenImage, 210, 236}, {12, kGunsImage, 310, 342}, {13, kAfvImage, 410, 442}, {14, kFightersImage, 510, 542}};
-  for (const Total& total : kTotals) {
-    if (total.column >= static_cast<int>(columns.size())) continue;
-    AddImageById(total.image, x + total.iconX, y + 5, x + total.iconX + 32, y + 21);
-    AddText(x + total.numberX, y + 5, FormatNumberGrouped(columns[total.column]->total, u','));
-  }
+  DrawCrCaptionTotals(*this, x, y + 5, kTotals);
 }
 
 class CRUnitSupply : public CRUnitMain {
@@ -664,6 +654,14 @@ std::u16string FormatFormationType(int type) { return CrCodeText(kFormationTypes
 int ShowUnitFromReport(int unit) {
   ShowUnitFromRow(unit);
   return 0;
+}
+
+void DrawCrCaptionTotals(const CRTable& table, int x, int y, std::span<const CrCaptionTotal> totals) {
+  for (const CrCaptionTotal& total : totals) {
+    if (total.column >= std::ssize(table.columns)) continue;
+    AddImageById(total.image, x + total.iconX, y, x + total.iconX + 32, y + 16);
+    AddText(x + total.numberX, y, FormatNumberGrouped(table.columns[total.column]->total, u','));
+  }
 }
 
 std::u16string GroundElementFilterCaption(int element, int packedCount) {

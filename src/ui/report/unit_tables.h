@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "game/data/ids.h"
@@ -8,6 +9,8 @@
 // The Unit tab of the Commander's Report, and the two report-wide unit filters that other screens set.
 
 namespace qv {
+
+class CRTable;
 
 // An HQ whose command chain alone the unit tables list; 0 lists every unit.
 inline int gCrHqChainFilter = 0;
@@ -23,6 +26,15 @@ std::u16string FormatCrUnitSizeName(int size);
 std::u16string FormatFormationType(int type);
 // A click on a unit's name: leaves the report and shows the unit where it is.
 int ShowUnitFromReport(int unit);
+
+// A caption's strength totals: each an icon, 32 x 16, and the grouped total of a column beside it, on line y.
+struct CrCaptionTotal {
+  int column;
+  int image;
+  int iconX;
+  int numberX;
+};
+void DrawCrCaptionTotals(const CRTable& table, int x, int y, std::span<const CrCaptionTotal> totals);
 
 // The caption of the ground element filter: "Units with NAME (rdy R dam D )", the counts packed as
 // ready + 1,000,000 × damaged.

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "game/air/aog/air_div.h"
 #include "game/data/box_ids.h"
 #include "game/data/game_record.h"
@@ -7,6 +11,7 @@
 #include "game/data/unit.h"
 #include "support/game_fixture.h"
 #include "ui/report/arrivals.h"
+#include "ui/report/column_filters.h"
 #include "ui/report/cr_screen.h"
 
 namespace qv {
@@ -52,6 +57,29 @@ TEST_F(ArrivalTablesTest, TabsAndTablesAreNamedAndKeyedAsTheScreenExpects) {
   EXPECT_EQ(screen_.tabs[1]->tables[0]->columns.size(), 9u);
   EXPECT_EQ(screen_.tabs[2]->tables[0]->columns[2]->heading, u" Nation");
   for (const auto& tab : screen_.tabs) EXPECT_EQ(tab->tables[0]->TableId(), 0);
+}
+
+// The filter bar holds the filters that the tables attach by definition, as (tab, column, caption).
+TEST_F(ArrivalTablesTest, EveryAttachedFilterStandsInTheFilterBar) {
+  using Text = CRFilters<CRStr<CRColumn>>;
+  using Click = CRClickFunc<Text>;
+  std::vector<std::tuple<int, int, std::u16string>> inBar;
+  for (int tab = 0; tab < 3; ++tab) {
+    const auto& columns = screen_.tabs[tab]->tables[0]->columns;
+    for (int c = 0; c < std::ssize(columns); ++c) {
+      const Text* column = dynamic_cast<const Text*>(columns[c].get());
+      if (column == nullptr) column = dynamic_cast<const Click*>(columns[c].get());
+      if (column == nullptr) continue;
+      for (const auto& filter : column->Filters()) {
+        if (filter->shownInBar) inBar.emplace_back(tab, c, filter->caption);
+      }
+    }
+  }
+  EXPECT_THAT(
+      inBar,
+      ElementsAre(std::tuple(0, 0, u"Nation"), std::tuple(0, 2, u"Formation Type"), std::tuple(0, 6, u"Transfer"),
+                  std::tuple(1, 0, u"Nation"), std::tuple(1, 3, u"Plane Type"), std::tuple(1, 6, u"Transfer"),
+                  std::tuple(2, 2, u"Nation"), std::tuple(2, 3, u"Size"), std::tuple(2, 4, u"Transfer")));
 }
 
 TEST_F(ArrivalTablesTest, AReinforcementAndItsScheduledMovesEachGetARowUnderTheirTurn) {
