@@ -26,6 +26,7 @@
 #include "game/frontend.h"
 #include "game/log/game_log.h"
 #include "game/metrics/metrics.h"
+#include "game/rules/hex/hex_lines.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/naval/sea_transport.h"
 #include "game/rules/supply/supply_trace.h"
@@ -132,6 +133,18 @@ void LaunchDirectiveGroups(DirectiveId id, AirMission& mission) {
   }
 }
 
+// While the air phase runs, the map shows a line from the base of each group that flies to the mission's target.
+void DrawMissionLines(const AirMission& mission) {
+  constexpr std::uint32_t kAxisLine = 0xCC80A0FF;
+  constexpr std::uint32_t kSovietLine = 0xCCFF6060;
+  for (const auto* sorties : {&mission.strike, &mission.escorts}) {
+    for (const Sortie& sortie : *sorties) {
+      AddHexPairLine(GetUnitHex(gAirGroups[sortie.group].base), mission.target,
+                     mission.side == kSideAxis ? kAxisLine : kSovietLine);
+    }
+  }
+}
+
 void CarryOut(AirMission& mission) {
   switch (mission.type) {
     case kDirectiveBombAirfield: StrikeAirfield(mission); break;
@@ -157,6 +170,7 @@ void FlyAirMission(DirectiveId id, int day) {
   LaunchDirectiveGroups(id, mission);
   // Escorts with nothing to escort stay at home.
   if (!KeepDirectiveLimits(directive, mission)) return;
+  DrawMissionLines(mission);
   if (mission.type == kDirectiveSuperiority) {
     for (const Sortie& sortie : mission.strike) {
       AddDirectiveMileage(sortie.group, id,
@@ -209,6 +223,7 @@ void SettleAfterExecution(Side side) {
 void BeginActionPhase() {
   gGame.airPhaseDone = true;
   gGame.mapMode = MapMode::Move;
+  ClearHexPairLines();  // the missions' lines show while the air phase runs
   ClearTurnStatistics();
   TraceSupplyNetwork();
   ApplyHexValuesToUnits(gGame.side);
@@ -248,6 +263,7 @@ void RunAirExecution(Side side) {
   ProgressPanel panel;
   // The log keeps the air execution lines through the logistics phase; this execution's lines replace them.
   PurgeGameLog(LogCategory::AirExecution);
+  ClearHexPairLines();
   AddGameEvent(LogCategory::AirExecution, u"Air execution of the %s side, turn %d",
                side == kSideAxis ? u"Axis" : u"Soviet", gGame.turn);
   for (int day = 0; day < kAirDaysPerTurn; ++day) {

@@ -21,6 +21,7 @@
 #include "game/data/unit_codes.h"
 #include "game/log/game_log.h"
 #include "game/rules/hex/hex_control.h"
+#include "game/rules/hex/hex_lines.h"
 #include "game/rules/move/rail_loading.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_position.h"
@@ -96,6 +97,9 @@ TEST_F(AirWarTest, AGroundAttackFliesOnItsScheduledDaysAndInterdictsTheHex) {
   const std::vector<std::u16string> log = TakeLog(LogCategory::AirExecution);
   EXPECT_TRUE(
       std::ranges::any_of(log, [](const std::u16string& line) { return line.find(u"GND ATTACK") != line.npos; }));
+  // The map shows the flight from the base to the target.
+  EXPECT_TRUE(std::ranges::any_of(
+      HexPairLines(), [&](const HexPairLine& line) { return line.from == GetUnitHex(field) && line.to == kTarget; }));
 }
 
 // What a directive asks of the weather and of its aircraft decides whether and with how many it flies.
