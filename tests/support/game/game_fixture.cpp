@@ -17,6 +17,7 @@
 #include "game/data/ship_class.h"
 #include "game/data/supply_records.h"
 #include "game/data/weather.h"
+#include "game/rules/hex/hex_lines.h"
 #include "game/rules/lifecycle/unit_creation.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/hex_stacks.h"
@@ -157,6 +158,7 @@ void ResetTestGame() {
   ResetSession();
   StartEmptyScenario();
   FixRandomSeed(kSeed);
+  ClearHexPairLines();
 }
 
 GameTest::~GameTest() {
