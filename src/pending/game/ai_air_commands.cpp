@@ -1,0 +1,36 @@
+// Stands in for the turn drivers' reading of air commands: an AOG's kind comes from the designation in its name, and
+// a group suits any AOG that would accept it.
+#include <array>
+
+#include "game/ai/air/air_command_kinds.h"
+#include "game/ai/air/air_command_lookups.h"
+#include "game/air/aog/air_div.h"
+
+namespace qv {
+
+int ClassifyAirCommand(AirDivId aog) {
+  static constexpr std::array<int, kDesignationCount> kKindOfRow = {
+      kAirCommandFighter,   kAirCommandBomber,       kAirCommandGroundAttack, kAirCommandNightBomber,
+      kAirCommandLongRange, kAirCommandLongRange,    kAirCommandNaval,        kAirCommandNaval,
+      kAirCommandFighter,   kAirCommandHeavyFighter, kAirCommandGroundAttack, kAirCommandBomber,
+      kAirCommandRecon,     kAirCommandRecon};
+  const int row = AirCommandDesignationKind(aog);
+  return row < 0 ? kAirCommandHeadquarters : kKindOfRow[row];
+}
+
+bool AirGroupFitsAirCommand(AirGroupId group, AirDivId aog) {
+  const airDiv_c* div = gAirDivs.Find(aog);
+  return div && div->CanAcceptAirGroup(group);
+}
+
+int CountAirCommandsOfKind(AirDivId parent, int kind) {
+  const airDiv_c* top = gAirDivs.Find(parent);
+  if (!top) return 0;
+  int count = 0;
+  for (AirDivId child : top->children) {
+    if (gAirDivs.divs[child].player == top->player && ClassifyAirCommand(child) == kind) ++count;
+  }
+  return count;
+}
+
+}  // namespace qv
