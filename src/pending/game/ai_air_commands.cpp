@@ -1,10 +1,11 @@
 // Stands in for the turn drivers' reading of air commands: an AOG's kind comes from the designation in its name, and
-// a group suits any AOG that would accept it.
+// a group suits any AOG that would accept it, and a small corps-level command is the first of its kind.
 #include <array>
 
 #include "game/ai/air/air_command_kinds.h"
 #include "game/ai/air/air_command_lookups.h"
 #include "game/air/aog/air_div.h"
+#include "game/data/game_record.h"
 
 namespace qv {
 
@@ -31,6 +32,15 @@ int CountAirCommandsOfKind(AirDivId parent, int kind) {
     if (gAirDivs.divs[child].player == top->player && ClassifyAirCommand(child) == kind) ++count;
   }
   return count;
+}
+
+AirDivId FindSmallSecondLevelCommandOfKind(AirDivId parent, int kind) {
+  for (AirDivId id = 1; id < gAirDivs.Count(); ++id) {
+    const airDiv_c& div = gAirDivs.divs[id];
+    if (div.player != gGame.side || div.LevelRank() != 1 || ClassifyAirCommand(id) != kind) continue;
+    if (div.CountChildren(/*subtree=*/false) <= 2 && (div.parent == 0 || div.parent == parent)) return id;
+  }
+  return 0;
 }
 
 }  // namespace qv

@@ -28,5 +28,8 @@ int ClassifyAirCommand(AirDivId aog);
 bool AirGroupFitsAirCommand(AirGroupId group, AirDivId aog);
 // The number of AOGs of the kind directly under `parent`, of its side.
 int CountAirCommandsOfKind(AirDivId parent, int kind);
+// The first corps-level AOG of the side to move of the kind, with at most two AOGs under it, that is free or under
+// `parent`; 0 when none.
+AirDivId FindSmallSecondLevelCommandOfKind(AirDivId parent, int kind);
 
 }  // namespace qv
