@@ -1,5 +1,6 @@
 // Stands in for the turn drivers' reading of air commands: an AOG's kind comes from the designation in its name, and
-// a group suits any AOG that would accept it, and a small corps-level command is the first of its kind.
+// a group suits any AOG that would accept it and goes to the first such sub-command, and a small corps-level
+// command is the first of its kind.
 #include <array>
 
 #include "game/ai/air/air_command_kinds.h"
@@ -41,6 +42,14 @@ AirDivId FindSmallSecondLevelCommandOfKind(AirDivId parent, int kind) {
     if (div.CountChildren(/*subtree=*/false) <= 2 && (div.parent == 0 || div.parent == parent)) return id;
   }
   return 0;
+}
+
+void AssignGroupToSubCommand(AirGroupId group, AirDivId aog) {
+  const airDiv_c* div = gAirDivs.Find(aog);
+  if (!div) return;
+  for (AirDivId child : div->children) {
+    if (AirGroupFitsAirCommand(group, child)) return gAirDivs.AssignAirGroup(group, child, /*dropEmptied=*/false);
+  }
 }
 
 }  // namespace qv

@@ -31,5 +31,7 @@ int CountAirCommandsOfKind(AirDivId parent, int kind);
 // The first corps-level AOG of the side to move of the kind, with at most two AOGs under it, that is free or under
 // `parent`; 0 when none.
 AirDivId FindSmallSecondLevelCommandOfKind(AirDivId parent, int kind);
+// Places a group of the AOG into the sub-command of the AOG that fits it.
+void AssignGroupToSubCommand(AirGroupId group, AirDivId aog);
 
 }  // namespace qv
