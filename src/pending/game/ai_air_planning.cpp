@@ -1,5 +1,5 @@
 // Stands in for the computer's air basing and missions: a free base is the nearest air base of the side with room,
-// an AOG's groups all go to one base,
+// an AOG's groups all go to one base, also when it is re-based around a hex,
 // front records keep no aircraft counts, and the aircraft counts are taken as the turn's air planning takes them.
 #include "game/ai/air/air_basing.h"
 #include "game/ai/air/air_group_moves.h"
@@ -52,6 +52,12 @@ void BaseAirGroupsOfAirDiv(AirDivId aog, UnitId base, UnitId hq, bool /*keepBase
   const airDiv_c* div = gAirDivs.Find(aog);
   if (!div) return;
   for (AirGroupId group : div->ListAirGroups()) MoveAirGroupToBase(group, base, aog, hq);
+}
+
+void RebaseAirDivNear(AirDivId aog, Hex hex, int /*percent*/, bool /*flag*/) {
+  const airDiv_c* div = gAirDivs.Find(aog);
+  if (!div) return;
+  BaseAirGroupsOfAirDiv(aog, FindFreeAirBaseNear(hex, div->player), div->GetHq(), false);
 }
 
 void CountFrontAirClasses(int /*frontRecord*/, bool /*readyOnly*/) {}

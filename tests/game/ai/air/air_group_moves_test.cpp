@@ -24,6 +24,7 @@ class AirGroupMoves : public AogTest {
  protected:
   AirGroupMoves() {
     gGame.side = kSideAxis;
+    ClearFrontPicture();
     SetDate(1941, 7, 1);
     gAircraft[fighter].year = gAircraft[bomber].year = 1941;
     gAircraft[fighter].month = gAircraft[bomber].month = 1;
