@@ -48,12 +48,6 @@ int NewPilotSkillOf(const airGroup_s& group) {
   return NewPilotSkillForDate(group.nat, gGame.year, gGame.month, group.guards);
 }
 
-void Rest(airGroup_s& group) {
-  group.missionPct = 0;
-  group.restPct = 100;
-  group.morale = static_cast<std::uint8_t>(std::min(group.morale + 10, 255));
-}
-
 // Soviet fighter-bombers of some groups fly as bombers from 1943 on, except those of the air defence.
 void MaybeFlyAsBomber(AirGroupId id, bool chosen) {
   airGroup_s& group = gAirGroups[id];
@@ -93,13 +87,13 @@ bool DecideSovietGroup(AirGroupId id, int skill, int ratio) {
     return true;
   }
   if (computer && group.morale < RandomBelow(25) + 25) {
-    Rest(group);
+    RestAIAirGroup(id);
     MaybeFlyAsBomber(id, id % 4 == 1);
     return true;
   }
   if (!half && group.morale + group.ready >= 60) return false;
   if (!half || (!computer && group.ready > 3)) {
-    Rest(group);
+    RestAIAirGroup(id);
     return true;
   }
   if (commanded && !bulk) {
@@ -119,7 +113,7 @@ bool DecideAxisGroup(AirGroupId id) {
   const bool depleted = IsAirGroupDepleted(id);
   if (!depleted && group.morale + group.ready >= 50) return false;
   if (!depleted || (!gGame.IsComputerRun(kSideAxis) && group.ready > 1)) {
-    Rest(group);
+    RestAIAirGroup(id);
     return true;
   }
   if (commanded) {
@@ -165,6 +159,13 @@ bool IsAirGroupBulkOfAirDiv(AirGroupId group) {
 bool IsAirGroupHalfStrength(AirGroupId group) {
   const int divisor = gAirGroups[group].player == kSideAxis ? 3 : 2;
   return AirGroupAircraft(group) < GetAirGroupToeSize(group) / divisor;
+}
+
+void RestAIAirGroup(AirGroupId id) {
+  airGroup_s& group = gAirGroups[id];
+  group.missionPct = 0;
+  group.restPct = 100;
+  group.morale = static_cast<std::uint8_t>(std::min(group.morale + 10, 255));
 }
 
 void ManageAIAirGroupStates(Side side) {

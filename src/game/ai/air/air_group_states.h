@@ -12,5 +12,7 @@ void ManageAIAirGroupStates(Side side);
 bool IsAirGroupBulkOfAirDiv(AirGroupId group);
 // Whether the group has fewer than a third (Axis) or half (others) of its authorised aircraft.
 bool IsAirGroupHalfStrength(AirGroupId group);
+// Stands the group down to rest for the turn, which lifts its morale by 10.
+void RestAIAirGroup(AirGroupId group);
 
 }  // namespace qv

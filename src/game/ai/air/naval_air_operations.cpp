@@ -9,6 +9,7 @@
 #include "game/ai/air/air_command_lookups.h"
 #include "game/ai/air/air_directives.h"
 #include "game/ai/air/air_group_moves.h"
+#include "game/ai/air/air_group_states.h"
 #include "game/ai/assists/aircraft_counts.h"
 #include "game/air/air_base.h"
 #include "game/air/air_group.h"
@@ -101,12 +102,6 @@ void OrderNavalPatrol(UnitId hq, int areaRadius, Hex port, AirDivId aog) {
   BuildAIAirDirective(hq, kDirectiveNavalPatrol, areaRadius, port, 300, 60, 19, 0, -1, aog);
 }
 
-void Rest(airGroup_s& group) {
-  group.missionPct = 0;
-  group.restPct = 100;
-  group.morale = static_cast<std::uint8_t>(std::min(group.morale + 10, 255));
-}
-
 // Readies the groups of the class already at the base for the command; their aircraft that count.
 int ReadyGroupsAtBase(UnitId base, UnitId airHq, int aircraftClass, AirDivId aog) {
   int count = 0;
@@ -118,7 +113,7 @@ int ReadyGroupsAtBase(UnitId base, UnitId airHq, int aircraftClass, AirDivId aog
     group.ready = static_cast<std::uint8_t>(std::min(group.ready + group.reserve, 255));
     group.reserve = 0;
     if (group.ready * 4 < GetAirGroupToeSize(id) && GetAirGroupDutyClass(id) != kDutyRest) {
-      Rest(group);
+      RestAIAirGroup(id);
     } else {
       count += group.ready + group.damaged;
     }
