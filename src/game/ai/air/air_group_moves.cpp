@@ -59,7 +59,10 @@ bool IsObsoleteTrainer(AircraftId model) {
 // The AOG that an air HQ commands, found by the HQ's name the first time and kept in the unit.
 AirDivId AirDivOfHq(UnitId hq) {
   unit_s& unit = gUnits[hq];
-  if (unit.airDivIndex < 1) unit.airDivIndex = gAirDivs.FindByName(FormatUnitName(hq));
+  if (unit.airDivIndex < 1) {
+    // Only a find is kept: -1 in the unit would read as a link to no AOG everywhere else.
+    if (const AirDivId found = gAirDivs.FindByName(FormatUnitName(hq)); found > 0) unit.airDivIndex = found;
+  }
   return unit.airDivIndex;
 }
 
@@ -241,7 +244,7 @@ void GrowSovietTopAirCommands() {
   for (AirDivId top = gAirDivs.Count() - 1; top >= 1; --top) {
     const airDiv_c& div = gAirDivs.divs[top];
     const int kind = ClassifyAirCommand(top);
-    if (div.player != gGame.side || div.LevelRank() != 2 || div.delay > 0) continue;
+    if (div.player != gGame.side || div.LevelRank() != 2 || div.delay > 0 || !AirDivStanceAllowsAI(top)) continue;
     if (kind != kAirCommandHeadquarters && kind != kAirCommandLongRange && kind != kAirCommandAirDefence) continue;
     const UnitId follow = div.followHq;
     const UnitId hq = div.hq;
