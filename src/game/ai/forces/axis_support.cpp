@@ -39,8 +39,7 @@ bool NameHasAny(UnitId id, const Names& names) {
   return std::ranges::any_of(names, [id](std::string_view name) { return UnitNameContains(id, name); });
 }
 
-bool IsUnitId(int id) { return id > 0 && !IsCityLocation(id); }
-int HqLevelOf(int id) { return IsUnitId(id) ? int{gUnits[id].hq} : 0; }
+int HqLevelOf(int id) { return NamesUnit(id) ? int{gUnits[id].hq} : 0; }
 bool IsAttachedToHq(const unit_s& unit) { return HqLevelOf(unit.hhq) > kHqNone; }
 
 int FrontModeOf(const unit_s& unit) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "game/ai/forces/hq_attachment.h"
 #include "game/ai/hex_values.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/data/city.h"
@@ -40,7 +41,6 @@ struct CityDefence {
 
 using DefenceTable = std::vector<CityDefence>;
 
-bool IsUnitId(int id) { return id > 0 && !IsCityLocation(id); }
 bool IsArrived(const unit_s& unit) { return unit.delay < 1; }
 bool IsBound(const unit_s& unit) { return unit.atCity > 0; }
 bool InBoxForCities(const unit_s& unit) { return unit.theaterBox == kBoxMap || unit.theaterBox == kBoxAxisReserve; }
@@ -177,7 +177,7 @@ void TidyLooseAxisFlak(UnitId highCommand) {
   for (const UnitId id : CountedUnitIds()) {
     unit_s& unit = gUnits[id];
     if (!IsAxisFlak(id) || IsBound(unit)) continue;
-    if (IsUnitId(unit.hhq) && gUnits[unit.hhq].player != unit.player) SetUnitHq(id, FindHighCommandHq(id));
+    if (NamesUnit(unit.hhq) && gUnits[unit.hhq].player != unit.player) SetUnitHq(id, FindHighCommandHq(id));
     if (highCommand > 0 && unit.hhq == highCommand) {
       SetUnitHq(id, 0);
       unit.theaterBox = kBoxWesternEurope;

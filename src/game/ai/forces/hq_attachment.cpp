@@ -26,11 +26,10 @@ constexpr int kAlliedCommandTurns = 24;
 constexpr int kFitPercent = 50;
 constexpr int kSupportNeedKept = 3;
 
-bool IsUnitId(int id) { return id > 0 && !IsCityLocation(id); }
 bool IsOffMap(const unit_s& unit) { return unit.x < 1; }
 bool IsArrived(const unit_s& unit) { return unit.delay < 1; }
 
-bool HqNameContains(int id, std::string_view text) { return IsUnitId(id) && UnitNameContains(id, text); }
+bool HqNameContains(int id, std::string_view text) { return NamesUnit(id) && UnitNameContains(id, text); }
 
 // Early in a short campaign a combat unit keeps its HQ unless it serves the high commands that lend units out.
 bool CommandIsFrozen(const unit_s& unit) {
@@ -39,7 +38,7 @@ bool CommandIsFrozen(const unit_s& unit) {
     return false;
   }
   const int old = unit.hhq;
-  const int oldsHq = IsUnitId(old) ? int{gUnits[old].hhq} : 0;
+  const int oldsHq = NamesUnit(old) ? int{gUnits[old].hhq} : 0;
   return !HqNameContains(old, "SHAEF") && !HqNameContains(oldsHq, "AFHQ") && !HqNameContains(old, "OKW.");
 }
 
@@ -59,7 +58,7 @@ bool LacksFormationName(UnitId unit) {
   return false;
 }
 
-int OldHqLevel(const unit_s& unit) { return IsUnitId(unit.hhq) ? int{gUnits[unit.hhq].hq} : 0; }
+int OldHqLevel(const unit_s& unit) { return NamesUnit(unit.hhq) ? int{gUnits[unit.hhq].hq} : 0; }
 
 bool HeldByAlliedArmy(const unit_s& unit) {
   return unit.player == kSideAxis && unit.nat != kNationGermany && OldHqLevel(unit) > kHqArmyGroup &&
@@ -75,7 +74,7 @@ bool HqsCanTransfer(const unit_s& unit, UnitId hq) {
   const unit_s& target = gUnits[hq];
   if (unit.player != target.player || IsOffMap(target)) return false;
   const int old = unit.hhq;
-  if (!IsUnitId(old)) return true;
+  if (!NamesUnit(old)) return true;
   const unit_s& from = gUnits[old];
   if (IsOffMap(from) || !IsArrived(from)) return false;
   return from.move != 0 || UnitNameContains(old, "Military District");
@@ -109,7 +108,7 @@ void ReturnWeakSupportToHq(Side side) {
     const unit_s& unit = gUnits[id];
     if (unit.type <= 0 || unit.player != side || !IsOffMap(unit) || !IsSupportUnit(id)) continue;
     const int division = unit.hhq;
-    if (!IsUnitId(division) || gUnits[division].hq >= kHqHighCommand) continue;
+    if (!NamesUnit(division) || gUnits[division].hq >= kHqHighCommand) continue;
     if (!IsUnitFitForDuty(id, kFitPercent)) SetUnitHq(id, gUnits[division].hhq);
   }
 }
@@ -123,7 +122,7 @@ void ReleaseOffMapUnitsOfUnit(UnitId unit) {
     const unit_s& attached = gUnits[id];
     if (IsOffMap(attached) &&
         ((skiOutOfSeason && UnitNameContains(id, "Ski")) || attached.sptNeed < kSupportNeedKept)) {
-      AITryAttachUnitToHq(id, IsUnitId(hq) ? hq : 0);
+      AITryAttachUnitToHq(id, NamesUnit(hq) ? hq : 0);
       --gHqSupportTally[unit][kTallyOffMapSize];
     }
     id = next;

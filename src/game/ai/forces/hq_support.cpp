@@ -45,7 +45,6 @@ constexpr int kRearRefitChance = 5;
 constexpr int kRearNetworkLimit = 1000;
 constexpr int kRoleNoAntiTank = 3;
 
-bool IsUnitId(int id) { return id > 0 && !IsCityLocation(id); }
 bool IsOnMapHex(const unit_s& unit) { return unit.x >= 1; }
 bool IsArrived(const unit_s& unit) { return unit.delay < 1; }
 int ToeType(const unit_s& unit) { return ToeOf(unit).type; }
@@ -102,7 +101,7 @@ void TallyUnit(UnitId id, Side side, int workingLevel) {
     ++gHqSupportTally[0][kTallyHqs];
   }
   if (unit.type <= 0) return;
-  const bool attachedCombat = IsUnitId(unit.hhq) && unit.player == side && unit.hq < kHqHighCommand && IsArrived(unit);
+  const bool attachedCombat = NamesUnit(unit.hhq) && unit.player == side && unit.hq < kHqHighCommand && IsArrived(unit);
   if (attachedCombat && IsOnMapHex(unit) && !IsSupportUnit(id)) {
     TallyOnMapCombatUnit(id, side);
   } else if (attachedCombat && !IsOnMapHex(unit)) {
@@ -121,7 +120,7 @@ UnitId HighCommandOf(Side side) {
   return FindUnitByName(DateIsBefore(1944, 1, 1) ? "AFHQ" : "SHAEF", false);
 }
 
-UnitId HqOf(int id) { return IsUnitId(id) ? UnitId{gUnits[id].hhq} : 0; }
+UnitId HqOf(int id) { return NamesUnit(id) ? UnitId{gUnits[id].hhq} : 0; }
 
 // Whether the HQ is not one of the working level that is short of support, so that it has support to spare.
 bool PassesSupportUp(const unit_s& hq, int on, int off, int workingLevel) {
@@ -131,7 +130,7 @@ bool PassesSupportUp(const unit_s& hq, int on, int off, int workingLevel) {
 // One own-nation support unit of each kind goes up, with every Construct unit and every unit of another nation.
 void PassSupportUp(UnitId hq) {
   UnitId up = gUnits[hq].hhq;
-  if (IsUnitId(up) && UnitNameContains(up, "Military District")) up = gUnits[up].hhq;
+  if (NamesUnit(up) && UnitNameContains(up, "Military District")) up = gUnits[up].hhq;
   const NationId nation = gUnits[hq].nat;
   for (int kind = 0; kind < kToeTypeCount; ++kind) {
     for (UnitId id = NextUnitUnder(hq, 0); id > 0;) {
@@ -139,7 +138,7 @@ void PassSupportUp(UnitId hq) {
       const unit_s& unit = gUnits[id];
       const bool own = unit.nat == nation;
       if (IsArrived(unit) && !IsOnMapHex(unit) && IsSupportUnit(id) && (ToeType(unit) == kind || !own)) {
-        AITryAttachUnitToHq(id, IsUnitId(up) ? up : 0);
+        AITryAttachUnitToHq(id, NamesUnit(up) ? up : 0);
         if (own && ToeType(unit) != kToeTypeConstruction) break;
       }
       id = next;
@@ -269,7 +268,7 @@ void StaffEmptyCorpsHq(UnitId hq) {
   const Side side = gGame.side;
   if (gUnits[hq].hq != WorkingHqLevel(side) || CountOnMapClass1UnitsOfHq(hq) > 0) return;
   const int superior = gUnits[hq].hhq;
-  if (!IsUnitId(superior)) return;
+  if (!NamesUnit(superior)) return;
   const int quota = side == kSideAxis ? kAxisStaffQuota : kStaffQuota;
   int staffed = 0;
   bool moved = false;

@@ -49,7 +49,6 @@ constexpr int kPoolHeavySuGuns = 66;
 constexpr int kPoolLightSuGuns = 67;
 constexpr int kPoolLightSuRegiments = 39;
 
-bool IsUnitId(int id) { return id > 0 && !IsCityLocation(id); }
 int Pool(int elementClass) { return ElementAvailabilityScore(elementClass, kNationSovietUnion); }
 bool SkiSeason() { return gGame.month > 9 || gGame.month < 4; }
 bool IsCorps(UnitId unit) { return UnitNameContains(unit, "Corps"); }
@@ -276,7 +275,7 @@ UnitId TakeUnitFromOtherHq(UnitId target, std::string_view text) {
   for (int level = kHqHighCommand; level <= kHqCorps; ++level) {
     for (const UnitId id : CountedUnitIds()) {
       const unit_s& unit = gUnits[id];
-      if (unit.nat != nation || unit.delay >= 1 || !IsUnitId(unit.hhq) || unit.hhq == target) continue;
+      if (unit.nat != nation || unit.delay >= 1 || !NamesUnit(unit.hhq) || unit.hhq == target) continue;
       if (gUnits[unit.hhq].hq != level || !UnitNameContains(id, text) || TestUnitAndAttached(id, false)) continue;
       SetUnitHq(id, target);
       return id;
