@@ -1,10 +1,8 @@
-// Stands in for the computer's care of its forces: no division is broken down and no support is handed out.
+// Stands in for the computer's breaking down of divisions: none is broken down.
 #include "game/ai/forces/division_breakdown.h"
-#include "game/ai/forces/soviet_support.h"
 
 namespace qv {
 
 UnitId AIBreakDownDivision(UnitId unit) { return unit; }
-void AssignSovietSupportToUnit(UnitId /*unit*/) {}
 
 }  // namespace qv

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/hex_grid.h"
+#include "game/ai/core/turn_state.h"
+#include "game/ai/forces/hq_support.h"
+#include "game/ai/front/front_records.h"
 #include "game/air/flight.h"
 #include "game/air/pilots.h"
 #include "game/air/planes.h"
@@ -157,6 +160,11 @@ void ResetTestGame() {
   ClearKeptTables();
   ResetSession();
   StartEmptyScenario();
+  // The computer opponent's state as the turn sequence leaves it between turns.
+  ResetAITurnState();
+  gAIPosture = 0;
+  ClearFrontPicture();
+  gHqSupportTally.clear();
   FixRandomSeed(kSeed);
   ClearHexPairLines();
 }
