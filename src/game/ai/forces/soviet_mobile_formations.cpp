@@ -76,6 +76,13 @@ class MobileFormationPass {
   bool MechanizedCorpsRoom() const { return counts_->mechanizedCorps < kMechanizedCorpsCap; }
 
   void Number() { AssignNextUnitNumber(id_); }
+  // The new corps is numbered, counted and sent off to refit.
+  bool FormCorps(int& count) {
+    Number();
+    ++count;
+    SendSovietUnitToRefit(id_);
+    return true;
+  }
   void AbsorbOneEach(std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) AbsorbUnitsByName(id_, name, 1);
   }
@@ -95,10 +102,7 @@ class MobileFormationPass {
     if (!Named({"Tank Brigade", "Motorized Brigade", "Separate Tank Regiment"}) && !SpareRifleBrigade()) return false;
     if (!ConvertUnitToToeByName(id_, "Tank Corps", false)) return false;
     AbsorbOneEach({"Tank Brigade", "Separate Tank Regiment", "Motorized Brigade"});
-    Number();
-    ++counts_->tankCorps;
-    SendSovietUnitToRefit(id_);
-    return true;
+    return FormCorps(counts_->tankCorps);
   }
 
   bool MechanizedCorpsInBox() {
@@ -106,10 +110,7 @@ class MobileFormationPass {
     if (!Named({"Tank Brigade", "Mechanized Brigade", "Motorized Brigade", "Separate Tank Regiment"})) return false;
     if (!ConvertUnitToToeByName(id_, "Mechanized Corps", false)) return false;
     AbsorbOneEach({"Tank Brigade", "Separate Tank Regiment", "Mechanized Brigade", "Motorized Brigade"});
-    Number();
-    ++counts_->mechanizedCorps;
-    SendSovietUnitToRefit(id_);
-    return true;
+    return FormCorps(counts_->mechanizedCorps);
   }
 
   bool TankCorpsInLine() {
@@ -118,10 +119,7 @@ class MobileFormationPass {
     if (!Named({"Motorized Brigade"}) && !SpareRifleBrigade()) return false;
     if (!ConvertUnitToToeByName(id_, "Tank Corps", false)) return false;
     AbsorbUnitsByName(id_, "Tank Brigade", 1);
-    Number();
-    ++counts_->tankCorps;
-    SendSovietUnitToRefit(id_);
-    return true;
+    return FormCorps(counts_->tankCorps);
   }
 
   bool MechanizedCorpsInLine() {
@@ -132,10 +130,7 @@ class MobileFormationPass {
     AbsorbHexUnitsByName(id_, "Mechanized Brigade");
     AbsorbHexUnitsByName(id_, "Motorized Brigade");
     AbsorbUnitsByName(id_, "Tank Brigade", 1);
-    Number();
-    ++counts_->mechanizedCorps;
-    SendSovietUnitToRefit(id_);
-    return true;
+    return FormCorps(counts_->mechanizedCorps);
   }
 
   // A strong brigade is made a tank corps outright while there are few of them, or few beside the mechanized ones.
@@ -147,20 +142,14 @@ class MobileFormationPass {
     if (toe <= 0) return false;
     unit_.guards = 0;
     ApplyToeUpgrade(id_, toe, false);
-    Number();
-    ++counts_->tankCorps;
-    SendSovietUnitToRefit(id_);
-    return true;
+    return FormCorps(counts_->tankCorps);
   }
 
   bool MechanizedCorpsByUpgrade() {
     if (!MechanizedCorpsRoom() || !IsSovietUnitFitForReform(id_) || !InArmourBelt(unit_)) return false;
     if (strength_ <= 49 || !Named({"Motorized Division", "Mechanized Brigade", "Motorized Brigade"})) return false;
     if (!Upgrade("Mechanized Corps")) return false;
-    Number();
-    ++counts_->mechanizedCorps;
-    SendSovietUnitToRefit(id_);
-    return true;
+    return FormCorps(counts_->mechanizedCorps);
   }
 
   // Rifle brigades that become mechanized or motorized brigades stay in the line.
