@@ -1,0 +1,106 @@
+#include "game/ai/operations/unit_pickers.h"
+
+#include <algorithm>
+
+#include "game/ai/core/hex_questions.h"
+#include "game/ai/core/turn_state.h"
+#include "game/ai/core/unit_questions.h"
+#include "game/ai/grids.h"
+#include "game/combat/record/combat_predicates.h"
+#include "game/data/game_record.h"
+#include "game/data/sides.h"
+#include "game/data/toe.h"
+#include "game/data/unit.h"
+#include "game/rules/hex/enemy_contact.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/move/placement.h"
+#include "game/rules/unit/unit_kinds.h"
+#include "game/rules/unit/unit_position.h"
+
+namespace qv {
+namespace {
+
+constexpr CityId kKurlandPort = 1623;
+
+bool IsCityFort(const unit_s& unit) { return ToeOf(unit).obClass == kToeClassCityFort; }
+int AttackStrength(UnitId id) { return gAIUnitTable[id].attack; }
+
+// The unit with the highest attack above 0 among those that pass; the first of equals.
+template <class Passes>
+UnitId StrongestUnit(Passes passes) {
+  UnitId best = 0;
+  int most = 0;
+  for (UnitId id : UnitIds()) {
+    if (AttackStrength(id) > most && passes(id)) {
+      best = id;
+      most = AttackStrength(id);
+    }
+  }
+  return best;
+}
+
+bool CanReachForAttack(UnitId id, Hex hex, int front, int leastSize, bool noMotorized, bool anyFront) {
+  const unit_s& unit = gUnits[id];
+  if (noMotorized && unit.motorized > 0) return false;
+  if (!gAIReachMark[id] || unit.player != gGame.side || !CanUnitEnterHex(id, hex)) return false;
+  if ((!anyFront && unit.front != front) || AIUnitStatus(id) == UnitStatus::AiLocked) return false;
+  if (UnitSizeValue(id) < leastSize || !IsUnitAtFullStrength(id) || IsCityFort(unit)) return false;
+  return unit.hex() != hex && DistanceUnitToHex(id, hex) < unit.cur / 2;
+}
+
+bool MayHoldLineHex(UnitId id, Hex hex, int front) {
+  const unit_s& unit = gUnits[id];
+  const Side side = gGame.side;
+  if (unit.player != side) return false;
+  const bool nearOffLine = MapHexSteps(unit.hex(), hex) <= 1 && gAITargetGrid.get(unit.hex()) == 0;
+  if (unit.front != front && !nearOffLine) return false;
+  if (unit.hq >= 1 || IsAITaskedOrLocked(id) || unit.hqSupply < 0 || IsCityFort(unit)) return false;
+  if (side != kSideSoviet && unit.nat != kNationGermany) return false;
+  if (!IsUnitOnMap(id) || !IsCombatUnit(id) || IsArtilleryTypeUnit(id)) return false;
+  if (unit.motorized >= 1 && gGame.aiProgressStep <= 0) return false;
+  return IsUnitNotEncircled(id);
+}
+
+// Ten a hex, less for a unit free to leave its place or wanted at a hard-pressed hex, much less for one off the line
+// when the hex faces the enemy.
+int LineHexScore(UnitId id, Hex hex) {
+  const unit_s& unit = gUnits[id];
+  const Side side = gGame.side;
+  int score = 10 * DistanceUnitToHex(id, hex);
+  const bool freeToLeave = HexOwner(unit.hex()) != side && !HexAdjacentToEnemyHex(unit.hex(), side);
+  if (freeToLeave || CountAdjacentEnemyHexes(hex, side) > 3) score /= 2;
+  if (gAITargetGrid.get(unit.hex()) == 0 && HasEnemyNeighbourHex(hex, side)) score /= 10;
+  return score;
+}
+
+}  // namespace
+
+UnitId PickStrongestFreeUnitForHex(Hex hex, int front, int leastSize, bool noMotorized, bool anyFront) {
+  return StrongestUnit([&](UnitId id) { return CanReachForAttack(id, hex, front, leastSize, noMotorized, anyFront); });
+}
+
+UnitId PickKurlandUnitOfSide(Side side) {
+  const Hex port = CityHex(kKurlandPort);
+  return StrongestUnit([&](UnitId id) {
+    const unit_s& unit = gUnits[id];
+    return unit.player == side && unit.cur > 0 && MapHexSteps(GetUnitHex(id), port) > 1 &&
+           IsKurlandHex(GetUnitHex(id)) && IsCombatUnit(id) && IsUnitNotEncircled(id);
+  });
+}
+
+UnitId PickNearestUnitForLineHex(Hex hex, int front) {
+  UnitId best = 0;
+  int lowest = 9999;
+  for (UnitId id : UnitIds()) {
+    if (!MayHoldLineHex(id, hex, front)) continue;
+    const int score = LineHexScore(id, hex);
+    if (score < lowest) {
+      best = id;
+      lowest = score;
+    }
+  }
+  if (best > 0) gUnits[best].cur = std::max<std::int16_t>(gUnits[best].cur, 1);
+  return best;
+}
+
+}  // namespace qv

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/hex.h"
+#include "game/data/ids.h"
+
+// The computer's choice of a unit for a hex. Each scans every unit in id order and returns a unit, 0 for none.
+namespace qv {
+
+// The strongest attacker of the side to move and of the front (a front record) that can reach the hex this turn:
+// marked as in reach, fresh, of at least the size and, with `noMotorized`, on foot. The callers pass anyFront 0.
+UnitId PickStrongestFreeUnitForHex(Hex hex, int front, int leastSize, bool noMotorized, bool anyFront);
+// The strongest combat unit of the side with moves left in Kurland, away from the port of its coast, that is not
+// cut off.
+UnitId PickKurlandUnitOfSide(Side side);
+// The unit of the front, or standing next to the hex off the line, that is nearest the line hex, weighted toward
+// those that are free to leave and those needed at a threatened hex. The winner gets at least 1 move point.
+UnitId PickNearestUnitForLineHex(Hex hex, int front);
+
+}  // namespace qv
