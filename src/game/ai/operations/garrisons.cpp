@@ -2,18 +2,25 @@
 
 #include "game/ai/core/hex_holding.h"
 #include "game/ai/core/influence_maps.h"
+#include "game/ai/core/move_into_hex.h"
+#include "game/ai/core/turn_state.h"
+#include "game/ai/front/front_line.h"
 #include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
+#include "game/ai/operations/strikes.h"
+#include "game/ai/operations/unit_pickers.h"
 #include "game/ai/unit_values.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/sides.h"
 #include "game/data/terrain.h"
+#include "game/data/unit.h"
 #include "game/rules/hex/enemy_contact.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/hexsides.h"
 #include "game/rules/supply/supply_trace.h"
+#include "game/rules/unit/unit_lists.h"
 
 namespace qv {
 namespace {
@@ -80,6 +87,20 @@ void GarrisonFerryHexBanks(Side side) {
     const Hex hex = gFrontPoints[point].hex;
     if (hex.y >= kFerryRowsFrom && HexTerrain(hex) == kTerrainFerry) GarrisonFerryBanks(hex, side);
   }
+}
+
+void FillFrontPointHex(Hex hex, UnitId hq, int mode) {
+  const Side hqSide = hq > 0 ? gUnits[hq].player : gGame.side;
+  hexUnitList_s units;
+  if (ListSideUnitsInHex(hex, gGame.side, &units) > 0) {
+    if (gUnits[units.ids[0]].hhq != hq) AIExtendLineFromUnitHex(units.ids[0]);
+    return;
+  }
+  const UnitId unit =
+      gAIMotorizedAllowance < 2 ? PickFrontUnitForHex(hex, hq, mode) : PickUnitForFrontPoint(hex, hq, 0);
+  if (unit <= 0 || !AIMoveUnitInto(unit, hex)) return;
+  if (HexInEnemyZoc(hex, hqSide)) AIStrikeFromHex(hex, hqSide, 0);
+  if (gUnits[unit].hhq != hq) AIExtendLineFromUnitHex(unit);
 }
 
 void ReinforceKeyCities() {

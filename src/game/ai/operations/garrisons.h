@@ -17,6 +17,10 @@ enum class GarrisonPattern : int {
 void GarrisonHexBand(Hex northWest, Hex southEast, GarrisonPattern pattern);
 // Garrisons the side's bank of every ferry of the front line below row 121 whose other bank the enemy holds.
 void GarrisonFerryHexBanks(Side side);
+// Mans a front-point hex for the HQ with a unit of its own when the side to move has none there, strikes from it
+// when the enemy is next to it, and carries the line on from the unit when it is of another HQ. The callers pass
+// mode 0.
+void FillFrontPointHex(Hex hex, UnitId hq, int mode);
 // Garrisons the key cities of both sides that the side to move holds within the enemy's reach, and the hexes around
 // them. Not in a campaign, which keeps to the history.
 void ReinforceKeyCities();

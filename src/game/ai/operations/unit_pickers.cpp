@@ -4,17 +4,26 @@
 
 #include "game/ai/core/hex_questions.h"
 #include "game/ai/core/turn_state.h"
+#include "game/ai/core/unit_movement.h"
 #include "game/ai/core/unit_questions.h"
+#include "game/ai/front/front_line.h"
 #include "game/ai/grids.h"
+#include "game/ai/operations/strategic_moves.h"
+#include "game/ai/operations/strikes.h"
+#include "game/ai/unit_values.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/data/game_record.h"
 #include "game/data/sides.h"
 #include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/rules/hex/enemy_contact.h"
+#include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
+#include "game/rules/move/path_search.h"
 #include "game/rules/move/placement.h"
 #include "game/rules/unit/unit_kinds.h"
+#include "game/rules/unit/unit_lists.h"
+#include "game/rules/unit/unit_names.h"
 #include "game/rules/unit/unit_position.h"
 
 namespace qv {
@@ -73,6 +82,60 @@ int LineHexScore(UnitId id, Hex hex) {
   return score;
 }
 
+// The unit answers to the HQ through its army or its own higher HQ; HQ 0 takes any unit of the side to move.
+bool AnswersTo(UnitId id, UnitId hq) {
+  if (hq == 0) return gUnits[id].player == gGame.side;
+  return ArmyHQOfUnit(id) == hq || gUnits[id].hhq == hq;
+}
+
+Side SideOfHq(UnitId hq) { return hq > 0 ? gUnits[hq].player : gGame.side; }
+
+// An artillery unit is wanted on a hex only where combat units of its side stand already.
+bool IsArtilleryForEmptyHex(UnitId id, Hex hex, UnitId hq) {
+  return IsArtilleryTypeUnit(id) && ListSideCombatUnitsInHex(hex, SideOfHq(hq)) == 0;
+}
+
+bool MayManFrontPoint(UnitId id, Hex hex, UnitId hq) {
+  const unit_s& unit = gUnits[id];
+  if (!AnswersTo(id, hq) || ClaimFrontPointSlot(id) || !IsUnitFreeForAIMove(id) || unit.hex() == hex) return false;
+  if (!IsUnitOnMap(id) || ToeOf(unit).type == kToeTypeSecurity || unit.hq > 0) return false;
+  return unit.cur > 2 && unit.inSupply != 0 && CanReachBySeaOrLanding(id, hex);
+}
+
+int FrontPointScore(UnitId id, Hex hex, UnitId hq) {
+  int score = MapHexSteps(gUnits[id].hex(), hex) + gUnits[id].cur;
+  score *= CanReachBySeaTransport(id, hex) ? 4 : 2;
+  if (IsArtilleryForEmptyHex(id, hex, hq)) score /= 10;
+  return score;
+}
+
+bool MayMoveToFront(UnitId id, Hex hex, UnitId hq) {
+  const unit_s& unit = gUnits[id];
+  const Side side = gGame.side;
+  if (!AnswersTo(id, hq) || !IsUnitFreeForAIMove(id) || unit.cur <= 1 || unit.hex() == hex) return false;
+  if (gAIMotorizedAllowance <= 0 && unit.motorized >= 1) return false;
+  if (unit.hq > 0 || unit.loaded != 0 || !IsUnitOnMap(id)) return false;
+  // A unit holding a hex in the enemy's zone of control alone stays to hold it.
+  return !(ListCombatUnitsInHex(unit.hex(), SideFilter::Current) < 2 && HexInEnemyZoc(unit.hex(), side));
+}
+
+int FrontUnitScore(UnitId id, Hex hex, UnitId hq) {
+  const unit_s& unit = gUnits[id];
+  const Side side = gGame.side;
+  const int steps = MapHexSteps(unit.hex(), hex);
+  int score = (IsArtilleryForEmptyHex(id, hex, hq) ? 1000 : 100) * steps;
+  if (HexInEnemyZoc(unit.hex(), side)) {
+    score *= 8;
+  } else if (HexAdjacentToEnemyHex(unit.hex(), side)) {
+    score *= 4;
+  }
+  if (unit.cur <= 2) score *= 4;
+  if (gAICurrentAttacker != 0 && unit.hhq == gAICurrentAttacker) score /= 4;
+  if (ListCombatUnitsInHex(unit.hex(), SideFilter::Current) > 1) score /= 4;
+  if (unit.subTo < 1 && UnitNameContains(id, "Division")) score /= 4;
+  return score;
+}
+
 }  // namespace
 
 UnitId PickStrongestFreeUnitForHex(Hex hex, int front, int leastSize, bool noMotorized, bool anyFront) {
@@ -101,6 +164,39 @@ UnitId PickNearestUnitForLineHex(Hex hex, int front) {
   }
   if (best > 0) gUnits[best].cur = std::max<std::int16_t>(gUnits[best].cur, 1);
   return best;
+}
+
+UnitId PickUnitForFrontPoint(Hex hex, UnitId hq, int /*mode*/) {
+  UnitId best = 0;
+  int most = 0;
+  for (UnitId id : UnitIds()) {
+    if (!MayManFrontPoint(id, hex, hq)) continue;
+    const int score = FrontPointScore(id, hex, hq);
+    if (score > most) {
+      best = id;
+      most = score;
+    }
+  }
+  return best;
+}
+
+UnitId PickFrontUnitForHex(Hex hex, UnitId hq, int /*mode*/) {
+  UnitId taken = 0;
+  int best = 99'999;
+  for (UnitId id : UnitIds()) {
+    if (!MayMoveToFront(id, hex, hq)) continue;
+    const int score = FrontUnitScore(id, hex, hq);
+    if (score >= best) continue;
+    if (FindMovePath(id, 100, hex, gUnits[id].hex(), nullptr, 100) >= 0) {
+      taken = id;
+      best = score;
+    } else if (best > 999) {
+      // Without a way it is still the fallback, at a price that any unit with a way beats.
+      taken = id;
+      best = 999;
+    }
+  }
+  return taken;
 }
 
 }  // namespace qv

@@ -15,5 +15,11 @@ UnitId PickKurlandUnitOfSide(Side side);
 // The unit of the front, or standing next to the hex off the line, that is nearest the line hex, weighted toward
 // those that are free to leave and those needed at a threatened hex. The winner gets at least 1 move point.
 UnitId PickNearestUnitForLineHex(Hex hex, int front);
+// The free unit of the HQ (of the side to move for HQ 0) with the most steps and move points to spend on a front
+// point that it can reach by sea or landing, and more by sea transport. The callers pass mode 0.
+UnitId PickUnitForFrontPoint(Hex hex, UnitId hq, int mode);
+// The free unit of the HQ (of the side to move for HQ 0) that is nearest the front hex, weighted against leaving
+// the enemy's reach or a thin stack and toward the attackers' own and the stacked. The callers pass mode 0.
+UnitId PickFrontUnitForHex(Hex hex, UnitId hq, int mode);
 
 }  // namespace qv

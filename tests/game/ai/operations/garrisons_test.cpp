@@ -96,5 +96,18 @@ TEST_F(AIGarrisonsTest, KeyCitiesWithinTheEnemysReachAreHeld) {
   EXPECT_EQ(AIUnitStatus(id), UnitStatus::AiLocked);
 }
 
+TEST_F(AIGarrisonsTest, AnEmptyFrontPointIsManned) {
+  const UnitId id = Division({114, 120});
+  gUnits[id].cur = 20;
+  gAIMotorizedAllowance = 1;
+  FillFrontPointHex({118, 120}, corps_, 0);
+  EXPECT_EQ(gUnits[id].hex(), (Hex{118, 120}));
+  // A hex that is held already is left as it is.
+  const UnitId other = Division({114, 121});
+  gUnits[other].cur = 20;
+  FillFrontPointHex({118, 120}, corps_, 0);
+  EXPECT_EQ(gUnits[other].hex(), (Hex{114, 121}));
+}
+
 }  // namespace
 }  // namespace qv

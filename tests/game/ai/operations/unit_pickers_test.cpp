@@ -81,5 +81,27 @@ TEST_F(AIUnitPickersTest, ThePickedLineUnitGetsAMovePoint) {
   EXPECT_EQ(gUnits[id].cur, 1);
 }
 
+TEST_F(AIUnitPickersTest, AFrontUnitIsNeverTakenFromAHexItHoldsAloneAtTheEnemy) {
+  AddDivision(kSideSoviet, {140, 120});
+  const UnitId alone = Division({139, 120});
+  EXPECT_EQ(PickFrontUnitForHex({136, 120}, 0, 0), 0);
+  const UnitId far = Division({120, 120});
+  EXPECT_EQ(PickFrontUnitForHex({136, 120}, 0, 0), far);
+  // With company it may go, and stacked units count a quarter.
+  Division({139, 120});
+  EXPECT_EQ(PickFrontUnitForHex({136, 120}, 0, 0), alone);
+  EXPECT_EQ(PickFrontUnitForHex({136, 120}, corps_ + 100, 0), 0);
+}
+
+TEST_F(AIUnitPickersTest, AFrontPointGetsTheUnitWithTheMostToSpend) {
+  const UnitId near = Division({118, 120});
+  const UnitId far = Division({110, 120});
+  EXPECT_EQ(PickUnitForFrontPoint({120, 120}, corps_, 0), far);
+  gUnits[far].cur = 2;
+  EXPECT_EQ(PickUnitForFrontPoint({120, 120}, corps_, 0), near);
+  gUnits[near].cur = 2;
+  EXPECT_EQ(PickUnitForFrontPoint({120, 120}, corps_, 0), 0);
+}
+
 }  // namespace
 }  // namespace qv
