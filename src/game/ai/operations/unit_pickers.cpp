@@ -14,17 +14,20 @@
 #include "game/combat/record/combat_predicates.h"
 #include "game/data/game_record.h"
 #include "game/data/sides.h"
+#include "game/data/terrain.h"
 #include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/rules/hex/enemy_contact.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
+#include "game/rules/move/move_costs.h"
 #include "game/rules/move/path_search.h"
 #include "game/rules/move/placement.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_names.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/turn/weather/weather.h"
 
 namespace qv {
 namespace {
@@ -136,6 +139,40 @@ int FrontUnitScore(UnitId id, Hex hex, UnitId hq) {
   return score;
 }
 
+// What landing on the hex costs a unit on foot: its terrain, swamp counting as forest once it has frozen hard, and
+// the enemy's interdiction.
+int LandingCost(Hex hex, UnitId hq) {
+  int terrain = HexTerrain(hex);
+  if (terrain == kTerrainSwamp && HexGroundCondition(hex) > 3) terrain = kTerrainForest;
+  return TerrainMoveCostForUnit(terrain, kMoveClassFoot, 0, hex) +
+         InterdictionMoveCost(hex, SideOfHq(hq), kMoveClassFoot);
+}
+
+// Tired or battered units stay behind: more damaged elements than ready ones, or morale below the average fatigue.
+bool IsWornOut(const unit_s& unit) {
+  int ready = 0;
+  int damaged = 0;
+  int fatigue = 0;
+  for (const elementSlot_s& slot : unit.sqd) {
+    if (slot.u == 0) continue;
+    ready += slot.num;
+    damaged += slot.dam;
+    fatigue += slot.fat * ready;
+  }
+  return ready < damaged || (ready > 0 && unit.morale < fatigue / ready);
+}
+
+bool MaySail(UnitId id, UnitId fromUnit, Hex hex, UnitId hq, int landing) {
+  const unit_s& unit = gUnits[id];
+  if (!AnswersTo(id, hq) || !IsUnitOnMap(id) || unit.hq > 0 || unit.frozen != 0) return false;
+  if (ToeOf(unit).type == kToeTypeSecurity || IsArtilleryTypeUnit(id)) return false;
+  const int steps = MapHexSteps(unit.hex(), hex);
+  if (ClaimFrontPointSlot(id) && steps > 2 && !(HexThreatBalance(unit.hex()) < 0 && steps <= 4)) return false;
+  if ((unit.motorized > 0 ? 3 : 2) + landing > unit.cur || unit.hex() == hex) return false;
+  if (HexGridDistance(unit.hex(), GetUnitHex(fromUnit)) == 1 || IsSupportUnit(id)) return false;
+  return !(gGame.turn >= 2 && gAIMotorizedAllowance > 1 && IsWornOut(unit));
+}
+
 }  // namespace
 
 UnitId PickStrongestFreeUnitForHex(Hex hex, int front, int leastSize, bool noMotorized, bool anyFront) {
@@ -197,6 +234,21 @@ UnitId PickFrontUnitForHex(Hex hex, UnitId hq, int /*mode*/) {
     }
   }
   return taken;
+}
+
+UnitId PickSeaTransportUnit(UnitId fromUnit, UnitId firstId, Hex hex, UnitId hq, int maxSteps) {
+  const int landing = LandingCost(hex, hq);
+  UnitId nearest = 0;
+  int fewest = 999;
+  for (UnitId id = firstId + 1; id < kUnitSlots; ++id) {
+    if (!MaySail(id, fromUnit, hex, hq, landing) || !IsUnitAtFullStrength(id)) continue;
+    const int steps = MapHexSteps(gUnits[id].hex(), hex);
+    if (steps > maxSteps || steps >= gUnits[id].cur - landing || steps >= fewest) continue;
+    if (!CanReachBySeaTransport(id, hex)) continue;
+    nearest = id;
+    fewest = steps;
+  }
+  return nearest;
 }
 
 }  // namespace qv

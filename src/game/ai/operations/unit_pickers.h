@@ -21,5 +21,8 @@ UnitId PickUnitForFrontPoint(Hex hex, UnitId hq, int mode);
 // The free unit of the HQ (of the side to move for HQ 0) that is nearest the front hex, weighted against leaving
 // the enemy's reach or a thin stack and toward the attackers' own and the stacked. The callers pass mode 0.
 UnitId PickFrontUnitForHex(Hex hex, UnitId hq, int mode);
+// The nearest fresh unit of the HQ, after `firstId` in id order and within `maxSteps` of the hex, that sea transport
+// takes there with enough move points left to attack, and that does not stand next to `fromUnit`.
+UnitId PickSeaTransportUnit(UnitId fromUnit, UnitId firstId, Hex hex, UnitId hq, int maxSteps);
 
 }  // namespace qv

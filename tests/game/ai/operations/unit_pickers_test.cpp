@@ -103,5 +103,17 @@ TEST_F(AIUnitPickersTest, AFrontPointGetsTheUnitWithTheMostToSpend) {
   EXPECT_EQ(PickUnitForFrontPoint({120, 120}, corps_, 0), 0);
 }
 
+TEST_F(AIUnitPickersTest, TheSeaTransportPickIsTheNearestThatKeepsItsDistanceFromTheLeader) {
+  const UnitId leader = Division({125, 120});
+  const UnitId beside = Division({124, 120});
+  const UnitId near = Division({115, 120});
+  const UnitId far = Division({112, 120});
+  // The scan starts after the leader; the unit beside it is passed over.
+  ASSERT_LT(leader, beside);
+  EXPECT_EQ(PickSeaTransportUnit(leader, leader, {120, 120}, corps_, 10), near);
+  EXPECT_EQ(PickSeaTransportUnit(leader, near, {120, 120}, corps_, 10), far);
+  EXPECT_EQ(PickSeaTransportUnit(leader, near, {120, 120}, corps_, 7), 0);
+}
+
 }  // namespace
 }  // namespace qv
