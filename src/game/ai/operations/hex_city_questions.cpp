@@ -1,4 +1,4 @@
-#include "game/ai/operations/hex_city_tests.h"
+#include "game/ai/operations/hex_city_questions.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "game/ai/operations/hex_city_tests.h"
+#include "game/ai/operations/hex_city_questions.h"
 
 #include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
@@ -10,9 +10,9 @@
 namespace qv {
 namespace {
 
-class AIHexCityTestsTest : public GameTest {
+class AIHexCityQuestionsTest : public GameTest {
  protected:
-  AIHexCityTestsTest() {
+  AIHexCityQuestionsTest() {
     AddCostTables();
     AddLand({100, 110}, {140, 140}, kSideAxis);
     gGame.side = kSideAxis;
@@ -20,7 +20,7 @@ class AIHexCityTestsTest : public GameTest {
   }
 };
 
-TEST_F(AIHexCityTestsTest, TheLeastLoadedSlotSkipsEmptyAndFullSlots) {
+TEST_F(AIHexCityQuestionsTest, TheLeastLoadedSlotSkipsEmptyAndFullSlots) {
   struct Case {
     Array<UnitId, kFrontHqSlots> hqs;
     Array<std::int32_t, kFrontHqSlots> counts;
@@ -40,7 +40,7 @@ TEST_F(AIHexCityTestsTest, TheLeastLoadedSlotSkipsEmptyAndFullSlots) {
   }
 }
 
-TEST_F(AIHexCityTestsTest, TheLineScoreWeighsTheUnitsAround) {
+TEST_F(AIHexCityQuestionsTest, TheLineScoreWeighsTheUnitsAround) {
   AddDivision(kSideAxis, {120, 120});
   EXPECT_EQ(HexLineScore({120, 120}), -10);
   AddDivision(kSideAxis, {121, 120});
@@ -50,7 +50,7 @@ TEST_F(AIHexCityTestsTest, TheLineScoreWeighsTheUnitsAround) {
   EXPECT_EQ(HexLineScore({120, 120}), 50);
 }
 
-TEST_F(AIHexCityTestsTest, TheLineScoreIsNothingBesideThreeEnemyStacks) {
+TEST_F(AIHexCityQuestionsTest, TheLineScoreIsNothingBesideThreeEnemyStacks) {
   AddLand({115, 121}, {125, 122}, kSideSoviet);
   AddDivision(kSideSoviet, {119, 121});
   AddDivision(kSideSoviet, {120, 121});
@@ -59,7 +59,7 @@ TEST_F(AIHexCityTestsTest, TheLineScoreIsNothingBesideThreeEnemyStacks) {
   EXPECT_EQ(HexLineScore({120, 120}), 0);
 }
 
-TEST_F(AIHexCityTestsTest, NeighbourTestsLookOnlyAtLandOnTheMap) {
+TEST_F(AIHexCityQuestionsTest, NeighbourTestsLookOnlyAtLandOnTheMap) {
   AddSea({121, 110}, {122, 140});
   gHexControl[Hex{121, 120}].controller = kSideSoviet;
   EXPECT_FALSE(HasEnemyControlledLandNeighbour({120, 120}, kSideAxis));
@@ -75,7 +75,7 @@ TEST_F(AIHexCityTestsTest, NeighbourTestsLookOnlyAtLandOnTheMap) {
   EXPECT_FALSE(IsHexNearNation7Or18({125, 120}));
 }
 
-TEST_F(AIHexCityTestsTest, KeyCityListsFollowTheirOwners) {
+TEST_F(AIHexCityQuestionsTest, KeyCityListsFollowTheirOwners) {
   SetDate(1941, 8, 1);
   EXPECT_TRUE(AreKeyCitiesNotSovietBefore1942());
   EXPECT_FALSE(IsKeyCityListContested());
@@ -94,7 +94,7 @@ TEST_F(AIHexCityTestsTest, KeyCityListsFollowTheirOwners) {
   EXPECT_TRUE(IsKeyCityListContested());
 }
 
-TEST_F(AIHexCityTestsTest, TheSaferHexIsNearerTheNetworkAndInTheEnemysReachOnly) {
+TEST_F(AIHexCityQuestionsTest, TheSaferHexIsNearerTheNetworkAndInTheEnemysReachOnly) {
   AddLand({125, 110}, {140, 140}, kSideSoviet);
   for (int x = 100; x < 125; ++x) {
     for (int y = 110; y < 140; ++y) gSupplyTrace(x, y) = 1000 * (x - 99);
