@@ -5,6 +5,7 @@
 #include "game/ai/core/area_strength.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
+#include "game/ai/operations/path_searches.h"
 #include "game/ai/unit_values.h"
 #include "game/data/game_record.h"
 #include "game/data/toe.h"
@@ -31,30 +32,6 @@ int GroundCost(const Hexside& step) {
          InterdictionMoveCost(step.from, gGame.side, kMoveClassMotorized) + MoveCostBetweenHexes(0, step.from, step.to);
 }
 
-int EnemyGroundCost(Hex hex, int cost) {
-  const Side side = gGame.side;
-  const bool inRear = !HexAdjacentToEnemyHex(hex, OtherSide(side));
-  if (inRear && !HexInEnemyZoc(hex, side)) return cost / 3 + 1;
-  hexUnitList_s defenders;
-  const int count = ListSideCombatUnitsInHex(hex, OtherSide(side), &defenders);
-  if (count == 0) return inRear ? cost / 2 + 1 : cost;
-  const int strength = AIUnitDefenceStrength(defenders.ids[0]);
-  if (count == 1 && strength < 100) return cost + (inRear ? 2 : 4);
-  if (count == 1 && strength < 200) return cost + 5;
-  return cost + count + (inRear ? 6 : 9);
-}
-
-// On the opening turn the way leads through the weakest part of the enemy's line, and joins ways already marked.
-int FrontLineStepCost(const Hexside& step) {
-  const Side side = gGame.side;
-  const Hex hex = step.to;
-  if (gAIMarkGrid[hex] == kScriptMark) return 1;
-  const int cost = GroundCost(step) + HexAreaStrength(hex);
-  if (OnlyWeakEnemiesAdjacent(hex, side) && !HexInEnemyZoc(hex, side)) return cost / 4 + 1;
-  if (HexController(hex) == side) return kOwnGroundCost;
-  return std::max(HexController(hex) == OtherSide(side) ? EnemyGroundCost(hex, cost) : cost, 1);
-}
-
 int LaterStepCost(const Hexside& step, Hex target) {
   if (step.to == target) return 1;
   const bool atHome = HexOwner(step.from) == gGame.side && HexOwner(step.to) == gGame.side;
@@ -65,10 +42,15 @@ HexPath FindScriptPath(Hex from, Hex to) {
   HexPath path;
   BeginPathSearch(&path);
   if (from == to || !IsHexOnMap(from) || !IsHexOnMap(to)) return path;
+  // On the opening turn the way leads through the weakest part of the enemy's line, and joins ways already marked.
+  if (gGame.turn == 1) {
+    FindFrontLinePath(from, to, &path, kBudget);
+    return path;
+  }
   BestFirstSearch search(from, to, kBudget, {.cheapestStep = 0, .lastPlace = kLastOpenPlace});
   const SearchEnd end = search.Run([to](const Hexside& step) {
     if (!IsHexOnMap(step.to)) return kClosedStep;
-    return gGame.turn == 1 ? FrontLineStepCost(step) : LaterStepCost(step, to);
+    return LaterStepCost(step, to);
   });
   if (end != SearchEnd::Reached) return path;
   const auto onMap = [](const Hexside& step) { return IsHexOnMap(step.from); };

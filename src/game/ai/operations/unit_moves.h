@@ -10,5 +10,7 @@ namespace qv {
 void AIMoveUnitTowardHex(UnitId unit, Hex hex);
 // Plans the unit's way to the hex and follows it as far as its moves allow.
 void AIMoveUnitByPath(UnitId unit, Hex hex);
+// Marks (78 in gAIMarkGrid) the hex when the enemy of the side to move holds it, and each land neighbour it holds.
+void MarkEnemyHexAndNeighbours(Hex hex);
 
 }  // namespace qv
