@@ -136,7 +136,8 @@ struct NearestSearch {
 }  // namespace
 
 void HoldUnitsInHex(Hex hex) {
-  for (UnitId id : CombatUnitsIn(hex).Ids()) {
+  const hexUnitList_s units = CombatUnitsIn(hex);
+  for (UnitId id : units.Ids()) {
     if (AIUnitStatus(id) == UnitStatus::AiLocked) continue;
     unit_s& unit = gUnits[id];
     SetAIUnitStatus(id, UnitStatus::AiTasked);
