@@ -158,15 +158,18 @@ void EditConditionNumberValue(int buttonId) {
   Refresh();
 }
 
-void EditConditionTextValue(int buttonId) {
-  eventCondition_s* condition = ValueCellCondition(buttonId);
-  if (const eventAttribute_s* row = condition ? AttributeRowOf(*condition) : nullptr) {
-    std::u16string text = condition->valueText;
-    PromptWideText(text, row->maximum, u"%s", row->description);
-    SetTextValue(*condition, std::move(text));
+// A text value of a condition or an action, asked for with its attribute's description.
+template <class Row>
+void EditRowTextValue(Row* row) {
+  if (const eventAttribute_s* attribute = row ? AttributeRowOf(*row) : nullptr) {
+    std::u16string text = row->valueText;
+    PromptWideText(text, attribute->maximum, u"%s", attribute->description);
+    SetTextValue(*row, std::move(text));
   }
   Refresh();
 }
+
+void EditConditionTextValue(int buttonId) { EditRowTextValue(ValueCellCondition(buttonId)); }
 
 std::u16string ConditionObjectText(const eventCondition_s& condition) {
   const int type = HexCodeHigh(condition.objectCode);
@@ -303,15 +306,7 @@ void EditActionNumberValue(int buttonId) {
   Refresh();
 }
 
-void EditActionTextValue(int buttonId) {
-  eventAction_s* action = ValueCellAction(buttonId);
-  if (const eventAttribute_s* row = action ? AttributeRowOf(*action) : nullptr) {
-    std::u16string text = action->valueText;
-    PromptWideText(text, row->maximum, u"%s", row->description);
-    SetTextValue(*action, std::move(text));
-  }
-  Refresh();
-}
+void EditActionTextValue(int buttonId) { EditRowTextValue(ValueCellAction(buttonId)); }
 
 std::u16string ActionObjectText(const eventAction_s& action) {
   const int type = HexCodeHigh(action.objectCode);

@@ -42,6 +42,7 @@
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/equipment/equipment_editors.h"
 #include "ui/editor/picker_frame.h"
+#include "ui/editor/typed_number_row.h"
 #include "ui/editor/units/units_editor.h"
 #include "ui/map/art/record_art.h"
 
@@ -368,14 +369,7 @@ void AddBaseRows(int step) {
 template <class T>
 void AddNumberRow(int row, int step, int id, std::u16string_view label, std::u16string_view question,
                   T airGroup_s::*field) {
-  AddText(10, row * step, label);
-  AddTextButton(
-      id,
-      [question, field] {
-        Current().*field = static_cast<T>(PromptInteger(question));
-        RefreshAirGroupsEditor();
-      },
-      110, row * step, u"%d", static_cast<int>(Current().*field));
+  AddTypedNumberRow<Current, RefreshAirGroupsEditor>({id, 10, 110, row * step, label, question}, field);
 }
 
 void AddStrengthRows(int step) {

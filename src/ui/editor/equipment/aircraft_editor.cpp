@@ -256,20 +256,14 @@ void AddDeviceTableHeadings() {
 // --- Record buttons ---
 
 void InsertAircraft() {
-  // A table whose last record is in use takes nothing in, and the current record stays as it is.
-  if (InsertRecordRenumber(RecordKind::Aircraft, gEditAircraft) || gEditAircraft == 0) Current() = {};
-  RefreshEquipmentEditor();
+  InsertEquipmentRecord(RecordKind::Aircraft, gEditAircraft, [] { Current() = {}; });
 }
 
-void DeleteAircraft() {
-  DeleteRecordRenumber(RecordKind::Aircraft, gEditAircraft);
-  RefreshEquipmentEditor();
-}
+void DeleteAircraft() { DeleteEquipmentRecord(RecordKind::Aircraft, gEditAircraft); }
 
 void CopyAircraft() {
-  const int source = PromptInteger(u"Enter ID of aircraft to copy");
-  if (source >= 1 && source < kAircraftSlots) Current() = gAircraft[source];
-  RefreshEquipmentEditor();
+  CopyEquipmentRecord(u"Enter ID of aircraft to copy", kAircraftSlots,
+                      [](int source) { Current() = gAircraft[source]; });
 }
 
 void AddCommands(int step) {

@@ -20,6 +20,7 @@
 #include "ui/editor/editor_state.h"
 #include "ui/editor/equipment/equipment_editors.h"
 #include "ui/editor/picker_frame.h"
+#include "ui/editor/typed_number_row.h"
 
 namespace qv {
 
@@ -36,14 +37,7 @@ void EditName() {
 template <class Field>
 void AddField(int id, int row, int step, std::u16string_view label, std::u16string_view question,
               Field device_s::*field) {
-  AddText(10, row * step, label);
-  AddTextButton(
-      id,
-      [question, field] {
-        Current().*field = static_cast<Field>(PromptInteger(question));
-        RefreshEquipmentEditor();
-      },
-      110, row * step, u"%d", static_cast<int>(Current().*field));
+  AddTypedNumberRow<Current, RefreshEquipmentEditor>({id, 10, 110, row * step, label, question}, field);
 }
 
 void AddFields(int step) {
@@ -64,20 +58,13 @@ void AddFields(int step) {
 }
 
 void InsertDevice() {
-  // A table whose last record is in use takes nothing in, and the current record stays as it is.
-  if (InsertRecordRenumber(RecordKind::Device, gEditDevice) || gEditDevice == 0) Current() = {};
-  RefreshEquipmentEditor();
+  InsertEquipmentRecord(RecordKind::Device, gEditDevice, [] { Current() = {}; });
 }
 
-void DeleteDevice() {
-  DeleteRecordRenumber(RecordKind::Device, gEditDevice);
-  RefreshEquipmentEditor();
-}
+void DeleteDevice() { DeleteEquipmentRecord(RecordKind::Device, gEditDevice); }
 
 void CopyDevice() {
-  const int source = PromptInteger(u"Enter ID of device to copy");
-  if (source >= 1 && source < kDeviceSlots) Current() = gDevices[source];
-  RefreshEquipmentEditor();
+  CopyEquipmentRecord(u"Enter ID of device to copy", kDeviceSlots, [](int source) { Current() = gDevices[source]; });
 }
 
 void AddCommands(int step) {

@@ -120,4 +120,20 @@ void RegisterEquipmentEditorWindows() {
   RegisterAircraftEditorWindows();
 }
 
+void InsertEquipmentRecord(RecordKind kind, int current, const std::function<void()>& clear) {
+  if (InsertRecordRenumber(kind, current) || current == 0) clear();
+  RefreshEquipmentEditor();
+}
+
+void DeleteEquipmentRecord(RecordKind kind, int current) {
+  DeleteRecordRenumber(kind, current);
+  RefreshEquipmentEditor();
+}
+
+void CopyEquipmentRecord(std::u16string_view question, int count, const std::function<void(int source)>& copy) {
+  const int source = PromptInteger(question);
+  if (source >= 1 && source < count) copy(source);
+  RefreshEquipmentEditor();
+}
+
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/gfx/geometry.h"
+#include "game/data/renumber.h"
 #include "game/window_keys.h"
 
 // The equipment editors: devices, ground elements and their classes, aircraft models with their load-outs, and air
@@ -68,6 +69,13 @@ void AddRecordList(const RecordList& list, int step);
 // FIND and NEXT over a table's names; a hit becomes `current`.
 void AddRecordSearch(int findId, int nextId, int step, int count, int* current, std::function<std::u16string(int)> name,
                      std::u16string_view caption = u"FIND: %s");
+
+// INSERT and DELETE of the current record of a table, through the renumbering of every reference to it. A table
+// whose last record is in use takes nothing in, and the current record then stays as it is.
+void InsertEquipmentRecord(RecordKind kind, int current, const std::function<void()>& clear);
+void DeleteEquipmentRecord(RecordKind kind, int current);
+// COPY: asks for the id of a record to copy over the current one; an id outside 1 to count - 1 copies nothing.
+void CopyEquipmentRecord(std::u16string_view question, int count, const std::function<void(int source)>& copy);
 
 // The name of the record's upgrade at (110, y): a button to that record, unless it is none or the record itself.
 void AddUpgradeLink(int buttonId, int y, int upgrade, int* current, std::u16string name);

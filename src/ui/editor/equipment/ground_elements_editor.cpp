@@ -26,6 +26,7 @@
 #include "ui/editor/editor_state.h"
 #include "ui/editor/equipment/equipment_editors.h"
 #include "ui/editor/picker_frame.h"
+#include "ui/editor/typed_number_row.h"
 #include "ui/image_ids.h"
 #include "ui/map/art/record_art.h"
 
@@ -82,10 +83,7 @@ void AskAsTyped(Field ground_s::*field, std::u16string_view question) {
 template <class Field>
 void AddField(int id, int labelX, int valueX, int row, int step, std::u16string_view label,
               std::u16string_view question, Field ground_s::*field) {
-  AddText(labelX, row * step, label);
-  AddTextButton(
-      id, [field, question] { AskAsTyped(field, question); }, valueX, row * step, u"%d",
-      static_cast<int>(Current().*field));
+  AddTypedNumberRow<Current, RefreshEquipmentEditor>({id, labelX, valueX, row * step, label, question}, field);
 }
 
 void AddReferenceField(int id, int row, int step, std::u16string_view label, std::u16string_view question,
@@ -279,15 +277,10 @@ void AddDeviceTable(int step) {
 // --- Record buttons ---
 
 void InsertElement() {
-  // A table whose last record is in use takes nothing in, and the current record stays as it is.
-  if (InsertRecordRenumber(RecordKind::GroundElement, gEditGroundElement) || gEditGroundElement == 0) Current() = {};
-  RefreshEquipmentEditor();
+  InsertEquipmentRecord(RecordKind::GroundElement, gEditGroundElement, [] { Current() = {}; });
 }
 
-void DeleteElement() {
-  DeleteRecordRenumber(RecordKind::GroundElement, gEditGroundElement);
-  RefreshEquipmentEditor();
-}
+void DeleteElement() { DeleteEquipmentRecord(RecordKind::GroundElement, gEditGroundElement); }
 
 void AddHeader(int step) {
   const ground_s& element = Current();
