@@ -283,14 +283,16 @@ void AddCommands(int step) {
 
 void AddHeader(int step) {
   const aircraft_s& aircraft = Current();
-  AddTextButton(22, EditName, 5, 4 * step, u"ID: %d", gEditAircraft);
-  SelectFont(FONT_MEDIUM);
-  AddTextButton(23, EditName, 110, 4 * step - 7, u"%.25s", aircraft.name);
-  SelectFont(FONT_EDITOR);
-  AddTextButton(
-      24, [] { OpenPickerFor(kWindowPickAircraft); }, 5, 5 * step, u"Upgrade: %d", aircraft.upgrade);
-  AddUpgradeLink(1500, 5 * step, aircraft.upgrade, &gEditAircraft,
-                 Format(u"%.25s", gAircraft.get(aircraft.upgrade).name));
+  AddEquipmentHeader({.firstButton = 22,
+                      .linkButton = 1500,
+                      .x = 5,
+                      .current = &gEditAircraft,
+                      .name = aircraft.name,
+                      .upgrade = aircraft.upgrade,
+                      .upgradeName = gAircraft.get(aircraft.upgrade).name,
+                      .editName = EditName,
+                      .pickUpgrade = [] { OpenPickerFor(kWindowPickAircraft); }},
+                     step);
 }
 
 void AddPictures() {

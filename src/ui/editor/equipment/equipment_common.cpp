@@ -9,6 +9,7 @@
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
+#include "engine/text/format.h"
 #include "engine/text/unicode.h"
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
@@ -134,6 +135,15 @@ void CopyEquipmentRecord(std::u16string_view question, int count, const std::fun
   const int source = PromptInteger(question);
   if (source >= 1 && source < count) copy(source);
   RefreshEquipmentEditor();
+}
+
+void AddEquipmentHeader(const EquipmentHeader& header, int step) {
+  AddTextButton(header.firstButton, header.editName, header.x, 4 * step, u"ID: %d", *header.current);
+  SelectFont(FONT_MEDIUM);
+  AddTextButton(header.firstButton + 1, header.editName, 110, 4 * step - 7, u"%.25s", header.name);
+  SelectFont(FONT_EDITOR);
+  AddTextButton(header.firstButton + 2, header.pickUpgrade, header.x, 5 * step, u"Upgrade: %d", header.upgrade);
+  AddUpgradeLink(header.linkButton, 5 * step, header.upgrade, header.current, Format(u"%.25s", header.upgradeName));
 }
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/gfx/geometry.h"
+#include "engine/gui/click_handler.h"
 #include "game/data/renumber.h"
 #include "game/window_keys.h"
 
@@ -76,6 +77,21 @@ void InsertEquipmentRecord(RecordKind kind, int current, const std::function<voi
 void DeleteEquipmentRecord(RecordKind kind, int current);
 // COPY: asks for the id of a record to copy over the current one; an id outside 1 to count - 1 copies nothing.
 void CopyEquipmentRecord(std::u16string_view question, int count, const std::function<void(int source)>& copy);
+
+// The head of the aircraft and ground element screens: the id and the name (both rename the record), the upgrade's
+// id (which opens its picker) and the upgrade's name as a link.
+struct EquipmentHeader {
+  int firstButton;  // the id's; the name's and the upgrade's follow
+  int linkButton;
+  int x;  // of the id and the upgrade
+  int* current;
+  std::string_view name;
+  int upgrade;
+  std::string_view upgradeName;
+  ClickHandler editName;
+  ClickHandler pickUpgrade;
+};
+void AddEquipmentHeader(const EquipmentHeader& header, int step);
 
 // The name of the record's upgrade at (110, y): a button to that record, unless it is none or the record itself.
 void AddUpgradeLink(int buttonId, int y, int upgrade, int* current, std::u16string name);

@@ -284,14 +284,16 @@ void DeleteElement() { DeleteEquipmentRecord(RecordKind::GroundElement, gEditGro
 
 void AddHeader(int step) {
   const ground_s& element = Current();
-  AddTextButton(24, EditName, 10, 4 * step, u"ID: %d", gEditGroundElement);
-  SelectFont(FONT_MEDIUM);
-  AddTextButton(25, EditName, 110, 4 * step - 7, u"%.25s", element.name);
-  SelectFont(FONT_EDITOR);
-  AddTextButton(
-      26, [] { OpenElementPicker(false); }, 10, 5 * step, u"Upgrade: %d", element.upgrade);
-  AddUpgradeLink(61, 5 * step, element.upgrade, &gEditGroundElement,
-                 Format(u"%.25s", gGroundElements.get(element.upgrade).name));
+  AddEquipmentHeader({.firstButton = 24,
+                      .linkButton = 61,
+                      .x = 10,
+                      .current = &gEditGroundElement,
+                      .name = element.name,
+                      .upgrade = element.upgrade,
+                      .upgradeName = gGroundElements.get(element.upgrade).name,
+                      .editName = EditName,
+                      .pickUpgrade = [] { OpenElementPicker(false); }},
+                     step);
 }
 
 void AddCommands(int step) {
