@@ -87,15 +87,6 @@ class MobileFormationPass {
     for (std::string_view name : names) AbsorbUnitsByName(id_, name, 1);
   }
 
-  // The template of that name for the unit, with its elements where the new one has them; false when the side has
-  // no such template.
-  bool Upgrade(std::string_view name) {
-    const ToeId toe = FindToeByName(kNationSovietUnion, name);
-    if (toe <= 0) return false;
-    ApplyToeUpgrade(id_, toe, false);
-    return true;
-  }
-
   // In spring 1942, and from September 1942 every other week, brigades in the reserve box become tank corps.
   bool TankCorpsInBox() {
     if (!TankCorpsRoom() || (From(1942, 9, 1) && gGame.turn % 2 != 0) || !InBoxReady()) return false;
@@ -152,7 +143,7 @@ class MobileFormationPass {
   bool MechanizedCorpsByUpgrade() {
     if (!MechanizedCorpsRoom() || !IsSovietUnitFitForReform(id_) || !InArmourBelt(unit_)) return false;
     if (strength_ <= 49 || !Named({"Motorized Division", "Mechanized Brigade", "Motorized Brigade"})) return false;
-    if (!Upgrade("Mechanized Corps")) return true;
+    if (!UpgradeSovietUnitToToe(id_, "Mechanized Corps")) return true;
     return FormCorps(counts_->mechanizedCorps);
   }
 
@@ -161,7 +152,7 @@ class MobileFormationPass {
     if (counts_->mechanizedBrigades >= 1 && !counts_->spareRifleBrigades) return false;
     if (!From(1942, 8, 1) || !InArmourBelt(unit_) || !IsSovietUnitFitForReform(id_, false)) return false;
     if (strength_ <= 59 || counts_->mechanizedBrigades >= kBrigadeCap || !Named({"Rifle Brigade"})) return false;
-    if (!Upgrade("Mechanized Brigade")) return true;
+    if (!UpgradeSovietUnitToToe(id_, "Mechanized Brigade")) return true;
     Number();
     ++counts_->mechanizedBrigades;
     return true;
@@ -171,7 +162,7 @@ class MobileFormationPass {
     if (counts_->motorizedBrigades >= 1 && !counts_->spareRifleBrigades) return false;
     if (!From(1942, 3, 1) || unit_.y <= 104 || !IsSovietUnitFitForReform(id_)) return false;
     if (strength_ <= 50 || counts_->motorizedBrigades >= kBrigadeCap || !Named({"Rifle Brigade"})) return false;
-    if (!Upgrade("Motorized Brigade")) return true;
+    if (!UpgradeSovietUnitToToe(id_, "Motorized Brigade")) return true;
     Number();
     ++counts_->motorizedBrigades;
     return true;
