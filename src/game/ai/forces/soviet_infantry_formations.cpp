@@ -194,9 +194,10 @@ class InfantryFormationPass {
     return true;
   }
 
-  // A division refitting in the reserve box stands off the map, so it is taken wherever its row.
+  // A division refitting in the reserve box stands off the map, so it is taken wherever its row; one still on its way
+  // is not counted yet and waits until it has arrived.
   bool RifleCorpsInBox() {
-    if (!From(1942, 7, 1) || !WantsRifleCorps() || !IsOrganised(unit_)) return false;
+    if (!From(1942, 7, 1) || !WantsRifleCorps() || !IsOrganised(unit_) || unit_.delay >= 1) return false;
     if (unit_.theaterBox != kBoxSovietReserve || OnMap(id_) || !Named(id_, "Rifle Division")) return false;
     if (UpgradeSovietUnitToToe(id_, "Rifle Corps")) CompleteRifleCorps();
     return true;

@@ -71,7 +71,10 @@ class MobileFormationPass {
  private:
   bool Named(std::initializer_list<std::string_view> names) const { return UnitNameContainsAny(id_, names); }
   bool SpareRifleBrigade() const { return counts_->spareRifleBrigades && Named({"Rifle Brigade"}); }
-  bool InBoxReady() const { return unit_.type > 0 && unit_.withTurn[0] < 1 && InSovietReserveBox(unit_); }
+  // A unit still on its way (delay above 0) waits in the box uncounted, so it forms nothing until it has arrived.
+  bool InBoxReady() const {
+    return unit_.type > 0 && unit_.withTurn[0] < 1 && unit_.delay < 1 && InSovietReserveBox(unit_);
+  }
   bool TankCorpsRoom() const { return counts_->tankCorps < kTankCorpsCap; }
   bool MechanizedCorpsRoom() const { return counts_->mechanizedCorps < kMechanizedCorpsCap; }
 

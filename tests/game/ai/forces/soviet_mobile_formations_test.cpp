@@ -65,6 +65,17 @@ TEST_F(SovietMobileFormationsTest, TankCorpsFormInTheReserveBoxFromApril1942AndT
   }
 }
 
+// A brigade due to arrive later waits in the box outside the counts: making it a corps would take the cap past its
+// limit and hide the brigades it absorbs until it arrives.
+TEST_F(SovietMobileFormationsTest, ABrigadeStillOnItsWayFormsNoCorps) {
+  const UnitId coming = Add(tankBrigade_, {});
+  gUnits[coming].delay = 20;
+  const UnitId partner = Add(motorizedBrigade_, {});
+  gUnits[partner].delay = 20;
+  BuildSovietMobileFormations();
+  EXPECT_EQ(gUnits[coming].type, tankBrigade_);
+}
+
 TEST_F(SovietMobileFormationsTest, AnAntiTankBrigadeIsNeverConverted) {
   const ToeId antiTank = Toe("Anti-Tank Brigade");
   const UnitId unit = Add(antiTank, {});
