@@ -297,17 +297,20 @@ bool TakesPvo(UnitId id, bool) { return UnitNameContains(id, "PVO") && MayLeaveC
 bool TakesNaval(UnitId id, bool) { return UnitNameContains(id, "Naval") && MayLeaveCity(gUnits[id], false); }
 bool TakesUnbound(UnitId id, bool) { return !IsBound(gUnits[id]) && !UnitNameContains(id, "PVO"); }
 
+// Each kind is gathered across all the depot cities before the next, so that the cities without a port take only
+// the units that no port city wanted.
 void GatherSovietAAInDepots() {
-  for (const CityId id : CityIds()) {
-    const city_s& city = gCities[id];
-    if (city.player != kSideSoviet || city.depot == 0) continue;
-    if (city.portValue > 0) {
-      GatherSovietAA(id, TakesPvo, true);
-      GatherSovietAA(id, TakesNaval, false);
-    } else {
-      GatherSovietAA(id, TakesUnbound, false);
+  const auto gather = [](bool ports, bool (*takes)(UnitId, bool), bool keptByFactories) {
+    for (const CityId id : CityIds()) {
+      const city_s& city = gCities[id];
+      if (city.player == kSideSoviet && city.depot != 0 && (city.portValue > 0) == ports) {
+        GatherSovietAA(id, takes, keptByFactories);
+      }
     }
-  }
+  };
+  gather(true, TakesPvo, true);
+  gather(true, TakesNaval, false);
+  gather(false, TakesUnbound, false);
 }
 
 void ReleaseForeignAA(UnitId highCommand) {

@@ -85,6 +85,10 @@ bool JoinsForeignHqFromOffMap(const unit_s& unit, UnitId hq) {
   return unit.nat != target.nat && IsOffMap(unit) && target.nat != kNationGermany;
 }
 
+// Air bases stand in their cities with no map position of their own, and air HQs follow the air command tree: neither
+// is a unit that its HQ could be done with.
+bool BelongsToTheAirCommand(UnitId id) { return gUnits[id].hq == kHqAirBase || UnitIsAirHq(id); }
+
 }  // namespace
 
 bool AITryAttachUnitToHq(UnitId unit, UnitId hq) {
@@ -120,7 +124,7 @@ void ReleaseOffMapUnitsOfUnit(UnitId unit) {
     // The transfer takes it out of the list, so the next one is found first.
     const UnitId next = NextUnitUnder(unit, id);
     const unit_s& attached = gUnits[id];
-    if (IsOffMap(attached) &&
+    if (IsOffMap(attached) && !BelongsToTheAirCommand(id) &&
         ((skiOutOfSeason && UnitNameContains(id, "Ski")) || attached.sptNeed < kSupportNeedKept)) {
       AITryAttachUnitToHq(id, NamesUnit(hq) ? hq : 0);
       --gHqSupportTally[unit][kTallyOffMapSize];

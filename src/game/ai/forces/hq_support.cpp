@@ -148,7 +148,7 @@ void PassSupportUp(UnitId hq) {
 
 bool IsLeadingHq(UnitId id, Side side, int workingLevel) {
   const unit_s& unit = gUnits[id];
-  return unit.hq == workingLevel && unit.player == side && IsUnitOnMap(id) && !UnitIsAirHq(id);
+  return unit.hq == workingLevel && unit.player == side && IsOnMapHex(unit) && !UnitIsAirHq(id);
 }
 
 void DrawFromChain(UnitId hq, UnitId highCommand) {
@@ -164,7 +164,7 @@ void BalanceHq(UnitId id, Side side, int workingLevel, UnitId highCommand) {
   if (IsLeadingHq(id, side, workingLevel) && on > 0 && off < on / 2) {
     DrawFromChain(id, highCommand);
     StaffEmptyCorpsHq(id);
-  } else if ((unit.hq == kHqArmy || unit.hq == kHqCorps) && unit.player == side && IsUnitOnMap(id) &&
+  } else if ((unit.hq == kHqArmy || unit.hq == kHqCorps) && unit.player == side && IsOnMapHex(unit) &&
              !UnitIsAirHq(id) && PassesSupportUp(unit, on, off, workingLevel)) {
     PassSupportUp(id);
     StaffEmptyCorpsHq(id);
@@ -199,8 +199,8 @@ void OfferCombatUnits(UnitId hq, UnitId source, int kind) {
   for (UnitId id = NextUnitUnder(source, 0); id > 0;) {
     const UnitId next = NextUnitUnder(source, id);
     const unit_s& unit = gUnits[id];
-    if (IsArrived(unit) && IsUnitOnMap(id) && IsCombatUnit(id) && ToeType(unit) == kind && unit.nat == gUnits[hq].nat &&
-        IsUnitAtFullStrength(id)) {
+    if (IsArrived(unit) && IsOnMapHex(unit) && IsCombatUnit(id) && ToeType(unit) == kind &&
+        unit.nat == gUnits[hq].nat && IsUnitAtFullStrength(id)) {
       AITryAttachUnitToHq(id, hq);
     }
     id = next;

@@ -7,9 +7,11 @@
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/rules/hex/enemy_contact.h"
+#include "game/rules/lifecycle/toe_lookup.h"
 #include "game/rules/move/placement.h"
 #include "game/turn/supply/element_kinds.h"
 #include "game/turn/supply/replacements.h"
+#include "game/turn/supply/toe_upgrades.h"
 
 namespace qv {
 namespace {
@@ -40,6 +42,13 @@ void SendSovietUnitToRefit(UnitId unit) {
   MoveUnitToHex(unit, {});
   SetAIOrderStateChecked(unit, UnitStatus::Refit);
   SendReplacementsToUnit(unit, kRefitReplacements);
+}
+
+bool UpgradeSovietUnitToToe(UnitId unit, std::string_view name) {
+  const ToeId toe = FindToeByName(kNationSovietUnion, name);
+  if (toe <= 0) return false;
+  ApplyToeUpgrade(unit, toe, false);
+  return true;
 }
 
 }  // namespace qv

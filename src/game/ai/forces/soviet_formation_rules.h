@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/data/ids.h"
 
 // The tests and steps that the Soviet side's formation passes share.
@@ -15,5 +17,8 @@ int SovietUnitStrength(UnitId unit);
 bool IsSovietUnitFitForReform(UnitId unit, bool withSupply = true);
 // Off to the reserve box to refit at 55 percent.
 void SendSovietUnitToRefit(UnitId unit);
+// Gives the unit the Soviet template of that name, keeping its elements where the new one has them; false when the
+// side has no such template in service.
+bool UpgradeSovietUnitToToe(UnitId unit, std::string_view name);
 
 }  // namespace qv

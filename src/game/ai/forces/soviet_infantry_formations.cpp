@@ -108,13 +108,6 @@ void NumberFreely(UnitId unit) {
   }
 }
 
-bool UpgradeTo(UnitId unit, std::string_view name) {
-  const ToeId toe = FindToeByName(kNationSovietUnion, name);
-  if (toe <= 0) return false;
-  ApplyToeUpgrade(unit, toe, false);
-  return true;
-}
-
 // The running counts of the pass.
 struct InfantryCounts {
   int rifleBrigades = CountOnMapUnitsWithSuffix(kNationSovietUnion, "Rifle Brigade");
@@ -155,7 +148,8 @@ class InfantryFormationPass {
   bool CavalryDivision() {
     if (counts_.cavalry >= caps_.cavalry || !SpareRifleBrigades() || !IsFitForReform(id_)) return false;
     if (Row(id_) <= 99 || strength_ <= 99 || !Named(id_, "Rifle Brigade")) return false;
-    if (!UpgradeTo(id_, "Cavalry Division")) return false;
+    // Without the template the brigade waits for it rather than being taken by a later step.
+    if (!UpgradeSovietUnitToToe(id_, "Cavalry Division")) return true;
     ++counts_.cavalry;
     NumberFreely(id_);
     return true;
@@ -164,7 +158,7 @@ class InfantryFormationPass {
   bool CavalryCorps() {
     if (counts_.cavalryCorps >= caps_.cavalryCorps || !IsOrganised(unit_) || !OnMap(id_)) return false;
     if (unit_.inSupply == 0 || Row(id_) <= 104 || strength_ <= 49 || !Named(id_, "Cavalry Division")) return false;
-    if (!UpgradeTo(id_, "Cavalry Corps")) return false;
+    if (!UpgradeSovietUnitToToe(id_, "Cavalry Corps")) return false;
     AssignNextUnitNumber(id_);
     SendSovietUnitToRefit(id_);
     ++counts_.cavalryCorps;
@@ -195,17 +189,17 @@ class InfantryFormationPass {
 
   bool RifleCorpsInLine() {
     if (!From(1942, 7, 1) || !WantsRifleCorps() || !IsFitForReform(id_) || Row(id_) <= 100) return false;
-    if (strength_ <= 99 || !Named(id_, "Rifle Division") || !UpgradeTo(id_, "Rifle Corps")) return false;
-    CompleteRifleCorps();
+    if (strength_ <= 99 || !Named(id_, "Rifle Division")) return false;
+    if (UpgradeSovietUnitToToe(id_, "Rifle Corps")) CompleteRifleCorps();
     return true;
   }
 
-  // A division refitting in the reserve box stands off the map, so it is taken wherever its row.
+  // A division refitting in the reserve box stands off the map, so it is taken wherever its row; one still on its way
+  // is not counted yet and waits until it has arrived.
   bool RifleCorpsInBox() {
-    if (!From(1942, 7, 1) || !WantsRifleCorps() || !IsOrganised(unit_)) return false;
+    if (!From(1942, 7, 1) || !WantsRifleCorps() || !IsOrganised(unit_) || unit_.delay >= 1) return false;
     if (unit_.theaterBox != kBoxSovietReserve || OnMap(id_) || !Named(id_, "Rifle Division")) return false;
-    if (!UpgradeTo(id_, "Rifle Corps")) return false;
-    CompleteRifleCorps();
+    if (UpgradeSovietUnitToToe(id_, "Rifle Corps")) CompleteRifleCorps();
     return true;
   }
 
@@ -226,7 +220,7 @@ class InfantryFormationPass {
 };
 
 // More than one combat unit of the side on the unit's hex.
-bool HasCompanyInHex(UnitId unit) { return ListCombatUnitsInHex(GetUnitHex(unit)) >= 2; }
+bool HasCompanyInHex(UnitId unit) { return ListCombatUnitsInHex(GetUnitHex(unit), SideFilter::Current) >= 2; }
 
 }  // namespace
 

@@ -71,7 +71,10 @@ class MobileFormationPass {
  private:
   bool Named(std::initializer_list<std::string_view> names) const { return UnitNameContainsAny(id_, names); }
   bool SpareRifleBrigade() const { return counts_->spareRifleBrigades && Named({"Rifle Brigade"}); }
-  bool InBoxReady() const { return unit_.type > 0 && unit_.withTurn[0] < 1 && InSovietReserveBox(unit_); }
+  // A unit still on its way (delay above 0) waits in the box uncounted, so it forms nothing until it has arrived.
+  bool InBoxReady() const {
+    return unit_.type > 0 && unit_.withTurn[0] < 1 && unit_.delay < 1 && InSovietReserveBox(unit_);
+  }
   bool TankCorpsRoom() const { return counts_->tankCorps < kTankCorpsCap; }
   bool MechanizedCorpsRoom() const { return counts_->mechanizedCorps < kMechanizedCorpsCap; }
 
@@ -85,14 +88,6 @@ class MobileFormationPass {
   }
   void AbsorbOneEach(std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) AbsorbUnitsByName(id_, name, 1);
-  }
-
-  // The template of that name for the unit, with its elements where the new one has them.
-  bool Upgrade(std::string_view name) {
-    const ToeId toe = FindToeByName(kNationSovietUnion, name);
-    if (toe <= 0) return false;
-    ApplyToeUpgrade(id_, toe, false);
-    return true;
   }
 
   // In spring 1942, and from September 1942 every other week, brigades in the reserve box become tank corps.
@@ -133,13 +128,16 @@ class MobileFormationPass {
     return FormCorps(counts_->mechanizedCorps);
   }
 
+  // From here on a step whose unit qualifies is the unit's step, even when the side lacks the template: the unit then
+  // stays as it is this turn.
+
   // A strong brigade is made a tank corps outright while there are few of them, or few beside the mechanized ones.
   bool TankCorpsByUpgrade() {
     if (!TankCorpsRoom() || unit_.y <= 104 || !IsSovietUnitFitForReform(id_) || strength_ <= 99) return false;
     if (!Named({"Motorized Brigade"}) && !SpareRifleBrigade()) return false;
     if (counts_->tankCorps >= 2 * counts_->mechanizedCorps && counts_->tankCorps >= 20) return false;
     const ToeId toe = FindToeByName(kNationSovietUnion, "Tank Corps");
-    if (toe <= 0) return false;
+    if (toe <= 0) return true;
     unit_.guards = 0;
     ApplyToeUpgrade(id_, toe, false);
     return FormCorps(counts_->tankCorps);
@@ -148,7 +146,7 @@ class MobileFormationPass {
   bool MechanizedCorpsByUpgrade() {
     if (!MechanizedCorpsRoom() || !IsSovietUnitFitForReform(id_) || !InArmourBelt(unit_)) return false;
     if (strength_ <= 49 || !Named({"Motorized Division", "Mechanized Brigade", "Motorized Brigade"})) return false;
-    if (!Upgrade("Mechanized Corps")) return false;
+    if (!UpgradeSovietUnitToToe(id_, "Mechanized Corps")) return true;
     return FormCorps(counts_->mechanizedCorps);
   }
 
@@ -157,7 +155,7 @@ class MobileFormationPass {
     if (counts_->mechanizedBrigades >= 1 && !counts_->spareRifleBrigades) return false;
     if (!From(1942, 8, 1) || !InArmourBelt(unit_) || !IsSovietUnitFitForReform(id_, false)) return false;
     if (strength_ <= 59 || counts_->mechanizedBrigades >= kBrigadeCap || !Named({"Rifle Brigade"})) return false;
-    if (!Upgrade("Mechanized Brigade")) return false;
+    if (!UpgradeSovietUnitToToe(id_, "Mechanized Brigade")) return true;
     Number();
     ++counts_->mechanizedBrigades;
     return true;
@@ -167,7 +165,7 @@ class MobileFormationPass {
     if (counts_->motorizedBrigades >= 1 && !counts_->spareRifleBrigades) return false;
     if (!From(1942, 3, 1) || unit_.y <= 104 || !IsSovietUnitFitForReform(id_)) return false;
     if (strength_ <= 50 || counts_->motorizedBrigades >= kBrigadeCap || !Named({"Rifle Brigade"})) return false;
-    if (!Upgrade("Motorized Brigade")) return false;
+    if (!UpgradeSovietUnitToToe(id_, "Motorized Brigade")) return true;
     Number();
     ++counts_->motorizedBrigades;
     return true;
@@ -248,8 +246,10 @@ void AbsorbUnitsByName(UnitId unit, std::string_view text, int most) {
     }
     return;
   }
+  // A frozen unit ends the hex's share; the support units are still called in.
   for (UnitId next = FirstOtherInHexNamed(unit, text); next > 0; next = FirstOtherInHexNamed(unit, text)) {
-    if (gUnits[next].frozen != 0 || Absorb(unit, next, merged, most)) return;
+    if (gUnits[next].frozen != 0) break;
+    if (Absorb(unit, next, merged, most)) return;
   }
   for (const UnitId id : UnitIds()) {
     const unit_s& other = gUnits[id];

@@ -31,7 +31,8 @@
 namespace qv {
 namespace {
 
-// The order in which the element categories are refitted: tanks and guns before the infantry and its support.
+// The order in which the element categories are refitted: the infantry first, then the armour and the guns, and the
+// support last.
 constexpr int kCategoryOrder[] = {kCategoryInfantry,       kCategoryAfv,        kCategorySpArtillery,
                                   kCategoryMechInfantry,   kCategoryArtillery,  kCategorySpWeapon,
                                   kCategoryInfantryWeapon, kCategoryArmoredCar, kCategorySupport};

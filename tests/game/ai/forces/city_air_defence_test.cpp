@@ -136,6 +136,21 @@ TEST_F(CityAirDefenceTest, SovietPvoStaysInFactoryCitiesUntil1943AndFiveGatherIn
   EXPECT_EQ(gUnits[kept].atCity, port);
 }
 
+// The inland depot comes first in city order, but the naval unit is the port's: it must not fill one of the inland
+// depot's five places and then leave it.
+TEST_F(CityAirDefenceTest, PortsTakeTheirNavalUnitsBeforeInlandDepotsFillUp) {
+  const CityId inland = AddDepot("Kalinin", {170, 110}, kSideSoviet);
+  const CityId port = AddDepot("Odessa", {180, 125}, kSideSoviet);
+  gCities[port].portValue = 20;
+  const UnitId naval = Flak("Naval Defence Unit", kNationSovietUnion);
+  UnitId loose[5];
+  for (UnitId& unit : loose) unit = Flak("Anti-Aircraft Unit", kNationSovietUnion);
+  gGame.side = kSideSoviet;
+  AssignSovietAAToCities();
+  EXPECT_EQ(gUnits[naval].atCity, port);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(gUnits[loose[i]].atCity, inland) << i;
+}
+
 TEST_F(CityAirDefenceTest, WithoutStavkaSovietDepotsOnlyTakeTheirRegimentAndBattalion) {
   const CityId depot = AddDepot("Kiev", {160, 115}, kSideSoviet);
   const UnitId regiment = Flak("AA Regiment", kNationSovietUnion);

@@ -1,5 +1,7 @@
 #include "game/ai/forces/hq_attachment.h"
 
+#include <tuple>
+
 #include "game/ai/core/turn_state.h"
 #include "game/ai/forces/hq_support.h"
 #include "game/data/game_record.h"
@@ -131,6 +133,20 @@ TEST_F(AIHqAttachmentTest, WornSupportOfADivisionGoesUpAndReleasesCountEveryTry)
   EXPECT_EQ(gHqSupportTally[division][kTallyOffMapSize], 4);
   EXPECT_TRUE(HasOffMapAttachedUnitOfToe(division, gUnits[fit].type));
   EXPECT_FALSE(HasOffMapAttachedUnitOfToe(corps_, gUnits[fit].type));
+}
+
+// An air command on the map holds its air bases, which stand in their cities with no map position, and its air HQs;
+// handing them to its ground superior would take the air force apart.
+TEST_F(AIHqAttachmentTest, TheAirCommandKeepsItsAirBasesAndAirHqs) {
+  const UnitId front = AddHq("Western Front", kSideSoviet, {140, 110}, kHqArmyGroup);
+  const UnitId airCommand = AddHq("Western Air Command", kSideSoviet, {141, 110}, kHqArmy, front);
+  gUnits[airCommand].airHq = 1;
+  const UnitId base = AddAirBase(AddCity("Vyazma", {145, 112}, kSideSoviet), airCommand);
+  const UnitId airDivision = AddHq("43rd Air Division", kSideSoviet, {}, kHqCorps, airCommand);
+  gUnits[airDivision].airHq = 1;
+  for (const UnitId id : {base, airDivision}) gUnits[id].sptNeed = 0;
+  ReleaseOffMapUnitsOfUnit(airCommand);
+  EXPECT_EQ(std::tuple(gUnits[base].hhq, gUnits[airDivision].hhq), std::tuple(airCommand, airCommand));
 }
 
 }  // namespace

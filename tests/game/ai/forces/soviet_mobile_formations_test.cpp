@@ -65,6 +65,17 @@ TEST_F(SovietMobileFormationsTest, TankCorpsFormInTheReserveBoxFromApril1942AndT
   }
 }
 
+// A brigade due to arrive later waits in the box outside the counts: making it a corps would take the cap past its
+// limit and hide the brigades it absorbs until it arrives.
+TEST_F(SovietMobileFormationsTest, ABrigadeStillOnItsWayFormsNoCorps) {
+  const UnitId coming = Add(tankBrigade_, {});
+  gUnits[coming].delay = 20;
+  const UnitId partner = Add(motorizedBrigade_, {});
+  gUnits[partner].delay = 20;
+  BuildSovietMobileFormations();
+  EXPECT_EQ(gUnits[coming].type, tankBrigade_);
+}
+
 TEST_F(SovietMobileFormationsTest, AnAntiTankBrigadeIsNeverConverted) {
   const ToeId antiTank = Toe("Anti-Tank Brigade");
   const UnitId unit = Add(antiTank, {});
@@ -80,6 +91,16 @@ TEST_F(SovietMobileFormationsTest, ARifleBrigadeInTheLineBecomesAMotorizedBrigad
   EXPECT_EQ(GetUnitHex(unit), (Hex{120, 120}));
 }
 
+// From August 1942 a rifle brigade in the line is the mechanized brigades' to take; without their template it waits
+// rather than becoming a motorized brigade.
+TEST_F(SovietMobileFormationsTest, ARifleBrigadeDueToBeMechanizedWaitsWhenThereIsNoTemplate) {
+  SetDate(1942, 8, 11);
+  const ToeId rifleBrigade = Toe("Rifle Brigade");
+  const UnitId unit = Add(rifleBrigade, {120, 120});
+  BuildSovietMobileFormations();
+  EXPECT_EQ(gUnits[unit].type, rifleBrigade);
+}
+
 TEST_F(SovietMobileFormationsTest, AUnitInTheReserveBoxAbsorbsUpToTheMostOfItsBox) {
   const UnitId corps = Add(tankCorps_, {});
   const UnitId first = Add(tankBrigade_, {});
@@ -89,6 +110,18 @@ TEST_F(SovietMobileFormationsTest, AUnitInTheReserveBoxAbsorbsUpToTheMostOfItsBo
   EXPECT_EQ(std::tuple(gUnits[first].type, gUnits[second].type, gUnits[inLine].type),
             std::tuple(ToeId{0}, tankBrigade_, tankBrigade_));
   EXPECT_EQ(gUnits[corps].sqd[0].num, 100);
+}
+
+// A frozen brigade ends what the hex gives; the support units of that name are still called in from elsewhere.
+TEST_F(SovietMobileFormationsTest, AFrozenUnitInTheHexDoesNotStopTheSupportUnitsJoining) {
+  const UnitId corps = Add(tankCorps_, {120, 120});
+  const UnitId frozen = Add(tankBrigade_, {120, 120});
+  gUnits[frozen].frozen = 1;
+  const ToeId supportBrigade =
+      AddToe("Heavy Tank Brigade", kNationSovietUnion, {{tank_, 20}}, kToeTypeArmor, kToeClassSupport);
+  const UnitId support = Add(supportBrigade, {130, 110});
+  AbsorbUnitsByName(corps, "Tank Brigade", 2);
+  EXPECT_EQ(std::tuple(gUnits[frozen].type, gUnits[support].type), std::tuple(tankBrigade_, ToeId{0}));
 }
 
 }  // namespace
