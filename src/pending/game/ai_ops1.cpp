@@ -1,0 +1,17 @@
+// Stands in for the front targets and the pincer assaults' ground test: no front has a target or a value, no point
+// is worth an attack or allowed one, and no point's ground is fit.
+#include "game/ai/front/front_targets.h"
+#include "game/ai/operations/weak_point_pincers.h"
+
+namespace qv {
+
+int FrontWithLargestTargetValue() { return 0; }
+int FrontWithSmallestTargetValue() { return 0; }
+int FrontRunStart(int /*front*/) { return 0; }
+int FrontRunEnd(int /*front*/) { return 0; }
+int SetFrontTargetPoint(int /*front*/) { return 0; }
+std::int32_t FrontPointAttackScore(Hex /*hex*/) { return 0; }
+bool IsFrontPointAttackAllowed(int /*point*/) { return false; }
+bool IsFrontPointGroundFit(int /*point*/) { return false; }
+
+}  // namespace qv
