@@ -1,5 +1,6 @@
-// Stands in for the front targets and the pincer assaults' ground test: no front has a target or a value, no point
-// is worth an attack or allowed one, and no point's ground is fit.
+// Stands in for the choice of a safer air base (none is found), the front targets and the pincer assaults' ground test:
+// no front has a target or a value, no point is worth an attack or allowed one, and no point's ground is fit.
+#include "game/ai/air/air_basing.h"
 #include "game/ai/front/front_targets.h"
 #include "game/ai/operations/weak_point_pincers.h"
 
@@ -13,5 +14,6 @@ int SetFrontTargetPoint(int /*front*/) { return 0; }
 std::int32_t FrontPointAttackScore(Hex /*hex*/) { return 0; }
 bool IsFrontPointAttackAllowed(int /*point*/) { return false; }
 bool IsFrontPointGroundFit(int /*point*/) { return false; }
+UnitId FindAirBaseNear(Hex /*hex*/, Side /*side*/, int /*radius*/, bool /*transport*/) { return 0; }
 
 }  // namespace qv
