@@ -1,7 +1,10 @@
-// Stands in for the choice of a safer air base (none is found), the front targets and the pincer assaults' ground test:
-// no front has a target or a value, no point is worth an attack or allowed one, and no point's ground is fit.
+// Stands in for the reserve and stack strengths of the attack planning (all 0), the choice of a safer air base (none is
+// found), the front targets and the pincer assaults' ground test: no front has a target or a value, no point is worth
+// an attack or allowed one, and no point's ground is fit.
 #include "game/ai/air/air_basing.h"
 #include "game/ai/front/front_targets.h"
+#include "game/ai/operations/attack_execution.h"
+#include "game/ai/operations/strikes.h"
 #include "game/ai/operations/weak_point_pincers.h"
 
 namespace qv {
@@ -14,6 +17,9 @@ int SetFrontTargetPoint(int /*front*/) { return 0; }
 std::int32_t FrontPointAttackScore(Hex /*hex*/) { return 0; }
 bool IsFrontPointAttackAllowed(int /*point*/) { return false; }
 bool IsFrontPointGroundFit(int /*point*/) { return false; }
+int ReserveStrengthNearHex(Hex /*hex*/, Side /*side*/) { return 0; }
+int HexStackStrength(Hex /*hex*/) { return 0; }
+int ComputeAttackValueAtHex(Hex /*from*/, Hex /*target*/, Side /*side*/) { return 0; }
 UnitId FindAirBaseNear(Hex /*hex*/, Side /*side*/, int /*radius*/, bool /*transport*/) { return 0; }
 
 }  // namespace qv

@@ -11,5 +11,7 @@ extern UnitId gAICurrentAttacker;
 
 // Attacks the enemy-held neighbours of the hex one by one with the side's units there, until a battle takes one.
 void AIStrikeFromHex(Hex hex, Side side, UnitId hq);
+// The strength of the side's reserves that could join a battle on the hex.
+int ReserveStrengthNearHex(Hex hex, Side side);
 
 }  // namespace qv
