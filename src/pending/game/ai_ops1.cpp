@@ -1,9 +1,11 @@
-// Stands in for the reserve and stack strengths of the attack planning (all 0), the choice of a safer air base (none is
-// found), the front targets and the pincer assaults' ground test: no front has a target or a value, no point is worth
-// an attack or allowed one, and no point's ground is fit.
+// Stands in for the raising of a Soviet rifle division for a fort (none is raised), the reserve and stack strengths of
+// the attack planning (all 0), the choice of a safer air base (none is found), the front targets and the pincer
+// assaults' ground test: no front has a target or a value, no point is worth an attack or allowed one, and no point's
+// ground is fit.
 #include "game/ai/air/air_basing.h"
 #include "game/ai/front/front_targets.h"
 #include "game/ai/operations/attack_execution.h"
+#include "game/ai/operations/scripted_holds.h"
 #include "game/ai/operations/strikes.h"
 #include "game/ai/operations/weak_point_pincers.h"
 
@@ -20,6 +22,7 @@ bool IsFrontPointGroundFit(int /*point*/) { return false; }
 int ReserveStrengthNearHex(Hex /*hex*/, Side /*side*/) { return 0; }
 int HexStackStrength(Hex /*hex*/) { return 0; }
 int ComputeAttackValueAtHex(Hex /*from*/, Hex /*target*/, Side /*side*/) { return 0; }
+UnitId CreateSovietRifleDivision(UnitId /*fort*/) { return 0; }
 UnitId FindAirBaseNear(Hex /*hex*/, Side /*side*/, int /*radius*/, bool /*transport*/) { return 0; }
 
 }  // namespace qv
