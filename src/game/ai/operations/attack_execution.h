@@ -12,5 +12,7 @@ bool IsHexBelowTargetRow(Hex hex);
 int HexStackStrength(Hex hex);
 // The attack value that the side's units on `from` bring against the target hex.
 int ComputeAttackValueAtHex(Hex from, Hex target, Side side);
+// Lends the attackers of the hex the support of their HQs.
+void AddHQSupportToAttack(Hex hex);
 
 }  // namespace qv
