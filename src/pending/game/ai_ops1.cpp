@@ -34,6 +34,11 @@ bool EnemyReserveCanReachHex(Hex /*hex*/) { return false; }
 void RankAttackCandidates(int /*count*/, int /*mode*/) {}
 void AIAttackHexFromHex(Hex /*target*/, Hex /*from*/, Side /*side*/, int /*mode*/) {}
 void AddHQSupportToAttack(Hex /*hex*/) {}
+void AIAttackHex(UnitId /*hq*/, Hex /*hex*/, Side /*side*/, bool /*immediate*/) {}
+void AIPressAttackAroundHex(Hex /*hex*/, UnitId /*hq*/) {}
+void AIAttackOutwardFromHex(Hex /*hex*/, UnitId /*hq*/) {}
+bool AIHoldAndStrikeHex(Hex /*hex*/, UnitId /*unit*/) { return false; }
+int HexDefenderScore(Hex /*hex*/) { return 0; }
 UnitId CreateSovietRifleDivision(UnitId /*fort*/) { return 0; }
 UnitId FindAirBaseNear(Hex /*hex*/, Side /*side*/, int /*radius*/, bool /*transport*/) { return 0; }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "engine/hex.h"
 #include "game/data/ids.h"
 #include "game/data/table.h"
 
@@ -25,6 +27,19 @@ extern int gAttackCandidateCount;
 
 // Set while the Soviet front attacks run; the attack planners read it.
 extern bool gSovietFrontAttackRunning;
+
+// The order in which the planners walk a target's neighbours: the Axis from the west, the Soviet side from the east.
+const std::array<int, 6>& AttackDirectionOrder(Side side);
+// The unit's cost (x 1,000) of reaching the planned target, on the reach flood of its kind of movement.
+int AttackFloodCost(UnitId unit);
+// The unit's attack value on the target's ground; its plain attack value when it has none there.
+int TerrainAttackValue(UnitId unit, Hex target);
+// Whether the unit serves the attack's HQ (any unit within `radius` of `near` when there is no HQ); in the first
+// winter every unit does.
+bool ServesAttackHq(UnitId unit, UnitId hq, Hex near, int radius);
+// Leaves a unit that has reached its attack hex the moves to attack across the hexside, and brings its HQ near when
+// the HQ has no front and is far away.
+void SettleUnitForAttack(UnitId unit, Hex at, Hex target, int classAttackCost, bool raiseFullMoves);
 
 // Clears the list.
 void ClearAttackCandidates();

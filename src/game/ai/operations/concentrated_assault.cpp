@@ -51,22 +51,9 @@ constexpr int kCrowdedByEnemy = 9;
 constexpr int kLeastFinalOdds = 5;
 constexpr double kGroundFactor = 1.25;
 constexpr int kCavalryObType = 6;
-constexpr int kInfantryObType = 4;
-
-constexpr std::array<int, 6> kAxisDirections{3, 2, 4, 1, 5, 0};
-constexpr std::array<int, 6> kSovietDirections{0, 1, 5, 2, 4, 3};
-
-const std::array<int, 6>& DirectionOrder(Side side) {
-  return side == kSideSoviet ? kSovietDirections : kAxisDirections;
-}
 
 // The move points a unit needs left to join an attack from the best hex.
 int ClassAttackCost(const unit_s& unit) { return unit.motorized == 0 ? 2 : 3; }
-
-int FloodCostAt(Hex hex, const unit_s& unit) {
-  const AIMoveFloodCell& cell = gAIMoveFlood.get(hex);
-  return unit.motorized > 0 ? cell.motorized : cell.foot;
-}
 
 int RequiredOdds(Hex hex) {
   if (gSupplyTrace.get(hex) < 1) return 5;
@@ -90,7 +77,7 @@ struct BestHex {
 std::optional<BestHex> FindBestNeighbour(Hex target, Side side) {
   std::optional<BestHex> best;
   int bestScore = 0;
-  for (const int direction : DirectionOrder(side)) {
+  for (const int direction : AttackDirectionOrder(side)) {
     const Hex next = HexNeighbor(target, direction);
     if (!IsHexOnMap(next)) continue;
     const AIMoveFloodCell& cell = gAIMoveFlood.get(next);
@@ -107,18 +94,11 @@ std::optional<BestHex> FindBestNeighbour(Hex target, Side side) {
   return best;
 }
 
-bool IsUnderCommand(UnitId id, UnitId hq, Hex best) {
-  const unit_s& unit = gUnits[id];
-  if (hq == 0 && MapHexSteps(unit.hex(), best) <= kNearBestHex) return true;
-  if (hq > 0 && (unit.hhq == hq || unit.front == gUnits[hq].front || ArmyHQOfUnit(id) == hq)) return true;
-  return IsFirstWinterDecToFeb();
-}
-
 bool MayJoin(UnitId id, Side side, Hex target, Hex best, int leastSize) {
   const unit_s& unit = gUnits[id];
   if (IsUnitObType7Or17Or18(id) || ToeOf(id).obClass == kToeClassCityFort || unit.player != side) return false;
   if (gAIMotorizedAllowance < 0 && (unit.motorized != 0 || UnitObType(id) == kCavalryObType)) return false;
-  const int flood = FloodCostAt(unit.hex(), unit);
+  const int flood = AttackFloodCost(id);
   if (flood <= 0 || unit.hq >= 1 || !IsCombatUnit(id) || !CanUnitEnterHex(id, best)) return false;
   const UnitStatus status = AIUnitStatus(id);
   if (status == UnitStatus::Static || status == UnitStatus::AiLocked) return false;
@@ -128,9 +108,7 @@ bool MayJoin(UnitId id, Side side, Hex target, Hex best, int leastSize) {
 }
 
 int AttackValueOn(UnitId id, Hex target) {
-  const AIUnitValues& values = AIUnitValuesOf(id);
-  int value = values.byTerrainClass[MapCodeToClass(HexTerrain(target))];
-  if (value < 1) value = values.attack;
+  int value = TerrainAttackValue(id, target);
   if (gAIAttackContext != AIAttackContext::NeverRun && gUnits[id].nat == kNationGermany) {
     value *= gGame.year == 1941 && gGame.month < 11 ? 3 : 2;
   }
@@ -156,9 +134,9 @@ int GatherCandidates(Hex target, Side side, UnitId hq, Hex best, int leastSize) 
       hexUnitList_s units;
       if (ListSideCombatUnitsInHex({x, y}, side, &units) == 0) continue;
       for (const UnitId id : units.Ids()) {
-        if (!IsUnderCommand(id, hq, best) || !MayJoin(id, side, target, best, leastSize)) continue;
+        if (!ServesAttackHq(id, hq, best, kNearBestHex) || !MayJoin(id, side, target, best, leastSize)) continue;
         const unit_s& unit = gUnits[id];
-        const int flood = FloodCostAt(unit.hex(), unit);
+        const int flood = AttackFloodCost(id);
         const int travel = unit.hhq == gAICurrentAttacker && gAICurrentAttacker > 0 ? flood / 2000 : flood / 1000;
         const int value = AttackValueOn(id, target);
         if (!AddAttackCandidate({.unit = id, .value = value, .travelCost = travel, .margin = SpareMargin(unit, flood)}))
@@ -257,30 +235,15 @@ void BringOnto(UnitId id, Hex best, Hex target) {
   }
 }
 
-// A unit on the best hex keeps just the moves to attack, and its HQ follows when it has no front and is far.
-int SettleOnBestHex(const AttackCandidate& entry, Hex best, Hex target, Side side) {
-  unit_s& unit = gUnits[entry.unit];
-  if (unit.motorized > 3) {
-    const int type = UnitObType(entry.unit);
-    unit.motorized = type == kInfantryObType || type == kCavalryObType ? 0 : 1;
-  }
-  const int needed = HexsideMoveCost(entry.unit, target) + ClassAttackCost(unit);
-  if (unit.cur == unit.move) unit.cur = static_cast<std::int16_t>(needed);
-  if (unit.cur < needed) unit.cur = static_cast<std::int16_t>(needed);
-  const int hq = unit.hhq;
-  if (hq > 0 && hq < kUnitSlots && gUnits[hq].front == 0 && DistanceUnitToUnit(hq, entry.unit) > 4) {
-    AIMoveUnitTowardHex(hq, FindPlacementHexNear(best, side, 2, 1, 0));
-  }
-  return entry.value;
-}
-
-int MoveCandidates(Hex best, Hex target, Side side) {
+int MoveCandidates(Hex best, Hex target) {
   int placed = 0;
   for (int i = 0; i < gAttackCandidateCount; ++i) {
     const AttackCandidate& entry = gAttackCandidates[i];
     if (entry.direction == 0) continue;
     if (!StaysAdjacent(entry.unit, target)) BringOnto(entry.unit, best, target);
-    if (gUnits[entry.unit].hex() == best) placed += SettleOnBestHex(entry, best, target, side);
+    if (gUnits[entry.unit].hex() != best) continue;
+    SettleUnitForAttack(entry.unit, best, target, ClassAttackCost(gUnits[entry.unit]), false);
+    placed += entry.value;
   }
   return placed;
 }
@@ -340,7 +303,7 @@ bool AIConcentratedAssault(Hex hex, UnitId hq, bool force) {
 
   const Placement placement = PlaceWithRetries(*best, side, leastSize, defence, odds, force);
   if (placement == Placement::Refuse) return false;
-  const int placed = MoveCandidates(best->hex, hex, side);
+  const int placed = MoveCandidates(best->hex, hex);
   return Fight(hex, *best, side, hq, placed, defence, odds, force);
 }
 
