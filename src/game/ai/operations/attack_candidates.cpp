@@ -1,16 +1,24 @@
 #include "game/ai/operations/attack_candidates.h"
 
+#include "game/ai/core/move_into_hex.h"
 #include "game/ai/core/turn_state.h"
+#include "game/ai/core/unit_movement.h"
 #include "game/ai/front/reach_searches.h"
+#include "game/ai/operations/strikes.h"
 #include "game/ai/operations/unit_moves.h"
 #include "game/ai/placement.h"
 #include "game/ai/unit_values.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/data/unit.h"
+#include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/move/move_costs.h"
+#include "game/rules/move/placement.h"
+#include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/unit_kinds.h"
+#include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/turn/weather/weather.h"
 
 namespace qv {
 
@@ -25,6 +33,8 @@ constexpr std::array<int, 6> kSovietDirections{0, 1, 5, 2, 4, 3};
 constexpr int kInfantryObType = 4;
 constexpr int kCavalryObType = 6;
 constexpr int kHqFollowDistance = 4;
+constexpr int kMostOnAttackHex = 3;
+constexpr double kGroundFactor = 1.25;
 
 }  // namespace
 
@@ -48,6 +58,43 @@ bool ServesAttackHq(UnitId unit, UnitId hq, Hex near, int radius) {
   if (hq == 0 && MapHexSteps(record.hex(), near) <= radius) return true;
   if (hq > 0 && (record.hhq == hq || record.front == gUnits[hq].front || ArmyHQOfUnit(unit) == hq)) return true;
   return IsFirstWinterDecToFeb();
+}
+
+int AttackSpareMargin(UnitId id, int flood, int classAttackCost) {
+  const unit_s& unit = gUnits[id];
+  const int margin = 50 - flood / 1000 - classAttackCost;
+  if (unit.motorized <= 0) return margin;
+  const bool ownHq = gAICurrentAttacker > 0 && unit.hhq == gAICurrentAttacker;
+  if (gAIAttackMode < 2 && gAIMotorizedAllowance == 1 && !ownHq) return 0;
+  if (margin < 16 || ownHq) return ownHq ? margin : 1;
+  return margin / 4;
+}
+
+int DefenceOnTargetGround(int defence, Hex target) {
+  switch (GetHexGroundCondition(target)) {
+    case 2: return defence * 4;
+    case 5: return defence * 2;
+    case 4:
+    case 1: return static_cast<int>(defence * kGroundFactor);
+    default: return defence;
+  }
+}
+
+void BringUnitToAttackHex(UnitId id, Hex destination, Hex target) {
+  unit_s& unit = gUnits[id];
+  const Side side = unit.player;
+  const auto hasRoom = [&] { return ListSideUnitsInHex(destination, side) < kMostOnAttackHex; };
+  if (!hasRoom()) return;
+  AIMoveUnitInto(id, destination);
+  const bool ours = HexController(destination) == side;
+  if (hasRoom() && ours && unit.hex() != destination) AIMoveUnitTowardHex(id, destination);
+  if (hasRoom() && ours && unit.hex() != destination && gSupplyTrace.get(destination) > 0 &&
+      gSupplyTrace.get(unit.hex()) > 0 && CanUnitEnterHex(id, destination)) {
+    const int moves = unit.cur;
+    const int distance = MapHexSteps(unit.hex(), target);
+    AIRelocateUnit(id, destination, true);
+    unit.cur = static_cast<std::int16_t>(moves - (distance - 1));
+  }
 }
 
 void SettleUnitForAttack(UnitId id, Hex at, Hex target, int classAttackCost, bool raiseFullMoves) {

@@ -37,6 +37,13 @@ int TerrainAttackValue(UnitId unit, Hex target);
 // Whether the unit serves the attack's HQ (any unit within `radius` of `near` when there is no HQ); in the first
 // winter every unit does.
 bool ServesAttackHq(UnitId unit, UnitId hq, Hex near, int radius);
+// The move points the unit can spare beyond reaching the target (flood cost x 1,000) and joining the attack.
+int AttackSpareMargin(UnitId unit, int flood, int classAttackCost);
+// The defence raised by the target's ground condition.
+int DefenceOnTargetGround(int defence, Hex target);
+// Brings the unit onto its attack hex while the hex holds fewer than three of its side's units: by a move into the
+// hex, by a march and, along the network on the side's own ground, by relocating it at the cost of the steps saved.
+void BringUnitToAttackHex(UnitId unit, Hex destination, Hex target);
 // Leaves a unit that has reached its attack hex the moves to attack across the hexside, and brings its HQ near when
 // the HQ has no front and is far away.
 void SettleUnitForAttack(UnitId unit, Hex at, Hex target, int classAttackCost, bool raiseFullMoves);

@@ -115,15 +115,6 @@ int AttackValueOn(UnitId id, Hex target) {
   return value;
 }
 
-int SpareMargin(const unit_s& unit, int flood) {
-  int margin = 50 - flood / 1000 - ClassAttackCost(unit);
-  if (unit.motorized <= 0) return margin;
-  const bool ownHq = gAICurrentAttacker > 0 && unit.hhq == gAICurrentAttacker;
-  if (gAIAttackMode < 2 && gAIMotorizedAllowance == 1 && !ownHq) return 0;
-  if (margin < 16 || ownHq) return ownHq ? margin : 1;
-  return margin / 4;
-}
-
 // Lists the fit units around the target; answers their summed attack value.
 int GatherCandidates(Hex target, Side side, UnitId hq, Hex best, int leastSize) {
   ClearAttackCandidates();
@@ -139,23 +130,16 @@ int GatherCandidates(Hex target, Side side, UnitId hq, Hex best, int leastSize) 
         const int flood = AttackFloodCost(id);
         const int travel = unit.hhq == gAICurrentAttacker && gAICurrentAttacker > 0 ? flood / 2000 : flood / 1000;
         const int value = AttackValueOn(id, target);
-        if (!AddAttackCandidate({.unit = id, .value = value, .travelCost = travel, .margin = SpareMargin(unit, flood)}))
+        if (!AddAttackCandidate({.unit = id,
+                                 .value = value,
+                                 .travelCost = travel,
+                                 .margin = AttackSpareMargin(id, flood, ClassAttackCost(unit))}))
           return total;
         total += value;
       }
     }
   }
   return total;
-}
-
-int WithGround(int defence, Hex target) {
-  switch (GetHexGroundCondition(target)) {
-    case 2: return defence * 4;
-    case 5: return defence * 2;
-    case 4:
-    case 1: return static_cast<int>(defence * kGroundFactor);
-    default: return defence;
-  }
 }
 
 // Places the best-ranked candidates on the best hex until it holds three; answers the strength ready there.
@@ -217,30 +201,12 @@ bool StaysAdjacent(UnitId id, Hex target) {
   return crossing < 1 || unit.cur >= crossing + ClassAttackCost(unit);
 }
 
-int SideUnitsOn(Hex hex, Side side) { return ListSideUnitsInHex(hex, side); }
-
-void BringOnto(UnitId id, Hex best, Hex target) {
-  unit_s& unit = gUnits[id];
-  const Side side = unit.player;
-  if (SideUnitsOn(best, side) >= kMostOnBestHex) return;
-  AIMoveUnitInto(id, best);
-  const bool ours = HexController(best) == side;
-  if (SideUnitsOn(best, side) < kMostOnBestHex && ours && unit.hex() != best) AIMoveUnitTowardHex(id, best);
-  if (SideUnitsOn(best, side) < kMostOnBestHex && ours && gSupplyTrace.get(best) > 0 &&
-      gSupplyTrace.get(unit.hex()) > 0 && CanUnitEnterHex(id, best) && unit.hex() != best) {
-    const int moves = unit.cur;
-    const int distance = MapHexSteps(unit.hex(), target);
-    AIRelocateUnit(id, best, true);
-    unit.cur = static_cast<std::int16_t>(moves - (distance - 1));
-  }
-}
-
 int MoveCandidates(Hex best, Hex target) {
   int placed = 0;
   for (int i = 0; i < gAttackCandidateCount; ++i) {
     const AttackCandidate& entry = gAttackCandidates[i];
     if (entry.direction == 0) continue;
-    if (!StaysAdjacent(entry.unit, target)) BringOnto(entry.unit, best, target);
+    if (!StaysAdjacent(entry.unit, target)) BringUnitToAttackHex(entry.unit, best, target);
     if (gUnits[entry.unit].hex() != best) continue;
     SettleUnitForAttack(entry.unit, best, target, ClassAttackCost(gUnits[entry.unit]), false);
     placed += entry.value;
@@ -284,7 +250,7 @@ bool AIConcentratedAssault(Hex hex, UnitId hq, bool force) {
 
   int leastSize = 1;
   const int gathered = GatherCandidates(hex, side, hq, best->hex, leastSize) / 2;
-  defence = WithGround(defence, hex);
+  defence = DefenceOnTargetGround(defence, hex);
   leastSize /= 2;
   if ((gathered < defence * odds && !force) || gathered < 3 * defence) return false;
   const int ownReserve = ReserveStrengthNearHex(hex, side);

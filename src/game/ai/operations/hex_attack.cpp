@@ -114,15 +114,6 @@ int GatherValue(UnitId id, Hex target) {
   return value;
 }
 
-int SpareMargin(const unit_s& unit, int flood) {
-  const int margin = 50 - flood / 1000 - ClassAttackCost(unit);
-  if (unit.motorized <= 0) return margin;
-  const bool ownHq = gAICurrentAttacker > 0 && unit.hhq == gAICurrentAttacker;
-  if (gAIAttackMode < 2 && gAIMotorizedAllowance == 1 && !ownHq) return 0;
-  if (margin < 16 || ownHq) return ownHq ? margin : 1;
-  return margin / 4;
-}
-
 struct Gathered {
   int attack = 0;    // A
   int size = 0;      // N
@@ -143,7 +134,10 @@ Gathered Gather(const Preparation& p) {
         const int flood = AttackFloodCost(id);
         const int travel = gAICurrentAttacker > 0 && unit.hhq == gAICurrentAttacker ? flood / 2000 : flood / 1000;
         const int value = GatherValue(id, p.target);
-        if (!AddAttackCandidate({.unit = id, .value = value, .travelCost = travel, .margin = SpareMargin(unit, flood)}))
+        if (!AddAttackCandidate({.unit = id,
+                                 .value = value,
+                                 .travelCost = travel,
+                                 .margin = AttackSpareMargin(id, flood, ClassAttackCost(unit))}))
           return total;
         total.attack += value;
         if (MapHexSteps(unit.hex(), p.target) <= 1 && unit.cur >= ClassAttackCost(unit)) total.adjacent += value;
@@ -156,16 +150,6 @@ Gathered Gather(const Preparation& p) {
   return total;
 }
 
-int WithGround(int defence, Hex target) {
-  switch (GetHexGroundCondition(target)) {
-    case 2: return defence * 4;
-    case 5: return defence * 2;
-    case 4:
-    case 1: return static_cast<int>(defence * kGroundFactor);
-    default: return defence;
-  }
-}
-
 // Gathers until the force is worth placing; false when it never is.
 bool GatherForce(Preparation& p, int stackValue, int reserve, bool force) {
   while (true) {
@@ -176,7 +160,7 @@ bool GatherForce(Preparation& p, int stackValue, int reserve, bool force) {
     if (gathered.attack > 2 * p.defence && force) return true;
     if (p.side == kSideSoviet && gathered.size < 3 * stackValue && DateIsBefore(1942, 1, 1)) return false;
     if (p.fortified && gathered.size < kLeastFortGarrisonSize) return false;
-    p.defence = WithGround(p.defence, p.target);
+    p.defence = DefenceOnTargetGround(p.defence, p.target);
     p.leastSize /= 2;
     if (gathered.attack >= p.defence / 2 && (gathered.attack * p.multiplier >= p.defence * p.odds || force)) {
       const int extra = RandomBelow(reserve / 2 + 1);
@@ -285,24 +269,6 @@ bool StaysAdjacent(UnitId id, Hex target) {
   return MapHexSteps(unit.hex(), target) == 1 && unit.cur >= HexsideMoveCost(id, target) + ClassAttackCost(unit);
 }
 
-void BringTo(UnitId id, Hex destination, Hex target) {
-  unit_s& unit = gUnits[id];
-  const Side side = unit.player;
-  if (ListSideUnitsInHex(destination, side) >= kMostOnNeighbour) return;
-  AIMoveUnitInto(id, destination);
-  const bool ours = HexController(destination) == side;
-  if (ListSideUnitsInHex(destination, side) < kMostOnNeighbour && ours && unit.hex() != destination) {
-    AIMoveUnitTowardHex(id, destination);
-  }
-  if (ListSideUnitsInHex(destination, side) < kMostOnNeighbour && ours && unit.hex() != destination &&
-      gSupplyTrace.get(destination) > 0 && gSupplyTrace.get(unit.hex()) > 0 && CanUnitEnterHex(id, destination)) {
-    const int moves = unit.cur;
-    const int distance = MapHexSteps(unit.hex(), target);
-    AIRelocateUnit(id, destination, true);
-    unit.cur = static_cast<std::int16_t>(moves - (distance - 1));
-  }
-}
-
 void SetGroundSupport(Side side, bool on) { gGame.groundSupport[side] = on; }
 
 // Moves the placed units; true as soon as those arrived beat the defence by the required odds.
@@ -312,7 +278,7 @@ bool MovePlaced(const Preparation& p, int odds, int& arrived) {
     if (entry.direction == 0) continue;
     Hex destination = HexNeighbor(p.target, entry.direction - 1);
     if (IsUnitObType7Or17Or18(entry.unit)) destination = FindNearestFreeHex(destination, p.side, 3);
-    if (!StaysAdjacent(entry.unit, p.target)) BringTo(entry.unit, destination, p.target);
+    if (!StaysAdjacent(entry.unit, p.target)) BringUnitToAttackHex(entry.unit, destination, p.target);
     if (gUnits[entry.unit].hex() != destination) continue;
     SettleUnitForAttack(entry.unit, destination, p.target, ClassAttackCost(gUnits[entry.unit]), true);
     arrived += entry.value;
