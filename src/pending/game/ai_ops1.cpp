@@ -5,7 +5,9 @@
 #include "game/ai/air/air_basing.h"
 #include "game/ai/front/front_targets.h"
 #include "game/ai/front/reach_searches.h"
+#include "game/ai/front/route_ratings.h"
 #include "game/ai/operations/attack_execution.h"
+#include "game/ai/operations/defence_line.h"
 #include "game/ai/operations/front_point_consolidation.h"
 #include "game/ai/operations/reaction_attacks.h"
 #include "game/ai/operations/scripted_holds.h"
@@ -39,6 +41,9 @@ void AIPressAttackAroundHex(Hex /*hex*/, UnitId /*hq*/) {}
 void AIAttackOutwardFromHex(Hex /*hex*/, UnitId /*hq*/) {}
 bool AIHoldAndStrikeHex(Hex /*hex*/, UnitId /*unit*/) { return false; }
 int HexDefenderScore(Hex /*hex*/) { return 0; }
+void AIFightBattleWithUnit(UnitId /*unit*/, Hex /*hex*/, Side /*side*/) {}
+UnitId PickUnitForDistantHex(Hex /*hex*/, Side /*side*/) { return 0; }
+UnitId PickBestDefenderInHex(Hex /*hex*/, int /*mode*/) { return 0; }
 UnitId CreateSovietRifleDivision(UnitId /*fort*/) { return 0; }
 UnitId FindAirBaseNear(Hex /*hex*/, Side /*side*/, int /*radius*/, bool /*transport*/) { return 0; }
 

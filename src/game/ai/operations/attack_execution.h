@@ -21,6 +21,8 @@ void AIAttackOutwardFromHex(Hex hex, UnitId hq);
 bool AIHoldAndStrikeHex(Hex hex, UnitId unit);
 // What the defenders of the hex are worth to an attacker already next to it.
 int HexDefenderScore(Hex hex);
+// Fights a battle for the hex with the unit and those that can join it.
+void AIFightBattleWithUnit(UnitId unit, Hex hex, Side side);
 // Lends the attackers of the hex the support of their HQs.
 void AddHQSupportToAttack(Hex hex);
 
