@@ -18,8 +18,10 @@
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
 #include "game/rules/hex/enemy_contact.h"
+#include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/lifecycle/toe_lookup.h"
+#include "game/rules/lifecycle/unit_creation.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/name_search.h"
@@ -42,6 +44,7 @@ constexpr int kReinforceDistance = 20;
 constexpr int kFirstFortSlot = 4'000;
 constexpr int kLastFortSlot = 16'363;
 constexpr int kNearestHqLimit = 99;
+constexpr int kMostOnFortHex = 3;
 constexpr NationId kAxisFortNation = 1;
 constexpr NationId kSovietFortNation = 12;
 
@@ -351,6 +354,12 @@ UnitId AIGetCityFortUnit(Hex hex, NationId nation) {
   gGame.selectedStack.Clear();
   RebuildHexStacks();
   return id;
+}
+
+UnitId AIBuildFortifiedUnit(Hex hex, Side side, NationId nation) {
+  if (!IsHexOnMap(hex) || HexIsWater(hex) || HexController(hex) != side) return 0;
+  if (ListUnitsInHex(hex) >= kMostOnFortHex || HexInEnemyZoc(hex, side)) return 0;
+  return BuildFortUnit(hex, side, nation);
 }
 
 UnitId AttachNearestHQToFortUnit(UnitId fort, UnitId hq) {

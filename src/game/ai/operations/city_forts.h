@@ -15,4 +15,8 @@ UnitId AIGetCityFortUnit(Hex hex, NationId nation);
 // Puts the nearest free HQ of the fort's side, of the level that leads combat units, into the fort under `hq`.
 UnitId AttachNearestHQToFortUnit(UnitId fort, UnitId hq);
 
+// Builds a fortified unit of the nation on a land hex that the side holds, with room and out of the enemy's reach;
+// 0 when none was built.
+UnitId AIBuildFortifiedUnit(Hex hex, Side side, NationId nation);
+
 }  // namespace qv

@@ -96,5 +96,14 @@ TEST_F(AICityFortTest, AThreatenedCityCarriesItsFootUnitsAndTheNearestCorpsButNe
   EXPECT_EQ(gUnits[onCity[11]].attachedToFort, 0);
 }
 
+TEST_F(AICityFortTest, AFortifiedUnitIsBuiltOnlyOnTheSidesOwnQuietLandWithRoom) {
+  EXPECT_EQ(AIBuildFortifiedUnit({125, 120}, kSideAxis, kNationGermany), 0) << "Soviet ground";
+  AddDivision(kSideSoviet, {120, 120});
+  RebuildHexStacks();
+  EXPECT_EQ(AIBuildFortifiedUnit({119, 120}, kSideAxis, kNationGermany), 0) << "next to the enemy";
+  for (int i = 0; i < 3; ++i) Garrisoned({112, 125});
+  EXPECT_EQ(AIBuildFortifiedUnit({112, 125}, kSideAxis, kNationGermany), 0) << "a full hex";
+}
+
 }  // namespace
 }  // namespace qv
