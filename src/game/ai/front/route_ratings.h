@@ -7,5 +7,9 @@ namespace qv {
 
 // Floods the side's network afresh from its safest source city.
 void FloodFromSafestSourceCity(Side side);
+// True when a unit is kept back for an operation of the side.
+bool IsUnitReservedForOperation(UnitId unit);
+// The port city that a naval task force should make for; 0 for none.
+CityId PickPortCityForUnit(UnitId unit);
 
 }  // namespace qv

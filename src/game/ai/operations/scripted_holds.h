@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/hex.h"
+#include "game/data/ids.h"
+
+// Small services of the computer apart from its big phases.
+namespace qv {
+
+// The fixed hold of listed Axis units near the Sea of Azov, in two scenarios.
+void HoldListedAxisUnits();
+// The Romanian armies' sweep of their area.
+void RunRomanianArmyOps();
+// Hands the side to move's waiting anti-aircraft units to its cities.
+void AssignAAUnitsToCities();
+// Sends idle naval task forces of the side to move back to port.
+void ReturnNavalTaskForcesToPort();
+// A rear city of the side near the hex where a unit of the nation (0: any) can stage; 0 for none.
+CityId FindStagingCityForUnit(Side side, Hex hex, NationId nation);
+// True for a water hex with a water neighbour that the side to move controls.
+bool IsWaterHexWithOwnWaterNeighbours(Hex hex);
+// A new Soviet rifle division carried by the fort; 0 when none could be made.
+UnitId CreateSovietRifleDivision(UnitId fort);
+// Readies the side's transport air groups: no training, no rest, by day.
+void ResetAirGroupsOfProfile8(Side side);
+
+}  // namespace qv
