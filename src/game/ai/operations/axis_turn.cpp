@@ -13,6 +13,7 @@
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/axis_depots.h"
 #include "game/ai/operations/axis_group_operations.h"
+#include "game/ai/operations/command_chain.h"
 #include "game/ai/operations/dated_army_orders.h"
 #include "game/ai/operations/defence_line.h"
 #include "game/ai/operations/exposed_evacuation.h"
@@ -39,6 +40,9 @@
 #include "game/ai/unit_values.h"
 #include "game/data/dates.h"
 #include "game/data/game_record.h"
+#include "game/data/unit.h"
+#include "game/rules/unit/unit_names.h"
+#include "game/rules/unit/unit_position.h"
 #include "game/turn/phase_progress.h"
 
 namespace qv {
@@ -155,6 +159,15 @@ void RunAxisHoldingPhases() {
   Security(65);
 }
 
+// Each panzer division on the map that is short of tanks gets a battalion.
+void AssignPanzerBattalions() {
+  for (UnitId id : CountedUnitIds()) {
+    if (gUnits[id].player == kAxis && IsUnitOnMap(id) && UnitNameContains(id, "Panzer Division")) {
+      AttachPanzerBattalionToDivision(id);
+    }
+  }
+}
+
 void Tail() {
   AnnounceAIPhase(26, u"Axis Rail Repair", 72);
   RepairDepotsNearFront(kAxis);
@@ -167,6 +180,7 @@ void Tail() {
   AlignSubUnitHQs();
   AnnounceAIPhase(29, u"Add Support To HQ Units", 82);
   AddSupportToHQUnits(kAxis);
+  AssignPanzerBattalions();
   AssignAxisSupportBattalions();
   LandSeaborneUnits();
   MergeWeakUnitsInHex();

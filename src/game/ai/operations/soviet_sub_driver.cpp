@@ -223,11 +223,19 @@ UnitId NearestLandingUnit(Side side, Hex hex) {
   return best;
 }
 
-void PutAshore(UnitId id, Hex hex) {
+// A unit leaves the ship as it lands, since the map takes no unit at sea onto land without a port; one that the hex
+// refuses stays on board where it was. False when it did not land.
+bool PutAshore(UnitId id, Hex hex) {
+  unit_s& unit = gUnits[id];
+  unit.loaded = kLoadedNone;
   MoveUnitToHex(id, hex);
-  gUnits[id].curStrat = 0;
-  gUnits[id].loaded = 0;
-  gUnits[id].cur = 0;
+  if (unit.hex() != hex) {
+    unit.loaded = kLoadedSea;
+    return false;
+  }
+  unit.curStrat = 0;
+  unit.cur = 0;
+  return true;
 }
 
 void LandInTemporaryPorts(Side side) {
@@ -236,8 +244,7 @@ void LandInTemporaryPorts(Side side) {
     const Hex hex = CityHex(city);
     while (ListSideUnitsInHex(hex, side) < kFullCityStack) {
       const UnitId unit = NearestLandingUnit(side, hex);
-      if (unit == 0) break;
-      PutAshore(unit, hex);
+      if (unit == 0 || !PutAshore(unit, hex)) break;
     }
   }
 }
