@@ -1,5 +1,7 @@
 #include "game/ai/operations/scripted_holds.h"
 
+#include <algorithm>
+
 #include "game/ai/core/area_sweep.h"
 #include "game/ai/core/hex_questions.h"
 #include "game/ai/core/move_into_hex.h"
@@ -20,6 +22,7 @@
 #include "game/data/unit_codes.h"
 #include "game/frontend.h"
 #include "game/rules/hex/enemy_contact.h"
+#include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/hexsides.h"
 #include "game/rules/lifecycle/unit_creation.h"
@@ -48,6 +51,31 @@ void StandDown(UnitId id, UnitStatus status) {
   SetAIUnitStatus(id, status);
   gUnits[id].curStrat = 0;
   gUnits[id].cur = 0;
+}
+
+struct ThreatenedPort {
+  CityId city;
+  int range;
+};
+
+constexpr ThreatenedPort kThreatenedPorts[] = {
+    {1467, 4},  {1472, 6},  {1740, 4},  {1782, 4},  {1777, 4},  {1492, 10}, {1505, 8},  {1690, 8},  {1873, 8},
+    {1490, 10}, {1510, 6},  {1818, 4},  {1572, 12}, {1503, 6},  {1666, 8},  {1502, 8},  {1671, 4},  {1484, 12},
+    {1491, 6},  {2007, 6},  {1938, 4},  {1609, 4},  {1468, 4},  {1509, 4},  {1517, 4},  {1519, 4},  {1542, 4},
+    {1648, 4},  {2761, 4},  {1532, 4},  {1518, 4},  {1530, 10}, {1533, 10}, {2152, 10}, {1508, 10}, {1600, 10},
+    {2645, 10}, {1476, 6},  {1496, 6},  {1618, 6},  {1520, 12}, {2132, 12}, {2133, 12}, {2121, 10}, {2066, 10},
+    {2222, 10}, {1545, 10}, {2159, 10}, {1546, 10}, {1698, 10}, {2184, 10}, {2225, 10}, {2201, 5}};
+
+// The scenario whose first turns watch Riga in place of Leningrad at the head of the list.
+constexpr int kBalticOpeningScenario = 109;
+
+bool PortAnswers(ThreatenedPort port, Hex hex) {
+  const int range = gSupplyTrace.get(hex) >= 16'000 ? std::min(port.range, 2) : port.range;
+  const Hex city = CityHex(port.city);
+  const Hex east{city.x + 10, city.y};
+  if (!HexIsWater(east) && HexController(east) != kSideSoviet) return false;
+  if (gCities[port.city].player != kSideSoviet || !IsHexOnMap(city) || MapHexSteps(hex, city) > range) return false;
+  return DistanceToNearestEnemy(city, kSideSoviet, range) < range;
 }
 
 bool IsCityForAntiAircraft(CityId city, Side side) {
@@ -189,6 +217,24 @@ bool IsWaterHexWithOwnWaterNeighbours(Hex hex) {
     if (IsHexOnMap(edge.to) && HexIsWater(edge.to) && HexController(edge.to) == gGame.side) return true;
   }
   return false;
+}
+
+bool IsHexNearThreatenedPort(Hex hex) {
+  const bool balticOpening = gGame.scenarioAiId == kBalticOpeningScenario && gGame.turn < 10;
+  if (balticOpening) {
+    if (DistanceToNearestEnemy(hex, kSideSoviet, 3) > 1) return true;
+  } else if (DistanceToNearestEnemy(hex, kSideSoviet, 6) > 5) {
+    return false;
+  }
+  for (ThreatenedPort port : kThreatenedPorts) {
+    if (balticOpening && port.city == 1467) port.city = 1514;
+    if (PortAnswers(port, hex)) return true;
+  }
+  return false;
+}
+
+bool BothHexesInEnemyZoc(Hex first, Hex second, Side side) {
+  return HexInEnemyZoc(first, side) && HexInEnemyZoc(second, side);
 }
 
 UnitId CreateSovietRifleDivision(UnitId fort) {

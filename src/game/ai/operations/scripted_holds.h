@@ -18,6 +18,10 @@ void ReturnNavalTaskForcesToPort();
 CityId FindStagingCityForUnit(Side side, Hex hex, NationId nation);
 // True for a water hex with a water neighbour that the side to move controls.
 bool IsWaterHexWithOwnWaterNeighbours(Hex hex);
+// True when the hex lies near a Soviet-held port of the threatened list that the enemy is closing on.
+bool IsHexNearThreatenedPort(Hex hex);
+// True when both hexes lie in the enemy's zone of control for the side.
+bool BothHexesInEnemyZoc(Hex first, Hex second, Side side);
 // A new Soviet rifle division carried by the fort; 0 when none could be made.
 UnitId CreateSovietRifleDivision(UnitId fort);
 // Readies the side's transport air groups: no training, no rest, by day.

@@ -150,6 +150,16 @@ TEST_F(AITurnSetUpTest, AnItalianUnitStagesAtItsFixedCity) {
   EXPECT_EQ(FindStagingCityForUnit(kSideAxis, {120, 120}, kNationGermany), 0);
 }
 
+TEST_F(AITurnSetUpTest, NoPortIsThreatenedFarFromTheEnemyExceptEarlyInTheBalticScenario) {
+  gGame.side = kSideSoviet;
+  EXPECT_FALSE(IsHexNearThreatenedPort({120, 120}));
+  gGame.scenarioAiId = 109;
+  gGame.turn = 3;
+  EXPECT_TRUE(IsHexNearThreatenedPort({120, 120}));
+  gGame.turn = 10;
+  EXPECT_FALSE(IsHexNearThreatenedPort({120, 120}));
+}
+
 TEST_F(AITurnSetUpTest, NoLateWarDisbandingBefore1944) {
   gGame.year = 1943;
   gGame.adminPoints[kSideAxis] = 100;
