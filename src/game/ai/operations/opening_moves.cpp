@@ -8,6 +8,7 @@
 #include "game/ai/core/turn_state.h"
 #include "game/ai/core/unit_movement.h"
 #include "game/ai/operations/front_modes.h"
+#include "game/ai/operations/scripted_moves.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
@@ -18,11 +19,6 @@
 
 namespace qv {
 namespace {
-
-struct ScriptedMove {
-  UnitId unit;
-  Hex hex;
-};
 
 constexpr ScriptedMove kListA[] = {{824, {201, 116}}, {244, {201, 117}}, {242, {202, 117}}, {243, {203, 116}},
                                    {234, {203, 116}}, {234, {202, 116}}, {234, {201, 116}}, {249, {203, 116}},
@@ -37,22 +33,6 @@ constexpr ScriptedMove kListB[] = {
 
 // The push west of list A stops at this column.
 constexpr int kPushWestLimit = 201;
-
-void StandDown(UnitId unit) {
-  SetAIUnitStatus(unit, UnitStatus::AiTasked);
-  gUnits[unit].curStrat = 0;
-  gUnits[unit].cur = 0;
-}
-
-// Moves the unit with a full allowance and then puts it there; false when it did not arrive.
-bool Place(const ScriptedMove& move, bool adjacent) {
-  SetAIUnitStatus(move.unit, UnitStatus::None);
-  gUnits[move.unit].cur = 48;
-  AIMoveUnitInto(move.unit, move.hex);
-  gUnits[move.unit].cur = std::max<std::int16_t>(gUnits[move.unit].cur, 1);
-  AIRelocateUnit(move.unit, move.hex, adjacent);
-  return gUnits[move.unit].hex() == move.hex;
-}
 
 void PushWest(std::span<const ScriptedMove> list) {
   for (bool moved = true; moved;) {
@@ -83,23 +63,23 @@ void RunScriptedOpeningMovesA() {
   }
   if (gGame.turn == 3) {
     for (const ScriptedMove& move : kListA) {
-      Place(move, false);
+      PlaceScriptedUnit(move, false);
       last = move.hex;
     }
   }
   PushWest(kListA);
   if (gGame.turn < 4) {
-    for (const ScriptedMove& move : kListA) StandDown(move.unit);
+    for (const ScriptedMove& move : kListA) StandUnitDown(move.unit, UnitStatus::AiTasked);
   }
   gFrontend->ShowHexOnMap(last);
 }
 
 void RunScriptedOpeningMovesB() {
   for (const ScriptedMove& move : kListB) {
-    if (!Place(move, true)) gFrontend->ShowHexOnMap(move.hex);
+    if (!PlaceScriptedUnit(move, true)) gFrontend->ShowHexOnMap(move.hex);
   }
-  for (const ScriptedMove& move : kListB) StandDown(move.unit);
-  StandDown(239);
+  for (const ScriptedMove& move : kListB) StandUnitDown(move.unit, UnitStatus::AiTasked);
+  StandUnitDown(239, UnitStatus::AiTasked);
   SelectCommonHQOfGroupStacks();
 }
 

@@ -11,6 +11,7 @@
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/hex_values.h"
 #include "game/ai/operations/front_modes.h"
+#include "game/ai/operations/scripted_moves.h"
 #include "game/ai/placement.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/data/air_group.h"
@@ -36,22 +37,11 @@
 namespace qv {
 namespace {
 
-struct ListedMove {
-  UnitId unit;
-  Hex hex;
-};
-
-constexpr ListedMove kAzovHold[] = {{477, {274, 161}},  {395, {274, 161}},  {2639, {274, 161}}, {454, {274, 158}},
-                                    {225, {274, 158}},  {96, {273, 160}},   {234, {273, 161}},  {237, {273, 161}},
-                                    {240, {273, 161}},  {1724, {272, 161}}, {1702, {272, 161}}, {1690, {272, 161}},
-                                    {103, {272, 160}},  {296, {271, 160}},  {297, {271, 160}},  {298, {271, 160}},
-                                    {2640, {271, 161}}, {2653, {271, 161}}, {2655, {271, 161}}};
-
-void StandDown(UnitId id, UnitStatus status) {
-  SetAIUnitStatus(id, status);
-  gUnits[id].curStrat = 0;
-  gUnits[id].cur = 0;
-}
+constexpr ScriptedMove kAzovHold[] = {{477, {274, 161}},  {395, {274, 161}},  {2639, {274, 161}}, {454, {274, 158}},
+                                      {225, {274, 158}},  {96, {273, 160}},   {234, {273, 161}},  {237, {273, 161}},
+                                      {240, {273, 161}},  {1724, {272, 161}}, {1702, {272, 161}}, {1690, {272, 161}},
+                                      {103, {272, 160}},  {296, {271, 160}},  {297, {271, 160}},  {298, {271, 160}},
+                                      {2640, {271, 161}}, {2653, {271, 161}}, {2655, {271, 161}}};
 
 struct ThreatenedPort {
   CityId city;
@@ -135,19 +125,15 @@ bool IsStagingCity(CityId city, Side side, NationId nation, int pass, int enemyR
 }  // namespace
 
 void HoldListedAxisUnits() {
-  for (const ListedMove& move : kAzovHold) {
-    SetAIUnitStatus(move.unit, UnitStatus::None);
-    gUnits[move.unit].cur = 48;
-    AIMoveUnitInto(move.unit, move.hex);
-    gUnits[move.unit].cur = std::max<std::int16_t>(gUnits[move.unit].cur, 1);
-    AIRelocateUnit(move.unit, move.hex, true);
-    if (gUnits[move.unit].hex() != move.hex) gFrontend->ShowHexOnMap(move.hex);
+  for (const ScriptedMove& move : kAzovHold) {
+    if (!PlaceScriptedUnit(move, true)) gFrontend->ShowHexOnMap(move.hex);
   }
-  for (const ListedMove& move : kAzovHold) StandDown(move.unit, UnitStatus::AiTasked);
+  for (const ScriptedMove& move : kAzovHold) StandUnitDown(move.unit, UnitStatus::AiTasked);
   for (UnitId id : UnitIds()) {
-    if (gUnits[id].player == kSideAxis && gUnits[id].x > 270 && gUnits[id].y < 162) StandDown(id, UnitStatus::AiTasked);
+    if (gUnits[id].player == kSideAxis && gUnits[id].x > 270 && gUnits[id].y < 162)
+      StandUnitDown(id, UnitStatus::AiTasked);
   }
-  for (UnitId id : {197, 244}) StandDown(id, UnitStatus::Reserve);
+  for (UnitId id : {197, 244}) StandUnitDown(id, UnitStatus::Reserve);
   SelectCommonHQOfGroupStacks();
 }
 
