@@ -151,6 +151,7 @@ void Security(int percent) {
 void RunAxisHoldingPhases() {
   AnnounceAIPhase(6, u"Set City Prim", 10);
   SetCityPriorities(kAxis);
+  RunRomanianArmyOps();
   SiegesAndReserves(15);
   OrganizeFronts();
   IsolatedUnits(32);
@@ -180,6 +181,7 @@ void Tail() {
   AlignSubUnitHQs();
   AnnounceAIPhase(29, u"Add Support To HQ Units", 82);
   AddSupportToHQUnits(kAxis);
+  RebalanceSideArmies(kAxis);
   AssignPanzerBattalions();
   AssignAxisSupportBattalions();
   LandSeaborneUnits();

@@ -156,6 +156,14 @@ void RebalanceArmySizes(UnitId army) {
   }
 }
 
+void RebalanceSideArmies(Side side) {
+  for (UnitId id : CountedUnitIds()) {
+    if (gUnits[id].player == side && gUnits[id].hq == kHqArmy && gUnits[id].x > 0 && !UnitIsAirHq(id)) {
+      RebalanceArmySizes(id);
+    }
+  }
+}
+
 void AlignSubUnitHQs() {
   const Side side = gGame.side;
   for (UnitId id : CountedUnitIds()) {

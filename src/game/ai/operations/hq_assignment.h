@@ -14,6 +14,8 @@ UnitId FindNearestHQOfLevel(UnitId unit, int level, Side side, UnitId parent);
 bool ReassignMobileUnitsOfHQ(UnitId hq, bool clearMarks);
 // Hands units of an army grown past its size limit to the nearest army of their nation with room.
 void RebalanceArmySizes(UnitId army);
+// RebalanceArmySizes for each of the side's armies on the map, once the HQ support tally is current.
+void RebalanceSideArmies(Side side);
 // Gives the off-map parts of each broken-down division the higher HQ of the first, and joins them where they can.
 void AlignSubUnitHQs();
 

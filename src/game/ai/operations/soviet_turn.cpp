@@ -128,6 +128,7 @@ void Tail() {
   AlignSubUnitHQs();
   AnnounceAIPhase(60, u"Add Support To HQ Units", 75);
   AddSupportToHQUnits(kSoviet);
+  RebalanceSideArmies(kSoviet);
   AnnounceAIPhase(62, u"Evacuate Exposed Air Bases", 80);
   EvacuateExposedAirBases();
   DisbandSpentUnits();
@@ -164,6 +165,7 @@ void RunSovietAIPhaseSetA() {
   OrganizeSovietCityFronts();
   AnnounceAIPhase(22, u"Grab Empty Hexes", 26);
   GrabEmptyHexes(kSoviet, -1);
+  GarrisonCity1623FromKurland(kSoviet);
   ReinforceKeyCities();
   AnnounceAIPhase(24, u"Move Security Units", 32);
   MoveSecurityUnits();

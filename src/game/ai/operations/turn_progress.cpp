@@ -8,6 +8,7 @@
 #include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
 #include "game/ai/operations/front_modes.h"
+#include "game/ai/operations/scripted_holds.h"
 #include "game/ai/unit_values.h"
 #include "game/air/missions.h"
 #include "game/data/game_record.h"
@@ -41,6 +42,7 @@ void FinishAITurn(Side side, std::u16string_view text) {
   RefreshUnitAIStatesEndOfTurn(side);
   WriteGroundSupportAirReport();
   SetAIProgressStep(90);
+  ResetAirGroupsOfProfile8(side);
   OrganizeAIAirCommands(side);
   RunAIAirTurn();
   RunAirPhase();
