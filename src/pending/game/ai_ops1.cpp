@@ -44,7 +44,6 @@ int HexDefenderScore(Hex /*hex*/) { return 0; }
 void AIFightBattleWithUnit(UnitId /*unit*/, Hex /*hex*/, Side /*side*/) {}
 UnitId PickUnitForDistantHex(Hex /*hex*/, Side /*side*/) { return 0; }
 UnitId PickBestDefenderInHex(Hex /*hex*/, int /*mode*/) { return 0; }
-UnitId CreateSovietRifleDivision(UnitId /*fort*/) { return 0; }
 UnitId FindAirBaseNear(Hex /*hex*/, Side /*side*/, int /*radius*/, bool /*transport*/) { return 0; }
 
 }  // namespace qv

@@ -1,13 +1,11 @@
 // Stands in for the operations' ways of moving a unit: they always march. The enemy marks are the real ones.
 #include "game/ai/core/unit_movement.h"
 #include "game/ai/grids.h"
-#include "game/ai/operations/command_names.h"
 #include "game/ai/operations/unit_moves.h"
 #include "game/data/game_record.h"
 #include "game/data/sides.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/hexsides.h"
-#include "game/rules/unit/unit_names.h"
 
 namespace qv {
 
@@ -20,10 +18,6 @@ void MarkEnemyHexAndNeighbours(Hex hex) {
   for (const Hexside& edge : Hexsides(hex)) {
     if (IsHexOnMap(edge.to) && !HexIsWater(edge.to) && HexController(edge.to) == enemy) gAIMarkGrid[edge.to] = 78;
   }
-}
-
-bool IsArmoredCommandName(UnitId unit) {
-  return UnitNameContainsAny(unit, {"Panzer Group", "Panzer Corps", "Panzer Army", "Tank Army"});
 }
 
 }  // namespace qv

@@ -9,5 +9,7 @@ namespace qv {
 bool ClaimFrontPointSlot(UnitId unit);
 // Carries the line on from the unit's hex along the front.
 void AIExtendLineFromUnitHex(UnitId unit);
+// Traces the side's front line afresh and puts units on its points.
+void FormFrontLine(Side side);
 
 }  // namespace qv

@@ -12,4 +12,9 @@ void FloodFromSafestSourceCity(Side side);
 // The side's unit best placed to reach a hex some way off; 0 when none.
 UnitId PickUnitForDistantHex(Hex hex, Side side);
 
+// True when a unit is kept back for an operation of the side.
+bool IsUnitReservedForOperation(UnitId unit);
+// The port city that a naval task force should make for; 0 for none.
+CityId PickPortCityForUnit(UnitId unit);
+
 }  // namespace qv

@@ -26,4 +26,7 @@ void AIFightBattleWithUnit(UnitId unit, Hex hex, Side side);
 // Lends the attackers of the hex the support of their HQs.
 void AddHQSupportToAttack(Hex hex);
 
+// Attacks the cut-off units of the enemy that the side can reach.
+void AttackIsolatedUnits(Side side, Side enemy);
+
 }  // namespace qv

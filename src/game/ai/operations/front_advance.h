@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/hex.h"
 #include "game/data/ids.h"
 
@@ -9,5 +11,7 @@ namespace qv {
 // Secures the ground around a hex taken toward `centre` for the HQ's front; true when the hex is held, quiet and a
 // line target was set.
 bool AIConsolidateAroundHex(Hex hex, Hex centre, UnitId hq);
+// The line targets that AIPickLineTargetForHQ falls back on; the Soviet driver empties them between its phases.
+extern std::array<Hex, 20> gFallbackTargetSlots;
 
 }  // namespace qv

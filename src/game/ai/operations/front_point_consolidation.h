@@ -11,4 +11,6 @@ int HexStackValue(Hex hex);
 // (1 or 2) left.
 int HexReadyAttackStrength(Hex hex, int threshold);
 
+void ConsolidateFrontPoints(int front);
+
 }  // namespace qv

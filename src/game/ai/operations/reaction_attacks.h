@@ -9,4 +9,12 @@ namespace qv {
 // The strength with which the side's units hold the hex, with the hex's own defence when asked.
 int HexHeldDefenceStrength(Hex hex, Side side, bool withHexDefence);
 
+void RunReactionAttacks();
+void RunAxisLineShift();
+void RunSovietLineShift();
+void AIRegroupUnitsAtFrontPoints();
+void FillEmptyFrontPointRuns();
+void ManCrimeaFrontPoints();
+void PrepareHoldFrontUnits();
+
 }  // namespace qv

@@ -12,5 +12,7 @@ void AIMoveUnitTowardHex(UnitId unit, Hex hex);
 void AIMoveUnitByPath(UnitId unit, Hex hex);
 // Marks (78 in gAIMarkGrid) the hex when the enemy of the side to move holds it, and each land neighbour it holds.
 void MarkEnemyHexAndNeighbours(Hex hex);
+// Reinforces the Soviet cities that the November 1941 offensive threatens, in that month only.
+void ReinforceNovember1941Cities();
 
 }  // namespace qv

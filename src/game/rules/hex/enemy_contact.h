@@ -51,5 +51,7 @@ UnitId FindNearestSupportedEnemyUnit(UnitId unit);
 Hex FindNearestFreeHex(Hex hex, Side side, int maxUnits);
 // The nearest water hex within six steps with room for a ship of the side; (0, 0) when none.
 Hex FindNearbyFreeWaterHex(Hex hex, Side side);
+// The first water hex of the map found ring by ring within six steps; (0, 0) when none.
+Hex FindNearestSeaHex(Hex hex);
 
 }  // namespace qv

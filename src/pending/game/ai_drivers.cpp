@@ -1,0 +1,111 @@
+// Stands in for the phases of the computer's turn that the turn drivers call and that are not built yet: each does
+// nothing, and each question answers no.
+#include "game/ai/air/air_command_set_up.h"
+#include "game/ai/air/air_turn.h"
+#include "game/ai/assists/ground_support_report.h"
+#include "game/ai/forces/refit_and_reserves.h"
+#include "game/ai/forces/weak_units.h"
+#include "game/ai/front/front_line.h"
+#include "game/ai/front/front_objectives.h"
+#include "game/ai/front/re_planning.h"
+#include "game/ai/front/route_ratings.h"
+#include "game/ai/operations/army_objective_chains.h"
+#include "game/ai/operations/assault_fronts.h"
+#include "game/ai/operations/attack_execution.h"
+#include "game/ai/operations/axis_depots.h"
+#include "game/ai/operations/axis_group_operations.h"
+#include "game/ai/operations/black_sea_landing.h"
+#include "game/ai/operations/city_attacks.h"
+#include "game/ai/operations/command_upkeep.h"
+#include "game/ai/operations/dated_army_orders.h"
+#include "game/ai/operations/defence_line.h"
+#include "game/ai/operations/depots_and_rail_moves.h"
+#include "game/ai/operations/empty_hex_grabs.h"
+#include "game/ai/operations/exposed_evacuation.h"
+#include "game/ai/operations/fortified_units.h"
+#include "game/ai/operations/front_advance.h"
+#include "game/ai/operations/front_attacks.h"
+#include "game/ai/operations/front_modes.h"
+#include "game/ai/operations/front_point_consolidation.h"
+#include "game/ai/operations/front_sector_balancing.h"
+#include "game/ai/operations/hq_security.h"
+#include "game/ai/operations/isolated_units.h"
+#include "game/ai/operations/placement_helpers.h"
+#include "game/ai/operations/reaction_attacks.h"
+#include "game/ai/operations/reserve_line.h"
+#include "game/ai/operations/security_units.h"
+#include "game/ai/operations/siege_operations.h"
+#include "game/ai/operations/soviet_city_fronts.h"
+#include "game/ai/operations/unit_moves.h"
+#include "game/ai/operations/weak_point_assaults.h"
+
+namespace qv {
+
+std::array<Hex, 20> gFallbackTargetSlots{};
+
+void RefreshAIPlanA(int /*mode*/) {}
+void RefreshAIPlanB(int /*mode*/) {}
+void AssignSovietFrontObjectives() {}
+void FormFrontLine(Side /*side*/) {}
+bool IsUnitReservedForOperation(UnitId /*unit*/) { return false; }
+CityId PickPortCityForUnit(UnitId /*unit*/) { return 0; }
+
+void RunReactionAttacks() {}
+void RunAxisLineShift() {}
+void RunSovietLineShift() {}
+void AIRegroupUnitsAtFrontPoints() {}
+void FillEmptyFrontPointRuns() {}
+void ManCrimeaFrontPoints() {}
+void PrepareHoldFrontUnits() {}
+int AssaultEnemyWeakPoints() { return 0; }
+void RunFrontAttacks() {}
+void RunFrontAttacksEarly() {}
+void RelieveOverloadedHqs(Side /*side*/) {}
+void ConcentrateFrontsOnTargets() {}
+void MoveIsolatedUnits(Side /*side*/) {}
+std::uint8_t RunSovietBlackSeaLanding() { return 0; }
+void GarrisonSovietKeyCities() {}
+int PlaceHqKind6UnitsNearFront(Side /*side*/) { return 0; }
+void OrganizeSovietCityFronts() {}
+void OrganizeLeningradFront() {}
+void PullExposedUnitsBack(Side /*side*/) {}
+void MoveSecurityUnits() {}
+void SetCityPriorities(Side /*side*/) {}
+int GrabEmptyHexes(Side /*side*/, int /*area*/) { return 0; }
+void BuildAssaultFronts() {}
+void BuildDefenseLine() {}
+int BuildReserveLine() { return 0; }
+void SecureHQUnits() {}
+void RunAxisArmyObjectiveChains() {}
+void ConsolidateFrontPoints(int /*front*/) {}
+void ManageAxisDepots() {}
+void AxisManFrontPoints(bool /*holdOnly*/) {}
+void RunAxisGroupOperations(int /*flag*/) {}
+void AttackIsolatedUnits(Side /*side*/, Side /*enemy*/) {}
+void ReinforceNovember1941Cities() {}
+int CityRailYardDamage(CityId /*city*/) { return 0; }
+int CityRailYardSize(CityId /*city*/) { return 0; }
+
+void AxisHoldCity2With9thArmy() {}
+void AxisHoldCity11With4thPanzerArmy() {}
+void AxisHoldCity880With6thArmy() {}
+void AxisHoldCity17With3rdPanzerArmy() {}
+void AxisHoldCity1330With9thArmy() {}
+void AxisHoldCity1326With9thArmy() {}
+void AxisHoldCity1118With17thArmy() {}
+void AxisHoldCity9With6thArmy() {}
+void AxisHoldCity1538Line() {}
+void AxisOrganizeOKHDefence() {}
+
+void RunSovietRefitCycle() {}
+void MergeWeakUnitsInHex() {}
+void RepairDamagedElements(UnitId /*unit*/) {}
+void ManageWeakUnits() {}
+void TrimRomanianHQs() {}
+void DisbandSpentUnits() {}
+
+void OrganizeAIAirCommands(Side /*side*/) {}
+void RunAIAirTurn() {}
+void WriteGroundSupportAirReport() {}
+
+}  // namespace qv
