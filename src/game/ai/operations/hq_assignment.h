@@ -9,5 +9,8 @@ namespace qv {
 // command, its load and the unit's present chain; 0 when none. Air bases and air HQs go under air HQs only. The
 // callers pass parent 0.
 UnitId FindNearestHQOfLevel(UnitId unit, int level, Side side, UnitId parent);
+// An HQ of the unit's side of the level (else of the lower ones, down to 2) with room to command it, nearest to it;
+// 0 when none.
+UnitId PickHqOfLevelForUnit(UnitId unit, int level);
 
 }  // namespace qv

@@ -1,0 +1,92 @@
+#include "game/ai/front/front_commands.h"
+
+#include "game/ai/core/turn_state.h"
+#include "game/ai/forces/hq_attachment.h"
+#include "game/ai/forces/hq_support.h"
+#include "game/ai/front/front_records.h"
+#include "game/data/unit.h"
+#include "game/data/unit_codes.h"
+#include "game/rules/supply/supply_trace.h"
+#include "game/rules/unit/name_search.h"
+#include "game/rules/unit/unit_kinds.h"
+#include "game/rules/unit/unit_position.h"
+
+namespace qv {
+namespace {
+
+// How many levels of command a unit's chain may climb to reach its front's HQ.
+constexpr int kChainDepth = 5;
+
+bool IsSubHqOf(UnitId id, const unit_s& head, UnitId frontHq) {
+  const unit_s& unit = gUnits[id];
+  if (unit.hq < kHqHighCommand || unit.hq > kHqCorps || unit.hhq != frontHq) return false;
+  if (unit.player != head.player || unit.front != head.front || !IsUnitOnMap(id)) return false;
+  return unit.delay < 1 && unit.attachedToFort < 1 && !UnitIsAirHq(id);
+}
+
+UnitId TopCommandOf(Side side) {
+  if (side == kSideSoviet) return FindUnitByName("STAVKA", true);
+  const UnitId okh = FindUnitByName("OKH", true);
+  return okh > 0 ? okh : FindUnitByName("OKW", true);
+}
+
+bool LeadsUpTo(UnitId id, UnitId hq) {
+  int location = gUnits[id].hhq;
+  for (int depth = 0; depth < kChainDepth && NamesUnit(location); ++depth) {
+    if (location == hq) return true;
+    location = gUnits[location].hhq;
+  }
+  return false;
+}
+
+}  // namespace
+
+int CountFrontSubHqs(UnitId frontHq) {
+  if (frontHq <= 0) return 0;
+  const unit_s& head = gUnits[frontHq];
+  int count = 0;
+  for (UnitId id : UnitIds()) {
+    if (IsSubHqOf(id, head, frontHq)) ++count;
+  }
+  return count;
+}
+
+int CountAllFrontSubHqs(Side side) {
+  int count = 0;
+  for (const FrontRecord& record : gFrontRecords) {
+    if (record.hq > 0 && gUnits[record.hq].player == side) count += CountFrontSubHqs(record.hq);
+  }
+  return count;
+}
+
+void ReattachUnitsToFrontHQ(int front) {
+  const UnitId hq = gFrontRecords.get(front).hq;
+  if (hq <= 0) return;
+  const Side side = gUnits[hq].player;
+  if (const UnitId top = TopCommandOf(side); top > 0 && top != hq && !NamesUnit(gUnits[hq].hhq)) {
+    AITryAttachUnitToHq(hq, top);
+  }
+  for (UnitId id : UnitIds()) {
+    if (gUnits[id].player == side && id != hq && LeadsUpTo(id, hq)) gUnits[id].front = static_cast<std::int16_t>(front);
+  }
+}
+
+void TopUpArmyHQ(UnitId hq) {
+  const Side side = gUnits[hq].player;
+  const int least = side == kSideSoviet ? 81 : 36;
+  const UnitId top = TopCommandOf(side);
+  if (top <= 0 || top == hq) return;
+  int total = gHqSupportTally[hq][kTallyOnMapSize];
+  for (UnitId id : UnitIds()) {
+    if (total >= least) return;
+    const unit_s& unit = gUnits[id];
+    if (unit.hhq != top || unit.player != side || unit.hq >= 1 || !IsCombatUnit(id)) continue;
+    if (!IsUnitOnMap(id) || !IsHexTraced(unit.hex()) || IsAITaskedOrLocked(id)) continue;
+    if (!AITryAttachUnitToHq(id, hq)) continue;
+    const int size = UnitSizeValue(id);
+    total += size;
+    gHqSupportTally[hq][kTallyOnMapSize] += size;
+  }
+}
+
+}  // namespace qv
