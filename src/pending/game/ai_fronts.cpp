@@ -1,9 +1,13 @@
 // Stands in for what the computer's front passes call of the phases being built beside them: the sieges, the
 // prepared attacks, the attack executor and the strikes from a hex, the placement tests of the line, the filling of
 // the line, the odds tests, the HQ pickers and assault HQs, the named front subordinates, the objective rows and the
-// historical command tables, the Crimean fronts and the preparation of attacks. No siege closes in, no attack is set up
-// or fought, no hex is fit for a front point, no unit is brought or found, no HQ is picked, no objective row is active
-// and no historical table acts.
+// historical command tables, the Crimean fronts, the preparation of attacks, the builder of the front-point list, the
+// trace along the line and the unheld sea next to a hex. No siege closes in, no attack is set up or fought, no hex is
+// fit for a front point, no unit is brought or found, no HQ is picked, no objective row is active and no historical
+// table acts.
+#include "game/ai/assists/opponent_services.h"
+#include "game/ai/front/front_line.h"
+#include "game/ai/front/front_path_searches.h"
 #include "game/ai/front/front_subordinates.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/attack_odds.h"
@@ -33,6 +37,9 @@ bool HasAttackOddsForHex(Hex /*from*/, Hex /*hex*/, Side /*side*/) { return fals
 bool IsObjectiveRowActive(int /*row*/) { return false; }
 bool IsFrontInCrimea(int /*front*/) { return false; }
 void PrepareHexUnitsForAttack(Hex /*hex*/, int /*front*/) {}
+void BuildFrontPointList() {}
+int TraceFrontLinePath(Hex /*start*/, Hex /*goal*/, HexPath* /*path*/) { return 0; }
+bool HasUnheldSeaNeighbour(Hex /*hex*/, Side /*side*/) { return false; }
 UnitId PickHqOfLevelForUnit(UnitId /*unit*/, int /*level*/) { return 0; }
 void PickAssaultHQs(Side /*side*/) {}
 CityId FindDepotCityForHQ(Hex /*hex*/, int /*limit*/) { return 0; }
