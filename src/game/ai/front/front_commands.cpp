@@ -1,9 +1,16 @@
 #include "game/ai/front/front_commands.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/ai/core/turn_state.h"
+#include "game/ai/core/unit_movement.h"
 #include "game/ai/forces/hq_attachment.h"
 #include "game/ai/forces/hq_support.h"
 #include "game/ai/front/front_records.h"
+#include "game/ai/front/front_targets.h"
+#include "game/ai/placement.h"
+#include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
 #include "game/rules/supply/supply_trace.h"
@@ -86,6 +93,59 @@ void TopUpArmyHQ(UnitId hq) {
     const int size = UnitSizeValue(id);
     total += size;
     gHqSupportTally[hq][kTallyOnMapSize] += size;
+  }
+}
+
+void SplitFrontSegmentAmongHqs(int front) {
+  const FrontRecord& record = gFrontRecords.get(front);
+  std::vector<UnitId> hqs;
+  for (const UnitId hq : record.hqSlots) {
+    if (hq > 0) hqs.push_back(hq);
+  }
+  const int first = std::max(record.firstPoint, 1);
+  const int span = std::min(record.endPoint, gFrontPointCount) - first;
+  if (hqs.empty() || span <= 0) return;
+  const int parts = static_cast<int>(hqs.size());
+  for (int k = 0; k < span; ++k) gFrontPoints[first + k].hqs[1] = hqs[k * parts / span];
+}
+
+namespace {
+
+// HQs stand this far behind the line, on ground with room for them.
+constexpr int kHqPlacementRing = 2;
+constexpr std::uint8_t kLoadedForStrategicMove = 2;
+
+void PlaceHqAlongFront(UnitId hq, const FrontRecord& record, int place, int places) {
+  const unit_s& unit = gUnits[hq];
+  if (hq <= 0 || unit.loaded == kLoadedForStrategicMove) return;
+  const int first = std::max(record.firstPoint, 1);
+  const int span = std::min(record.endPoint, gFrontPointCount) - first;
+  if (span <= 0) return;
+  const Hex point = gFrontPoints[first + (place * 2 + 1) * span / (places * 2)].hex;
+  const Hex hex = FindPlacementHexNear(point, unit.player, 3, kHqPlacementRing, 0);
+  if (hex.x > 0) AIRelocateUnit(hq, hex, false);
+}
+
+}  // namespace
+
+void PlaceFrontHqUnits() {
+  for (const FrontRecord& record : gFrontRecords) {
+    if (record.active <= 0 || record.hq <= 0) continue;
+    std::vector<UnitId> hqs{record.hq};
+    for (const UnitId hq : record.hqSlots) {
+      if (hq > 0) hqs.push_back(hq);
+    }
+    const int places = static_cast<int>(hqs.size());
+    for (int place = 0; place < places; ++place) PlaceHqAlongFront(hqs[place], record, place, places);
+  }
+}
+
+void AssignSovietFrontObjectives() {
+  for (int front = 1; front < kFrontSlots; ++front) {
+    const UnitId hq = gFrontRecords[front].hq;
+    if (hq <= 0 || gUnits[hq].player != kSideSoviet) continue;
+    gGame.frontHq[kSideSoviet][front] = hq;
+    SetFrontObjectiveTarget(front);
   }
 }
 
