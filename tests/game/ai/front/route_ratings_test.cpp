@@ -1,10 +1,12 @@
 #include "game/ai/front/route_ratings.h"
 
+#include "game/ai/core/cost_search.h"
 #include "game/ai/core/turn_state.h"
 #include "game/ai/grids.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
+#include "game/rules/hex/hex_control.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/unit_lists.h"
 #include "support/game_fixture.h"
@@ -99,6 +101,32 @@ TEST_F(AIRouteRatingsTest, NoFlankBetweenPointsLessThanEightStepsApart) {
 
 TEST_F(AIRouteRatingsTest, AnAttackRouteOverOwnGroundCostsTheLeastThereIs) {
   EXPECT_EQ(RateAttackRoute({110, 120}, {120, 120}, true, true), 1);
+}
+
+TEST_F(AIRouteRatingsTest, AUnitWalkedAlongItsRouteReachesTheHex) {
+  const UnitId id = Division({110, 120});
+  gUnits[id].cur = gUnits[id].move = 20;
+  EXPECT_EQ(AIStepUnitAlongCostPath(id, {114, 120}), 99);
+  EXPECT_EQ(gUnits[id].hex(), (Hex{114, 120}));
+  EXPECT_EQ(AIStepUnitAlongCostPath(id, {114, 120}), 0);
+}
+
+TEST_F(AIRouteRatingsTest, AWalkStopsWhereItWouldGoFromOneEnemyZoneIntoTheNext) {
+  // Sea to the west leaves no way round the Soviet line.
+  AddSea({138, 110}, {139, 140});
+  const UnitId id = Division({140, 120});
+  gUnits[id].cur = gUnits[id].move = 20;
+  AddDivision(kSideSoviet, {141, 120});
+  AddDivision(kSideSoviet, {141, 121});
+  AddDivision(kSideSoviet, {141, 122});
+  RefreshStaleZoc(kSideAxis);
+  RefreshStaleZoc(kSideSoviet);
+  ASSERT_TRUE(HexInEnemyZoc({140, 120}, kSideAxis));
+  ASSERT_TRUE(HexInEnemyZoc({140, 121}, kSideAxis));
+  HexPath route;
+  ASSERT_GT(AIPathCostSearch({140, 121}, {140, 120}, &route, kAIRouteToFront, 0), 0);
+  EXPECT_EQ(AIStepUnitAlongCostPath(id, {140, 121}), 0);
+  EXPECT_EQ(gUnits[id].hex(), (Hex{140, 120}));
 }
 
 TEST_F(AIRouteRatingsTest, LandingUnitsAreHeldBack) {
