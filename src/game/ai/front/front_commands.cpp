@@ -52,7 +52,7 @@ int CountFrontSubHqs(UnitId frontHq) {
   if (frontHq <= 0) return 0;
   const unit_s& head = gUnits[frontHq];
   int count = 0;
-  for (UnitId id : UnitIds()) {
+  for (UnitId id : UnitsUnder(frontHq)) {
     if (IsSubHqOf(id, head, frontHq)) ++count;
   }
   return count;
@@ -84,10 +84,10 @@ void TopUpArmyHQ(UnitId hq) {
   const UnitId top = TopCommandOf(side);
   if (top <= 0 || top == hq) return;
   int total = gHqSupportTally[hq][kTallyOnMapSize];
-  for (UnitId id : UnitIds()) {
+  for (UnitId id : UnitsUnder(top)) {
     if (total >= least) return;
     const unit_s& unit = gUnits[id];
-    if (unit.hhq != top || unit.player != side || unit.hq >= 1 || !IsCombatUnit(id)) continue;
+    if (unit.player != side || unit.hq >= 1 || !IsCombatUnit(id)) continue;
     if (!IsUnitOnMap(id) || !IsHexTraced(unit.hex()) || IsAITaskedOrLocked(id)) continue;
     if (!AITryAttachUnitToHq(id, hq)) continue;
     const int size = UnitSizeValue(id);

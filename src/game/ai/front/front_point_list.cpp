@@ -107,7 +107,7 @@ constexpr int kFloodModes[3][3] = {{0, 1, 2}, {1, 0, 2}, {2, 0, 1}};
 
 // The first combat unit of the side that the last flood reached with the move points to get there.
 UnitId FirstUnitThatReaches(Side side) {
-  for (UnitId id : UnitIds()) {
+  for (UnitId id : CountedUnitIds()) {
     const unit_s& unit = gUnits[id];
     if (unit.player != side || unit.x <= 0 || unit.hq >= 1) continue;
     const int reach = gAINetworkGrid.get(unit.hex());

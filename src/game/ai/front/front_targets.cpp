@@ -92,7 +92,7 @@ bool MayLeadFront(UnitId hq, Side side, int level) {
 
 void BuildFrontRecords(Side side) {
   gFrontRecords.fill({});
-  for (UnitId id : UnitIds()) gUnits[id].front = 0;
+  for (UnitId id : CountedUnitIds()) gUnits[id].front = 0;
   const bool soviet = side >= kSideSoviet;
   const int firstRow = soviet ? kFirstSovietFrontRow : kFirstAxisArmyRow;
   const int lastRow = soviet ? kLastSovietFrontRow : kLastAxisArmyRow;
@@ -142,9 +142,9 @@ void CompactHqSlots(FrontRecord& record) {
 int CountLineUnitsUnder(UnitId hq) {
   const Side side = gUnits[hq].player;
   int count = 0;
-  for (UnitId id : UnitIds()) {
+  for (UnitId id : UnitsUnder(hq)) {
     const unit_s& unit = gUnits[id];
-    if (unit.hhq != hq || unit.player != side || unit.x <= 0 || IsSupportUnit(id) || UnitIsObType19(id)) continue;
+    if (unit.player != side || unit.x <= 0 || IsSupportUnit(id) || UnitIsObType19(id)) continue;
     ++count;
   }
   return count;

@@ -108,9 +108,9 @@ UnitId FarthestUnitToHandOver(UnitId hq, int attempt) {
   const bool armoured = IsArmouredHq(hq);
   UnitId farthest = 0;
   int bestDistance = 0;
-  for (UnitId id : UnitIds()) {
+  for (UnitId id : UnitsUnder(hq)) {
     const unit_s& unit = gUnits[id];
-    if (unit.player != head.player || unit.hq >= 1 || unit.hhq != hq || unit.x <= 0 || unit.attachedToFort >= 1) {
+    if (unit.player != head.player || unit.hq >= 1 || unit.x <= 0 || unit.attachedToFort >= 1) {
       continue;
     }
     if (unit.hex() == head.hex()) continue;
@@ -131,7 +131,12 @@ void RelieveHq(UnitId hq, int level) {
   int load = HqCommandLoad(hq, 1);
   for (int attempt = 1; load > capacity && attempt <= kMaxReliefAttempts; ++attempt) {
     const UnitId unit = FarthestUnitToHandOver(hq, attempt);
-    if (unit == 0) continue;
+    if (unit == 0) {
+      // Until the armoured HQs give up their motorized units nothing changes between attempts; after that nothing can.
+      if (attempt >= kFirstMotorizedAttempt) return;
+      attempt = kFirstMotorizedAttempt - 1;
+      continue;
+    }
     const UnitId other = PickHqOfLevelForUnit(unit, level);
     SetUnitHq(unit, other > 0 ? static_cast<int>(other) : static_cast<int>(gUnits[hq].hhq));
     load -= CommandLoadOf(unit);

@@ -236,7 +236,7 @@ constexpr int kEastOnlyColumn = 125;
 UnitId NearestUnitToDraw(Hex target, Side side) {
   UnitId best = 0;
   int bestDistance = 9'999;
-  for (UnitId id : UnitIds()) {
+  for (UnitId id : CountedUnitIds()) {
     const unit_s& unit = gUnits[id];
     if (unit.player != side || !IsHexTraced(unit.hex()) || !IsCombatUnit(id)) continue;
     if (kScenarioEastOnlyWord >= 1 && unit.x <= kEastOnlyColumn) continue;
