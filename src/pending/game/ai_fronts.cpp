@@ -8,6 +8,7 @@
 #include "game/ai/assists/opponent_services.h"
 #include "game/ai/front/front_line.h"
 #include "game/ai/front/front_path_searches.h"
+#include "game/ai/front/front_records.h"
 #include "game/ai/front/front_subordinates.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/attack_odds.h"
@@ -37,7 +38,11 @@ bool HasAttackOddsForHex(Hex /*from*/, Hex /*hex*/, Side /*side*/) { return fals
 bool IsObjectiveRowActive(int /*row*/) { return false; }
 bool IsFrontInCrimea(int /*front*/) { return false; }
 void PrepareHexUnitsForAttack(Hex /*hex*/, int /*front*/) {}
-void BuildFrontPointList() {}
+// Builds an empty list, so that the refresh always traces the line itself.
+void BuildFrontPointList() {
+  gFrontPointCount = 1;
+  gFrontPointCountCopy = 1;
+}
 int TraceFrontLinePath(Hex /*start*/, Hex /*goal*/, HexPath* /*path*/) { return 0; }
 bool HasUnheldSeaNeighbour(Hex /*hex*/, Side /*side*/) { return false; }
 UnitId PickHqOfLevelForUnit(UnitId /*unit*/, int /*level*/) { return 0; }
