@@ -1,10 +1,14 @@
 #include "game/ai/operations/command_upkeep.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/ai/front/front_records.h"
 #include "game/ai/front/front_targets.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
+#include "game/rules/command/command_load.h"
 #include "game/rules/supply/supply_trace.h"
 #include "support/game_fixture.h"
 
@@ -99,6 +103,27 @@ TEST_F(AICommandUpkeepTest, SubordinatesTakeTheHigherHqAndFrontOfTheUnitTheyCame
   PropagateHQFieldsToSubordinates(division);
   EXPECT_EQ(static_cast<int>(gUnits[regiment].hhq), army);
   EXPECT_EQ(gUnits[regiment].front, 3);
+}
+
+TEST_F(AICommandUpkeepTest, AnOverloadedArmouredCorpsKeepsItsMotorizedUnitsUntilDecember1941) {
+  const UnitId army = AddHq("4th Army", kSideAxis, {105, 105}, kHqArmy);
+  const UnitId corps = AddHq("XXXXVII Panzer Corps", kSideAxis, {110, 110}, kHqCorps, army);
+  std::vector<UnitId> divisions;
+  for (int k = 0; HqCommandLoad(corps) <= HqCommandCapacity(corps) && k < 40; ++k) {
+    divisions.push_back(AddDivision(kSideAxis, {112 + k % 10, 112 + k / 10}, corps));
+    gUnits[divisions.back()].motorized = 1;
+  }
+  ASSERT_GT(HqCommandLoad(corps), HqCommandCapacity(corps));
+  const auto underCorps = [&] {
+    return std::ranges::count_if(divisions, [&](UnitId id) { return static_cast<int>(gUnits[id].hhq) == corps; });
+  };
+  RelieveOverloadedHqs(kSideAxis);
+  EXPECT_EQ(underCorps(), static_cast<long>(divisions.size()));
+  SetDate(1942, 1, 5);
+  RelieveOverloadedHqs(kSideAxis);
+  EXPECT_LT(underCorps(), static_cast<long>(divisions.size()));
+  // The farthest one went up to the army.
+  EXPECT_EQ(static_cast<int>(gUnits[divisions.back()].hhq), army);
 }
 
 }  // namespace
