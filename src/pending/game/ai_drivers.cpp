@@ -45,23 +45,11 @@ std::array<Hex, 20> gFallbackTargetSlots{};
 
 void RefreshAIPlanA(int /*mode*/) {}
 void RefreshAIPlanB(int /*mode*/) {}
-void AssignSovietFrontObjectives() {}
 void FormFrontLine(Side /*side*/) {}
-bool IsUnitReservedForOperation(UnitId /*unit*/) { return false; }
-CityId PickPortCityForUnit(UnitId /*unit*/) { return 0; }
 
-void RunReactionAttacks() {}
-void RunAxisLineShift() {}
-void RunSovietLineShift() {}
-void AIRegroupUnitsAtFrontPoints() {}
-void FillEmptyFrontPointRuns() {}
-void ManCrimeaFrontPoints() {}
-void PrepareHoldFrontUnits() {}
 int AssaultEnemyWeakPoints() { return 0; }
 void RunFrontAttacks() {}
 void RunFrontAttacksEarly() {}
-void RelieveOverloadedHqs(Side /*side*/) {}
-void ConcentrateFrontsOnTargets() {}
 void MoveIsolatedUnits(Side /*side*/) {}
 std::uint8_t RunSovietBlackSeaLanding() { return 0; }
 void GarrisonSovietKeyCities() {}
@@ -69,8 +57,6 @@ int PlaceHqKind6UnitsNearFront(Side /*side*/) { return 0; }
 void OrganizeSovietCityFronts() {}
 void OrganizeLeningradFront() {}
 void PullExposedUnitsBack(Side /*side*/) {}
-void MoveSecurityUnits() {}
-void SetCityPriorities(Side /*side*/) {}
 int GrabEmptyHexes(Side /*side*/, int /*area*/) { return 0; }
 void BuildAssaultFronts() {}
 void BuildDefenseLine() {}

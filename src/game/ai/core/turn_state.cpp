@@ -23,6 +23,7 @@ AIAttackContext gAIAttackContext = AIAttackContext::NeverRun;
 Table<bool, kUnitSlots> gAIUnitCommitted;
 int gAIPathEnemyHexCount = 0;
 Table<bool, kUnitSlots> gAIReachMark;
+Table<AIDefencePair, kUnitSlots> gAIDefenceScratch;
 
 namespace {
 

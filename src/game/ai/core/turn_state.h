@@ -48,6 +48,13 @@ struct AIUnitValues {
 };
 extern Table<AIUnitValues, kUnitSlots> gAIUnitTable;
 
+// A unit's defence value without and with its position, as the computer last weighed which unit to give up.
+struct AIDefencePair {
+  std::int32_t plain = 0;
+  std::int32_t withPosition = 0;
+};
+extern Table<AIDefencePair, kUnitSlots> gAIDefenceScratch;
+
 // A unit's values, first working out the whole table if it was put off.
 const AIUnitValues& AIUnitValuesOf(UnitId unit);
 // The Axis total and the others' total of entry 0.

@@ -19,4 +19,8 @@ void RebalanceSideArmies(Side side);
 // Gives the off-map parts of each broken-down division the higher HQ of the first, and joins them where they can.
 void AlignSubUnitHQs();
 
+// An HQ of the unit's side of the level (else of the lower ones, down to 2) with room to command it, nearest to it;
+// 0 when none.
+UnitId PickHqOfLevelForUnit(UnitId unit, int level);
+
 }  // namespace qv
