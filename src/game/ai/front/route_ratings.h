@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/hex.h"
+#include "game/data/ids.h"
 #include "game/data/sides.h"
 
 // Ratings of routes and of the hexes that the computer sends units to.
@@ -7,5 +9,7 @@ namespace qv {
 
 // Floods the side's network afresh from its safest source city.
 void FloodFromSafestSourceCity(Side side);
+// A unit of the side, from afar, to send to the hex, which it takes as its task (`role` 1); 0 for none.
+UnitId PickUnitForDistantHex(Hex hex, Side side);
 
 }  // namespace qv
