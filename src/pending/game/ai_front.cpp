@@ -1,16 +1,11 @@
-// Stands in for the computer's route ratings, the front-line passes and the strikes from a hex: the side's network
-// stays as its last flood left it, no unit is held for a point, the line is not carried on and no strike is made.
+// Stands in for the computer's route ratings and the front-line passes: the side's network stays as its last flood
+// left it and no unit is held for a point.
 #include "game/ai/front/front_line.h"
 #include "game/ai/front/route_ratings.h"
-#include "game/ai/operations/strikes.h"
 
 namespace qv {
 
-UnitId gAICurrentAttacker = 0;
-
 void FloodFromSafestSourceCity(Side /*side*/) {}
 bool ClaimFrontPointSlot(UnitId /*unit*/) { return false; }
-void AIExtendLineFromUnitHex(UnitId /*unit*/) {}
-void AIStrikeFromHex(Hex /*hex*/, Side /*side*/, UnitId /*hq*/) {}
 
 }  // namespace qv

@@ -9,5 +9,7 @@ namespace qv {
 // command, its load and the unit's present chain; 0 when none. Air bases and air HQs go under air HQs only. The
 // callers pass parent 0.
 UnitId FindNearestHQOfLevel(UnitId unit, int level, Side side, UnitId parent);
+// Puts the motorized units of the HQ that stand far from it under HQs nearer them; `mode` 1 after the HQ moved.
+void ReassignMobileUnitsOfHQ(UnitId hq, int mode);
 
 }  // namespace qv
