@@ -1,6 +1,8 @@
 // Stands in for what the computer's attacks ask of the planners that are not built yet: no odds are found, no hex
-// is defended, no siege, assault or prepared attack is made, no distant unit is picked, no line is filled, no line
-// target is kept, no quiet rail is found and no HQ's units are reassigned.
+// is defended, no siege, assault or prepared attack is made, no distant unit is picked, nobody steps along a cost
+// path, leaves the reserve box or is found near a front point, no line target is kept, no quiet rail is found and no
+// HQ's units are reassigned.
+#include "game/ai/front/front_targets.h"
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/operations/attack_odds.h"
 #include "game/ai/operations/concentrated_assault.h"
@@ -8,8 +10,8 @@
 #include "game/ai/operations/front_point_consolidation.h"
 #include "game/ai/operations/hex_attack.h"
 #include "game/ai/operations/hq_assignment.h"
-#include "game/ai/operations/line_filling.h"
 #include "game/ai/operations/odds_rail_placement.h"
+#include "game/ai/operations/reserve_box.h"
 #include "game/ai/operations/siege_operations.h"
 
 namespace qv {
@@ -27,7 +29,8 @@ bool AIConcentratedAssaultEntry(Hex /*hex*/, UnitId /*hq*/, int /*force*/) { ret
 bool AIPrepareHexAttackEntry(Hex /*hex*/, UnitId /*hq*/, int /*oddsMultiplier*/, int /*force*/) { return false; }
 UnitId AISiegeEnemyHex(Hex /*hex*/) { return 0; }
 UnitId PickUnitForDistantHex(Hex /*hex*/, Side /*side*/) { return 0; }
-UnitId AIBringUnitToHex(UnitId /*unit*/, Hex /*hex*/, bool /*direct*/) { return 0; }
-int AIFillLineAroundHex(Hex /*hex*/, UnitId /*unit*/, int /*rings*/, int /*filter*/) { return 0; }
+int AIStepUnitAlongCostPath(UnitId /*unit*/, Hex /*hex*/) { return 0; }
+UnitId PullUnitFromReserveBox(Hex /*hex*/, UnitId /*hq*/, int /*kind*/) { return 0; }
+int FindFrontPointNear(Hex /*hex*/, UnitId /*hq*/) { return -1; }
 
 }  // namespace qv

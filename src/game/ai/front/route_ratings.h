@@ -11,5 +11,7 @@ namespace qv {
 void FloodFromSafestSourceCity(Side side);
 // A unit of the side, from afar, to send to the hex, which it takes as its task (`role` 1); 0 for none.
 UnitId PickUnitForDistantHex(Hex hex, Side side);
+// Walks the unit along the cheapest way to the hex; the steps made, 99 when it got there, 0 without a way.
+int AIStepUnitAlongCostPath(UnitId unit, Hex hex);
 
 }  // namespace qv
