@@ -2,11 +2,12 @@
 // is defended, no siege, assault or prepared attack is made, no distant unit is picked, nobody steps along a cost
 // path, leaves the reserve box or is found near a front point, no line target is kept, no quiet rail is found and no
 // HQ's units are reassigned; the front's
-// targets, ground and re-planning stay as they are.
+// targets, ground and re-planning stay as they are, and no unit is readied for an attack.
 #include "game/ai/front/front_targets.h"
 #include "game/ai/front/replanning.h"
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/operations/attack_odds.h"
+#include "game/ai/operations/attack_preparation.h"
 #include "game/ai/operations/concentrated_assault.h"
 #include "game/ai/operations/front_advance.h"
 #include "game/ai/operations/front_concentration.h"
@@ -41,5 +42,7 @@ void SetFrontObjectiveTarget(int /*front*/) {}
 void RefreshAIPlanB(int /*mode*/) {}
 void ConcentrateFrontOnHex(UnitId /*commandUnit*/, Hex /*hex*/) {}
 bool IsFrontPointGroundFit(int /*point*/) { return false; }
+int PrepareHexUnitsForAttack(Hex /*hex*/, int /*front*/) { return 0; }
+bool HasSafeNeighbourOfListedNation(Hex /*hex*/, Side /*side*/) { return false; }
 
 }  // namespace qv

@@ -13,5 +13,7 @@ void FloodFromSafestSourceCity(Side side);
 UnitId PickUnitForDistantHex(Hex hex, Side side);
 // Walks the unit along the cheapest way to the hex; the steps made, 99 when it got there, 0 without a way.
 int AIStepUnitAlongCostPath(UnitId unit, Hex hex);
+// Whether a neighbour of the hex belongs to one of the nations whose ground the side leaves alone.
+bool HasSafeNeighbourOfListedNation(Hex hex, Side side);
 
 }  // namespace qv
