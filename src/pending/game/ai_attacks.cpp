@@ -40,6 +40,9 @@ int FindFrontPointNear(Hex /*hex*/, UnitId /*hq*/) { return -1; }
 int FindFrontPointByInfluence(Hex /*hex*/, UnitId /*hq*/, int /*threshold*/, int /*radius*/) { return -1; }
 void SetFrontObjectiveTarget(int /*front*/) {}
 void RefreshAIPlanB(int /*mode*/) {}
+void RefreshAIPlanA(int /*mode*/) {}
+int NearestFrontTargetHex(int /*point*/) { return 0; }
+UnitId FindUnitNearFrontPoint(int /*point*/) { return 0; }
 void ConcentrateFrontOnHex(UnitId /*commandUnit*/, Hex /*hex*/) {}
 bool IsFrontPointGroundFit(int /*point*/) { return false; }
 int PrepareHexUnitsForAttack(Hex /*hex*/, int /*front*/) { return 0; }

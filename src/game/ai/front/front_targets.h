@@ -13,5 +13,7 @@ int FindFrontPointNear(Hex hex, UnitId hq);
 int FindFrontPointByInfluence(Hex hex, UnitId hq, int threshold, int radius);
 // Gives the front record the next city of its objective row that the side does not hold.
 void SetFrontObjectiveTarget(int front);
+// The front record (1 to 29) whose contact hex lies nearest the front point, 0 when none.
+int NearestFrontTargetHex(int point);
 
 }  // namespace qv

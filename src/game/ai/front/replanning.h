@@ -5,5 +5,7 @@ namespace qv {
 
 // The Soviet side's re-planning pass; `mode` selects how much of the picture is rebuilt.
 void RefreshAIPlanB(int mode);
+// The Axis side's re-planning pass.
+void RefreshAIPlanA(int mode);
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/hex.h"
+#include "game/data/ids.h"
 
 // What a front point holds, and what can strike from it.
 namespace qv {
@@ -11,5 +12,7 @@ int HexDefenceStrengthSum(Hex hex);
 int HexReadyAttackStrength(Hex hex, int battleKind);
 // The summed value of every unit stacked on the hex.
 int HexStackValue(Hex hex);
+// A free unit near the front point to hold it; 0 when none.
+UnitId FindUnitNearFrontPoint(int point);
 
 }  // namespace qv
