@@ -4,6 +4,7 @@
 
 #include "game/ai/core/hex_questions.h"
 #include "game/ai/core/turn_state.h"
+#include "game/ai/core/unit_questions.h"
 #include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
@@ -166,8 +167,6 @@ std::optional<Hex> RichestTowardStart(Hex hex, Hex start) {
   }
   return choice;
 }
-
-int ClassMinimumMove(int motorized) { return motorized == 0 ? 2 : 3; }
 
 bool FitsReachKind(UnitId id, ReachKind kind) {
   const unit_s& unit = gUnits[id];

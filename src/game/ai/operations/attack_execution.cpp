@@ -52,12 +52,6 @@ constexpr int kHqFarFromBattle = 3;
 
 hexUnitList_s& Attackers() { return gGame.battleAttackers; }
 
-void ClearBattleSetup() {
-  gGame.battleAttackers.Clear();
-  gGame.battleDefenders.Clear();
-  gGame.attackSide = gGame.defendSide = kSideNone;
-}
-
 int ListDefenders(Hex hex, Side enemy) {
   const int count = ListSideCombatUnitsInHex(hex, enemy, &gGame.battleDefenders);
   gGame.battleDefenders.x = hex.x;
@@ -92,7 +86,7 @@ bool BuildUpLayer(UnitId hq, Hex hex, Side side, int layer) {
 
 bool BuildUpAgainstHex(UnitId hq, Hex hex, Side side) {
   for (int layer = 1; layer <= kBuildUpLayers; ++layer) {
-    ClearBattleSetup();
+    ClearAIBattleSetup();
     ListDefenders(hex, OtherSide(side));
     if (BuildUpLayer(hq, hex, side, layer)) return true;
   }
@@ -240,13 +234,19 @@ void SupportFromHq(UnitId hq, Hex hex, Side side) {
 
 }  // namespace
 
+void ClearAIBattleSetup() {
+  gGame.battleAttackers.Clear();
+  gGame.battleDefenders.Clear();
+  gGame.attackSide = gGame.defendSide = kSideNone;
+}
+
 void AIAttackHex(UnitId hq, Hex hex, Side side, bool immediate) {
   const Side enemy = OtherSide(side);
   if (ListSideCombatUnitsInHex(hex, enemy) == 0) return;
   ClearFightingMarks();
   if (!immediate && !BuildUpAgainstHex(hq, hex, side)) return;
 
-  ClearBattleSetup();
+  ClearAIBattleSetup();
   if (ListDefenders(hex, enemy) == 0) return;
   const int defence = HexDefenceStrengthSum(hex);
   GatherAttackers(hex, side);
@@ -263,7 +263,7 @@ void AIAttackHex(UnitId hq, Hex hex, Side side, bool immediate) {
 
 bool AIFightBattleWithUnit(UnitId unit, Hex hex, Side side) {
   if (HexHasUnitOfOBClass6(hex)) return false;
-  ClearBattleSetup();
+  ClearAIBattleSetup();
   Attackers().Add(unit, true);
   const Side enemy = OtherSide(side);
   if (ListDefenders(hex, enemy) == 0) return true;
@@ -272,7 +272,7 @@ bool AIFightBattleWithUnit(UnitId unit, Hex hex, Side side) {
   gGame.defendSide = enemy;
   ResolveBattle(side, enemy, hex);
   ClearAIUnitCommitFlags();
-  ClearBattleSetup();
+  ClearAIBattleSetup();
   return HexController(hex) == side;
 }
 

@@ -31,6 +31,8 @@ int AIAttackNeighboursOfHex(Hex hex, UnitId unit, Side side, bool chain);
 // Against a thinly held hex, brings one unit next to it and fights with it alone; true when the side holds the hex.
 bool AIHoldAndStrikeHex(Hex hex, UnitId unit);
 
+// Empties the attacker and defender lists and the sides of the battle set-up.
+void ClearAIBattleSetup();
 // Commits the attackers' HQs, engineers and guns to the listed attack on a fortified hex.
 void AddHQSupportToAttack(Hex hex);
 // Commits off-map artillery, mortars and rockets of the HQ's side to the attack; `level` is the hex's fort points / 50.

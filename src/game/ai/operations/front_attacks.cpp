@@ -10,6 +10,7 @@
 #include "game/ai/core/hex_questions.h"
 #include "game/ai/core/influence_maps.h"
 #include "game/ai/core/turn_state.h"
+#include "game/ai/core/unit_questions.h"
 #include "game/ai/front/front_records.h"
 #include "game/ai/front/front_targets.h"
 #include "game/ai/front/replanning.h"
@@ -45,8 +46,6 @@ constexpr int kFrontAttackMode = 8;
 constexpr int kEnemyMark = 78;
 constexpr int kSouthernRow = 99;  // the front attacks leave the far north alone
 constexpr int kNearTarget = 4;
-
-int ClassMinimumMove(int motorized) { return motorized == 0 ? 2 : 3; }
 
 // Nothing before mid-July 1941, in the thaw of an April before 1945, or in May 1943.
 bool IsFrontAttackSeason() {

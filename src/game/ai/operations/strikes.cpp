@@ -50,12 +50,6 @@ constexpr int kSmallPickSize = 3;
 
 hexUnitList_s& Attackers() { return gGame.battleAttackers; }
 
-void ClearBattleSetup() {
-  gGame.battleAttackers.Clear();
-  gGame.battleDefenders.Clear();
-  gGame.attackSide = gGame.defendSide = kSideNone;
-}
-
 int LowestLeadingHqLevel(Side side) { return side == kSideSoviet ? kHqArmy : kHqCorps; }
 
 // Early in the war the Axis stacks what is below five times the defence; otherwise ten times.
@@ -84,7 +78,7 @@ void FightWithStackOf(const hexUnitList_s& stack, Hex from, Hex target, Side sid
   gGame.attackKind = kind;
   ResolveBattle(side, enemy, target);
   ClearAIUnitCommitFlags();
-  ClearBattleSetup();
+  ClearAIBattleSetup();
 }
 
 bool IsStrikableNeighbour(const Hexside& edge, Side enemy) {
@@ -276,7 +270,7 @@ void AIAttackHexFromHex(Hex target, Hex from, Side side, int /*mode*/) {
     if (HexController(target) == side) return;
   }
   if (strength < kStackFactor * defence) return;
-  if (listed == 0) return ClearBattleSetup();
+  if (listed == 0) return ClearAIBattleSetup();
   FightWithStackOf(stack, from, target, side, AttackKind::Hasty);
 }
 
@@ -296,7 +290,7 @@ void AIAttackHexFromHexIfStronger(Hex target, Hex from, int /*mode*/, int battle
   }
   // Too weak: the list and the marks stay for the caller to see.
   if (strength < defence) return;
-  if (Attackers().Size() == 0) return ClearBattleSetup();
+  if (Attackers().Size() == 0) return ClearAIBattleSetup();
   const hexUnitList_s stack = Attackers();
   FightWithStackOf(stack, from, target, side, static_cast<AttackKind>(battleKind));
 }
