@@ -3,7 +3,7 @@
 #include "engine/hex.h"
 #include "game/data/sides.h"
 
-// The odds of the attack that is being gathered, and the helpers for rail routes and placements.
+// The odds of the attack that is being gathered, and what rail routes and placements ask.
 namespace qv {
 
 // The base odds of the listed attackers against the hex: below 2 no attack is made, from 20 on it goes without
