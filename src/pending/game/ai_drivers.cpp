@@ -41,15 +41,7 @@
 
 namespace qv {
 
-std::array<Hex, 20> gFallbackTargetSlots{};
-
-void RefreshAIPlanA(int /*mode*/) {}
-void RefreshAIPlanB(int /*mode*/) {}
-void FormFrontLine(Side /*side*/) {}
-
 int AssaultEnemyWeakPoints() { return 0; }
-void RunFrontAttacks() {}
-void RunFrontAttacksEarly() {}
 void MoveIsolatedUnits(Side /*side*/) {}
 std::uint8_t RunSovietBlackSeaLanding() { return 0; }
 void GarrisonSovietKeyCities() {}
@@ -58,7 +50,6 @@ void OrganizeSovietCityFronts() {}
 void OrganizeLeningradFront() {}
 void PullExposedUnitsBack(Side /*side*/) {}
 int GrabEmptyHexes(Side /*side*/, int /*area*/) { return 0; }
-void BuildAssaultFronts() {}
 void BuildDefenseLine() {}
 int BuildReserveLine() { return 0; }
 void SecureHQUnits() {}
@@ -67,8 +58,6 @@ void ConsolidateFrontPoints(int /*front*/) {}
 void ManageAxisDepots() {}
 void AxisManFrontPoints(bool /*holdOnly*/) {}
 void RunAxisGroupOperations(int /*flag*/) {}
-void AttackIsolatedUnits(Side /*side*/, Side /*enemy*/) {}
-void ReinforceNovember1941Cities() {}
 int CityRailYardDamage(CityId /*city*/) { return 0; }
 int CityRailYardSize(CityId /*city*/) { return 0; }
 

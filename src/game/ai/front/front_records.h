@@ -57,6 +57,7 @@ struct FrontPoint {
   Array<UnitId, kFrontPointHolders> holders{};  // the units holding the point
   std::int32_t influenceBalance = 0;            // the side to move's threat on the hex less its enemy's
   Array<std::int32_t, 2> work{};                // scratch of single phases
+  std::int32_t odds = 0;                        // the attack ratio that the last rating of the points gave it
   std::int32_t front = 0;                       // its front record
 };
 // Points 1 to gFrontPointCount - 1 in order along the line; point 0 stays empty. gAITargetGrid gives each hex's point.

@@ -23,4 +23,5 @@ void AlignSubUnitHQs();
 // 0 when none.
 UnitId PickHqOfLevelForUnit(UnitId unit, int level);
 
+
 }  // namespace qv
