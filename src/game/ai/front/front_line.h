@@ -7,6 +7,8 @@ namespace qv {
 
 // True when the unit is already held for a point of the front line and may not be taken from it.
 bool ClaimFrontPointSlot(UnitId unit);
+// The same, and a unit alone on a point of the line that is fit to hold it takes the point's first slot.
+bool ClaimFrontPointForUnit(UnitId unit);
 // Carries the line on from the unit's hex along the front.
 void AIExtendLineFromUnitHex(UnitId unit);
 

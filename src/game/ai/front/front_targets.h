@@ -9,5 +9,8 @@ namespace qv {
 // The hex a front record pushes toward: its target point, else the way between its last held and first open
 // objective; (0, 0) when none.
 Hex FrontAdvanceHex(int front);
+// The nearest point of the line to the hex, in ever wider rings, that the side to move holds with fewer than `limit`
+// of its combat units and room for more; HQ 0 takes any front. -1 when none.
+int FindFrontPointWithRoom(Hex hex, UnitId hq, int limit);
 
 }  // namespace qv
