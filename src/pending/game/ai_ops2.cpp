@@ -1,11 +1,16 @@
-// Stands in for the front targets, the assault fronts, the line discipline, the front-line slots and the rail yards:
-// no front has a hex to push toward or a point with room, no ground is a marsh, nobody is pulled back or claimed for
+// Stands in for the front targets, the pickers, the assault fronts, the defence line, the line discipline, the
+// front-line slots, the rail yards and a few hex tests: no front has a hex to push toward, a point with room or a
+// contact hex, no picker finds a unit, no point needs one, no ground is a marsh, nobody is pulled back or claimed for
 // the line, and no city has a rail yard.
 #include "game/ai/assists/depots_and_rail.h"
 #include "game/ai/front/front_line.h"
 #include "game/ai/front/front_targets.h"
+#include "game/ai/front/route_ratings.h"
 #include "game/ai/operations/assault_fronts.h"
 #include "game/ai/operations/city_fronts.h"
+#include "game/ai/operations/defence_line.h"
+#include "game/ai/operations/scripted_holds.h"
+#include "game/ai/operations/unit_moves.h"
 
 namespace qv {
 
@@ -16,5 +21,11 @@ int PullExposedUnitsBack(Side /*side*/) { return 0; }
 bool ClaimFrontPointForUnit(UnitId /*unit*/) { return false; }
 int CityRailYardSize(CityId /*city*/) { return 0; }
 int CityRailYardSizeTotal(CityId /*city*/) { return 0; }
+int NearestFrontTargetHex(int /*point*/) { return 0; }
+UnitId PickDefenderAboveValue(Hex /*hex*/, int /*floor*/) { return 0; }
+bool IsFrontPointWorthHolding(int /*point*/, int /*loose*/) { return false; }
+UnitId PickBestDefenderInHex(Hex /*hex*/, int /*frontKey*/) { return 0; }
+bool IsWaterHexWithOwnWaterNeighbours(Hex /*hex*/) { return false; }
+int CountNeighboursWithOwnUnits(Hex /*hex*/, Side /*side*/) { return 0; }
 
 }  // namespace qv

@@ -12,5 +12,7 @@ Hex FrontAdvanceHex(int front);
 // The nearest point of the line to the hex, in ever wider rings, that the side to move holds with fewer than `limit`
 // of its combat units and room for more; HQ 0 takes any front. -1 when none.
 int FindFrontPointWithRoom(Hex hex, UnitId hq, int limit);
+// The front record (1 to 29) whose contact hex lies nearest to front point `point`; 0 when none.
+int NearestFrontTargetHex(int point);
 
 }  // namespace qv

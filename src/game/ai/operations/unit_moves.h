@@ -12,5 +12,7 @@ void AIMoveUnitTowardHex(UnitId unit, Hex hex);
 void AIMoveUnitByPath(UnitId unit, Hex hex);
 // Marks (78 in gAIMarkGrid) the hex when the enemy of the side to move holds it, and each land neighbour it holds.
 void MarkEnemyHexAndNeighbours(Hex hex);
+// The neighbours of the hex that hold units of the side, 0 to 6.
+int CountNeighboursWithOwnUnits(Hex hex, Side side);
 
 }  // namespace qv
