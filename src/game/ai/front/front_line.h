@@ -11,5 +11,7 @@ bool ClaimFrontPointSlot(UnitId unit);
 bool ClaimFrontPointForUnit(UnitId unit);
 // Carries the line on from the unit's hex along the front.
 void AIExtendLineFromUnitHex(UnitId unit);
+// Traces the side to move's front line afresh into the front-point list.
+void BuildFrontPointList();
 
 }  // namespace qv

@@ -14,5 +14,7 @@ Hex FrontAdvanceHex(int front);
 int FindFrontPointWithRoom(Hex hex, UnitId hq, int limit);
 // The front record (1 to 29) whose contact hex lies nearest to front point `point`; 0 when none.
 int NearestFrontTargetHex(int point);
+// Gives front record `front` its target: the first objective of its row that the side does not hold yet.
+void SetFrontObjectiveTarget(int front);
 
 }  // namespace qv
