@@ -14,5 +14,7 @@ void AIMoveUnitByPath(UnitId unit, Hex hex);
 void MarkEnemyHexAndNeighbours(Hex hex);
 // The neighbours of the hex that hold units of the side, 0 to 6.
 int CountNeighboursWithOwnUnits(Hex hex, Side side);
+// Reinforces the side to move's hexes of the box between the corners by the pattern.
+void ReinforceBandHexes(Hex northWest, Hex southEast, int pattern);
 
 }  // namespace qv
