@@ -1,19 +1,20 @@
-// Stands in for the front targets, the front order and sub-HQs, the objective rows, the city forts, the band
-// reinforcement, the pickers, the assault fronts, the defence line, the line discipline, the front-line slots, the rail
-// yards and a few hex tests: no front has a hex to push toward, a point with room or a contact hex, no picker finds a
-// unit, no point needs one, no ground is a marsh, nobody is pulled back or claimed for the line, and no city has a rail
-// yard.
+// Stands in for routines of the computer opponent that are built elsewhere: the front targets, order and sub-HQs, the
+// objective rows, the pickers, the defence line and its line filling, the assault fronts, the line discipline, the
+// front-line slots, the city forts, the unit moves, the front concentration, single battles, the rail yards and a few
+// hex tests. Each finds nothing, does nothing and answers no.
 #include "game/ai/assists/depots_and_rail.h"
 #include "game/ai/front/front_line.h"
 #include "game/ai/front/front_sub_hqs.h"
 #include "game/ai/front/front_targets.h"
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/operations/assault_fronts.h"
+#include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/city_fort_garrisons.h"
 #include "game/ai/operations/city_fronts.h"
 #include "game/ai/operations/command_upkeep.h"
 #include "game/ai/operations/defence_line.h"
 #include "game/ai/operations/hex_city_questions.h"
+#include "game/ai/operations/line_filling.h"
 #include "game/ai/operations/scripted_holds.h"
 #include "game/ai/operations/unit_moves.h"
 
@@ -41,5 +42,11 @@ void SplitFrontSegmentAmongHqs(int /*front*/) {}
 void OrderFrontsAlongLine() {}
 UnitId AIOrganizeCityHQ(CityId /*city*/, int /*weight*/, int /*hqCount*/, UnitId /*hq*/) { return 0; }
 void ReinforceBandHexes(Hex /*northWest*/, Hex /*southEast*/, int /*pattern*/) {}
+UnitId AIBringUnitToHex(UnitId /*hq*/, Hex /*hex*/, bool /*direct*/) { return 0; }
+void AIGrabNearestEnemyHex(UnitId /*unit*/) {}
+int AIFillLineAroundHex(Hex /*hex*/, UnitId /*hq*/, int /*rings*/, int /*markFilter*/) { return 0; }
+int AIMoveUnitOverland(UnitId /*unit*/, Hex /*hex*/) { return 0; }
+void ConcentrateFrontOnHex(UnitId /*unit*/, Hex /*hex*/) {}
+bool AIFightBattleWithUnit(UnitId /*unit*/, Hex /*hex*/, Side /*side*/) { return false; }
 
 }  // namespace qv

@@ -16,5 +16,7 @@ void MarkEnemyHexAndNeighbours(Hex hex);
 int CountNeighboursWithOwnUnits(Hex hex, Side side);
 // Reinforces the side to move's hexes of the box between the corners by the pattern.
 void ReinforceBandHexes(Hex northWest, Hex southEast, int pattern);
+// Moves the unit toward the hex over land (or by sea); the path steps reached, 0 when refused or without a path.
+int AIMoveUnitOverland(UnitId unit, Hex hex);
 
 }  // namespace qv
