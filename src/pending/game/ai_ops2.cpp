@@ -13,9 +13,11 @@
 #include "game/ai/operations/city_fronts.h"
 #include "game/ai/operations/command_upkeep.h"
 #include "game/ai/operations/defence_line.h"
+#include "game/ai/operations/front_advance.h"
 #include "game/ai/operations/hex_city_questions.h"
 #include "game/ai/operations/line_filling.h"
 #include "game/ai/operations/scripted_holds.h"
+#include "game/ai/operations/strikes.h"
 #include "game/ai/operations/unit_moves.h"
 
 namespace qv {
@@ -48,5 +50,10 @@ int AIFillLineAroundHex(Hex /*hex*/, UnitId /*hq*/, int /*rings*/, int /*markFil
 int AIMoveUnitOverland(UnitId /*unit*/, Hex /*hex*/) { return 0; }
 void ConcentrateFrontOnHex(UnitId /*unit*/, Hex /*hex*/) {}
 bool AIFightBattleWithUnit(UnitId /*unit*/, Hex /*hex*/, Side /*side*/) { return false; }
+void AIAttackNeighboursOfHex(Hex /*hex*/, UnitId /*hq*/, Side /*side*/, int /*mode*/) {}
+int HexReachableAttackRatio(UnitId /*attacker*/, Hex /*hex*/, int /*battleKind*/) { return 0; }
+bool AIBuildUpAndStrikeHex(Hex /*stage*/, Hex /*target*/, UnitId /*lead*/) { return false; }
+bool AIStageUnitsAndStrikeHex(Hex /*stage*/, Hex /*target*/, UnitId /*lead*/) { return false; }
+bool AIPickLineTargetForHQ(Hex /*hex*/, UnitId /*hq*/) { return false; }
 
 }  // namespace qv

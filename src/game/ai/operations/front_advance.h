@@ -9,5 +9,7 @@ namespace qv {
 // Secures the ground around a hex taken toward `centre` for the HQ's front; true when the hex is held, quiet and a
 // line target was set.
 bool AIConsolidateAroundHex(Hex hex, Hex centre, UnitId hq);
+// Picks a line target for the HQ at the hex and fills the line toward it along a safe path; true when it did.
+bool AIPickLineTargetForHQ(Hex hex, UnitId hq);
 
 }  // namespace qv
