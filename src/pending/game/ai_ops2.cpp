@@ -6,6 +6,7 @@
 #include "game/ai/front/front_line.h"
 #include "game/ai/front/front_sub_hqs.h"
 #include "game/ai/front/front_targets.h"
+#include "game/ai/front/re_planning.h"
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/operations/assault_fronts.h"
 #include "game/ai/operations/attack_execution.h"
@@ -14,6 +15,7 @@
 #include "game/ai/operations/command_upkeep.h"
 #include "game/ai/operations/defence_line.h"
 #include "game/ai/operations/front_advance.h"
+#include "game/ai/operations/front_attacks.h"
 #include "game/ai/operations/hex_city_questions.h"
 #include "game/ai/operations/line_filling.h"
 #include "game/ai/operations/scripted_holds.h"
@@ -55,5 +57,11 @@ int HexReachableAttackRatio(UnitId /*attacker*/, Hex /*hex*/, int /*battleKind*/
 bool AIBuildUpAndStrikeHex(Hex /*stage*/, Hex /*target*/, UnitId /*lead*/) { return false; }
 bool AIStageUnitsAndStrikeHex(Hex /*stage*/, Hex /*target*/, UnitId /*lead*/) { return false; }
 bool AIPickLineTargetForHQ(Hex /*hex*/, UnitId /*hq*/) { return false; }
+Hex PickFlankHex(Hex /*first*/, Hex /*second*/, int /*mode*/) { return {0, 0}; }
+int SumEnemySizeToPoints(int /*first*/, int /*end*/) { return 0; }
+int RateAttackRoute(Hex /*from*/, Hex /*to*/, bool /*useSafeMiddle*/, bool /*discountInfluence*/) { return 0; }
+void RefreshAIPlanA(int /*mode*/) {}
+void RefreshAIPlanB(int /*mode*/) {}
+void AttackAlongPathMarks(Hex /*from*/, Hex /*to*/, UnitId /*command*/) {}
 
 }  // namespace qv

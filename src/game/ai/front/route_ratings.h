@@ -13,5 +13,12 @@ void FloodFromSafestSourceCity(Side side);
 UnitId PickDefenderAboveValue(Hex hex, int floor);
 // Whether front point `point` needs another unit; `loose` (the second pass) asks less of it.
 bool IsFrontPointWorthHolding(int point, int loose);
+// A hex on the enemy's side between two hexes of the line from which to cut it off: mode 0 the meeting hex, 1 and 2
+// the quarter hexes toward the first and the second; (0, 0) for none.
+Hex PickFlankHex(Hex first, Hex second, int mode);
+// The enemy's sizes over front points `first` to `end` - 1.
+int SumEnemySizeToPoints(int first, int end);
+// What an attack along the route between the hexes costs, 1 to 9,999,999.
+int RateAttackRoute(Hex from, Hex to, bool useSafeMiddle, bool discountInfluence);
 
 }  // namespace qv
