@@ -18,8 +18,10 @@
 #include "game/ai/operations/front_attacks.h"
 #include "game/ai/operations/hex_city_questions.h"
 #include "game/ai/operations/line_filling.h"
+#include "game/ai/operations/opening_moves.h"
 #include "game/ai/operations/scripted_holds.h"
 #include "game/ai/operations/strikes.h"
+#include "game/ai/operations/unit_cleanups.h"
 #include "game/ai/operations/unit_moves.h"
 
 namespace qv {
@@ -63,5 +65,9 @@ int RateAttackRoute(Hex /*from*/, Hex /*to*/, bool /*useSafeMiddle*/, bool /*dis
 void RefreshAIPlanA(int /*mode*/) {}
 void RefreshAIPlanB(int /*mode*/) {}
 void AttackAlongPathMarks(Hex /*from*/, Hex /*to*/, UnitId /*command*/) {}
+void RebaseNavalTaskForces(Side /*side*/) {}
+void ReturnNavalTaskForcesToPort() {}
+bool IsUnitReservedForOperation(UnitId /*unit*/) { return false; }
+void ClearHexOfUnits(Hex /*hex*/, Side /*side*/, UnitId /*keep*/) {}
 
 }  // namespace qv

@@ -20,5 +20,7 @@ Hex PickFlankHex(Hex first, Hex second, int mode);
 int SumEnemySizeToPoints(int first, int end);
 // What an attack along the route between the hexes costs, 1 to 9,999,999.
 int RateAttackRoute(Hex from, Hex to, bool useSafeMiddle, bool discountInfluence);
+// Whether the unit is held back for a landing or another operation of its own.
+bool IsUnitReservedForOperation(UnitId unit);
 
 }  // namespace qv
