@@ -49,6 +49,17 @@ TEST_F(FrontStretchesTest, AnEmptyEnemyHexSurroundedByTracedGroundIsTakenOver) {
   EXPECT_EQ(HexController({113, 112}), kSideSoviet) << "open enemy ground stays";
 }
 
+TEST_F(FrontStretchesTest, TheListEndsAtItsLastPointInContact) {
+  gFrontPointCount = 6;
+  for (int point = 1; point < gFrontPointCount; ++point) gFrontPoints[point].hex = {100 + 2 * point, 110};
+  // Points 1 to 5 stand at columns 102 to 110; only the one at 110 touches the Soviet ground.
+  AssignFrontStretches(kSideAxis);
+  EXPECT_EQ(gFrontPointCount, 6);
+  gFrontPoints[5].hex = {104, 104};
+  AssignFrontStretches(kSideAxis);
+  EXPECT_EQ(gFrontPointCount, 1) << "no point touches the enemy";
+}
+
 TEST_F(FrontStretchesTest, TheBalticIsLeftOnlyByAnAxisDefence) {
   gGame.side = kSideSoviet;
   EXPECT_FALSE(MarkBalticWithdrawalNoGo());
