@@ -371,7 +371,6 @@ int FillEmptyFrontPoints() {
       const Hex hex = gFrontPoints[point].hex;
       gAICurrentFront = NearestFrontTargetHex(point);
       const UnitId hq = gFrontRecords[std::clamp(gAICurrentFront, 0, kFrontSlots - 1)].hq;
-      HexStackValue(hex);
       if (hq > 0 && gUnits[hq].player == side && !HexIsWater(hex) && IsHexOnMap(hex) && EnemyInfluences(hex, side) &&
           NeedsFilling(hex, side, pass)) {
         lastFound = FindUnitNearFrontPoint(point);
