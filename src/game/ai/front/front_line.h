@@ -28,6 +28,7 @@ bool ClaimFrontPointSlot(UnitId unit);
 // Breaks the lone division on the list hex into its parts and puts them on the points or hexes beside it that lack a
 // combat unit; `strict` wants two such hexes.
 void SplitDivisionToFillLine(Hex hex, bool strict);
+
 // Carries the line on from the unit's hex along the front.
 void AIExtendLineFromUnitHex(UnitId unit);
 

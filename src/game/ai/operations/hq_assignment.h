@@ -23,5 +23,4 @@ void AlignSubUnitHQs();
 // 0 when none.
 UnitId PickHqOfLevelForUnit(UnitId unit, int level);
 
-
 }  // namespace qv

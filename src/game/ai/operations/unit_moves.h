@@ -26,4 +26,9 @@ bool IsFarFromFrontHexes(UnitId unit, Hex hex);
 // of them stand. Not for an HQ of a front, nor before the second turn.
 void AIPlaceHQNearHex(UnitId hq, Hex hex);
 
+// The neighbours of the hex that hold units of the side, 0 to 6.
+int CountNeighboursWithOwnUnits(Hex hex, Side side);
+// Reinforces the side to move's hexes of the box between the corners by the pattern.
+void ReinforceBandHexes(Hex northWest, Hex southEast, int pattern);
+
 }  // namespace qv
