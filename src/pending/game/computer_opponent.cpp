@@ -31,7 +31,6 @@ void ResetAiTurnValues() {
 void InitAiOpeningValues() {}
 void PrepareComputerSidePlan() {}
 void ApplyAIBattleAftermath() {}
-void PlayRecordedScriptOnce() {}
 
 // Silent under the option that runs it before every air phase; only the player's own request gets an answer.
 void RunAirAIAssist(Side /*side*/) {

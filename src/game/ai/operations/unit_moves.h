@@ -10,6 +10,8 @@ namespace qv {
 void AIMoveUnitTowardHex(UnitId unit, Hex hex);
 // Plans the unit's way to the hex and follows it as far as its moves allow.
 void AIMoveUnitByPath(UnitId unit, Hex hex);
+// Marches the unit toward the hex by land; the path steps it reached (1 after a sea move, 0 when refused or no path).
+int AIMoveUnitOverland(UnitId unit, Hex hex);
 // Marks (78 in gAIMarkGrid) the hex when the enemy of the side to move holds it, and each land neighbour it holds.
 void MarkEnemyHexAndNeighbours(Hex hex);
 
