@@ -1,7 +1,13 @@
-// Stands in for the attack executor's single-unit battle, the overland march of the operations' unit moves and the
-// turn driver's panzer battalions.
+// Stands in for what the computer's lines, refits and placements call in parts of it not yet built: they do nothing
+// and find nothing.
+#include "game/ai/assists/depot_placement.h"
+#include "game/ai/assists/opponent_services.h"
 #include "game/ai/forces/panzer_battalions.h"
+#include "game/ai/front/front_targets.h"
+#include "game/ai/front/route_ratings.h"
 #include "game/ai/operations/attack_execution.h"
+#include "game/ai/operations/front_point_consolidation.h"
+#include "game/ai/operations/unit_clean_ups.h"
 #include "game/ai/operations/unit_moves.h"
 
 namespace qv {
@@ -9,5 +15,14 @@ namespace qv {
 bool AIFightBattleWithUnit(UnitId /*unit*/, Hex /*hex*/, Side /*side*/) { return false; }
 int AIMoveUnitOverland(UnitId /*unit*/, Hex /*hex*/) { return 0; }
 void AttachPanzerBattalionToDivision(UnitId /*division*/) {}
+bool HasSafeNeighbourOfListedNation(Hex /*hex*/, Side /*side*/) { return false; }
+int HexStackValue(Hex /*hex*/) { return 0; }
+bool HasOwnRailNeighbour(Hex /*hex*/, Side /*side*/) { return false; }
+void ReinforceBandHexes(Hex /*northWest*/, Hex /*southEast*/, int /*pattern*/) {}
+int CityRailYardSize(CityId /*city*/) { return 0; }
+CityId FindRailYardDepotCity(Hex /*hex*/, int /*minSize*/) { return 0; }
+int CountHqKind6Units(Side /*side*/) { return 0; }
+int FindFrontPointWithRoom(Hex /*hex*/, UnitId /*hq*/, int /*limit*/) { return -1; }
+void MoveUnfitUnitsOffFrontPoint(Hex /*hex*/, Side /*side*/) {}
 
 }  // namespace qv

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/hex.h"
+#include "game/data/ids.h"
+
+// The front records of the side to move and the targets that each front aims at along the front-point list.
+namespace qv {
+
+// The nearest point with room for fewer than `limit` of the side's combat units, of the HQ's when set; -1 when none.
+int FindFrontPointWithRoom(Hex hex, UnitId hq, int limit);
+
+}  // namespace qv
