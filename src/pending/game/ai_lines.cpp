@@ -7,6 +7,7 @@
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/front_point_consolidation.h"
+#include "game/ai/operations/hex_searches.h"
 #include "game/ai/operations/unit_clean_ups.h"
 #include "game/ai/operations/unit_moves.h"
 
@@ -24,5 +25,6 @@ CityId FindRailYardDepotCity(Hex /*hex*/, int /*minSize*/) { return 0; }
 int CountHqKind6Units(Side /*side*/) { return 0; }
 int FindFrontPointWithRoom(Hex /*hex*/, UnitId /*hq*/, int /*limit*/) { return -1; }
 void MoveUnfitUnitsOffFrontPoint(Hex /*hex*/, Side /*side*/) {}
+bool HasFrontPointNeighbour(Hex /*hex*/) { return false; }
 
 }  // namespace qv
