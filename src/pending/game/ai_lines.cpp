@@ -3,11 +3,22 @@
 #include "game/ai/assists/depot_placement.h"
 #include "game/ai/assists/opponent_services.h"
 #include "game/ai/forces/panzer_battalions.h"
+#include "game/ai/front/front_line.h"
+#include "game/ai/front/front_point_list.h"
+#include "game/ai/front/front_segments.h"
+#include "game/ai/front/front_stretches.h"
 #include "game/ai/front/front_targets.h"
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/operations/attack_execution.h"
+#include "game/ai/operations/command_upkeep.h"
+#include "game/ai/operations/front_attacks.h"
+#include "game/ai/operations/front_modes.h"
 #include "game/ai/operations/front_point_consolidation.h"
 #include "game/ai/operations/hex_searches.h"
+#include "game/ai/operations/hq_assignment.h"
+#include "game/ai/operations/port_services.h"
+#include "game/ai/operations/reaction_attacks.h"
+#include "game/ai/operations/turn_set_ups.h"
 #include "game/ai/operations/unit_clean_ups.h"
 #include "game/ai/operations/unit_moves.h"
 
@@ -26,5 +37,23 @@ int CountHqKind6Units(Side /*side*/) { return 0; }
 int FindFrontPointWithRoom(Hex /*hex*/, UnitId /*hq*/, int /*limit*/) { return -1; }
 void MoveUnfitUnitsOffFrontPoint(Hex /*hex*/, Side /*side*/) {}
 bool HasFrontPointNeighbour(Hex /*hex*/) { return false; }
+void AssignFrontStretches(Side /*side*/) {}
+void TallyFrontStrengths() {}
+void AbsorbEmptyEnemyPockets(Side /*side*/) {}
+bool RebuildFrontListIfSparse() { return true; }
+bool MarkBalticWithdrawalNoGo() { return false; }
+bool MarkCaucasusNoGo() { return false; }
+void AssignFrontLineSegments(Side /*side*/) {}
+void RefreshFrontPointList(Side /*side*/, bool /*considerEnemyHexes*/) {}
+void BuildFrontRecords(Side /*side*/) {}
+void PlaceFrontHqUnits() {}
+void ApplyHistoricalAxisCommand() {}
+void SetFrontOperationModes() {}
+void RateFrontPoints() {}
+void ClaimWaterHexesAtFrontPoints() {}
+CityId FindDepotCityForHQ(Hex /*hex*/, int /*limit*/) { return 0; }
+void AttachArmiesToAlliedArmyGroup() {}
+bool IsHexNearThreatenedPort(Hex /*hex*/) { return false; }
+void BuildFrontPointList() {}
 
 }  // namespace qv

@@ -9,5 +9,7 @@ namespace qv {
 bool ClaimFrontPointSlot(UnitId unit);
 // Carries the line on from the unit's hex along the front.
 void AIExtendLineFromUnitHex(UnitId unit);
+// Traces the side to move's front line afresh into the front-point list.
+void BuildFrontPointList();
 
 }  // namespace qv

@@ -9,5 +9,7 @@ namespace qv {
 // command, its load and the unit's present chain; 0 when none. Air bases and air HQs go under air HQs only. The
 // callers pass parent 0.
 UnitId FindNearestHQOfLevel(UnitId unit, int level, Side side, UnitId parent);
+// In the first winter, puts the Axis allies' armies under the allied army group HQ.
+void AttachArmiesToAlliedArmyGroup();
 
 }  // namespace qv

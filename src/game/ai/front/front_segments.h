@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/data/ids.h"
+
+// Dividing the side's line among its fronts by their shares of the side's sub-HQs.
+namespace qv {
+
+// Gives each front in line order a consecutive stretch of front points sized by its sub-HQs.
+void AssignFrontLineSegments(Side side);
+
+}  // namespace qv
