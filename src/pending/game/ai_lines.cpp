@@ -16,8 +16,10 @@
 #include "game/ai/operations/front_point_consolidation.h"
 #include "game/ai/operations/hex_searches.h"
 #include "game/ai/operations/hq_assignment.h"
+#include "game/ai/operations/line_filling.h"
 #include "game/ai/operations/port_services.h"
 #include "game/ai/operations/reaction_attacks.h"
+#include "game/ai/operations/reserve_box.h"
 #include "game/ai/operations/turn_set_ups.h"
 #include "game/ai/operations/unit_clean_ups.h"
 #include "game/ai/operations/unit_moves.h"
@@ -55,5 +57,13 @@ CityId FindDepotCityForHQ(Hex /*hex*/, int /*limit*/) { return 0; }
 void AttachArmiesToAlliedArmyGroup() {}
 bool IsHexNearThreatenedPort(Hex /*hex*/) { return false; }
 void BuildFrontPointList() {}
+UnitId PickReserveUnitForHex(Hex /*hex*/, UnitId /*commandUnit*/, int /*leastSize*/, bool /*fullStrength*/) {
+  return 0;
+}
+UnitId PickLineUnitForHex(Hex /*hex*/, UnitId /*commandUnit*/, int /*leastSize*/) { return 0; }
+UnitId PickMotorizedUnitForHex(Hex /*hex*/, UnitId /*commandUnit*/, int /*leastSize*/, bool /*relocate*/) { return 0; }
+UnitId PullUnitFromReserveBox(Hex /*hex*/, UnitId /*hq*/, int /*kind*/) { return 0; }
+int HexHeldDefenceStrength(Hex /*hex*/, Side /*side*/, bool /*withHexDefence*/) { return 0; }
+UnitId FindUnitNearFrontPoint(int /*point*/) { return 0; }
 
 }  // namespace qv
