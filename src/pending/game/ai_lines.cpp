@@ -9,6 +9,7 @@
 #include "game/ai/front/front_stretches.h"
 #include "game/ai/front/front_targets.h"
 #include "game/ai/front/route_ratings.h"
+#include "game/ai/operations/assault_fronts.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/command_upkeep.h"
 #include "game/ai/operations/front_attacks.h"
@@ -65,5 +66,6 @@ UnitId PickMotorizedUnitForHex(Hex /*hex*/, UnitId /*commandUnit*/, int /*leastS
 UnitId PullUnitFromReserveBox(Hex /*hex*/, UnitId /*hq*/, int /*kind*/) { return 0; }
 int HexHeldDefenceStrength(Hex /*hex*/, Side /*side*/, bool /*withHexDefence*/) { return 0; }
 UnitId FindUnitNearFrontPoint(int /*point*/) { return 0; }
+bool IsSwampOrForestCluster(Hex /*hex*/) { return false; }
 
 }  // namespace qv

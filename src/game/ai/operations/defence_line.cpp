@@ -13,6 +13,7 @@
 #include "game/ai/hex_values.h"
 #include "game/ai/operations/front_point_consolidation.h"
 #include "game/ai/operations/line_filling.h"
+#include "game/ai/operations/line_rules.h"
 #include "game/ai/operations/reaction_attacks.h"
 #include "game/ai/operations/reserve_box.h"
 #include "game/ai/operations/unit_pickers.h"
@@ -35,29 +36,15 @@
 namespace qv {
 namespace {
 
-constexpr int kMostInfluenceLevels = 50;
-constexpr int kBoldLevelPercent = 110;
 constexpr int kNorthOfTheSouth = 141;
 constexpr int kLockedHqReserve = 1;
 constexpr int kShareOfFreshGermans = 50;
 
-struct LinePoint {
-  int index;
-  Hex hex;
-  UnitId hq;
-  UnitId sector;
-};
-
-LinePoint PointAt(int index) {
-  const FrontPoint& point = gFrontPoints.get(index);
-  return {index, point.hex, point.hqs[0], point.hqs[1]};
-}
-
-int EnemyInfluence(Hex hex) { return gAIInfluence.get(hex)[OtherSide(gGame.side)]; }
-int InfluenceLevel(Hex hex) { return std::min(EnemyInfluence(hex) / 1000, kMostInfluenceLevels); }
-int WeatherZone(Hex hex) { return gHexes.get(hex).weather; }
-// A hex that defends at nothing still counts as 1, so that no threat divides by zero.
-int Defence(Hex hex) { return std::max(HexDefenceValue(hex, false), 1); }
+int EnemyInfluence(Hex hex) { return LineEnemyInfluence(hex); }
+int InfluenceLevel(Hex hex) { return LineInfluenceLevel(hex); }
+int WeatherZone(Hex hex) { return LineWeatherZone(hex); }
+int Defence(Hex hex) { return LineHexDefence(hex); }
+LinePoint PointAt(int index) { return LinePointAt(index); }
 
 int LineLevel(Hex hex) {
   const int zone = WeatherZone(hex) + 1;
@@ -75,70 +62,33 @@ int HighestLineLevel() {
   return level;
 }
 
-bool IsSouthernBox(Hex hex) { return IsHexInBox117to122x247to259(hex) || IsHexInBox115to123x261to279(hex); }
-
-bool IsKurlandBeforeItFalls(Hex hex, Side side) {
-  return gGame.year < 1943 && side == kSideSoviet && IsKurlandHex(hex);
-}
-
 bool IsOutsideTheLine(Hex hex, Side side) {
-  return IsSouthernBox(hex) || gAINetworkGrid.get(hex) < 1 || IsInAIExcludedBox(hex) || EnemyInfluence(hex) == 0 ||
+  return IsSouthernLineBox(hex) || gAINetworkGrid.get(hex) < 1 || IsInAIExcludedBox(hex) || EnemyInfluence(hex) == 0 ||
          IsKurlandBeforeItFalls(hex, side);
 }
 
 bool IsPassedInPass(const LinePoint& point, Side side, int level, int pass) {
   const Hex hex = point.hex;
-  if (IsSouthernBox(hex) || point.hq < 1 || gAINetworkGrid.get(hex) < 1 || IsInAIExcludedBox(hex)) return true;
+  if (IsSouthernLineBox(hex) || point.hq < 1 || gAINetworkGrid.get(hex) < 1 || IsInAIExcludedBox(hex)) return true;
   if (EnemyInfluence(hex) == 0 || IsKurlandBeforeItFalls(hex, side) || PointNeed(hex) != level) return true;
   if (HexIsWater(hex) || HexController(hex) != side) return true;
   if (!HexAdjacentToEnemyHex(hex, side) && !BordersAIRestrictedHex(hex)) return true;
   return ListCombatUnitsInHex(hex) >= pass;
 }
 
-bool IsSouthernFront(Hex hex) { return IsCrimeaHex(hex) || IsCaucasusRegionHex(hex); }
-
-int FrontOf(UnitId hq) { return gUnits.get(hq).front; }
-
-// A picked unit is kept when the side plays boldly or it can reach the hex this turn.
-UnitId KeepOrReplace(UnitId unit, const LinePoint& point) {
-  if (unit < 1) return 0;
-  if (SideLevelPercent(gGame.side) >= kBoldLevelPercent || DistanceUnitToHex(unit, point.hex) < gUnits[unit].cur) {
-    return unit;
-  }
-  return PickUnitForHexByDistance(point.hex, point.hq, 9);
-}
-
-// Sends a free unit on its way toward the hex without counting it as the hex's defender.
-void SendFreeUnitOnItsWay(Hex hex) {
-  if (const UnitId free = FindNearestFreeUnitForHex(hex, 0, 9, true, 0)) AIAdvanceUnitTo(free, hex);
-}
-
-UnitId SendFirstOf(const LinePoint& point, std::initializer_list<std::pair<UnitId, int>> asks) {
-  for (const auto& [hq, kind] : asks) {
-    if (const UnitId unit = AISendUnitsToHex(point.hex, hq, kind, false)) return unit;
-  }
-  return 0;
-}
-
 UnitId FindUnitForPass(const LinePoint& point, Side side) {
-  UnitId unit = PickNearestUnitForLineHex(point.hex, FrontOf(point.hq));
-  if (unit < 1 && (side == kSideAxis || point.hex.y >= kNorthOfTheSouth)) SendFreeUnitOnItsWay(point.hex);
+  UnitId unit = PickNearestUnitForLineHex(point.hex, FrontOfHq(point.hq));
+  if (unit < 1 && (side == kSideAxis || point.hex.y >= kNorthOfTheSouth)) SendFreeUnitOnItsWay(point.hex, 9);
   if (unit < 1) {
     unit = EnemyInfluence(point.hex) == 0 ? PickReserveUnitForHex(point.hex, 0, 3, false)
                                           : PickLineUnitForHex(point.hex, point.hq, 9);
   }
-  if (const UnitId kept = KeepOrReplace(unit, point)) return kept;
-  if (const UnitId sent = SendFirstOf(point, {{point.hq, 9}})) return sent;
-  if (!IsSouthernFront(point.hex)) {
-    if (const UnitId sent = SendFirstOf(point, {{point.hq, 11}, {0, 10}})) return sent;
+  if (const UnitId kept = KeepOrReplaceLineUnit(unit, point.hex, point.hq)) return kept;
+  if (const UnitId sent = SendFirstLineUnit(point.hex, {{point.hq, 9}})) return sent;
+  if (!IsSouthernFrontHex(point.hex)) {
+    if (const UnitId sent = SendFirstLineUnit(point.hex, {{point.hq, 11}, {0, 10}})) return sent;
   }
-  return SendFirstOf(point, {{0, 1}});
-}
-
-void PutOnPoint(UnitId unit, Hex hex) {
-  AIAdvanceUnitTo(unit, hex);
-  gUnits[unit].cur = std::max<std::int16_t>(gUnits[unit].cur, 1);
-  AIRelocateUnit(unit, hex, false);
+  return SendFirstLineUnit(point.hex, {{0, 1}});
 }
 
 void ManPointInPass(const LinePoint& point, Side side) {
@@ -147,7 +97,7 @@ void ManPointInPass(const LinePoint& point, Side side) {
     PullUnitFromReserveBox(point.hex, point.hq, kLockedHqReserve);
     return;
   }
-  PutOnPoint(unit, point.hex);
+  PutUnitOnLineHex(unit, point.hex);
   if (gUnits[unit].hex() == point.hex) SetAIUnitStatus(unit, UnitStatus::AiTasked);
   SetUnitHq(unit, IsUnitOnMap(point.sector) ? point.sector : point.hq);
 }
@@ -184,20 +134,20 @@ UnitId FindUnitForSweep(const LinePoint& point, Side side) {
   UnitId unit = 0;
   if (MapCodeToClass(HexTerrain(hex)) >= 1) {
     unit = PickLineUnitForHex(hex, point.hq, 3);
-  } else if (hex.y >= kNorthOfTheSouth && !IsSouthernFront(hex)) {
+  } else if (hex.y >= kNorthOfTheSouth && !IsSouthernFrontHex(hex)) {
     unit = PickMotorizedUnitForHex(hex, point.hq, 3, false);
   }
-  if (unit < 1) unit = PickNearestUnitForLineHex(hex, FrontOf(point.hq));
-  if (const UnitId kept = KeepOrReplace(unit, point)) return kept;
-  if (const UnitId sent = SendFirstOf(point, {{point.hq, 3}, {point.hq, 11}})) return sent;
-  if (!IsSouthernFront(hex)) {
-    if (const UnitId sent = SendFirstOf(point, {{point.hq, 11}})) return sent;
+  if (unit < 1) unit = PickNearestUnitForLineHex(hex, FrontOfHq(point.hq));
+  if (const UnitId kept = KeepOrReplaceLineUnit(unit, point.hex, point.hq)) return kept;
+  if (const UnitId sent = SendFirstLineUnit(point.hex, {{point.hq, 3}, {point.hq, 11}})) return sent;
+  if (!IsSouthernFrontHex(hex)) {
+    if (const UnitId sent = SendFirstLineUnit(point.hex, {{point.hq, 11}})) return sent;
   }
   if (const UnitId near = FindUnitNearFrontPoint(point.index)) return near;
-  if (!IsSouthernFront(hex)) {
-    if (const UnitId sent = SendFirstOf(point, {{0, 10}})) return sent;
+  if (!IsSouthernFrontHex(hex)) {
+    if (const UnitId sent = SendFirstLineUnit(point.hex, {{0, 10}})) return sent;
   }
-  if (const UnitId sent = SendFirstOf(point, {{0, 1}})) return sent;
+  if (const UnitId sent = SendFirstLineUnit(point.hex, {{0, 1}})) return sent;
   return side == kSideAxis || !DateIsBefore(1943, 1, 1) ? AIBringUnitsToHex(hex, true) : 0;
 }
 
@@ -208,7 +158,7 @@ UnitId BringFromReserve(const LinePoint& point, Side side) {
 }
 
 void HoldSweptPoint(UnitId unit, const LinePoint& point, Side side, int need) {
-  PutOnPoint(unit, point.hex);
+  PutUnitOnLineHex(unit, point.hex);
   SetAIUnitStatus(unit, UnitStatus::AiTasked);
   if (gUnits[unit].player == kSideAxis &&
       Defence(point.hex) * need < HexHeldDefenceStrength(point.hex, side, true) / 100 &&
