@@ -18,6 +18,7 @@
 #include "game/ai/operations/hex_searches.h"
 #include "game/ai/operations/hq_assignment.h"
 #include "game/ai/operations/line_filling.h"
+#include "game/ai/operations/path_push.h"
 #include "game/ai/operations/port_services.h"
 #include "game/ai/operations/reaction_attacks.h"
 #include "game/ai/operations/reserve_box.h"
@@ -67,5 +68,9 @@ UnitId PullUnitFromReserveBox(Hex /*hex*/, UnitId /*hq*/, int /*kind*/) { return
 int HexHeldDefenceStrength(Hex /*hex*/, Side /*side*/, bool /*withHexDefence*/) { return 0; }
 UnitId FindUnitNearFrontPoint(int /*point*/) { return 0; }
 bool IsSwampOrForestCluster(Hex /*hex*/) { return false; }
+UnitId FindNearestTracedUnit(Hex /*hex*/, Side /*side*/, int /*limit*/) { return 0; }
+int AIFillLineAroundHex(Hex /*hex*/, UnitId /*unit*/, int /*rings*/, int /*filter*/) { return 0; }
+Hex FindNearestQuietTracedHex(Hex /*hex*/) { return {-1, -1}; }
+void AIPushToTargetAlongPath(Hex /*start*/, Hex /*target*/, UnitId /*hq*/, Hex /*secondTarget*/) {}
 
 }  // namespace qv

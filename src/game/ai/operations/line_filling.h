@@ -12,5 +12,10 @@ UnitId PickReserveUnitForHex(Hex hex, UnitId commandUnit, int leastSize, bool fu
 UnitId PickLineUnitForHex(Hex hex, UnitId commandUnit, int leastSize);
 // A motorized unit of the command for the hex, of at least `leastSize`; 0 when none.
 UnitId PickMotorizedUnitForHex(Hex hex, UnitId commandUnit, int leastSize, bool relocate);
+// The side's unit on its network nearest to the hex, within `limit` hexes; 0 when none.
+UnitId FindNearestTracedUnit(Hex hex, Side side, int limit);
+// Fills the side's hexes around the hex, out to `rings`, with units of the HQ; `filter` a mark of gAIMarkGrid that the
+// filled hexes must carry (0 any). The number of units placed.
+int AIFillLineAroundHex(Hex hex, UnitId unit, int rings, int filter);
 
 }  // namespace qv
