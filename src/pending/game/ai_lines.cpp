@@ -11,7 +11,9 @@
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/operations/assault_fronts.h"
 #include "game/ai/operations/attack_execution.h"
+#include "game/ai/operations/city_forts.h"
 #include "game/ai/operations/command_upkeep.h"
+#include "game/ai/operations/fortified_units.h"
 #include "game/ai/operations/front_attacks.h"
 #include "game/ai/operations/front_modes.h"
 #include "game/ai/operations/front_point_consolidation.h"
@@ -72,5 +74,11 @@ UnitId FindNearestTracedUnit(Hex /*hex*/, Side /*side*/, int /*limit*/) { return
 int AIFillLineAroundHex(Hex /*hex*/, UnitId /*unit*/, int /*rings*/, int /*filter*/) { return 0; }
 Hex FindNearestQuietTracedHex(Hex /*hex*/) { return {-1, -1}; }
 void AIPushToTargetAlongPath(Hex /*start*/, Hex /*target*/, UnitId /*hq*/, Hex /*secondTarget*/) {}
+UnitId AIOrganizeCityHQ(CityId /*city*/, int /*strength*/, int /*mode*/, UnitId /*hq*/) { return 0; }
+UnitId AIBuildFortifiedUnit(Hex /*hex*/, Side /*side*/, NationId /*nation*/) { return 0; }
+UnitId PickStrongUnitForHex(Hex /*hex*/, UnitId /*commandUnit*/, int /*leastSize*/) { return 0; }
+int NearestObjectiveUnitDistance(int /*unitOrLocation*/) { return 99; }
+int FindFrontPointNear(Hex /*hex*/, UnitId /*hq*/) { return -1; }
+void AIGrantTrucksAndMovement(UnitId /*unit*/) {}
 
 }  // namespace qv

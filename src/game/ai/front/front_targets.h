@@ -13,5 +13,8 @@ void PlaceFrontHqUnits();
 
 // The nearest point with room for fewer than `limit` of the side's combat units, of the HQ's when set; -1 when none.
 int FindFrontPointWithRoom(Hex hex, UnitId hq, int limit);
+// The nearest point of the line to the hex that the side holds next to the enemy, of the HQ's when that is set; 0
+// for a hex near the map's edge, -1 when none.
+int FindFrontPointNear(Hex hex, UnitId hq);
 
 }  // namespace qv

@@ -17,5 +17,9 @@ UnitId FindNearestTracedUnit(Hex hex, Side side, int limit);
 // Fills the side's hexes around the hex, out to `rings`, with units of the HQ; `filter` a mark of gAIMarkGrid that the
 // filled hexes must carry (0 any). The number of units placed.
 int AIFillLineAroundHex(Hex hex, UnitId unit, int rings, int filter);
+// The strongest free unit of the command (0 any) of at least `leastSize` for the hex; 0 when none.
+UnitId PickStrongUnitForHex(Hex hex, UnitId commandUnit, int leastSize);
+// The distance from a unit or a city location (16,384 plus its id) to the nearest enemy objective unit.
+int NearestObjectiveUnitDistance(int unitOrLocation);
 
 }  // namespace qv
