@@ -63,7 +63,9 @@ bool IsRefitBoxMotorizedOrSupportUnit(UnitId id, Side side) {
          unit.subTo < 1 && unit.motorized > 0 && (DateIsBefore(1942, 4, 1) || IsSupportUnit(id));
 }
 
-bool DisbandedAsHopeless(UnitId id, int percent, int threshold) {
+// A worn unit whose template may not be built again is given up when a draw beats its morale. True when the test
+// applied (the unit was below the threshold and its template is closed), whether or not it was disbanded.
+bool TestHopeless(UnitId id, int percent, int threshold) {
   if (percent >= threshold || !ObUpgradeLimitReached(gUnits[id].type)) return false;
   const int chance = RandomBelow(30);
   if (chance > RandomBelow(gUnits[id].morale)) DisbandUnit(id);
@@ -257,16 +259,16 @@ void RunSovietRefitCycle() {
   LineRefit(side).Run();
 }
 
-void MergeUnitsInRefitBox() {
-  MergeFootUnitsInRefitBox();
+void RunRefitBoxMergePasses(bool (*isCandidate)(UnitId, Side), bool hopelessIsLeftOut) {
   const Side side = gGame.side;
   int partners = 0;
   for (const int threshold : kRefitBoxPassThresholds) {
     for (UnitId id : UnitIds()) {
       if (partners > kMostRefitBoxPartners) break;
-      if (!IsRefitBoxMotorizedOrSupportUnit(id, side)) continue;
+      if (!isCandidate(id, side)) continue;
       const int percent = Percent(id);
-      if (DisbandedAsHopeless(id, percent, threshold) || percent > kWornBeyondMerging) continue;
+      const bool hopeless = TestHopeless(id, percent, threshold);
+      if (gUnits[id].type < 1 || (hopeless && hopelessIsLeftOut) || percent > kWornBeyondMerging) continue;
       const UnitId partner = FindRefitBoxPartner(id);
       if (partner < 1) continue;
       ++partners;
@@ -276,6 +278,11 @@ void MergeUnitsInRefitBox() {
       SetAIUnitStatus(id, UnitStatus::Refit);
     }
   }
+}
+
+void MergeUnitsInRefitBox() {
+  MergeFootUnitsInRefitBox();
+  RunRefitBoxMergePasses(IsRefitBoxMotorizedOrSupportUnit, true);
 }
 
 void MergeWeakUnitsInHex() {

@@ -17,6 +17,11 @@ void MergeWeakUnitsInHex();
 void RepairDamagedElements(UnitId unit);
 // The unit of the higher TOE percentage absorbs the other (the second on a tie) and is trimmed to its TOE; returns it.
 UnitId MergeWeakerIntoStronger(UnitId first, int firstPercent, UnitId second, int secondPercent);
+// Three passes (below 11, 16 and 21 percent) over the units of the side to move's refit box that the test picks: a
+// worn unit whose template may not be built again may be disbanded on a draw against its morale (and, with
+// `hopelessIsLeftOut`, is not merged that pass); one at most 55 percent merges with the first like unit there when
+// they hold less than a whole TOE together. Stops after 9,999 partners.
+void RunRefitBoxMergePasses(bool (*isCandidate)(UnitId, Side), bool hopelessIsLeftOut);
 // A unit of the side on the map goes to the side's refit box to be repaired and marked as refitting.
 void SendUnitToRefitBox(UnitId unit);
 

@@ -37,10 +37,7 @@
 namespace qv {
 namespace {
 
-constexpr int kRefitBoxPassThresholds[] = {11, 16, 21};
-constexpr int kMostRefitBoxPartners = 9999;
 constexpr int kMostSupportMerges = 900;
-constexpr int kWornBeyondMerging = 55;
 constexpr int kSupportRefitBelow = 50;
 constexpr int kLineMergeLimit = 50;
 constexpr int kLineMergeLimitPastCap = 11;
@@ -84,26 +81,6 @@ bool IsRefitBoxFootUnit(UnitId id, Side side) {
   const unit_s& unit = gUnits[id];
   return unit.hq < 1 && unit.player == side && unit.delay < 1 && InSideRefitBox(unit, side) && unit.subTo < 1 &&
          unit.motorized < 1 && UnitSizeValue(id) > 10;
-}
-
-// A worn unit whose template may not be built again is given up when a draw beats its morale.
-bool DisbandedAsHopeless(UnitId id, int percent, int threshold) {
-  if (percent >= threshold || !ObUpgradeLimitReached(gUnits[id].type)) return false;
-  const int chance = RandomBelow(30);
-  if (chance <= RandomBelow(gUnits[id].morale)) return false;
-  DisbandUnit(id);
-  return true;
-}
-
-UnitId FindRefitBoxPartner(UnitId id) {
-  const unit_s& unit = gUnits[id];
-  for (UnitId other : UnitIds()) {
-    const unit_s& candidate = gUnits[other];
-    if (other == id || candidate.type != unit.type || candidate.player != unit.player) continue;
-    if (candidate.theaterBox != unit.theaterBox || candidate.guards != unit.guards) continue;
-    if (candidate.delay < 1 && candidate.subTo < 1) return other;
-  }
-  return 0;
 }
 
 // --- The weekly care of worn units ---
@@ -303,25 +280,7 @@ bool IsAirborneName(UnitId id) {
 
 }  // namespace
 
-void MergeFootUnitsInRefitBox() {
-  const Side side = gGame.side;
-  int partners = 0;
-  for (const int threshold : kRefitBoxPassThresholds) {
-    for (UnitId id : CountedUnitIds()) {
-      if (partners > kMostRefitBoxPartners) break;
-      if (!IsRefitBoxFootUnit(id, side)) continue;
-      const int percent = Percent(id);
-      if (DisbandedAsHopeless(id, percent, threshold) || percent > kWornBeyondMerging) continue;
-      const UnitId partner = FindRefitBoxPartner(id);
-      if (partner < 1) continue;
-      ++partners;
-      const int partnerPercent = Percent(partner);
-      if (partnerPercent >= 100 - percent) continue;
-      MergeWeakerIntoStronger(id, percent, partner, partnerPercent);
-      SetAIUnitStatus(id, UnitStatus::Refit);
-    }
-  }
-}
+void MergeFootUnitsInRefitBox() { RunRefitBoxMergePasses(IsRefitBoxFootUnit, false); }
 
 void MergeWeakSupportUnits() {
   const Side side = gGame.side;

@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "game/ai/core/turn_state.h"
+#include "game/ai/hex_values.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_unit_list.h"
 #include "game/data/sides.h"
-#include "game/data/terrain.h"
 #include "game/data/unit.h"
 #include "game/orders/unit_relations.h"
-#include "game/rules/hex/defensive_ground.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/supply/unit_stocks.h"
 #include "game/rules/unit/combat_value.h"
@@ -22,8 +21,6 @@
 
 namespace qv {
 namespace {
-
-constexpr int kLargeCityPopulation = 5;
 
 int ValueAt(UnitId unit, int terrainClass, bool halvedWhenWorn) {
   const int value = UnitElementsValue(unit, terrainClass, false);
@@ -55,32 +52,9 @@ int AttackerContribution(UnitId unit, int terrainClass) {
   return weather >= 1 && weather <= 999 ? supplied * weather / 1000 : supplied;
 }
 
-int TerrainBonus(Hex hex) {
-  const CityId city = HexCityId(hex);
-  const int terrain = HexTerrain(hex);
-  if (city < 1 || gCities[city].pop < kLargeCityPopulation) {
-    switch (terrain) {
-      case kTerrainRough:
-      case kTerrainMountain:
-      case kTerrainBocage: return 3;
-      case kTerrainSwamp:
-      case kTerrainForest:
-      case kTerrainTundra: return 2;
-      case kTerrainWoods: return 1;
-      default: return 0;
-    }
-  }
-  switch (terrain) {
-    case kTerrainHeavyUrban: return 4;
-    case kTerrainUrban: return 3;
-    case kTerrainCity: return 2;
-    default: return 0;
-  }
-}
-
 double DefenceMultiplier(Hex hex) {
-  const int factor = HexFortLevel(hex) + 1 + TerrainBonus(hex);
-  return std::max(1.0, factor / 3.0 + 1);
+  // The fort level + 1, with the bonus of its ground or city.
+  return std::max(1.0, HexDefenceValue(hex, false) / 3.0 + 1);
 }
 
 int DefenceTotal(Hex target, Side enemy, int terrainClass) {
