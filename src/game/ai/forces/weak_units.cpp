@@ -127,10 +127,11 @@ class LineMerging {
   void MergeWithPartner(UnitId id, int percent) {
     for (UnitId other : UnitIds()) {
       if (other == id || !IsLineMergePartner(other, gUnits[id])) continue;
-      const int otherPercent = Percent(other);
-      if (!IsWornEnoughToMerge(other, otherPercent, limit_)) continue;
-      if (Merge(id, percent, other, otherPercent)) return;
+      // Past the year's cap only the nearly spent still merge, the first unit as well as its partner.
       if (merges_ > cap_) limit_ = kLineMergeLimitPastCap;
+      const int otherPercent = Percent(other);
+      if (!IsWornEnoughToMerge(other, otherPercent, limit_) || percent > limit_) continue;
+      if (Merge(id, percent, other, otherPercent)) return;
     }
   }
 

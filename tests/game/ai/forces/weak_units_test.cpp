@@ -1,5 +1,8 @@
 #include "game/ai/forces/weak_units.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/ai/core/turn_state.h"
 #include "game/ai/forces/refit_cycle.h"
 #include "game/ai/grids.h"
@@ -153,6 +156,19 @@ TEST_F(WeakUnitsTest, WornAxisLineUnitsMergeFrom1943) {
   ManageWeakUnits();
   EXPECT_FALSE(Gone(first));
   EXPECT_TRUE(Gone(second));
+}
+
+TEST_F(WeakUnitsTest, PastTheYearsCapOfMergesOnlyTheNearlySpentMerge) {
+  // In 1943 the cap is 2: the third merge still happens, then no unit above 11 percent merges.
+  gGame.side = kSideSoviet;
+  SetDate(1943, 6, 1);
+  std::vector<UnitId> worn;
+  for (int i = 0; i < 10; ++i) {
+    worn.push_back(Division(kSideSoviet, {122 + 2 * i, 130}, 30));
+    gUnits[worn.back()].morale = 20;
+  }
+  ManageWeakUnits();
+  EXPECT_EQ(std::count_if(worn.begin(), worn.end(), [](UnitId id) { return !Gone(id); }), 7);
 }
 
 TEST_F(WeakUnitsTest, NonAirborneUnitsOffTheMapLeaveTheHq) {

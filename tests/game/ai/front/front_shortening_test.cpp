@@ -114,5 +114,19 @@ TEST_F(FrontShorteningTest, UnitsNextToASectorsPointsComeUnderItsHq) {
   EXPECT_EQ(gUnits[far].hhq, army);
 }
 
+TEST_F(FrontShorteningTest, EachPassStartsFromAClearNoGoCacheAndAFullMotorizedAllowance) {
+  const UnitId army = AddHq("Army", kSideAxis, {100, 120}, kHqArmy);
+  LineOfPoints(5, army, army);
+  AddDivision(kSideAxis, {119, 112}, army);
+  AddDivision(kSideSoviet, {121, 112});
+  for (const auto pass : {RefreshAIPlanA, RefreshAIPlanB}) {
+    gAINoGoCache(105, 105) = true;
+    gAIMotorizedAllowance = 1;
+    pass(1);
+    EXPECT_FALSE(gAINoGoCache(105, 105));
+    EXPECT_EQ(gAIMotorizedAllowance, 100);
+  }
+}
+
 }  // namespace
 }  // namespace qv
