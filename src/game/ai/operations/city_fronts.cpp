@@ -12,7 +12,7 @@
 #include "game/ai/operations/city_forts.h"
 #include "game/ai/operations/fortified_units.h"
 #include "game/ai/operations/line_filling.h"
-#include "game/ai/operations/placement_helpers.h"
+#include "game/ai/operations/unit_placement.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/data/city.h"
 #include "game/data/dates.h"

@@ -1,4 +1,4 @@
-#include "game/ai/operations/placement_helpers.h"
+#include "game/ai/operations/unit_placement.h"
 
 #include "game/ai/front/front_records.h"
 #include "game/ai/front/route_ratings.h"

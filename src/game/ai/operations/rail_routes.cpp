@@ -2,7 +2,7 @@
 
 #include "game/ai/assists/opponent_services.h"
 #include "game/ai/grids.h"
-#include "game/ai/operations/placement_helpers.h"
+#include "game/ai/operations/unit_placement.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/data/sides.h"

@@ -1,4 +1,4 @@
-#include "game/ai/operations/placement_helpers.h"
+#include "game/ai/operations/unit_placement.h"
 
 #include <vector>
 
@@ -14,9 +14,9 @@ namespace qv {
 namespace {
 
 // Axis ground up to column 119, Soviet ground from 120; the Axis to move.
-class PlacementHelpersTest : public GameTest {
+class UnitPlacementTest : public GameTest {
  protected:
-  PlacementHelpersTest() {
+  UnitPlacementTest() {
     AddCostTables();
     AddLand({100, 110}, {119, 140}, kSideAxis);
     AddLand({120, 110}, {140, 140}, kSideSoviet);
@@ -28,14 +28,14 @@ class PlacementHelpersTest : public GameTest {
   static void List(UnitId unit, bool flagged = true) { gGame.battleAttackers.Add(unit, flagged); }
 };
 
-TEST_F(PlacementHelpersTest, NoOddsForAHeldHexOrAnEmptyList) {
+TEST_F(UnitPlacementTest, NoOddsForAHeldHexOrAnEmptyList) {
   EXPECT_EQ(AttackListOddsAgainstHex({120, 120}), 0);
   List(AddDivision(kSideAxis, {119, 120}));
   EXPECT_EQ(AttackListOddsAgainstHex({118, 120}), 0);
   EXPECT_GT(AttackListOddsAgainstHex({120, 120}), 0);
 }
 
-TEST_F(PlacementHelpersTest, AnUndefendedHexGetsTheAttackTotalTimesThePostureFactor) {
+TEST_F(UnitPlacementTest, AnUndefendedHexGetsTheAttackTotalTimesThePostureFactor) {
   List(AddDivision(kSideAxis, {119, 120}));
   gAIPosture = 0;
   const int plain = AttackListOddsAgainstHex({120, 120});
@@ -48,7 +48,7 @@ TEST_F(PlacementHelpersTest, AnUndefendedHexGetsTheAttackTotalTimesThePostureFac
   EXPECT_LT(AttackListOddsAgainstHex({120, 120}), plain * 3);
 }
 
-TEST_F(PlacementHelpersTest, ALowBudgetRailRouteCostsOneAStep) {
+TEST_F(UnitPlacementTest, ALowBudgetRailRouteCostsOneAStep) {
   AddRail({105, 120}, {111, 120}, kSideAxis);
   std::vector<Hex> path;
   EXPECT_EQ(FindAIRailRoute({105, 120}, {111, 120}, path, 100), 6);
@@ -62,7 +62,7 @@ TEST_F(PlacementHelpersTest, ALowBudgetRailRouteCostsOneAStep) {
   EXPECT_EQ(FindAIRailRoute({105, 120}, {111, 120}, path, 3), 2);
 }
 
-TEST_F(PlacementHelpersTest, AnHqIsFoundByItsExactFullNameAndLevel) {
+TEST_F(UnitPlacementTest, AnHqIsFoundByItsExactFullNameAndLevel) {
   const UnitId stavka = AddHq("STAVKA", kSideSoviet, {130, 120}, kHqHighCommand);
   const UnitId army = AddHq("1st Shock", kSideSoviet, {130, 121}, kHqArmy);
   gObList[gUnits[army].type].suffix = "Army";
@@ -72,7 +72,7 @@ TEST_F(PlacementHelpersTest, AnHqIsFoundByItsExactFullNameAndLevel) {
   EXPECT_EQ(FindHqByExactName("1st Shock", kHqArmy), 0);
 }
 
-TEST_F(PlacementHelpersTest, AStretchIsTracedWhenEveryListedPointNearItIs) {
+TEST_F(UnitPlacementTest, AStretchIsTracedWhenEveryListedPointNearItIs) {
   for (int i = 1; i <= 5; ++i) {
     gFrontPoints[i].hex = {110, 110 + i};
     gSupplyTrace(110, 110 + i) = 20'000;
@@ -85,7 +85,7 @@ TEST_F(PlacementHelpersTest, AStretchIsTracedWhenEveryListedPointNearItIs) {
   EXPECT_TRUE(IsFrontStretchTraced(5, 16'000, 3));
 }
 
-TEST_F(PlacementHelpersTest, AHexOnABareMapEdgeOrOffTheNetworkCarriesNoPoint) {
+TEST_F(UnitPlacementTest, AHexOnABareMapEdgeOrOffTheNetworkCarriesNoPoint) {
   gSupplyTrace(110, 120) = 5000;
   gSupplyTrace(90, 120) = 5000;
   EXPECT_TRUE(IsHexFitForFrontPoint({110, 120}));
