@@ -39,6 +39,4 @@ void RunAirAIAssist(Side /*side*/) {
   ShowTimedMessage(u"The AI air assist is not available in this version.");
 }
 
-void RunDepotAIAssist(Side /*side*/) { ShowTimedMessage(u"AI depot management is not available in this version."); }
-
 }  // namespace qv
