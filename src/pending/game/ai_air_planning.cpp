@@ -1,8 +1,7 @@
-// Stands in for the computer's air basing, directives and missions: a free base is the nearest air base of the
-// side with room, an AOG's groups all go to one base (also when it is re-based around a hex), no directive is built,
-// front records keep no aircraft counts, and the side's aircraft are counted as the air planning counts them.
+// Stands in for the computer's air basing and missions: a free base is the nearest air base of the side with room,
+// an AOG's groups all go to one base (also when it is re-based around a hex), front records keep no aircraft counts,
+// and the side's aircraft are counted as the air planning counts them.
 #include "game/ai/air/air_basing.h"
-#include "game/ai/air/air_directives.h"
 #include "game/ai/air/air_group_moves.h"
 #include "game/ai/air/air_missions.h"
 #include "game/ai/assists/aircraft_counts.h"
@@ -60,10 +59,6 @@ void RebaseAirDivNear(AirDivId aog, Hex hex, int /*percent*/, bool /*flag*/) {
   if (!div) return;
   BaseAirGroupsOfAirDiv(aog, FindFreeAirBaseNear(hex, div->player), div->GetHq(), false);
 }
-
-void BuildAIAirDirective(UnitId /*airHq*/, int /*type*/, int /*areaRadius*/, Hex /*target*/, int /*wantBombers*/,
-                         int /*wantEscorts*/, int /*targetKind*/, int /*groupFilter*/, int /*planIndex*/,
-                         AirDivId /*aog*/) {}
 
 void CountFrontAirClasses(int /*frontRecord*/, bool /*readyOnly*/) {}
 
