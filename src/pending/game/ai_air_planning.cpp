@@ -1,10 +1,7 @@
-// Stands in for the computer's air basing and missions: a free base is the nearest air base of the side with room,
-// an AOG's groups all go to one base (also when it is re-based around a hex), front records keep no aircraft counts,
-// and the side's aircraft are counted as the air planning counts them.
+// Stands in for the computer's air basing: a free base is the nearest air base of the side with room, and an AOG's
+// groups all go to one base (also when it is re-based around a hex).
 #include "game/ai/air/air_basing.h"
 #include "game/ai/air/air_group_moves.h"
-#include "game/ai/air/air_missions.h"
-#include "game/ai/assists/aircraft_counts.h"
 #include "game/air/air_base.h"
 #include "game/air/aog/air_div.h"
 #include "game/data/air_group.h"
@@ -17,17 +14,6 @@ namespace qv {
 namespace {
 
 constexpr int kSearchRings = 30;
-
-template <class Counted>
-int CountSideAircraft(Side side, const Counted& counted) {
-  int aircraft = 0;
-  for (AirGroupId id : AirGroupIds()) {
-    const airGroup_s& group = gAirGroups[id];
-    if (group.airType <= 0 || group.type == 4 || group.nat <= 0 || group.delay >= 1 || group.player != side) continue;
-    if (counted(group)) aircraft += group.flying + group.ready + group.reserve + group.damaged;
-  }
-  return aircraft;
-}
 
 }  // namespace
 
@@ -58,17 +44,6 @@ void RebaseAirDivNear(AirDivId aog, Hex hex, int /*percent*/, bool /*flag*/) {
   const airDiv_c* div = gAirDivs.Find(aog);
   if (!div) return;
   BaseAirGroupsOfAirDiv(aog, FindFreeAirBaseNear(hex, div->player), div->GetHq(), false);
-}
-
-void CountFrontAirClasses(int /*frontRecord*/, bool /*readyOnly*/) {}
-
-int CountReserveBoxAircraft(Side side) {
-  return gAIAirReserveAircraft =
-             CountSideAircraft(side, [&](const airGroup_s& group) { return group.theaterBox == 7 * side; });
-}
-
-int CountBasedAircraft(Side side) {
-  return gAIAirDeployedAircraft = CountSideAircraft(side, [](const airGroup_s& group) { return group.base > 0; });
 }
 
 }  // namespace qv
