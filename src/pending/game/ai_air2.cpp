@@ -1,11 +1,16 @@
-// Stands in for the rear depot rating and the Axis front depots: every city keeps the depot it has, and the Axis
-// places none while it attacks.
+// Stands in for the rear depot rating, the Axis front depots, the reset of air profile 8 and the transport
+// commands' freight flights: every city keeps the depot it has, the Axis places none while it attacks, the groups keep
+// their duty and no freight is flown.
+#include "game/ai/air/air_basing.h"
 #include "game/ai/operations/axis_depots.h"
+#include "game/ai/operations/scripted_holds.h"
 #include "game/data/city.h"
 
 namespace qv {
 
 int RearDepotPriority(CityId city) { return gCities[city].depot > 0 ? gCities[city].priority : -1; }
 void SetAxisFrontDepots() {}
+void ResetAirGroupsOfProfile8(Side /*side*/) {}
+void FlyTransportAirDivFreight(Side /*side*/) {}
 
 }  // namespace qv

@@ -33,10 +33,4 @@ void PrepareComputerSidePlan() {}
 void ApplyAIBattleAftermath() {}
 void PlayRecordedScriptOnce() {}
 
-// Silent under the option that runs it before every air phase; only the player's own request gets an answer.
-void RunAirAIAssist(Side /*side*/) {
-  if (gGame.SharedOptions().autoAirAssist != 0) return;
-  ShowTimedMessage(u"The AI air assist is not available in this version.");
-}
-
 }  // namespace qv
