@@ -1,7 +1,8 @@
-// Stands in for the rear depot rating, the Axis front depots, the reset of air profile 8 and the transport
-// commands' freight flights: every city keeps the depot it has, the Axis places none while it attacks, the groups keep
-// their duty and no freight is flown.
+// Stands in for the rear depot rating, the Axis front depots, the reset of air profile 8, the transport commands'
+// freight flights and the re-planning passes: every city keeps the depot it has, the Axis places none while it attacks,
+// the groups keep their duty, no freight is flown and the re-planning passes leave the picture as it is.
 #include "game/ai/air/air_basing.h"
+#include "game/ai/front/replanning.h"
 #include "game/ai/operations/axis_depots.h"
 #include "game/ai/operations/scripted_holds.h"
 #include "game/data/city.h"
@@ -12,5 +13,7 @@ int RearDepotPriority(CityId city) { return gCities[city].depot > 0 ? gCities[ci
 void SetAxisFrontDepots() {}
 void ResetAirGroupsOfProfile8(Side /*side*/) {}
 void FlyTransportAirDivFreight(Side /*side*/) {}
+void RefreshAIPlanA(int /*full*/) {}
+void RefreshAIPlanB(int /*full*/) {}
 
 }  // namespace qv

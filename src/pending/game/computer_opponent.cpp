@@ -29,7 +29,6 @@ void ResetAiTurnValues() {
 }
 
 void InitAiOpeningValues() {}
-void PrepareComputerSidePlan() {}
 void ApplyAIBattleAftermath() {}
 void PlayRecordedScriptOnce() {}
 

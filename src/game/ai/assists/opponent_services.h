@@ -1,11 +1,24 @@
 // Small services of the computer opponent that the screens, other rules and the air operations call.
 #pragma once
 
+#include "engine/hex.h"
 #include "game/data/ids.h"
 
 namespace qv {
 
 // Deletes every air directive of an air HQ of the side and frees the side's air groups from their directives.
 void ClearSideAirDirectives(Side side);
+// Flies freight from the source city to the destination city (or, negative, to that unit) with the air groups that
+// can lift it; nothing from a city with less than 100 loads. A destination city without a depot gets one.
+void FlyFreightFromCity(int destination, CityId source);
+// Whether a neighbour held by the side has its rail in use and lies behind its sources.
+bool HasOwnRailNeighbour(Hex hex, Side side);
+// Whether a neighbour is open sea that the side does not hold.
+bool HasUnheldSeaNeighbour(Hex hex, Side side);
+// 1 plus the neighbours held by the side with its rail in at least the state `min`, away from the enemy.
+int CountQuietRailNeighbours(Hex hex, Side side, int min);
+// The nearest open-sea hex of the hex's sea zone within 5 rings that the enemy does not hold and that has fewer than
+// `limit` units of the side; (0, 0) when none.
+Hex FindOpenSeaHexNear(Hex hex, Side side, int limit);
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "game/ai/air/air_directives.h"
 #include "game/air/aog/air_div.h"
 #include "game/air/directive.h"
+#include "game/air/missions.h"
 #include "game/data/air_group.h"
 #include "game/data/game_record.h"
 #include "support/aog_fixture.h"
@@ -12,7 +13,10 @@
 namespace qv {
 namespace {
 
-using AIAirTurn = AogTest;
+class AIAirTurn : public AogTest {
+ protected:
+  ~AIAirTurn() override { gAirExecutionDone = false; }
+};
 
 TEST_F(AIAirTurn, TheWeekIsFlownOnceAndTheMoveBegins) {
   gGame.side = kSideAxis;
