@@ -403,17 +403,15 @@ bool PickStrategicTarget(airTask_s& directive, int kind, UnitId airHq, UnitId fo
   return true;
 }
 
-// The AOG's HQ, taken from the top of its chain down.
-UnitId CommandHqOf(AirDivId aog) {
-  const airDiv_c& div = gAirDivs.divs[aog];
-  const airDiv_c* parent = gAirDivs.Find(div.parent);
-  const airDiv_c* grandparent = parent ? gAirDivs.Find(parent->parent) : nullptr;
-  if (grandparent) return grandparent->hq;
-  if (parent) return parent->hq;
-  return div.hq;
-}
-
 }  // namespace
+
+UnitId AirDivCommandHq(AirDivId aog) {
+  const airDiv_c* div = gAirDivs.Find(aog);
+  if (!div) return 0;
+  const airDiv_c* parent = gAirDivs.Find(div->parent);
+  const airDiv_c* grandparent = parent ? gAirDivs.Find(parent->parent) : nullptr;
+  return grandparent ? grandparent->hq : parent ? parent->hq : div->hq;
+}
 
 int FirstManpowerSlot(CityId city) { return SlotOfClass(city, kManpower); }
 
@@ -605,7 +603,7 @@ void BuildAIAirDirective(UnitId airHq, int type, int areaRadius, Hex target, int
   if (aog < 1) aog = gAirDivs.FindByName(FormatUnitName(airHq));
   const airDiv_c* div = gAirDivs.Find(aog);
   if (!div || div->parent == 0 || div->CountAirGroups(true) < 1) return;
-  if (airHq < 1) airHq = CommandHqOf(aog);
+  if (airHq < 1) airHq = AirDivCommandHq(aog);
   if (airHq < 1 || (planIndex >= 0 && target.x < 1)) return;
   const UnitId forceHq = div->followHq;
 

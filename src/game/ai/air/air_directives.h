@@ -13,6 +13,8 @@ namespace qv {
 void BuildAIAirDirective(UnitId airHq, int type, int areaRadius, Hex target, int wantBombers, int wantEscorts,
                          int targetKind, int groupFilter, int planIndex, AirDivId aog);
 
+// The HQ of the AOG's chain, taken from the top down: its grandparent's, else its parent's, else its own.
+UnitId AirDivCommandHq(AirDivId aog);
 // Strategic targets of the air force that the HQ names; a city, or 0 when none scores.
 CityId PickOilTarget(UnitId forceHq);
 CityId PickVWeaponOrUBoatTarget(UnitId forceHq, int targetKind);

@@ -37,12 +37,6 @@ struct MadeFor {
   std::vector<bool> support = std::vector<bool>(kUnitSlots);
 };
 
-UnitId CommandHqOf(const airDiv_c& div) {
-  const airDiv_c* parent = gAirDivs.Find(div.parent);
-  const airDiv_c* grandparent = parent ? gAirDivs.Find(parent->parent) : nullptr;
-  return grandparent ? grandparent->hq : parent ? parent->hq : div.hq;
-}
-
 // For an AOG that follows an air HQ: the last army-level HQ of its nation that it can support.
 UnitId SupportedHqOfAirHq(UnitId airHq, Side side) {
   const unit_s& air = gUnits[airHq];
@@ -126,7 +120,7 @@ void PlanSupportOfHq(AirDivId aog, int kind, UnitId airHq, UnitId follow, MadeFo
 void PlanMissionsOfAirDiv(AirDivId aog, MadeFor& made) {
   const airDiv_c& div = gAirDivs.divs[aog];
   const int kind = ClassifyAirCommand(aog);
-  const UnitId airHq = CommandHqOf(div);
+  const UnitId airHq = AirDivCommandHq(aog);
   UnitId follow = div.followHq;
   if (follow == 0) return;
   if (UnitIsAirHq(follow)) {
