@@ -1,10 +1,12 @@
 // Stands in for the rear depot rating, the Axis front depots, the reset of air profile 8, the transport commands'
-// freight flights and the re-planning passes: every city keeps the depot it has, the Axis places none while it attacks,
-// the groups keep their duty, no freight is flown and the re-planning passes leave the picture as it is.
+// freight flights, the re-basing of an AOG around a hex and the re-planning passes: every city keeps the depot it
+// has, the Axis places none while it attacks, the groups keep their duty, no freight is flown, an AOG is re-based at
+// one free base near the hex and the re-planning passes leave the picture as it is.
 #include "game/ai/air/air_basing.h"
 #include "game/ai/front/replanning.h"
 #include "game/ai/operations/axis_depots.h"
 #include "game/ai/operations/scripted_holds.h"
+#include "game/air/aog/air_div.h"
 #include "game/data/city.h"
 
 namespace qv {
@@ -13,6 +15,12 @@ int RearDepotPriority(CityId city) { return gCities[city].depot > 0 ? gCities[ci
 void SetAxisFrontDepots() {}
 void ResetAirGroupsOfProfile8(Side /*side*/) {}
 void FlyTransportAirDivFreight(Side /*side*/) {}
+
+void RebaseAirDivNear(AirDivId aog, Hex hex, int /*percent*/, bool /*flag*/) {
+  const airDiv_c* div = gAirDivs.Find(aog);
+  if (!div) return;
+  BaseAirGroupsOfAirDiv(aog, FindFreeAirBaseNear(hex, div->player), div->GetHq(), false);
+}
 void RefreshAIPlanA(int /*full*/) {}
 void RefreshAIPlanB(int /*full*/) {}
 

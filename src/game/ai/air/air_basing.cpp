@@ -178,12 +178,6 @@ void BaseAirGroupsOfAirDiv(AirDivId aog, UnitId base, UnitId hq, bool keepBase) 
   }
 }
 
-void RebaseAirDivNear(AirDivId aog, Hex hex, int /*percent*/, bool /*flag*/) {
-  const airDiv_c* div = DivOf(aog);
-  if (!div) return;
-  BaseAirGroupsOfAirDiv(aog, FindFreeAirBaseNear(hex, div->player), div->GetHq(), false);
-}
-
 void MoveAirDivToFollowHq(AirDivId aog) {
   const airDiv_c* top = DivOf(aog);
   if (!top) return;
