@@ -118,7 +118,7 @@ int AttackValueOn(UnitId id, Hex target) {
 // Lists the fit units around the target; answers their summed attack value.
 int GatherCandidates(Hex target, Side side, UnitId hq, Hex best, int leastSize) {
   ClearAttackCandidates();
-  gAICurrentAttacker = 0;
+  gCurrentAttackHq = 0;
   int total = 0;
   for (int x = target.x - kGatherRadius; x <= target.x + kGatherRadius; ++x) {
     for (int y = target.y - kGatherRadius; y <= target.y + kGatherRadius; ++y) {
@@ -128,7 +128,7 @@ int GatherCandidates(Hex target, Side side, UnitId hq, Hex best, int leastSize) 
         if (!ServesAttackHq(id, hq, best, kNearBestHex) || !MayJoin(id, side, target, best, leastSize)) continue;
         const unit_s& unit = gUnits[id];
         const int flood = AttackFloodCost(id);
-        const int travel = unit.hhq == gAICurrentAttacker && gAICurrentAttacker > 0 ? flood / 2000 : flood / 1000;
+        const int travel = unit.hhq == gCurrentAttackHq && gCurrentAttackHq > 0 ? flood / 2000 : flood / 1000;
         const int value = AttackValueOn(id, target);
         if (!AddAttackCandidate({.unit = id,
                                  .value = value,

@@ -122,7 +122,7 @@ struct Gathered {
 
 Gathered Gather(const Preparation& p) {
   ClearAttackCandidates();
-  gAICurrentAttacker = 0;
+  gCurrentAttackHq = 0;
   Gathered total;
   for (int x = p.target.x - kGatherRadius; x <= p.target.x + kGatherRadius; ++x) {
     for (int y = p.target.y - kGatherRadius; y <= p.target.y + kGatherRadius; ++y) {
@@ -132,7 +132,7 @@ Gathered Gather(const Preparation& p) {
         if (!MayGather(id, p)) continue;
         const unit_s& unit = gUnits[id];
         const int flood = AttackFloodCost(id);
-        const int travel = gAICurrentAttacker > 0 && unit.hhq == gAICurrentAttacker ? flood / 2000 : flood / 1000;
+        const int travel = gCurrentAttackHq > 0 && unit.hhq == gCurrentAttackHq ? flood / 2000 : flood / 1000;
         const int value = GatherValue(id, p.target);
         if (!AddAttackCandidate({.unit = id,
                                  .value = value,
