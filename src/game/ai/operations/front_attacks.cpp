@@ -278,7 +278,10 @@ void AttackAlongPathMarks(Hex from, Hex to, UnitId commandUnit) {
         if (!IsSweepTarget(hex, middle, reach, side)) continue;
         AIFillLineAroundHex(hex, commandUnit, 2, 0);
         if (commandUnit > 0 && !HasFrontUnitInRange(commandUnit, hex)) return;
-        tookAny = tookAny || HexController(hex) == side;
+        if (HexController(hex) == side) {
+          tookAny = true;
+          ++gAIPathEnemyHexCount;
+        }
       }
     }
   }
