@@ -7,17 +7,14 @@
 #include "game/ai/front/replanning.h"
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/operations/attack_odds.h"
-#include "game/ai/operations/attack_preparation.h"
 #include "game/ai/operations/concentrated_assault.h"
 #include "game/ai/operations/front_advance.h"
 #include "game/ai/operations/front_concentration.h"
-#include "game/ai/operations/front_point_consolidation.h"
 #include "game/ai/operations/hex_attack.h"
 #include "game/ai/operations/hq_assignment.h"
 #include "game/ai/operations/odds_rail_placement.h"
 #include "game/ai/operations/reserve_box.h"
 #include "game/ai/operations/siege_operations.h"
-#include "game/ai/operations/weak_point_pincers.h"
 
 namespace qv {
 

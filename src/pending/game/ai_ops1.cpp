@@ -8,11 +8,9 @@
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/defence_line.h"
-#include "game/ai/operations/front_point_consolidation.h"
 #include "game/ai/operations/reaction_attacks.h"
 #include "game/ai/operations/scripted_holds.h"
 #include "game/ai/operations/strikes.h"
-#include "game/ai/operations/weak_point_pincers.h"
 
 namespace qv {
 
