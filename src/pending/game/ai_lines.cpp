@@ -16,7 +16,7 @@
 #include "game/ai/operations/fortified_units.h"
 #include "game/ai/operations/front_attacks.h"
 #include "game/ai/operations/front_modes.h"
-#include "game/ai/operations/front_point_consolidation.h"
+#include "game/ai/operations/front_consolidation.h"
 #include "game/ai/operations/hex_searches.h"
 #include "game/ai/operations/hq_assignment.h"
 #include "game/ai/operations/line_filling.h"

@@ -11,7 +11,7 @@
 #include "game/ai/front/front_records.h"
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/hex_values.h"
-#include "game/ai/operations/attack_preparation.h"
+#include "game/ai/operations/battle_aftermath.h"
 #include "game/ai/operations/line_filling.h"
 #include "game/ai/operations/turn_set_ups.h"
 #include "game/data/dates.h"

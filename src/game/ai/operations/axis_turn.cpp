@@ -11,13 +11,13 @@
 #include "game/ai/front/re_planning.h"
 #include "game/ai/operations/army_objective_chains.h"
 #include "game/ai/operations/attack_execution.h"
+#include "game/ai/operations/axis_army_orders.h"
 #include "game/ai/operations/axis_depots.h"
 #include "game/ai/operations/axis_group_operations.h"
 #include "game/ai/operations/command_chain.h"
-#include "game/ai/operations/dated_army_orders.h"
 #include "game/ai/operations/defence_line.h"
 #include "game/ai/operations/exposed_evacuation.h"
-#include "game/ai/operations/front_point_consolidation.h"
+#include "game/ai/operations/front_consolidation.h"
 #include "game/ai/operations/front_sector_balancing.h"
 #include "game/ai/operations/garrisons.h"
 #include "game/ai/operations/hq_assignment.h"
@@ -125,6 +125,7 @@ void ReactionsAndLineShift() {
   AnnounceAIPhase(15, u"Axis LineShift", 45);
   RunAxisLineShift();
   ConsolidateFrontPoints(0);
+  FillEmptyFrontPoints();
   FillEmptyFrontPointRuns();
 }
 
@@ -209,6 +210,7 @@ void RunAxisAI() {
     RunAxisHoldingPhases();
   }
   Tail();
+  gLastUnfilledFrontPoint = {};
   FinishAITurn(kAxis, u"End of Axis AI Turn");
 }
 
@@ -228,6 +230,7 @@ void RunAxisAIPhaseSetB() {
   RefreshAIPlanA(0);
   FormFrontLine(kAxis);
   ConsolidateFrontPoints(0);
+  FillEmptyFrontPoints();
   PullExposedUnitsBack(kAxis);
   Lines();
   AnnounceAIPhase(24, u"Move Security Units 2", 68);

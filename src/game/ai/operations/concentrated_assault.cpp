@@ -14,7 +14,7 @@
 #include "game/ai/hex_values.h"
 #include "game/ai/operations/attack_candidates.h"
 #include "game/ai/operations/attack_execution.h"
-#include "game/ai/operations/front_point_consolidation.h"
+#include "game/ai/operations/front_consolidation.h"
 #include "game/ai/operations/reaction_attacks.h"
 #include "game/ai/operations/strikes.h"
 #include "game/ai/operations/unit_moves.h"

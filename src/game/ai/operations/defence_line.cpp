@@ -11,7 +11,7 @@
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
-#include "game/ai/operations/front_point_consolidation.h"
+#include "game/ai/operations/front_consolidation.h"
 #include "game/ai/operations/line_filling.h"
 #include "game/ai/operations/line_rules.h"
 #include "game/ai/operations/reaction_attacks.h"

@@ -20,7 +20,7 @@
 #include "game/ai/operations/front_concentration.h"
 #include "game/ai/operations/hex_searches.h"
 #include "game/ai/operations/line_filling.h"
-#include "game/ai/operations/weak_point_pincers.h"
+#include "game/ai/operations/weak_point_assaults.h"
 #include "game/ai/unit_values.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/data/city.h"

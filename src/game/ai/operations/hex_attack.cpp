@@ -18,7 +18,7 @@
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/attack_odds.h"
 #include "game/ai/operations/concentrated_assault.h"
-#include "game/ai/operations/front_point_consolidation.h"
+#include "game/ai/operations/front_consolidation.h"
 #include "game/ai/operations/reaction_attacks.h"
 #include "game/ai/operations/strikes.h"
 #include "game/ai/operations/unit_moves.h"
