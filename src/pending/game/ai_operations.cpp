@@ -1,12 +1,10 @@
-// Stands in for the attack and advance operations: no attack is made and no ground is consolidated. The test of
+// Stands in for the advance operations: no ground is consolidated. The test of
 // the northern rows is the real one.
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/front_advance.h"
-#include "game/ai/operations/hex_attack.h"
 
 namespace qv {
 
-void AIAttackHexIfAble(Hex /*hex*/, int /*spare*/, int /*front*/, bool /*pressOn*/) {}
 bool AIConsolidateAroundHex(Hex /*hex*/, Hex /*centre*/, UnitId /*hq*/) { return false; }
 
 bool IsHexBelowTargetRow(Hex hex) {

@@ -41,6 +41,8 @@ struct FrontRecord {
   CityId heldCity = 0;             // the last objective still held
   std::int32_t targetValue = 0;    // the network value (gSupplyTrace) of the target point's hex
   std::int32_t active = 0;         // positive: takes part in the army's strategic moves
+  std::int32_t emptyPoints = 0;    // of its stretch, as the sector balancing counts them
+  std::int32_t sectorUnits = 0;    // combat units on its stretch, likewise
   std::int32_t strengthTotal = 0;  // of its units
   UnitId airHq = 0;
   std::int32_t airGroupIndex = 0;                            // its air operational group

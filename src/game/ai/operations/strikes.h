@@ -11,5 +11,13 @@ extern UnitId gAICurrentAttacker;
 
 // Attacks the enemy-held neighbours of the hex one by one with the side's units there, until a battle takes one.
 void AIStrikeFromHex(Hex hex, Side side, UnitId hq);
+// The strength of the side's reserves that could join a battle on the hex.
+int ReserveStrengthNearHex(Hex hex, Side side);
+// Whether the enemy's reserves can come to the hex's aid.
+bool EnemyReserveCanReachHex(Hex hex);
+// Writes the rank of the first `count` attack candidates (1 the best).
+void RankAttackCandidates(int count, int mode);
+// Strikes the target with the side's units on `from`.
+void AIAttackHexFromHex(Hex target, Hex from, Side side, int mode);
 
 }  // namespace qv

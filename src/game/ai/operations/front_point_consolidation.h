@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/hex.h"
+
+// Consolidating the points of the line: the stack measures it uses.
+namespace qv {
+
+// The summed size of the controlling side's combat units on the hex, worn units counting half.
+int HexStackValue(Hex hex);
+// The attack strength of the controlling side's units on the hex that have the moves of their allowance threshold
+// (1 or 2) left.
+int HexReadyAttackStrength(Hex hex, int threshold);
+
+}  // namespace qv

@@ -1,0 +1,50 @@
+// Stands in for the measures of the attack planners (nothing reaches, is ranked, held or struck), the raising of a
+// Soviet rifle division for a fort (none is raised), the reserve and stack strengths of the attack planning (all 0),
+// the choice of a safer air base (none is found), the front targets and the pincer assaults' ground test: no front has
+// a target or a value, no point is worth an attack or allowed one, and no point's ground is fit.
+#include "game/ai/air/air_basing.h"
+#include "game/ai/front/front_targets.h"
+#include "game/ai/front/reach_searches.h"
+#include "game/ai/front/route_ratings.h"
+#include "game/ai/operations/attack_execution.h"
+#include "game/ai/operations/defence_line.h"
+#include "game/ai/operations/front_point_consolidation.h"
+#include "game/ai/operations/reaction_attacks.h"
+#include "game/ai/operations/scripted_holds.h"
+#include "game/ai/operations/strikes.h"
+#include "game/ai/operations/weak_point_pincers.h"
+
+namespace qv {
+
+int FrontWithLargestTargetValue() { return 0; }
+int FrontWithSmallestTargetValue() { return 0; }
+int FrontRunStart(int /*front*/) { return 0; }
+int FrontRunEnd(int /*front*/) { return 0; }
+int SetFrontTargetPoint(int /*front*/) { return 0; }
+std::int32_t FrontPointAttackScore(Hex /*hex*/) { return 0; }
+bool IsFrontPointAttackAllowed(int /*point*/) { return false; }
+bool IsFrontPointGroundFit(int /*point*/) { return false; }
+int ReserveStrengthNearHex(Hex /*hex*/, Side /*side*/) { return 0; }
+int HexStackStrength(Hex /*hex*/) { return 0; }
+int ComputeAttackValueAtHex(Hex /*from*/, Hex /*target*/, Side /*side*/) { return 0; }
+MapGrid<AIMoveFloodCell> gAIMoveFlood;
+int SumReachableStrengthAtHex(Hex /*hex*/, bool /*motorized*/) { return 0; }
+int HexStackValue(Hex /*hex*/) { return 0; }
+int HexReadyAttackStrength(Hex /*hex*/, int /*threshold*/) { return 0; }
+int HexHeldDefenceStrength(Hex /*hex*/, Side /*side*/, bool /*withHexDefence*/) { return 0; }
+bool EnemyReserveCanReachHex(Hex /*hex*/) { return false; }
+void RankAttackCandidates(int /*count*/, int /*mode*/) {}
+void AIAttackHexFromHex(Hex /*target*/, Hex /*from*/, Side /*side*/, int /*mode*/) {}
+void AddHQSupportToAttack(Hex /*hex*/) {}
+void AIAttackHex(UnitId /*hq*/, Hex /*hex*/, Side /*side*/, bool /*immediate*/) {}
+void AIPressAttackAroundHex(Hex /*hex*/, UnitId /*hq*/) {}
+void AIAttackOutwardFromHex(Hex /*hex*/, UnitId /*hq*/) {}
+bool AIHoldAndStrikeHex(Hex /*hex*/, UnitId /*unit*/) { return false; }
+int HexDefenderScore(Hex /*hex*/) { return 0; }
+void AIFightBattleWithUnit(UnitId /*unit*/, Hex /*hex*/, Side /*side*/) {}
+UnitId PickUnitForDistantHex(Hex /*hex*/, Side /*side*/) { return 0; }
+UnitId PickBestDefenderInHex(Hex /*hex*/, int /*mode*/) { return 0; }
+UnitId CreateSovietRifleDivision(UnitId /*fort*/) { return 0; }
+UnitId FindAirBaseNear(Hex /*hex*/, Side /*side*/, int /*radius*/, bool /*transport*/) { return 0; }
+
+}  // namespace qv
