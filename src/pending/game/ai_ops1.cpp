@@ -16,35 +16,9 @@
 
 namespace qv {
 
-int FrontWithLargestTargetValue() { return 0; }
-int FrontWithSmallestTargetValue() { return 0; }
-int FrontRunStart(int /*front*/) { return 0; }
-int FrontRunEnd(int /*front*/) { return 0; }
-int SetFrontTargetPoint(int /*front*/) { return 0; }
-std::int32_t FrontPointAttackScore(Hex /*hex*/) { return 0; }
-bool IsFrontPointAttackAllowed(int /*point*/) { return false; }
-bool IsFrontPointGroundFit(int /*point*/) { return false; }
-int ReserveStrengthNearHex(Hex /*hex*/, Side /*side*/) { return 0; }
-int HexStackStrength(Hex /*hex*/) { return 0; }
-int ComputeAttackValueAtHex(Hex /*from*/, Hex /*target*/, Side /*side*/) { return 0; }
 MapGrid<AIMoveFloodCell> gAIMoveFlood;
 int SumReachableStrengthAtHex(Hex /*hex*/, bool /*motorized*/) { return 0; }
-int HexStackValue(Hex /*hex*/) { return 0; }
-int HexReadyAttackStrength(Hex /*hex*/, int /*threshold*/) { return 0; }
-int HexHeldDefenceStrength(Hex /*hex*/, Side /*side*/, bool /*withHexDefence*/) { return 0; }
-bool EnemyReserveCanReachHex(Hex /*hex*/) { return false; }
-void RankAttackCandidates(int /*count*/, int /*mode*/) {}
-void AIAttackHexFromHex(Hex /*target*/, Hex /*from*/, Side /*side*/, int /*mode*/) {}
-void AddHQSupportToAttack(Hex /*hex*/) {}
-void AIAttackHex(UnitId /*hq*/, Hex /*hex*/, Side /*side*/, bool /*immediate*/) {}
-void AIPressAttackAroundHex(Hex /*hex*/, UnitId /*hq*/) {}
-void AIAttackOutwardFromHex(Hex /*hex*/, UnitId /*hq*/) {}
-bool AIHoldAndStrikeHex(Hex /*hex*/, UnitId /*unit*/) { return false; }
-int HexDefenderScore(Hex /*hex*/) { return 0; }
-void AIFightBattleWithUnit(UnitId /*unit*/, Hex /*hex*/, Side /*side*/) {}
-UnitId PickUnitForDistantHex(Hex /*hex*/, Side /*side*/) { return 0; }
 UnitId PickBestDefenderInHex(Hex /*hex*/, int /*mode*/) { return 0; }
-UnitId CreateSovietRifleDivision(UnitId /*fort*/) { return 0; }
 UnitId FindAirBaseNear(Hex /*hex*/, Side /*side*/, int /*radius*/, bool /*transport*/) { return 0; }
 
 }  // namespace qv

@@ -1,36 +1,12 @@
-// Stands in for the computer opponent and the assists: a computer-run side sees to its air force and passes.
-#include "engine/scoped_value.h"
+// Stands in for the computer's opening values, its plan for a side handed over, its note of a battle, the recorded
+// opening script and the assists.
 #include "game/ai/computer_turn.h"
-#include "game/ai/core/turn_state.h"
-#include "game/ai/front/front_records.h"
-#include "game/ai/grids.h"
-#include "game/air/missions.h"
 #include "game/data/game_record.h"
 #include "game/log/messages.h"
-#include "game/turn/phase_progress.h"
 
 namespace qv {
-namespace {
-
-void Pass() {
-  const ScopedValue playing(gGame.computerTurnActive, true);
-  ShowPhaseProgress(u"The computer passes", 100);
-  RunAirPhase();
-}
-
-}  // namespace
-
-void RunAxisAI() { Pass(); }
-void RunSovietAI() { Pass(); }
-void ResetAiTurnValues() {
-  ClearPlanningState();
-  ResetAITurnState();
-  ClearFrontPicture();
-}
-
 void InitAiOpeningValues() {}
 void PrepareComputerSidePlan() {}
-void ApplyAIBattleAftermath() {}
 void PlayRecordedScriptOnce() {}
 
 // Silent under the option that runs it before every air phase; only the player's own request gets an answer.

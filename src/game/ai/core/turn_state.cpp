@@ -20,9 +20,11 @@ int gAIPostureFloor = 0;
 int gAIAttackMode = 0;
 int gAIMotorizedAllowance = 1;
 AIAttackContext gAIAttackContext = AIAttackContext::NeverRun;
+bool gAIFrontAttackRunning = false;
 Table<bool, kUnitSlots> gAIUnitCommitted;
 int gAIPathEnemyHexCount = 0;
 Table<bool, kUnitSlots> gAIReachMark;
+Table<AIDefencePair, kUnitSlots> gAIDefenceScratch;
 
 namespace {
 

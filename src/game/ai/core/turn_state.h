@@ -30,6 +30,8 @@ enum class AIAttackContext : std::int32_t {
   Pincer = 666,  // a pincer attack is running
 };
 extern AIAttackContext gAIAttackContext;
+// Set while a pass of front attacks runs.
+extern bool gAIFrontAttackRunning;
 
 // Units already committed to the attack operation under way.
 extern Table<bool, kUnitSlots> gAIUnitCommitted;
@@ -47,6 +49,13 @@ struct AIUnitValues {
   Array<std::int32_t, 3> byTerrainClass{};
 };
 extern Table<AIUnitValues, kUnitSlots> gAIUnitTable;
+
+// A unit's defence value without and with its position, as the computer last weighed which unit to give up.
+struct AIDefencePair {
+  std::int32_t plain = 0;
+  std::int32_t withPosition = 0;
+};
+extern Table<AIDefencePair, kUnitSlots> gAIDefenceScratch;
 
 // A unit's values, first working out the whole table if it was put off.
 const AIUnitValues& AIUnitValuesOf(UnitId unit);

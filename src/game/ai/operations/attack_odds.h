@@ -2,6 +2,7 @@
 
 #include "engine/hex.h"
 #include "game/data/ids.h"
+#include "game/data/sides.h"
 
 // The quick odds questions that the computer asks before it attacks a hex. The two yes-or-no tests leave the stack
 // that would attack in the game record's attackers for the battle.

@@ -9,4 +9,6 @@ namespace qv {
 // The unit of the hex best suited to hold it, or to lead from it; 0 when none.
 UnitId PickBestDefenderInHex(Hex hex, int mode);
 
+void BuildDefenseLine();
+
 }  // namespace qv

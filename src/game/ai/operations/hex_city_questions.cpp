@@ -11,6 +11,7 @@
 #include "game/data/dates.h"
 #include "game/data/game_record.h"
 #include "game/data/sides.h"
+#include "game/data/unit.h"
 #include "game/rules/hex/enemy_contact.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
@@ -157,6 +158,22 @@ int HexLineScore(Hex hex) {
     if (HexController(edge.to) == enemy) score += 1;
   }
   return score;
+}
+
+bool IsFrontInCrimea(int front) {
+  const FrontRecord& record = gFrontRecords[front];
+  if (record.objectiveRow == 0) return false;
+  if (gUnits.get(record.hq).nat == kNationGermany && record.targetPoint > 0 && record.targetPoint < gFrontPointCount &&
+      IsCrimeaHex(gFrontPoints[record.targetPoint].hex, true)) {
+    return true;
+  }
+  const Side side = gGame.side;
+  for (const std::int16_t city : gGame.aiObjectives[side][front]) {
+    if (city <= 0) break;
+    const Hex hex{gCities[city].x, gCities[city].y};
+    if (HexController(hex) != side && IsCrimeaHex(hex, true)) return true;
+  }
+  return false;
 }
 
 }  // namespace qv

@@ -18,6 +18,8 @@ bool HasAdjacentEnemyTracedHex(Hex hex, Side side);
 bool HasAdjacentEnemyTracedUnitHex(Hex hex, Side side);
 // True when enemy land lies within two steps.
 bool EnemyWithinTwoHexes(Hex hex, Side side);
+// The same for enemy land that holds enemy combat units.
+bool EnemyCombatUnitsWithinTwoHexes(Hex hex, Side side);
 // True when the hex or a neighbour borders enemy-owned ground and holds supplied units of the side not to move.
 bool EnemyOwnerNearOtherSideUnits(Hex hex, Side side);
 // 99 next to traced enemy combat units, else a count of such hexes two steps away.
@@ -51,5 +53,7 @@ UnitId FindNearestSupportedEnemyUnit(UnitId unit);
 Hex FindNearestFreeHex(Hex hex, Side side, int maxUnits);
 // The nearest water hex within six steps with room for a ship of the side; (0, 0) when none.
 Hex FindNearbyFreeWaterHex(Hex hex, Side side);
+// The first water hex of the map found ring by ring within six steps; (0, 0) when none.
+Hex FindNearestSeaHex(Hex hex);
 
 }  // namespace qv

@@ -71,4 +71,16 @@ Hex FindNearbyFreeWaterHex(Hex hex, Side side) {
   return {};
 }
 
+Hex FindNearestSeaHex(Hex hex) {
+  for (int radius = 1; radius <= kFreeWaterRadius; ++radius) {
+    for (int x = hex.x - radius; x <= hex.x + radius; ++x) {
+      for (int y = hex.y - radius; y <= hex.y + radius; ++y) {
+        const Hex at{x, y};
+        if (MapHexSteps(hex, at) == radius && IsHexOnMap(at) && HexIsWater(at)) return at;
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace qv

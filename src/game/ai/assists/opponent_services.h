@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/hex.h"
+#include "game/data/sides.h"
+
+// What the computer opponent answers for other rules and the screens.
+namespace qv {
+
+// Whether an open hexside leads from the hex to water with a sea zone that the side does not hold.
+bool HasUnheldSeaNeighbour(Hex hex, Side side);
+
+}  // namespace qv

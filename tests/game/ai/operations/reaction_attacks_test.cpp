@@ -1,0 +1,98 @@
+#include "game/ai/operations/reaction_attacks.h"
+
+#include "game/ai/core/turn_state.h"
+#include "game/ai/front/front_records.h"
+#include "game/ai/grids.h"
+#include "game/data/game_record.h"
+#include "game/data/hex_map.h"
+#include "game/data/unit.h"
+#include "game/rules/supply/supply_trace.h"
+#include "support/game_fixture.h"
+
+namespace qv {
+namespace {
+
+class AIReactionAttacksTest : public GameTest {
+ protected:
+  AIReactionAttacksTest() {
+    AddCostTables();
+    AddLand({100, 100}, {130, 130}, kSideAxis);
+    AddLand({131, 100}, {160, 130}, kSideSoviet);
+    for (int x = 100; x <= 160; ++x) {
+      for (int y = 100; y <= 130; ++y) gSupplyTrace(x, y) = 3000;
+    }
+    gGame.side = kSideAxis;
+  }
+  ~AIReactionAttacksTest() override { ClearFrontPicture(); }
+
+  // Points down column 130 from row 101.
+  static void AddPoints(int count) {
+    for (int k = 1; k <= count; ++k) {
+      gFrontPoints[k].hex = {130, 100 + k};
+      gAITargetGrid(130, 100 + k) = static_cast<std::int16_t>(k);
+    }
+    gFrontPointCount = count + 1;
+  }
+};
+
+TEST_F(AIReactionAttacksTest, ARunOfThreeEmptyPointsCountsFromTheMiddle) {
+  AddPoints(8);
+  for (const int manned : {1, 2, 6, 7, 8}) AddDivision(kSideAxis, gFrontPoints[manned].hex);
+  EXPECT_EQ(UnmannedPointRunLength(4), 3);
+  EXPECT_EQ(UnmannedPointRunLength(3), 3);
+  EXPECT_EQ(UnmannedPointRunLength(5), 3);
+  EXPECT_EQ(UnmannedPointRunLength(2), 0);
+  // Points beyond the list's end are read as they stand: empty.
+  EXPECT_EQ(UnmannedPointRunLength(20'000), 0);
+}
+
+TEST_F(AIReactionAttacksTest, AShortLineMovesNobodyButAHighLevelSideDropsThePostureFloor) {
+  AddPoints(10);
+  gAIPostureFloor = 1;
+  gGame.options[kSideAxis].moraleLevel = 110;
+  RunReactionAttacks();
+  EXPECT_EQ(gAIPostureFloor, 0);
+  gAIPostureFloor = 1;
+  gGame.options[kSideAxis].moraleLevel = 100;
+  RunReactionAttacks();
+  EXPECT_EQ(gAIPostureFloor, 1);
+  gAIPostureFloor = 0;
+}
+
+TEST_F(AIReactionAttacksTest, InterdictionThinsTheHeldStrength) {
+  const UnitId id = AddDivision(kSideAxis, {120, 120});
+  gAIUnitTable[id].byTerrainClass = {210, 210, 210};
+  EXPECT_EQ(HexHeldDefenceStrength({120, 120}, kSideAxis, false), 210);
+  gHexes(120, 120).interdiction[kSideAxis] = 35;
+  // (105 - 35) x 210 / 105.
+  EXPECT_EQ(HexHeldDefenceStrength({120, 120}, kSideAxis, false), 140);
+  EXPECT_EQ(HexHeldDefenceStrength({120, 120}, kSideSoviet, false), 0);
+  gAIUnitTable[id] = {};
+}
+
+TEST_F(AIReactionAttacksTest, TheSovietLineShiftWaitsForALevelAboveAHundred) {
+  AddPoints(4);
+  gGame.options[kSideSoviet].moraleLevel = 100;
+  const UnitId id = AddDivision(kSideSoviet, {131, 104});
+  RunSovietLineShift();
+  EXPECT_EQ(gUnits[id].hex(), (Hex{131, 104}));
+}
+
+TEST_F(AIReactionAttacksTest, EmptyRunsAreNotFilledAtALowPostureOrInTheFirstWinter) {
+  AddPoints(6);
+  const UnitId army = AddHq("9th Army", kSideAxis, {110, 110}, kHqArmy);
+  gFrontRecords[1].hq = army;
+  gFrontRecords[1].objectiveRow = 2;
+  for (int k = 1; k <= 6; ++k) gFrontPoints[k].front = 1;
+  const UnitId id = AddDivision(kSideAxis, {120, 104});
+  gAIPosture = 1;
+  FillEmptyFrontPointRuns();
+  SetDate(1942, 1, 5);
+  gAIPosture = 3;
+  FillEmptyFrontPointRuns();
+  EXPECT_EQ(gUnits[id].hex(), (Hex{120, 104}));
+  gAIPosture = 0;
+}
+
+}  // namespace
+}  // namespace qv
