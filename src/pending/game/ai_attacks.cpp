@@ -23,10 +23,7 @@ namespace qv {
 
 Array<Hex, 20> gFallbackTargetSlots{};
 
-int AttackListOddsAgainstHex(Hex /*hex*/) { return 0; }
 int CountQuietRailNeighbours(Hex /*hex*/, Side /*side*/, int /*mode*/) { return 1; }
 UnitId PullUnitFromReserveBox(Hex /*hex*/, UnitId /*hq*/, int /*kind*/) { return 0; }
-void RefreshAIPlanB(int /*mode*/) {}
-void RefreshAIPlanA(int /*mode*/) {}
 
 }  // namespace qv
