@@ -89,6 +89,7 @@ TEST_F(UnitDetail, AnHqListsItsUnitsAndSetsItsSupportLevel) {
 }
 
 TEST_F(UnitDetail, AnHqOpensTheReportOnItsCommandChain) {
+  gCurrentCrTab = 2;  // left on the air groups
   ShowStackUnitDetail(corps);
   ASSERT_TRUE(Click(u"SHOW SUBORDINATES (CR)"));
   app.Tick(5);

@@ -1,11 +1,13 @@
-// Stands in for the turn drivers' reading of air commands: an AOG's kind comes from the designation in its name, and
-// a group suits any AOG that would accept it and goes to the first such sub-command, and a small corps-level
-// command is the first of its kind.
+// Stands in for the turn drivers' reading of air commands: an AOG's kind comes from the designation in its name, a
+// group suits an AOG of its side and nation whose name allows its aircraft and goes to the first such sub-command,
+// and a small corps-level command is the first of its kind.
 #include <array>
 
 #include "game/ai/air/air_command_kinds.h"
 #include "game/ai/air/air_command_lookups.h"
 #include "game/air/aog/air_div.h"
+#include "game/data/air_group.h"
+#include "game/data/aircraft.h"
 #include "game/data/game_record.h"
 
 namespace qv {
@@ -20,9 +22,14 @@ int ClassifyAirCommand(AirDivId aog) {
   return row < 0 ? kAirCommandHeadquarters : kKindOfRow[row];
 }
 
+// Suiting is of side, nation and the aircraft its name allows, as joining is, but a member suits its own command and
+// a full command still suits: room is not the question.
 bool AirGroupFitsAirCommand(AirGroupId group, AirDivId aog) {
   const airDiv_c* div = gAirDivs.Find(aog);
-  return div && div->CanAcceptAirGroup(group);
+  if (!div || !AirGroupIds().contains(group)) return false;
+  const airGroup_s& record = gAirGroups[group];
+  if (record.player != div->player || record.nat != div->nat) return false;
+  return div->allowedProfiles.empty() || div->allowedProfiles.contains(gAircraft.get(record.airType).airProfile);
 }
 
 int CountAirCommandsOfKind(AirDivId parent, int kind) {

@@ -359,6 +359,20 @@ void ListAirGroupsWithAircraft(AircraftId model) {
   LeaveForReport();
 }
 
+void OpenCrListForItem(int code) {
+  // The whole side's units or air groups: no formation narrows the list.
+  gCrHqChainFilter = 0;
+  if (code <= kCrAircraftItemBase) {
+    OpenReportTable(kCrUnitTab);
+    gCrGroundElementFilter = code - kCrElementItemBase;
+  } else {
+    OpenReportTable(kCrAirTab);
+    SelectCrTable(gCrReport, kCrAirTab, 0, kAircraftColumn, code - kCrAircraftItemBase);
+  }
+  if (IsWindowOpen(kWindowProduction)) ClosePanel(kWindowProduction);
+  LeaveForReport();
+}
+
 void OpenFormationInventory(UnitId unit, InventoryCategory category) {
   gInventory.formation = unit;
   gInventory.category = category;

@@ -84,6 +84,8 @@ std::vector<UnitId> GetCrSelection() {
 void ResetCRCurrentIndex() { gCurrentCrTab = 0; }
 
 void ShowSubordinatesInReport(UnitId hq) {
+  // The chain is listed in the table of units, whichever tab the report was left on.
+  ResetCRCurrentIndex();
   gCurrentCrScreen = &gCrReport;
   RefreshCrTable();
   gCrHqChainFilter = hq;

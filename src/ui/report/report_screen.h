@@ -20,6 +20,11 @@ int CloseArrivalsDetailWindow(int window, int x, int y);
 void ShowSubordinatesInReport(UnitId hq);
 void ListUnitsWithElement(ElementId element);
 void ListAirGroupsWithAircraft(AircraftId aircraft);
+// The production screens' link: code is an element + kCrElementItemBase or an aircraft + kCrAircraftItemBase, and
+// every unit or air group of the side holding it is listed.
+inline constexpr int kCrElementItemBase = 50'000;
+inline constexpr int kCrAircraftItemBase = 60'000;
+void OpenCrListForItem(int code);
 
 // The row keys that pass the filters of the report's table shown, over all pages in the order shown: units, or air
 // groups in the table of air groups.

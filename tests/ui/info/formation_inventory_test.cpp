@@ -8,6 +8,7 @@
 #include "support/gui_driver.h"
 #include "ui/info/info_screens.h"
 #include "ui/report/cr_screen.h"
+#include "ui/report/report_screen.h"
 #include "ui/report/unit_tables.h"
 
 namespace qv {
@@ -71,6 +72,19 @@ TEST_F(FormationInventory, AnElementOpensTheReportOnTheFormationsUnitsThatHoldIt
   gCrReport.tabs.clear();
   gCrGroundElementFilter = 0;
   gCrHqChainFilter = 0;
+}
+
+TEST_F(FormationInventory, TheProductionLinkListsEveryUnitWithTheElementWhateverInventoryWasSeenLast) {
+  OpenFormationInventory(corps, InventoryCategory::Infantry);
+  ASSERT_TRUE(ClickText(kWindowFormationInventory, u"[+]"));
+  ASSERT_TRUE(ClickText(kWindowFormationInventory, u"Rifle Squad"));
+  ASSERT_EQ(gCrHqChainFilter, corps);
+  OpenCrListForItem(kCrElementItemBase + rifles);
+  EXPECT_EQ(gCrGroundElementFilter, rifles);
+  EXPECT_EQ(gCrHqChainFilter, 0) << "the production screen shows the whole side";
+  EXPECT_EQ(gCurrentCrTab, 0);
+  gCrReport.tabs.clear();
+  gCrGroundElementFilter = 0;
 }
 
 TEST_F(FormationInventory, AHeadWithoutHqListsNothingButShowsItsTotals) {

@@ -158,13 +158,13 @@ AirDivId FindAirDivByNamePart(std::u16string_view name) {
 
 AirDivId LeastLoadedTopAirCommand(Side side, NationId nation) {
   AirDivId best = 0;
-  double bestLoad = 0;
+  int bestLoad = 0;
   for (AirDivId id = 1; id < gAirDivs.Count(); ++id) {
     const airDiv_c& div = gAirDivs.divs[id];
     if (div.player != side || div.LevelRank() != 2 || !div.IsUsable() || !AirDivStanceAllowsAI(id)) continue;
     if (ClassifyAirCommand(id) != kAirCommandHeadquarters || !NationAccepted(nation, div.nat)) continue;
     if (!IsTopAirCommandName(div.name)) continue;
-    const double load = static_cast<double>(div.CountAirGroups(/*subtree=*/true)) / std::max(1, div.GetAssetPriority());
+    const int load = div.CountAirGroups(/*subtree=*/true) / std::max(1, div.GetAssetPriority());
     if (best == 0 || load < bestLoad) {
       best = id;
       bestLoad = load;

@@ -5,7 +5,9 @@
 #include "game/ai/air/air_command_lookups.h"
 #include "game/ai/air/air_command_tree.h"
 #include "game/ai/air/air_group_moves.h"
+#include "game/ai/air/air_group_states.h"
 #include "game/ai/air/special_air_commands.h"
+#include "game/ai/assists/aircraft_counts.h"
 #include "game/ai/front/front_records.h"
 #include "game/air/aog/air_div.h"
 #include "game/air/aog/membership.h"
@@ -40,6 +42,25 @@ Hex HomeHexOf(const airDiv_c& div) {
 
 bool IsTopCommandName(UnitId unit) {
   return unit > 0 && (UnitNameContains(unit, "OKL") || UnitNameContains(unit, "STAVKA"));
+}
+
+// Commands where they belong, sub-commands shared out, weak divisions topped up and tiny Soviet ones merged.
+void KeepTreeInShape(Side side) {
+  ClearSelfParentedAirDivs();
+  ReattachDetachedAirDivs(side);
+  FillAirCommandKinds(side);
+  TopUpWeakAirDivs(side);
+  PushCommandGroupsDown(side);
+  if (side == kSideSoviet) MergeSmallAirDivs(side);
+}
+
+// The Soviet commands that follow no front, and the top commands grown with corps.
+void PlaceSovietSpecialCommands() {
+  SetupSovietSpecialAirCommands();
+  PlacePVOAirCorps();
+  LinkSovietAirCommandsToArmies();
+  ReattachSovietSpecialAirCommands(kSideSoviet);
+  GrowSovietTopAirCommands();
 }
 
 }  // namespace
@@ -114,13 +135,17 @@ void AttachAirDivToNearestAirHq(AirDivId aog, UnitId airHq, Hex hex, Side side) 
 
 void OrganizeAIAirCommands(Side side) {
   gAirDivs.Refresh();
-  ClearSelfParentedAirDivs();
-  if (side == kSideSoviet) SetupSovietSpecialAirCommands();
+  CountReserveBoxAircraft(side);
+  CountBasedAircraft(side);
+  KeepTreeInShape(side);
+  if (side == kSideSoviet) PlaceSovietSpecialCommands();
   RefreshFrontAirCommands(side);
   AttachOrphanAirCommands(side);
-  if (side == kSideSoviet) ReattachSovietSpecialAirCommands(side);
+  AttachGroupsToTopAirCommands(side);
   ReassignGroupsOfUpperAirDivs();
   PlaceAxisNavalAirGroups();
+  ManageAIAirGroupStates(side);
+  DistributeAirGroupsByPass(side);
   gAirDivs.Refresh();
 }
 

@@ -86,8 +86,8 @@ int SovietExperienceFloor(int reference) {
   int floor = std::min(reference, YearlySovietExperienceFloor(gGame.year));
   if (reserve * 2 > deployed * 3) return floor - 15;
   if (deployed < reserve) return floor - 10;
-  if (reserve * 3 < deployed) return floor + 10;
-  if (reserve * 2 < deployed) return floor + 5;
+  if (reserve < deployed / 3) return floor + 10;
+  if (reserve < deployed / 2) return floor + 5;
   return floor;
 }
 
@@ -129,7 +129,7 @@ bool MayLeaveReserveFor(AirGroupId id, const ReleaseTerms& terms) {
   const bool nationFits = group.nat == base.nat || (terms.hq > 0 && group.nat == gUnits[terms.hq].nat) ||
                           gAirDivs.divs[terms.aog].name.find(u"Luftflotte 4") != std::u16string::npos;
   if (!nationFits || group.exp < terms.floor) return false;
-  if (AircraftOutOfReserve(group) * 2 < std::min(GetAirGroupToeSize(id), 20)) return false;
+  if (AircraftOutOfReserve(group) < std::min(GetAirGroupToeSize(id), 20) / 2) return false;
   return ServesTheCommand(id, terms);
 }
 
@@ -197,7 +197,8 @@ int DistributeAirGroupsOfCommand(int frontRecord, int aircraftClass, AirDivId ao
     frontHq = record.hq;
     airHq = record.airHq;
     if (!gUnits.contains(airHq)) return 0;
-    aog = gUnits[airHq].airDivIndex;
+    // Found by name when the HQ has no link yet, as the release below would find it.
+    aog = AirDivOfHq(airHq);
     command = airHq;
   } else {
     const airDiv_c* div = gAirDivs.Find(aog);

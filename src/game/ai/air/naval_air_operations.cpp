@@ -112,7 +112,7 @@ int ReadyGroupsAtBase(UnitId base, UnitId airHq, int aircraftClass, AirDivId aog
     SetAirGroupAirDiv(id, aog);
     group.ready = static_cast<std::uint8_t>(std::min(group.ready + group.reserve, 255));
     group.reserve = 0;
-    if (group.ready * 4 < GetAirGroupToeSize(id) && GetAirGroupDutyClass(id) != kDutyRest) {
+    if (group.ready < GetAirGroupToeSize(id) / 4 && GetAirGroupDutyClass(id) != kDutyRest) {
       RestAIAirGroup(id);
     } else {
       count += group.ready + group.damaged;
@@ -195,7 +195,7 @@ Hex PickNavalPortInZones(bool ownSide, bool baltic) {
   int bestValue = 0;
   for (CityId id : CityIds()) {
     const city_s& city = gCities[id];
-    if (city.portValue == 0 || city.player != owner) continue;
+    if (city.portValue <= 0 || city.player != owner) continue;
     const Hex hex = CityHex(id);
     if (!InZoneGroup(hex, baltic) || !HexInEnemyZoc(hex, owner) || HasTracedNeighbourOfSide(hex, owner)) continue;
     if (city.portValue > bestValue) {

@@ -120,7 +120,7 @@ CityId FleetPort(int firstZone, int lastZone, int safeDistance) {
   int bestDistance = 0;
   for (CityId id : CityIds()) {
     const city_s& city = gCities[id];
-    if (city.portValue == 0 || city.player != kSideSoviet) continue;
+    if (city.portValue <= 0 || city.player != kSideSoviet) continue;
     const Hex hex = CityHex(id);
     const int zone = GetHexSeaZone(hex);
     const int trace = gSupplyTrace[hex];

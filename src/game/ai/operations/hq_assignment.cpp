@@ -22,8 +22,6 @@
 namespace qv {
 namespace {
 
-constexpr NationId kNationHungary = 12;
-
 bool IsMotorized(const unit_s& unit) { return unit.motorized > 0; }
 
 bool IsCandidateHq(UnitId hqId, UnitId id, int level, Side side) {
@@ -40,7 +38,7 @@ bool IsWrongKindOfCommand(UnitId hqId, UnitId id) {
   if (IsMotorized(unit) && unit.nat == kNationGermany) {
     return !UnitNameContainsAny(hqId, {"Panzer Corps", "Motorized Corps"});
   }
-  if (unit.nat != kNationHungary) return false;
+  if (unit.nat != kNationSovietUnion) return false;
   const bool armouredNow = IsArmoredCommandName(unit.hhq);
   const bool armouredThere = IsArmoredCommandName(hqId);
   return IsMotorized(unit) ? armouredNow && !armouredThere : !armouredNow && armouredThere;

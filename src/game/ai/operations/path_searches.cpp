@@ -34,7 +34,7 @@ constexpr int kFrontLineLongest = 99;
 constexpr int kScriptMark = 7;
 constexpr int kNearEnemyMark = 78;
 
-// The price of a hex's terrain on foot, whatever unit walks it.
+// The price of a hex's terrain for movement class 1, whatever unit walks the route.
 int FootCost(Hex hex) { return TerrainMoveCostForUnit(HexTerrain(hex), kMoveClassMotorized, 0, hex); }
 
 // The searches keep to the scenario's part of the map.

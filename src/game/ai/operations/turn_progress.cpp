@@ -1,6 +1,6 @@
 #include "game/ai/operations/turn_progress.h"
 
-#include "game/ai/air/air_command_set_up.h"
+#include "game/ai/air/air_command_organisation.h"
 #include "game/ai/air/air_turn.h"
 #include "game/ai/assists/ground_support_report.h"
 #include "game/ai/computer_turn.h"

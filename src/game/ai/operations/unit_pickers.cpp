@@ -133,7 +133,7 @@ int FrontUnitScore(UnitId id, Hex hex, UnitId hq) {
     score *= 4;
   }
   if (unit.cur <= 2) score *= 4;
-  if (gAICurrentAttacker != 0 && unit.hhq == gAICurrentAttacker) score /= 4;
+  if (unit.hhq == gAICurrentAttacker) score /= 4;
   if (ListCombatUnitsInHex(unit.hex(), SideFilter::Current) > 1) score /= 4;
   if (unit.subTo < 1 && UnitNameContains(id, "Division")) score /= 4;
   return score;

@@ -137,10 +137,15 @@ void LaunchDirectiveGroups(DirectiveId id, AirMission& mission) {
 void DrawMissionLines(const AirMission& mission) {
   constexpr std::uint32_t kAxisLine = 0xCC80A0FF;
   constexpr std::uint32_t kSovietLine = 0xCCFF6060;
+  const std::uint32_t color = mission.side == kSideAxis ? kAxisLine : kSovietLine;
   for (const auto* sorties : {&mission.strike, &mission.escorts}) {
     for (const Sortie& sortie : *sorties) {
-      AddHexPairLine(GetUnitHex(gAirGroups[sortie.group].base), mission.target,
-                     mission.side == kSideAxis ? kAxisLine : kSovietLine);
+      const Hex base = GetUnitHex(gAirGroups[sortie.group].base);
+      // One line a flight: the groups of a base, and the same mission on the next days, would fill the list.
+      const bool shown = std::ranges::any_of(HexPairLines(), [&](const HexPairLine& line) {
+        return line.from == base && line.to == mission.target && line.color == color;
+      });
+      if (!shown) AddHexPairLine(base, mission.target, color);
     }
   }
 }

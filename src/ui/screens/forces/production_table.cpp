@@ -218,8 +218,9 @@ void ProductionRows::PoolCell(std::u16string_view text, ClickHandler edit) const
 void ProductionRows::UnitsCell(int product, int units) const {
   const ElementRef cell = Cell(kUnitsX, Number(units));
   if (units == 0) return;
-  cell.OnClick(kAutoId,
-               [product] { product > 0 ? ListUnitsWithElement(product) : ListAirGroupsWithAircraft(-product); })
+  cell.OnClick(
+          kAutoId,
+          [product] { OpenCrListForItem(product > 0 ? product + kCrElementItemBase : kCrAircraftItemBase - product); })
       .Tooltip(product > 0 ? u"List units with %s (Commander Report)" : u"List air groups with %s (Commander Report)",
                DescribeProduct(product).name);
 }

@@ -155,6 +155,9 @@ TEST_F(AirCommandLookups, TheLeastLoadedTopCommandIsNamedAsOneAndWeighsItsGroups
   EXPECT_EQ(LeastLoadedTopAirCommand(kSideAxis, kNationItaly), 0);
   EXPECT_EQ(LeastLoadedTopAirCommand(kSideSoviet, kNationNone), 0);
   EXPECT_NE(LeastLoadedTopAirCommand(kSideAxis, kNationNone), unnamed);
+  Div(first).assetPriority = 2;
+  Div(second).assetPriority = 4;
+  EXPECT_EQ(LeastLoadedTopAirCommand(kSideAxis, kNationGermany), first) << "3 / 2 and 4 / 4 both truncate to 1";
 }
 
 TEST_F(AirCommandLookups, TheNearestAirHqIsFoundByTheNamesOfTheSideToMove) {

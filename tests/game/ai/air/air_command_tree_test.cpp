@@ -84,6 +84,16 @@ TEST_F(AirCommandTree, AnAogThatIsItsOwnParentIsDetached) {
   EXPECT_EQ(Div(division).parent, 0);
 }
 
+TEST_F(AirCommandTree, AGroupStaysInTheCommandItSuitsAndOneThatDoesNotGoesUp) {
+  const AirDivId division = AddAirDiv(u"6 IAD", kLowLevel, longRange);
+  const AirGroupId member = AddGroupWith(division, "1 IAP", 20, sovietBase);
+  const AirGroupId stranger = AddGroupWith(division, "2 IAP", 20, sovietBase);
+  gAirGroups[stranger].nat = kNationSovietUnion + 1;
+  AttachGroupsToTopAirCommands(kSideSoviet);
+  EXPECT_EQ(gAirGroups[member].airDivIndex, division);
+  EXPECT_EQ(gAirGroups[stranger].airDivIndex, longRange);
+}
+
 TEST_F(AirCommandTree, GroupsWithoutAnAogJoinTheNearestAirHq) {
   const AirGroupId group = AddAirGroup("5 IAP", sovietFighter, sovietBase);
   gAirGroups[group].airDivIndex = 0;

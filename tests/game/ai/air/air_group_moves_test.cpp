@@ -70,6 +70,26 @@ TEST_F(AirGroupMoves, NoGroupLeavesTheReserveForABaseTheSideDoesNotHold) {
   EXPECT_EQ(ReleaseReserveAirGroup(base, 1, -fleet), 2);
 }
 
+TEST_F(AirGroupMoves, TheReserveSizeAndTheSovietExperienceFloorTruncateTheirFractions) {
+  const AirGroupId small = AddReserveGroup("I./JG 3", fighter);
+  gAirGroups[small].type = kAirSizeFlight;
+  gAirTypes[gAircraft[fighter].airProfile].toeSize[0][kAirSizeFlight] = 3;
+  gAirGroups[small].ready = 1;  // half of three is one
+  EXPECT_EQ(ReleaseReserveAirGroup(base, 1, -fleet), 1);
+
+  gGame.side = kSideSoviet;
+  const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
+  gAircraft[yak].year = 1941;
+  const AirDivId airArmy = AddAirArmy("3rd Air Army", {81, 20}, kSideSoviet);
+  const AirGroupId group = AddReserveGroup("1 IAP", yak, kSideSoviet);
+  gNations[kNationSovietUnion].airMorale[1941][2] = 60;
+  gAirGroups[group].exp = 57;
+  gAIAirReserveAircraft = 3;
+  gAIAirDeployedAircraft = 10;
+  EXPECT_EQ(ReleaseReserveAirGroup(sovietBase, 1, -airArmy), 2)
+      << "a reserve of 3 is not below 10 / 3, so the floor of 50 rises by 5 only";
+}
+
 TEST_F(AirGroupMoves, OldModelsAndObsoleteTypesStayInTheReserve) {
   const AircraftId rz = AddAircraft("R-Z");
   gAircraft[rz].year = 1941;

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "game/ai/air/air_command_lookups.h"
+#include "game/ai/air/air_command_organisation.h"
 #include "game/ai/assists/air_assist.h"
 #include "game/ai/computer_turn.h"
 #include "game/air/aog/air_div.h"
 #include "game/air/directive.h"
+#include "game/data/air_group.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/rules/unit/name_search.h"
@@ -61,6 +63,30 @@ TEST(AIAirBuiltScenario, TheAssistSupportsTheArmyThatAnAirCorpsFollows) {
   EXPECT_GT(gAirTask[support].CountGroups(), 0);
   EXPECT_EQ(gAirTask[support].target, GetUnitHex(army));
   EXPECT_FALSE(gAirAIBusy);
+}
+
+// The computer's air organisation at the end of its turn leaves each division its own groups.
+TEST(AIAirBuiltScenario, TheOrganisationOfAComputerRunSidesAirKeepsTheDivisionsGroups) {
+  const StartedScenario game(kSmolenskScenario);
+  for (Side side : {kSideAxis, kSideSoviet}) {
+    gGame.side = side;
+    gGame.options[side].computerRun = 1;
+    int lowLevelGroups = 0;
+    for (AirDivId id = 1; id < gAirDivs.Count(); ++id) {
+      if (gAirDivs.divs[id].player == side && gAirDivs.divs[id].IsLowLevel()) {
+        lowLevelGroups += gAirDivs.divs[id].CountAirGroups(false);
+      }
+    }
+    ASSERT_GT(lowLevelGroups, 0);
+    OrganizeAIAirCommands(side);
+    int kept = 0;
+    for (AirDivId id = 1; id < gAirDivs.Count(); ++id) {
+      if (gAirDivs.divs[id].player == side && gAirDivs.divs[id].IsLowLevel()) {
+        kept += gAirDivs.divs[id].CountAirGroups(false);
+      }
+    }
+    EXPECT_GT(kept, lowLevelGroups / 2) << side;
+  }
 }
 
 }  // namespace

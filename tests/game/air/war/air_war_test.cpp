@@ -97,9 +97,11 @@ TEST_F(AirWarTest, AGroundAttackFliesOnItsScheduledDaysAndInterdictsTheHex) {
   const std::vector<std::u16string> log = TakeLog(LogCategory::AirExecution);
   EXPECT_TRUE(
       std::ranges::any_of(log, [](const std::u16string& line) { return line.find(u"GND ATTACK") != line.npos; }));
-  // The map shows the flight from the base to the target.
-  EXPECT_TRUE(std::ranges::any_of(
-      HexPairLines(), [&](const HexPairLine& line) { return line.from == GetUnitHex(field) && line.to == kTarget; }));
+  // The map shows the flight from the base to the target, once for the two days.
+  EXPECT_EQ(std::ranges::count_if(
+                HexPairLines(),
+                [&](const HexPairLine& line) { return line.from == GetUnitHex(field) && line.to == kTarget; }),
+            1);
 }
 
 // What a directive asks of the weather and of its aircraft decides whether and with how many it flies.
