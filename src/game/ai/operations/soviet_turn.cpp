@@ -11,10 +11,12 @@
 #include "game/ai/forces/soviet_rifle_units.h"
 #include "game/ai/forces/soviet_support.h"
 #include "game/ai/forces/weak_units.h"
+#include "game/ai/front/front_targets.h"
 #include "game/ai/front/re_planning.h"
 #include "game/ai/operations/assault_fronts.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/black_sea_landing.h"
+#include "game/ai/operations/command_upkeep.h"
 #include "game/ai/operations/defence_line.h"
 #include "game/ai/operations/empty_hex_grabs.h"
 #include "game/ai/operations/exposed_evacuation.h"
@@ -46,6 +48,14 @@ namespace {
 constexpr Side kSoviet = kSideSoviet;
 // The scenario whose Soviet side always plays the driver's own list.
 constexpr int kOwnListScenario = 106;
+
+// The air bases' support, the units still loaded, and the move points that the side's units start the turn with.
+void RestoreMoves() {
+  EnableAutoSupportForAirBases(kSoviet);
+  UnloadSovietUnits();
+  RestoreSovietMoveAllowances();
+  BoostMoveAllowanceBehindLine();
+}
 
 void ExamineStartingPositions() {
   AnnounceAIPhase(1, u"Soviets examine starting positions", 3);
@@ -83,6 +93,7 @@ void Lines(int percent) {
   EvacuateExposedCityUnits();
   RefreshAIPlanB(0);
   AnnounceAIPhase(42, u"Form Reserve Line", percent + 8);
+  RunSovietLineShift();
   BuildReserveLine();
   RunSovietRefitCycle();
   AnnounceAIPhase(44, u"Secure HQ Units", percent + 14);
@@ -95,12 +106,14 @@ void RunSovietOwnPhases() {
   SetCityPriorities(kSoviet);
   AnnounceAIPhase(7, u"Soviet Army Strategic Moves", 12);
   MoveReserves(kSoviet);
+  SplitFrontSectorsToArmies();
   AnnounceAIPhase(8, u"Soviets move isolated units", 16);
   MoveIsolatedUnits(kSoviet);
   RunSovietRefitCycle();
   RefreshAIPlanB(0);
   AnnounceAIPhase(10, u"Organize Soviet Fronts", 22);
   RunSovietBlackSeaLanding();
+  PrepareHoldFrontUnits();
   AnnounceAIPhase(12, u"Soviet Reaction Attacks", 26);
   RunReactionAttacks();
   AnnounceAIPhase(14, u"Assault Enemy Weak Points", 30);
@@ -132,6 +145,7 @@ void Tail() {
   AnnounceAIPhase(62, u"Evacuate Exposed Air Bases", 80);
   EvacuateExposedAirBases();
   DisbandSpentUnits();
+  MoveFrontHqsToCities();
   MoveHQsToDepotCities(kSoviet);
   RepairDepotsNearFront(kSoviet);
   SetStrategicMoveFractions(kSoviet);
@@ -141,10 +155,13 @@ void Tail() {
 
 void RunSovietAI() {
   const ProgressPanel progress;
+  SetComputerSideLevels();
   BeginAITurn(kSoviet, u"Starting Soviet AI");
+  RestoreMoves();
   ExamineStartingPositions();
   BuildForces();
   RefreshAIPlanB(0);
+  SplitFrontSectorsToArmies();
   if (gGame.turn == 1) {
     AnnounceAIPhase(2, u"Soviet Unit Moves", 6);
     PlayRecordedScriptOnce();
