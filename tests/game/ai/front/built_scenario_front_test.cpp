@@ -31,11 +31,14 @@ TEST(AIBuiltScenarioFront, BothSidesTraceALineOfPointsThatFaceTheEnemy) {
       const Hex hex = gFrontPoints[point].hex;
       EXPECT_TRUE(gGame.mapLimits.Contains(hex.x, hex.y));
       EXPECT_FALSE(HexIsWater(hex));
-      if (HexController(hex) == side && FrontPointAt(hex) == point) ++facing;
+      if (HexController(hex) != side || IsNeutralOrUnusableHex(hex)) continue;
+      // The side's own points face the enemy, and the map knows them by their index.
+      EXPECT_EQ(FrontPointAt(hex), point) << "side " << side << " point " << point;
+      ++facing;
     }
-    // Most points are the side's own hexes at the enemy, which the map knows by their index; where the trace crosses
-    // enemy ground its hexes are points too, but not marked.
-    EXPECT_GT(facing * 2, gFrontPointCount - 1) << "side " << side;
+    // On a map this small the trace runs from corner to corner, along the map's edges where it must; the hexes it
+    // crosses on enemy ground are points too, but not marked. The side's own line is there all the same.
+    EXPECT_GT(facing, 10) << "side " << side;
     // The line shifts read the list; with nothing of this side's network flooded they still end cleanly.
     RunReactionAttacks();
   }
