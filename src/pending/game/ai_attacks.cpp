@@ -23,15 +23,7 @@ namespace qv {
 
 Array<Hex, 20> gFallbackTargetSlots{};
 
-int AttackListOddsAgainstHex(Hex /*hex*/) { return 0; }
 int CountQuietRailNeighbours(Hex /*hex*/, Side /*side*/, int /*mode*/) { return 1; }
-int HexDefenceStrengthSum(Hex /*hex*/) { return 0; }
-int HexStackValue(Hex /*hex*/) { return 0; }
 UnitId PullUnitFromReserveBox(Hex /*hex*/, UnitId /*hq*/, int /*kind*/) { return 0; }
-void RefreshAIPlanB(int /*mode*/) {}
-void RefreshAIPlanA(int /*mode*/) {}
-UnitId FindUnitNearFrontPoint(int /*point*/) { return 0; }
-bool IsFrontPointGroundFit(int /*point*/) { return false; }
-int PrepareHexUnitsForAttack(Hex /*hex*/, int /*front*/) { return 0; }
 
 }  // namespace qv

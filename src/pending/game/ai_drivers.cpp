@@ -41,43 +41,9 @@
 
 namespace qv {
 
-int AssaultEnemyWeakPoints() { return 0; }
-void MoveIsolatedUnits(Side /*side*/) {}
-std::uint8_t RunSovietBlackSeaLanding() { return 0; }
-void GarrisonSovietKeyCities() {}
-int PlaceHqKind6UnitsNearFront(Side /*side*/) { return 0; }
-void OrganizeSovietCityFronts() {}
-void OrganizeLeningradFront() {}
-void PullExposedUnitsBack(Side /*side*/) {}
-int GrabEmptyHexes(Side /*side*/, int /*area*/) { return 0; }
-void BuildDefenseLine() {}
-int BuildReserveLine() { return 0; }
-void SecureHQUnits() {}
 void RunAxisArmyObjectiveChains() {}
-void ConsolidateFrontPoints(int /*front*/) {}
-void ManageAxisDepots() {}
-void AxisManFrontPoints(bool /*holdOnly*/) {}
-void RunAxisGroupOperations(int /*flag*/) {}
 int CityRailYardDamage(CityId /*city*/) { return 0; }
 int CityRailYardSize(CityId /*city*/) { return 0; }
-
-void AxisHoldCity2With9thArmy() {}
-void AxisHoldCity11With4thPanzerArmy() {}
-void AxisHoldCity880With6thArmy() {}
-void AxisHoldCity17With3rdPanzerArmy() {}
-void AxisHoldCity1330With9thArmy() {}
-void AxisHoldCity1326With9thArmy() {}
-void AxisHoldCity1118With17thArmy() {}
-void AxisHoldCity9With6thArmy() {}
-void AxisHoldCity1538Line() {}
-void AxisOrganizeOKHDefence() {}
-
-void RunSovietRefitCycle() {}
-void MergeWeakUnitsInHex() {}
-void RepairDamagedElements(UnitId /*unit*/) {}
-void ManageWeakUnits() {}
-void TrimRomanianHQs() {}
-void DisbandSpentUnits() {}
 
 void OrganizeAIAirCommands(Side /*side*/) {}
 void RunAIAirTurn() {}

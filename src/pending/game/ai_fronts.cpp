@@ -25,7 +25,6 @@
 
 namespace qv {
 
-bool IsHexFitForFrontPoint(Hex /*hex*/) { return false; }
 bool IsObjectiveRowActive(int /*row*/) { return false; }
 bool HasUnheldSeaNeighbour(Hex /*hex*/, Side /*side*/) { return false; }
 void AttachNamedUnitsToFront(int /*row*/, int /*front*/, UnitId /*hq*/, Side /*side*/) {}

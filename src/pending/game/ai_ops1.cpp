@@ -18,8 +18,6 @@ namespace qv {
 
 MapGrid<AIMoveFloodCell> gAIMoveFlood;
 int SumReachableStrengthAtHex(Hex /*hex*/, bool /*motorized*/) { return 0; }
-int HexReadyAttackStrength(Hex /*hex*/, int /*threshold*/) { return 0; }
-UnitId PickBestDefenderInHex(Hex /*hex*/, int /*mode*/) { return 0; }
 UnitId FindAirBaseNear(Hex /*hex*/, Side /*side*/, int /*radius*/, bool /*transport*/) { return 0; }
 
 }  // namespace qv

@@ -1,5 +1,4 @@
-// Stands in for the computer's opening values, its plan for a side handed over, its note of a battle, the recorded
-// opening script and the assists.
+// Stands in for the computer's opening values, its plan for a side handed over and the assists.
 #include "game/ai/computer_turn.h"
 #include "game/data/game_record.h"
 #include "game/log/messages.h"
@@ -7,8 +6,6 @@
 namespace qv {
 void InitAiOpeningValues() {}
 void PrepareComputerSidePlan() {}
-void ApplyAIBattleAftermath() {}
-void PlayRecordedScriptOnce() {}
 
 // Silent under the option that runs it before every air phase; only the player's own request gets an answer.
 void RunAirAIAssist(Side /*side*/) {

@@ -28,7 +28,10 @@ bool ClaimFrontPointSlot(UnitId unit);
 // Breaks the lone division on the list hex into its parts and puts them on the points or hexes beside it that lack a
 // combat unit; `strict` wants two such hexes.
 void SplitDivisionToFillLine(Hex hex, bool strict);
+
 // Carries the line on from the unit's hex along the front.
 void AIExtendLineFromUnitHex(UnitId unit);
+// Traces the side to move's front line afresh into the front-point list.
+void BuildFrontPointList();
 
 }  // namespace qv

@@ -67,6 +67,15 @@ extern int gFrontPointCount;
 extern int gFrontPointCountCopy;
 // The appended points that the side controls and that touch the enemy.
 extern int gFrontContactCount;
+// How much of the contact line the list covers: its points that touch the enemy or closed ground, and all the
+// side's traced land hexes that do.
+struct FrontContactCounts {
+  int points = 0;
+  int hexes = 0;
+};
+extern FrontContactCounts gFrontContact;
+// The strength totals of all front records together.
+extern int gFrontStrengthTotal;
 
 // The fronts in their order along the line (positions 1 to 30) and the anchor point of each; below 1, none.
 struct FrontOrder {

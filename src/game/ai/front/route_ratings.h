@@ -45,5 +45,4 @@ int AIStepUnitAlongCostPath(UnitId unit, Hex hex);
 // units stand there; the number standing there afterwards.
 int DrawUnitsIntoCity(CityId city);
 
-
 }  // namespace qv

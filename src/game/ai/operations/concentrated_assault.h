@@ -13,5 +13,4 @@ bool AIConcentratedAssault(Hex hex, UnitId hq, bool force);
 // The same assault, as the isolated-unit and outward attacks call it.
 bool AIConcentratedAssaultEntry(Hex hex, UnitId hq, bool force);
 
-
 }  // namespace qv

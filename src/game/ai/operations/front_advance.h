@@ -14,4 +14,7 @@ bool AIConsolidateAroundHex(Hex hex, Hex centre, UnitId hq);
 // driver empties them between its phases.
 extern Array<Hex, 20> gFallbackTargetSlots;
 
+// Picks a line target for the HQ at the hex and fills the line toward it along a safe path; true when it did.
+bool AIPickLineTargetForHQ(Hex hex, UnitId hq);
+
 }  // namespace qv

@@ -17,5 +17,4 @@ bool AIPrepareHexAttackEntry(Hex hex, UnitId hq, int oddsMultiplier, bool force)
 // Thins the full stacks of the side to move around the hex, to make room for the units of a big attack.
 void ThinFullStacksNearHex(Hex hex);
 
-
 }  // namespace qv

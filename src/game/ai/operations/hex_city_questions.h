@@ -30,5 +30,7 @@ bool HasEnemyControlledLandNeighbour(Hex hex, Side side);
 // How much the hex matters to the side to move's line: 100 for each neighbour holding enemy units, 50 for each
 // holding its own, less 10 for an unfortified hex of its own out of enemy zones; 0 beside three enemy stacks.
 int HexLineScore(Hex hex);
+// Whether a dated row of the objective lists is to be used now.
+bool IsObjectiveRowActive(int row);
 
 }  // namespace qv

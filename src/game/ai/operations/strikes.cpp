@@ -112,6 +112,8 @@ class BuildUp {
     StrikeOtherNeighbours();
   }
 
+  bool StruckTarget() const { return struckTarget_; }
+
  private:
   int Threshold() const { return kStackFactor / divisor_; }
   int Ready(int kind) const { return HexReadyAttackStrength(staging_, kind); }
@@ -295,10 +297,12 @@ void AIAttackHexFromHexIfStronger(Hex target, Hex from, int /*mode*/, int battle
   FightWithStackOf(stack, from, target, side, static_cast<AttackKind>(battleKind));
 }
 
-void AIBuildUpAndStrikeHex(Hex staging, Hex target, UnitId lead) {
-  if (lead >= kUnitSlots || (gAIFrontAttackRunning && gGame.year <= 1942)) return;
-  if (HexHasUnitOfOBClass6(target) || ListSideCombatUnitsInHex(staging, OtherSide(gGame.side)) > 0) return;
-  BuildUp(staging, target, lead).Run();
+bool AIBuildUpAndStrikeHex(Hex staging, Hex target, UnitId lead) {
+  if (lead >= kUnitSlots || (gAIFrontAttackRunning && gGame.year <= 1942)) return false;
+  if (HexHasUnitOfOBClass6(target) || ListSideCombatUnitsInHex(staging, OtherSide(gGame.side)) > 0) return false;
+  BuildUp buildUp(staging, target, lead);
+  buildUp.Run();
+  return buildUp.StruckTarget();
 }
 
 int HexReachableAttackRatio(UnitId attacker, Hex hex, int battleKind) {

@@ -29,10 +29,14 @@ void RankAttackCandidates(int count, int mode);
 void AIAttackHexFromHexIfStronger(Hex target, Hex from, int mode, int battleKind);
 // Brings strong free units of the lead unit's front onto the staging hex next to the target and strikes from it at
 // the target and at the staging hex's other enemy neighbours.
-void AIBuildUpAndStrikeHex(Hex staging, Hex target, UnitId lead);
+bool AIBuildUpAndStrikeHex(Hex staging, Hex target, UnitId lead);
 // The attack strength that can reach the hex this turn, in percent of the value stacked on it.
 int HexReachableAttackRatio(UnitId attacker, Hex hex, int battleKind);
 // Whether the ready enemy units next to the hex outweigh the side's units on it by more than 2 to 1.
 bool IsHexOutgunnedByNeighbours(Hex hex, Side side);
+
+// Brings up to seven strong free units onto the staging hex and strikes the target and the staging hex's other enemy
+// neighbours when the odds allow; false when the target is not the enemy's or nothing could be brought.
+bool AIStageUnitsAndStrikeHex(Hex stage, Hex target, UnitId lead);
 
 }  // namespace qv
