@@ -4,7 +4,7 @@
 // HQ's units are reassigned; the front's
 // targets, ground and re-planning stay as they are, and no unit is readied for an attack.
 #include "game/ai/front/front_targets.h"
-#include "game/ai/front/replanning.h"
+#include "game/ai/front/re_planning.h"
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/operations/attack_odds.h"
 #include "game/ai/operations/attack_preparation.h"
@@ -23,7 +23,6 @@ namespace qv {
 
 Array<Hex, 20> gFallbackTargetSlots{};
 
-int CountQuietRailNeighbours(Hex /*hex*/, Side /*side*/, int /*mode*/) { return 1; }
 UnitId PullUnitFromReserveBox(Hex /*hex*/, UnitId /*hq*/, int /*kind*/) { return 0; }
 
 }  // namespace qv

@@ -28,10 +28,4 @@
 #include "game/ai/operations/unit_clean_ups.h"
 #include "game/ai/operations/unit_moves.h"
 
-namespace qv {
-
-bool HasOwnRailNeighbour(Hex /*hex*/, Side /*side*/) { return false; }
-CityId FindRailYardDepotCity(Hex /*hex*/, int /*minSize*/) { return 0; }
-int CountHqKind6Units(Side /*side*/) { return 0; }
-
-}  // namespace qv
+namespace qv {}  // namespace qv
