@@ -5,6 +5,7 @@
 #include "game/ai/core/hex_questions.h"
 #include "game/ai/core/turn_state.h"
 #include "game/ai/core/unit_questions.h"
+#include "game/ai/front/front_point_list.h"
 #include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
@@ -48,15 +49,6 @@ bool IsLand(Hex hex) { return !HexIsWater(hex); }
 bool IsOnLimitsEdge(Hex hex) {
   const MapLimits& limits = gGame.mapLimits;
   return hex.x == limits.west || hex.x == limits.east - 1 || hex.y == limits.north || hex.y == limits.south - 1;
-}
-
-bool IsNeutralOrUnusable(Hex hex) {
-  if (!IsPlayableCell(hex) || gHexes[hex].unusable) return true;
-  return IsLand(hex) && !IsPlayingSide(HexOwner(hex));
-}
-
-bool BordersNeutralOrUnusableHex(Hex hex) {
-  return AnyHexside(hex, [](const Hexside& edge) { return IsNeutralOrUnusable(edge.to); });
 }
 
 bool HasLandNeighbour(Hex hex) { return HasAdjacentLandHex(hex); }
