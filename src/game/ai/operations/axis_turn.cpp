@@ -14,7 +14,6 @@
 #include "game/ai/operations/axis_depots.h"
 #include "game/ai/operations/axis_group_operations.h"
 #include "game/ai/operations/command_chain.h"
-#include "game/ai/operations/command_upkeep.h"
 #include "game/ai/operations/dated_army_orders.h"
 #include "game/ai/operations/defence_line.h"
 #include "game/ai/operations/exposed_evacuation.h"
@@ -54,13 +53,6 @@ constexpr Side kAxis = kSideAxis;
 constexpr int kAzovScenario = 104;
 constexpr int kScriptedOpeningScenario = 108;
 constexpr int kScriptedOpeningTurns = 6;
-
-// The air bases' support and the move points that the side's units start the turn with.
-void RestoreMoves() {
-  EnableAutoSupportForAirBases(kAxis);
-  RestoreAxisMoveAllowances();
-  BoostMoveAllowanceBehindLine();
-}
 
 void RefreshStrengthsAndInfluence() {
   ComputeAIUnitStrengths();
@@ -196,7 +188,6 @@ void Tail() {
   MergeWeakUnitsInHex();
   TrimRomanianHQs();
   AxisOrganizeOKHDefence();
-  MoveFrontHqsToCities();
   MoveHQsToDepotCities(kAxis);
   DisbandStrandedType20Units(kAxis);
   ShareTrucksWithActiveFronts();
@@ -208,9 +199,7 @@ void Tail() {
 void RunAxisAI() {
   const ProgressPanel progress;
   DisbandLateWarAxisUnits();
-  SetComputerSideLevels();
   BeginAITurn(kAxis, u"Starting Axis AI");
-  RestoreMoves();
   SetUpForces();
   RefreshAIPlanA(0);
   ScriptedMoves();

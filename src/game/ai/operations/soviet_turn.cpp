@@ -16,7 +16,6 @@
 #include "game/ai/operations/assault_fronts.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/black_sea_landing.h"
-#include "game/ai/operations/command_upkeep.h"
 #include "game/ai/operations/defence_line.h"
 #include "game/ai/operations/empty_hex_grabs.h"
 #include "game/ai/operations/exposed_evacuation.h"
@@ -48,14 +47,6 @@ namespace {
 constexpr Side kSoviet = kSideSoviet;
 // The scenario whose Soviet side always plays the driver's own list.
 constexpr int kOwnListScenario = 106;
-
-// The air bases' support, the units still loaded, and the move points that the side's units start the turn with.
-void RestoreMoves() {
-  EnableAutoSupportForAirBases(kSoviet);
-  UnloadSovietUnits();
-  RestoreSovietMoveAllowances();
-  BoostMoveAllowanceBehindLine();
-}
 
 void ExamineStartingPositions() {
   AnnounceAIPhase(1, u"Soviets examine starting positions", 3);
@@ -145,7 +136,6 @@ void Tail() {
   AnnounceAIPhase(62, u"Evacuate Exposed Air Bases", 80);
   EvacuateExposedAirBases();
   DisbandSpentUnits();
-  MoveFrontHqsToCities();
   MoveHQsToDepotCities(kSoviet);
   RepairDepotsNearFront(kSoviet);
   SetStrategicMoveFractions(kSoviet);
@@ -155,17 +145,16 @@ void Tail() {
 
 void RunSovietAI() {
   const ProgressPanel progress;
-  SetComputerSideLevels();
   BeginAITurn(kSoviet, u"Starting Soviet AI");
-  RestoreMoves();
   ExamineStartingPositions();
   BuildForces();
   RefreshAIPlanB(0);
-  SplitFrontSectorsToArmies();
   if (gGame.turn == 1) {
     AnnounceAIPhase(2, u"Soviet Unit Moves", 6);
     PlayRecordedScriptOnce();
   }
+  // The fronts that the re-planning made give their sectors to free armies.
+  SplitFrontSectorsToArmies();
   if (gGame.scenarioAiId == kOwnListScenario) {
     RunSovietOwnPhases();
   } else if (gAIPosture >= 1) {
