@@ -23,7 +23,6 @@
 #include "game/ai/operations/path_push.h"
 #include "game/ai/operations/port_services.h"
 #include "game/ai/operations/reaction_attacks.h"
-#include "game/ai/operations/reserve_box.h"
 #include "game/ai/operations/turn_set_ups.h"
 #include "game/ai/operations/unit_clean_ups.h"
 #include "game/ai/operations/unit_moves.h"

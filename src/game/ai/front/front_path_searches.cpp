@@ -7,6 +7,7 @@
 #include "game/ai/core/unit_questions.h"
 #include "game/ai/front/front_point_list.h"
 #include "game/ai/front/front_records.h"
+#include "game/ai/front/reach_searches.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
 #include "game/ai/operations/hex_city_questions.h"
@@ -27,6 +28,9 @@
 #include "game/state/run_flags.h"
 
 namespace qv {
+
+MapGrid<AIMoveFloodCell> gAIMoveFlood;
+
 namespace {
 
 constexpr int kTraceBudget = 1'000'000;
@@ -166,6 +170,15 @@ bool FitsReachKind(UnitId id, ReachKind kind) {
   return unit.motorized == 0 || UnitObType(id) == kToeTypeCavalry;
 }
 
+std::int32_t& ReachOfKind(Hex hex, ReachKind kind) {
+  AIMoveFloodCell& cell = gAIMoveFlood[hex];
+  return kind == ReachKind::Motorized ? cell.motorized : cell.foot;
+}
+
+void ClearReachOfKind(ReachKind kind) {
+  for (AIMoveFloodCell& cell : gAIMoveFlood) (kind == ReachKind::Motorized ? cell.motorized : cell.foot) = 0;
+}
+
 // The strength that the side's units on a newly reached hex bring, `reach` being the budget spent to get there.
 int CountUnitsReaching(Hex hex, int reach, ReachKind kind, Side side) {
   hexUnitList_s units;
@@ -222,6 +235,8 @@ int TraceFrontLinePath(Hex start, Hex goal, HexPath* path) {
 int SumReachableStrengthAtHex(Hex hex, ReachKind kind) {
   const Side side = gGame.side;
   int sum = 0;
+  ClearReachOfKind(kind);
+  ReachOfKind(hex, kind) = kTraceBudget - kReachBudget;
   BestFirstSearch search(hex, kNoTarget, kReachBudget, {.longestList = kReachListLimit});
   search.Run([&](const Hexside& step) {
     if (ClosesReach(step, hex, side)) return kClosedStep;
@@ -232,8 +247,10 @@ int SumReachableStrengthAtHex(Hex hex, ReachKind kind) {
       cost = kReachStepScale * points;
     }
     const int left = gSearchGrid.Budget(step.from) - cost;
-    if (left > 0 && left > gSearchGrid.Budget(step.to))
+    if (left > 0 && left > gSearchGrid.Budget(step.to)) {
+      ReachOfKind(step.to, kind) = kTraceBudget - left;
       sum += CountUnitsReaching(step.to, kTraceBudget - left, kind, side);
+    }
     return cost;
   });
   return sum;

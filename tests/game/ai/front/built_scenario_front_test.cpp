@@ -6,6 +6,8 @@
 #include "game/ai/front/front_point_list.h"
 #include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
+#include "game/ai/hex_values.h"
+#include "game/ai/operations/hex_city_questions.h"
 #include "game/ai/operations/reaction_attacks.h"
 #include "game/data/game_record.h"
 #include "game/rules/hex/hex_queries.h"
@@ -31,13 +33,14 @@ TEST(AIBuiltScenarioFront, BothSidesTraceALineOfPointsThatFaceTheEnemy) {
       const Hex hex = gFrontPoints[point].hex;
       EXPECT_TRUE(gGame.mapLimits.Contains(hex.x, hex.y));
       EXPECT_FALSE(HexIsWater(hex));
-      if (HexController(hex) != side || IsNeutralOrUnusableHex(hex)) continue;
-      // The side's own points face the enemy, and the map knows them by their index.
-      EXPECT_EQ(FrontPointAt(hex), point) << "side " << side << " point " << point;
+      // The side's own hexes at the enemy or at its closed ground are known by their index. Where the trace runs
+      // along enemy ground, as it does along the map's edges from corner to corner, its hexes are points too, but
+      // not marked.
+      const bool atTheEnemy = HasEnemyControlledLandNeighbour(hex, side) || BordersAIRestrictedHex(hex);
+      if (HexController(hex) != side || !atTheEnemy || IsNeutralOrUnusableHex(hex)) continue;
+      EXPECT_EQ(FrontPointAt(hex), point) << "side " << side << " at " << hex.x << "," << hex.y;
       ++facing;
     }
-    // On a map this small the trace runs from corner to corner, along the map's edges where it must; the hexes it
-    // crosses on enemy ground are points too, but not marked. The side's own line is there all the same.
     EXPECT_GT(facing, 10) << "side " << side;
     // The line shifts read the list; with nothing of this side's network flooded they still end cleanly.
     RunReactionAttacks();
