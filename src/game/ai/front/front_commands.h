@@ -14,8 +14,8 @@ int CountAllFrontSubHqs(Side side);
 void ReattachUnitsToFrontHQ(int front);
 // Shares the front's stretch of points among its sub-HQs in slot order, writing each point's sub-HQ.
 void SplitFrontSegmentAmongHqs(int front);
-// Places the HQ of every active front, and the HQs in its slots, behind its points, spread along its stretch; units
-// loaded for a strategic move (loaded 2) stay where they are.
+// Places the HQ of every active front, and the HQs in its slots, behind their stretches of its points; units loaded
+// for a strategic move (loaded 2) stay where they are.
 void PlaceFrontHqUnits();
 // Aims each Soviet front at the first of its objective cities beyond those it holds, and records its HQ.
 void AssignSovietFrontObjectives();

@@ -441,19 +441,40 @@ int FindFrontPointNear(Hex hex, UnitId hq) {
   });
 }
 
-int FindFrontPointForUnit(UnitId id) {
+FrontPointFinder::FrontPointFinder() {
+  for (int x = 0; x < kMapColumns; ++x) {
+    for (int y = 0; y < kMapRows; ++y) {
+      if (const int point = PointOnHex({x, y}); IsPoint(point)) hexes_.push_back({{x, y}, point});
+    }
+  }
+}
+
+// The search goes out ring by ring, each ring a box two columns wide a step that covers the inner ones again, and
+// takes the first hex, column by column, whose point's HQ is fewer than the ring plus 6 hexes from the unit. So a hex
+// counts from the ring whose box first holds it, or from the one that its HQ's distance asks for if that is later;
+// the answer is the earliest such hex of the smallest such ring.
+int FrontPointFinder::ForUnit(UnitId id) const {
+  constexpr int kLastRing = 99;
   const unit_s& unit = gUnits[id];
   const UnitId frontHq = unit.front > 0 ? gGame.frontHq.get(unit.player).get(unit.front) : 0;
-  return SearchRings(unit.hex(), 99, [&](Hex at, int ring) {
-    if (!gHexes.contains(at)) return -1;
-    const int point = PointOnHex(at);
-    if (!IsPoint(point) || HexController(at) != unit.player) return -1;
-    const FrontPoint& entry = LinePoint(point);
+  int best = -1;
+  int bestRing = kLastRing + 1;
+  for (const PointHex& at : hexes_) {
+    if (HexController(at.hex) != unit.player) continue;
+    const FrontPoint& entry = LinePoint(at.point);
     const UnitId hq = entry.hqs[1] > 0 ? entry.hqs[1] : entry.hqs[0];
-    if (hq <= 0 || gUnits[hq].nat != unit.nat || (frontHq != 0 && entry.hqs[0] != frontHq)) return -1;
-    return DistanceUnitToUnit(id, hq) < ring + 6 ? point : -1;
-  });
+    if (hq <= 0 || gUnits[hq].nat != unit.nat || (frontHq != 0 && entry.hqs[0] != frontHq)) continue;
+    const int boxRing = std::max((std::abs(at.hex.x - unit.x) + 1) / 2, std::abs(at.hex.y - unit.y));
+    const int ring = std::max({boxRing, DistanceUnitToUnit(id, hq) - 5, 1});
+    if (ring < bestRing) {
+      best = at.point;
+      bestRing = ring;
+    }
+  }
+  return best;
 }
+
+int FindFrontPointForUnit(UnitId id) { return FrontPointFinder().ForUnit(id); }
 
 int FindFrontPointByInfluence(Hex hex, UnitId hq, int threshold, int radius) {
   if (hex.x < kEdgeOfSearch || hex.y < kEdgeOfSearch) return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/hex.h"
 #include "game/data/ids.h"
@@ -33,8 +34,6 @@ int FrontRunEnd(int front);
 int SetFrontTargetPoint(int front);
 // How well an attack from the hex would go; 0 when no neighbour is worth attacking.
 std::int32_t FrontPointAttackScore(Hex hex);
-// Whether the historical plan lets the front of the point attack there.
-
 // The front (1 to 29) whose contact hex is nearest the point; 0 when none.
 int NearestFrontTargetHex(int point);
 // The nearest point of the line to the hex that the side holds next to the enemy, of the HQ's when that is set; 0
@@ -42,6 +41,19 @@ int NearestFrontTargetHex(int point);
 int FindFrontPointNear(Hex hex, UnitId hq);
 // The nearest point whose HQ is near the unit and of its nation (and of its front's HQ); -1 when none.
 int FindFrontPointForUnit(UnitId unit);
+// The same for many units, reading the point grid once: it must not change while the finder is in use.
+class FrontPointFinder {
+ public:
+  FrontPointFinder();
+  int ForUnit(UnitId unit) const;
+
+ private:
+  struct PointHex {
+    Hex hex;
+    int point;
+  };
+  std::vector<PointHex> hexes_;
+};
 // Aims the front at the first city of its objectives beyond the last one it holds.
 void SetFrontObjectiveTarget(int front);
 // Aims the front at the point of its run from which an attack would go best.
@@ -56,9 +68,7 @@ int FindFrontPointWithRoom(Hex hex, UnitId hq, int limit);
 // Early in odd months, sends the front's units that are far from where its last advance stopped back there when
 // they outweigh those near it; true when it did.
 bool ConcentrateFrontOnStopHex(int front);
+// Whether the historical plan lets the front of the point attack there.
 bool IsFrontPointAttackAllowed(int point);
-
-// Places each active front's HQ and the HQs of its slots along the front's points.
-void PlaceFrontHqUnits();
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "game/ai/core/influence_maps.h"
 #include "game/ai/core/turn_state.h"
+#include "game/ai/front/front_commands.h"
 #include "game/ai/front/front_point_list.h"
 #include "game/ai/front/front_records.h"
 #include "game/ai/front/front_segments.h"

@@ -141,6 +141,7 @@ bool IsShiftableLineHex(Hex hex, Side side) {
 }
 
 struct WeakestPoint {
+  int point = 0;
   Hex hex;
   int value = kNoValue;
 };
@@ -153,6 +154,7 @@ WeakestPoint FindWeakestPoint(Side side) {
     if (!HexAdjacentToEnemyHex(hex, side) && !BordersAIRestrictedHex(hex)) continue;
     const int value = LineShiftValue(hex, side);
     if (value >= weakest.value) continue;
+    weakest.point = point;
     weakest.hex = hex;
     // An empty point is the weakest there can be.
     if (CombatUnitsOf(hex, side) < 1) {
@@ -180,9 +182,9 @@ Hex FindDonorPoint(Side side, int threshold, Qualifies qualifies) {
 
 bool IsSet(Hex hex) { return hex.x > 0 && hex.y > 0; }
 
-void PutUnderPointHq(UnitId unit, Hex hex) {
-  const int point = FrontPointAt(hex);
-  if (point > 0 && gFrontPoints[point].hqs[0] > 0) SetUnitHq(unit, gFrontPoints[point].hqs[0]);
+// The unit that came to the weakest point serves the HQ of that point's entry in the list.
+void PutUnderPointHq(UnitId unit, const WeakestPoint& weakest) {
+  if (const UnitId hq = gFrontPoints[weakest.point].hqs[0]; hq > 0) SetUnitHq(unit, hq);
 }
 
 }  // namespace
@@ -203,7 +205,7 @@ void RunAxisLineShift() {
     if (unit <= 0) return;
     AIPullUnitsOutOfHex(weakest.hex, kSideSoviet, 0);
     AIRelocateUnit(unit, weakest.hex, true);
-    PutUnderPointHq(unit, weakest.hex);
+    PutUnderPointHq(unit, weakest);
     if (UnitSizeValue(unit) > 8 && weakest.value < 1 && gAIPosture < 2) AIBreakDownDivision(unit);
   }
 }
@@ -222,7 +224,7 @@ void RunSovietLineShift() {
     if (unit <= 0) return;
     AIPullUnitsOutOfHex(weakest.hex, kSideSoviet, 0);
     AIRelocateUnit(unit, weakest.hex, false);
-    PutUnderPointHq(unit, weakest.hex);
+    PutUnderPointHq(unit, weakest);
   }
 }
 

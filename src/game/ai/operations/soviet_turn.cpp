@@ -11,6 +11,7 @@
 #include "game/ai/forces/soviet_rifle_units.h"
 #include "game/ai/forces/soviet_support.h"
 #include "game/ai/forces/weak_units.h"
+#include "game/ai/front/front_targets.h"
 #include "game/ai/front/re_planning.h"
 #include "game/ai/operations/assault_fronts.h"
 #include "game/ai/operations/attack_execution.h"
@@ -83,6 +84,7 @@ void Lines(int percent) {
   EvacuateExposedCityUnits();
   RefreshAIPlanB(0);
   AnnounceAIPhase(42, u"Form Reserve Line", percent + 8);
+  RunSovietLineShift();
   BuildReserveLine();
   RunSovietRefitCycle();
   AnnounceAIPhase(44, u"Secure HQ Units", percent + 14);
@@ -95,12 +97,14 @@ void RunSovietOwnPhases() {
   SetCityPriorities(kSoviet);
   AnnounceAIPhase(7, u"Soviet Army Strategic Moves", 12);
   MoveReserves(kSoviet);
+  SplitFrontSectorsToArmies();
   AnnounceAIPhase(8, u"Soviets move isolated units", 16);
   MoveIsolatedUnits(kSoviet);
   RunSovietRefitCycle();
   RefreshAIPlanB(0);
   AnnounceAIPhase(10, u"Organize Soviet Fronts", 22);
   RunSovietBlackSeaLanding();
+  PrepareHoldFrontUnits();
   AnnounceAIPhase(12, u"Soviet Reaction Attacks", 26);
   RunReactionAttacks();
   AnnounceAIPhase(14, u"Assault Enemy Weak Points", 30);
@@ -148,6 +152,8 @@ void RunSovietAI() {
     AnnounceAIPhase(2, u"Soviet Unit Moves", 6);
     PlayRecordedScriptOnce();
   }
+  // The fronts that the re-planning made give their sectors to free armies.
+  SplitFrontSectorsToArmies();
   if (gGame.scenarioAiId == kOwnListScenario) {
     RunSovietOwnPhases();
   } else if (gAIPosture >= 1) {

@@ -1,7 +1,11 @@
 #include "game/ai/front/front_commands.h"
 
 #include "game/ai/front/front_records.h"
+#include "game/data/city.h"
 #include "game/data/unit.h"
+#include "game/rules/hex/enemy_contact.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/supply/supply_trace.h"
 #include "support/game_fixture.h"
 
 namespace qv {
@@ -52,6 +56,32 @@ TEST_F(AIFrontCommandsTest, TheStretchIsSharedAmongTheSlotsInOrder) {
   for (int point = 1; point <= 3; ++point) EXPECT_EQ(gFrontPoints[point].hqs[1], first);
   for (int point = 4; point <= 6; ++point) EXPECT_EQ(gFrontPoints[point].hqs[1], second);
   EXPECT_EQ(gFrontPoints[7].hqs[1], 0);
+}
+
+TEST_F(AIFrontCommandsTest, TheFrontHqGoesToADepotCityAndASubHqBehindItsOwnSector) {
+  gGame.side = kSideAxis;
+  AddLand({131, 100}, {160, 130}, kSideSoviet);
+  for (int x = 100; x <= 130; ++x) {
+    for (int y = 100; y <= 130; ++y) gSupplyTrace(x, y) = 3000;
+  }
+  const CityId depot = AddCity("Vitebsk", {125, 104}, kSideAxis);
+  gCities[depot].depot = 1;
+  const UnitId corps = Corps("V Corps", {105, 125});
+  for (int k = 1; k <= 10; ++k) {
+    gFrontPoints[k].hex = {130, 100 + k};
+    gFrontPoints[k].hqs[0] = army_;
+    if (k >= 6) gFrontPoints[k].hqs[1] = corps;
+  }
+  gFrontPointCount = 11;
+  gFrontRecords[1].active = 1;
+  gFrontRecords[1].hqSlots[0] = corps;
+  PlaceFrontHqUnits();
+  EXPECT_EQ(gUnits[army_].hex(), (Hex{125, 104}));
+  // Behind the middle of points 6 to 10, off the line and out of the enemy's reach.
+  const Hex placed = gUnits[corps].hex();
+  EXPECT_LE(MapHexSteps(placed, {130, 108}), 5);
+  EXPECT_LT(placed.x, 129);
+  EXPECT_FALSE(HexAdjacentToEnemyHex(placed, kSideAxis));
 }
 
 }  // namespace

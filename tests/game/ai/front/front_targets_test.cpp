@@ -41,6 +41,31 @@ class AIFrontTargetsTest : public GameTest {
   }
 };
 
+TEST_F(AIFrontTargetsTest, AUnitFindsThePointOfTheSmallestRingThatItsHqsDistanceAllows) {
+  const UnitId corps = AddHq("V Corps", kSideAxis, {110, 110}, kHqCorps);
+  const UnitId far = AddHq("IX Corps", kSideAxis, {128, 110}, kHqCorps);
+  const UnitId near = AddHq("XX Corps", kSideAxis, {111, 111}, kHqCorps);
+  const auto point = [](int k, Hex hex, UnitId hq) {
+    gFrontPoints[k].hex = hex;
+    gFrontPoints[k].hqs[0] = hq;
+    gAITargetGrid(hex.x, hex.y) = static_cast<std::int16_t>(k);
+  };
+  // In the first ring, but its HQ is 18 hexes off: it counts only from ring 13.
+  point(1, {112, 110}, far);
+  // Both in ring 4 with a near HQ; the earlier column is searched first.
+  point(2, {118, 110}, near);
+  point(3, {110, 114}, near);
+  gFrontPointCount = 4;
+  EXPECT_EQ(FindFrontPointForUnit(corps), 3);
+  gAITargetGrid(110, 114) = 0;
+  EXPECT_EQ(FindFrontPointForUnit(corps), 2);
+  gAITargetGrid(118, 110) = 0;
+  EXPECT_EQ(FindFrontPointForUnit(corps), 1);
+  // A point whose HQ is of another nation never serves.
+  gUnits[far].nat = kNationRumania;
+  EXPECT_EQ(FindFrontPointForUnit(corps), -1);
+}
+
 TEST_F(AIFrontTargetsTest, NoSearchNearTheMapEdge) {
   AddPoints(5);
   EXPECT_EQ(FindFrontPointNear({49, 200}, 0), 0);

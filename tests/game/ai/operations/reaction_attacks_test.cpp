@@ -78,6 +78,30 @@ TEST_F(AIReactionAttacksTest, TheSovietLineShiftWaitsForALevelAboveAHundred) {
   EXPECT_EQ(gUnits[id].hex(), (Hex{131, 104}));
 }
 
+TEST_F(AIReactionAttacksTest, TheLineShiftPutsTheUnitUnderTheHqOfTheWeakestEntry) {
+  gGame.side = kSideSoviet;
+  gGame.options[kSideSoviet].moraleLevel = 101;
+  const UnitId front = AddHq("Western Front", kSideSoviet, {150, 120}, kHqArmyGroup);
+  // The empty point's entry names the HQ, though the point grid does not lead to it there.
+  gFrontPoints[1].hex = {131, 101};
+  gFrontPoints[1].hqs[0] = front;
+  gFrontPoints[2].hex = {136, 104};
+  gAITargetGrid(136, 104) = 2;
+  gFrontPointCount = 3;
+  const UnitId first = AddDivision(kSideSoviet, {136, 104});
+  const UnitId second = AddDivision(kSideSoviet, {136, 104});
+  gAIUnitTable[first].byTerrainClass = {50, 50, 50};
+  gAIUnitTable[second].byTerrainClass = {60, 60, 60};
+  for (const UnitId id : {first, second}) gUnits[id].move = gUnits[id].cur = 10;
+  gAINetworkGrid(136, 104) = 5000;
+  RunSovietLineShift();
+  const UnitId moved = gUnits[first].hex() == (Hex{131, 101}) ? first : second;
+  EXPECT_EQ(gUnits[moved].hex(), (Hex{131, 101}));
+  EXPECT_EQ(gUnits[moved].hhq, front);
+  gAIUnitTable[first] = {};
+  gAIUnitTable[second] = {};
+}
+
 TEST_F(AIReactionAttacksTest, EmptyRunsAreNotFilledAtALowPostureOrInTheFirstWinter) {
   AddPoints(6);
   const UnitId army = AddHq("9th Army", kSideAxis, {110, 110}, kHqArmy);
