@@ -52,13 +52,16 @@ TEST_F(ReserveLineTest, AnEmptyPointIsFilledFirst) {
 }
 
 TEST_F(ReserveLineTest, AThreatenedPointGetsAReserveTwoHexesBehindIt) {
-  AddDivision(kSideAxis, point, corps);
+  // The defence line, which runs first, leaves the point's own unit tasked; the pickers pass such a unit over.
+  const UnitId holder = AddDivision(kSideAxis, point, corps);
+  SetAIUnitStatus(holder, UnitStatus::AiTasked);
   const UnitId division = AddDivision(kSideAxis, {112, 120}, corps);
   gFrontPointCount = 2;
   BuildReserveLine();
   EXPECT_EQ(MapHexSteps(gUnits[division].hex(), point), 2);
   EXPECT_EQ(AIUnitStatus(division), UnitStatus::Reserve);
   EXPECT_EQ(gUnits[division].hhq, corps);
+  EXPECT_EQ(gUnits[holder].hex(), point);
 }
 
 }  // namespace
