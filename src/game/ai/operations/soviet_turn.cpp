@@ -107,6 +107,7 @@ void RunSovietOwnPhases() {
   AssaultEnemyWeakPoints();
   GrabEmptyHexes(kSoviet, -1);
   OrganizeSovietCityFronts();
+  PullSovietUnitsBackToLine();
   ReinforceKeyCities();
   AnnounceAIPhase(28, u"Move Security Units", 36);
   MoveSecurityUnits();
