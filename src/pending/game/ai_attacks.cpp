@@ -1,6 +1,6 @@
 // Stands in for what the computer's attacks ask of the planners that are not built yet: no odds are found, no hex
 // is defended, no siege, assault or prepared attack is made, no distant unit is picked, nobody steps along a cost
-// path or is found near a front point, no line target is kept, no quiet rail is found and no
+// path or is found near a front point, no line target is kept and no
 // HQ's units are reassigned; the front's
 // targets, ground and re-planning stay as they are, and no unit is readied for an attack.
 #include "game/ai/front/front_targets.h"
@@ -13,14 +13,11 @@
 #include "game/ai/operations/front_point_consolidation.h"
 #include "game/ai/operations/hex_attack.h"
 #include "game/ai/operations/hq_assignment.h"
-#include "game/ai/operations/odds_rail_placement.h"
 #include "game/ai/operations/siege_operations.h"
 #include "game/ai/operations/weak_point_pincers.h"
 
 namespace qv {
 
 Array<Hex, 20> gFallbackTargetSlots{};
-
-int CountQuietRailNeighbours(Hex /*hex*/, Side /*side*/, int /*mode*/) { return 1; }
 
 }  // namespace qv

@@ -42,11 +42,5 @@
 namespace qv {
 
 void RunAxisArmyObjectiveChains() {}
-int CityRailYardDamage(CityId /*city*/) { return 0; }
-int CityRailYardSize(CityId /*city*/) { return 0; }
-
-void OrganizeAIAirCommands(Side /*side*/) {}
-void RunAIAirTurn() {}
-void WriteGroundSupportAirReport() {}
 
 }  // namespace qv

@@ -26,7 +26,6 @@
 namespace qv {
 
 bool IsObjectiveRowActive(int /*row*/) { return false; }
-bool HasUnheldSeaNeighbour(Hex /*hex*/, Side /*side*/) { return false; }
 void AttachNamedUnitsToFront(int /*row*/, int /*front*/, UnitId /*hq*/, Side /*side*/) {}
 void HistoricalCommandTable1941A() {}
 void HistoricalCommandTable1941B() {}

@@ -18,6 +18,5 @@ namespace qv {
 
 MapGrid<AIMoveFloodCell> gAIMoveFlood;
 int SumReachableStrengthAtHex(Hex /*hex*/, bool /*motorized*/) { return 0; }
-UnitId FindAirBaseNear(Hex /*hex*/, Side /*side*/, int /*radius*/, bool /*transport*/) { return 0; }
 
 }  // namespace qv
