@@ -9,6 +9,7 @@
 #include "game/ai/forces/weak_units.h"
 #include "game/ai/front/front_line.h"
 #include "game/ai/front/re_planning.h"
+#include "game/ai/front/route_ratings.h"
 #include "game/ai/operations/army_objective_chains.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/axis_depots.h"
@@ -134,6 +135,9 @@ void Lines() {
   BuildDefenseLine();
   GarrisonFerryHexBanks(kAxis);
   RefreshAIPlanA(0);
+  // The re-planning pass leaves the network flood of its own searches; the reserve line holds only the points that
+  // the network reaches from the safest city, as the defence line found it.
+  FloodFromSafestSourceCity(kAxis);
   AnnounceAIPhase(20, u"Build Axis Reserve Line", 60);
   BuildReserveLine();
   AxisManFrontPoints(false);
