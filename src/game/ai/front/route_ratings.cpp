@@ -11,7 +11,7 @@
 #include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
 #include "game/ai/operations/hex_city_questions.h"
-#include "game/ai/operations/placement_helpers.h"
+#include "game/ai/operations/unit_placement.h"
 #include "game/ai/placement.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"

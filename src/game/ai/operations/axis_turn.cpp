@@ -5,15 +5,17 @@
 #include "game/ai/forces/axis_support.h"
 #include "game/ai/forces/city_air_defence.h"
 #include "game/ai/forces/hq_support.h"
-#include "game/ai/forces/refit_and_reserves.h"
+#include "game/ai/forces/refit_cycle.h"
 #include "game/ai/forces/weak_units.h"
 #include "game/ai/front/front_line.h"
 #include "game/ai/front/re_planning.h"
+#include "game/ai/front/route_ratings.h"
 #include "game/ai/operations/army_objective_chains.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/axis_army_orders.h"
 #include "game/ai/operations/axis_depots.h"
 #include "game/ai/operations/axis_group_operations.h"
+#include "game/ai/operations/city_fronts.h"
 #include "game/ai/operations/command_chain.h"
 #include "game/ai/operations/defence_line.h"
 #include "game/ai/operations/exposed_evacuation.h"
@@ -24,18 +26,17 @@
 #include "game/ai/operations/hq_security.h"
 #include "game/ai/operations/isolated_units.h"
 #include "game/ai/operations/opening_moves.h"
-#include "game/ai/operations/placement_helpers.h"
 #include "game/ai/operations/reaction_attacks.h"
 #include "game/ai/operations/reserve_line.h"
 #include "game/ai/operations/scripted_holds.h"
 #include "game/ai/operations/security_units.h"
 #include "game/ai/operations/siege_operations.h"
-#include "game/ai/operations/soviet_city_fronts.h"
 #include "game/ai/operations/soviet_sub_driver.h"
 #include "game/ai/operations/turn_drivers.h"
 #include "game/ai/operations/turn_progress.h"
 #include "game/ai/operations/turn_set_ups.h"
 #include "game/ai/operations/unit_clean_ups.h"
+#include "game/ai/operations/unit_placement.h"
 #include "game/ai/operations/weak_point_assaults.h"
 #include "game/ai/unit_values.h"
 #include "game/data/dates.h"
@@ -135,6 +136,9 @@ void Lines() {
   BuildDefenseLine();
   GarrisonFerryHexBanks(kAxis);
   RefreshAIPlanA(0);
+  // The re-planning pass leaves the network flood of its own searches; the reserve line holds only the points that
+  // the network reaches from the safest city, as the defence line found it.
+  FloodFromSafestSourceCity(kAxis);
   AnnounceAIPhase(20, u"Build Axis Reserve Line", 60);
   BuildReserveLine();
   AxisManFrontPoints(false);

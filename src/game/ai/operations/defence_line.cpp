@@ -40,18 +40,12 @@ constexpr int kNorthOfTheSouth = 141;
 constexpr ReserveKind kLockedHqReserve = ReserveKind::Foot;
 constexpr int kShareOfFreshGermans = 50;
 
-int EnemyInfluence(Hex hex) { return LineEnemyInfluence(hex); }
-int InfluenceLevel(Hex hex) { return LineInfluenceLevel(hex); }
-int WeatherZone(Hex hex) { return LineWeatherZone(hex); }
-int Defence(Hex hex) { return LineHexDefence(hex); }
-LinePoint PointAt(int index) { return LinePointAt(index); }
-
 int LineLevel(Hex hex) {
-  const int zone = WeatherZone(hex) + 1;
-  return zone * zone * InfluenceLevel(hex) * 2 / Defence(hex) + 1;
+  const int zone = LineWeatherZone(hex) + 1;
+  return zone * zone * LineInfluenceLevel(hex) * 2 / LineHexDefence(hex) + 1;
 }
 
-int PointNeed(Hex hex) { return InfluenceLevel(hex) * (2 * WeatherZone(hex) + 2) / Defence(hex) + 1; }
+int PointNeed(Hex hex) { return LineInfluenceLevel(hex) * (2 * LineWeatherZone(hex) + 2) / LineHexDefence(hex) + 1; }
 
 int HighestLineLevel() {
   int level = 0;
@@ -63,14 +57,14 @@ int HighestLineLevel() {
 }
 
 bool IsOutsideTheLine(Hex hex, Side side) {
-  return IsSouthernLineBox(hex) || gAINetworkGrid.get(hex) < 1 || IsInAIExcludedBox(hex) || EnemyInfluence(hex) == 0 ||
-         IsKurlandBeforeItFalls(hex, side);
+  return IsSouthernLineBox(hex) || gAINetworkGrid.get(hex) < 1 || IsInAIExcludedBox(hex) ||
+         LineEnemyInfluence(hex) == 0 || IsKurlandBeforeItFalls(hex, side);
 }
 
 bool IsPassedInPass(const LinePoint& point, Side side, int level, int pass) {
   const Hex hex = point.hex;
   if (IsSouthernLineBox(hex) || point.hq < 1 || gAINetworkGrid.get(hex) < 1 || IsInAIExcludedBox(hex)) return true;
-  if (EnemyInfluence(hex) == 0 || IsKurlandBeforeItFalls(hex, side) || PointNeed(hex) != level) return true;
+  if (LineEnemyInfluence(hex) == 0 || IsKurlandBeforeItFalls(hex, side) || PointNeed(hex) != level) return true;
   if (HexIsWater(hex) || HexController(hex) != side) return true;
   if (!HexAdjacentToEnemyHex(hex, side) && !BordersAIRestrictedHex(hex)) return true;
   return ListCombatUnitsInHex(hex) >= pass;
@@ -80,8 +74,8 @@ UnitId FindUnitForPass(const LinePoint& point, Side side) {
   UnitId unit = PickNearestUnitForLineHex(point.hex, FrontOfHq(point.hq));
   if (unit < 1 && (side == kSideAxis || point.hex.y >= kNorthOfTheSouth)) SendFreeUnitOnItsWay(point.hex, 9);
   if (unit < 1) {
-    unit = EnemyInfluence(point.hex) == 0 ? PickReserveUnitForHex(point.hex, 0, 3, false)
-                                          : PickLineUnitForHex(point.hex, 9, point.hq);
+    unit = LineEnemyInfluence(point.hex) == 0 ? PickReserveUnitForHex(point.hex, 0, 3, false)
+                                              : PickLineUnitForHex(point.hex, 9, point.hq);
   }
   if (const UnitId kept = KeepOrReplaceLineUnit(unit, point.hex, point.hq)) return kept;
   if (const UnitId sent = SendFirstLineUnit(point.hex, {{point.hq, 9}})) return sent;
@@ -108,7 +102,7 @@ void RunPass(int pass, int highest, Side side) {
   const bool forwards = gGame.turn % 2 == 1;
   for (int level = highest; level >= 1; --level) {
     for (int step = 0; step <= gFrontPointCount; ++step) {
-      const LinePoint point = PointAt(PointIndex(step, forwards));
+      const LinePoint point = LinePointAt(PointIndex(step, forwards));
       AIPullUnitsOutOfHex(point.hex, side, 0);
       if (!IsPassedInPass(point, side, level, pass)) ManPointInPass(point, side);
     }
@@ -161,7 +155,7 @@ void HoldSweptPoint(UnitId unit, const LinePoint& point, Side side, int need) {
   PutUnitOnLineHex(unit, point.hex);
   SetAIUnitStatus(unit, UnitStatus::AiTasked);
   if (gUnits[unit].player == kSideAxis &&
-      Defence(point.hex) * need < HexHeldDefenceStrength(point.hex, side, true) / 100 &&
+      LineHexDefence(point.hex) * need < HexHeldDefenceStrength(point.hex, side, true) / 100 &&
       ListSideCombatUnitsInHex(point.hex, side) < 2) {
     AIPullUnitsOutOfHex(point.hex, side, 0);
     unit = AIBreakDownDivision(unit);
@@ -179,10 +173,14 @@ void HoldSweptPoint(UnitId unit, const LinePoint& point, Side side, int need) {
   }
 }
 
+void HoldIfArrived(UnitId unit, Hex hex) {
+  if (unit > 0 && gUnits[unit].hex() == hex) SetAIUnitStatus(unit, UnitStatus::AiTasked);
+}
+
 void SweepPoint(const LinePoint& point, Side side) {
   const Hex hex = point.hex;
   if (hex.x < 1 || hex.y < 1 || !IsHexOnMap(hex) || IsOutsideTheLine(hex, side)) return;
-  const int need = EnemyInfluence(hex) / 100 / Defence(hex) + 1 + (HexInEnemyZoc(hex, side) ? 1 : 0);
+  const int need = LineEnemyInfluence(hex) / 100 / LineHexDefence(hex) + 1 + (HexInEnemyZoc(hex, side) ? 1 : 0);
   hexUnitList_s units;
   ListSideCombatUnitsInHex(hex, side, &units);
   if (HexIsWater(hex) || HexController(hex) != side) return;
@@ -198,13 +196,14 @@ void SweepPoint(const LinePoint& point, Side side) {
     HoldSweptPoint(unit, point, side, need);
     return;
   }
-  const UnitId brought = BringFromReserve(point, side);
-  if (brought > 0 && gUnits[brought].hex() == hex) SetAIUnitStatus(brought, UnitStatus::AiTasked);
+  // Nothing found: a unit from the reserve box, and then one brought up; each that gets there holds the hex.
+  HoldIfArrived(PullUnitFromReserveBox(hex, point.hq, kLockedHqReserve), hex);
+  HoldIfArrived(AIBringUnitsToHex(hex, true), hex);
 }
 
 void RunClosingSweep(Side side) {
   const bool forwards = gGame.turn % 2 == 0;
-  for (int step = 0; step <= gFrontPointCount; ++step) SweepPoint(PointAt(PointIndex(step, forwards)), side);
+  for (int step = 0; step <= gFrontPointCount; ++step) SweepPoint(LinePointAt(PointIndex(step, forwards)), side);
 }
 
 bool IsUnfitDefender(UnitId id, Hex hex) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/ai/assists/opponent_services.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
 #include "game/ai/operations/front_advance.h"
-#include "game/ai/operations/odds_rail_placement.h"
 #include "game/data/city.h"
 #include "game/data/dates.h"
 #include "game/data/game_record.h"

@@ -119,8 +119,7 @@ bool Relieve(UnitId unit, Hex breakout, Side side) {
   if (column < 1 || quiet.x < 1) return false;
   const Hex start = gUnits[column].hex();
   HexPath path;
-  FindPathAvoidingEnemyStrength(start, quiet, &path);
-  if (path.size() > kLongestRelief) return false;
+  if (FindPathAvoidingEnemyStrength(start, quiet, &path) == kNoPath || path.size() > kLongestRelief) return false;
   for (const Hex hex : path) MarkEnemyHexAndNeighbours(hex);
   const UnitId hq = FrontHqOf(unit);
   AIFillLineAroundHex(breakout, hq, static_cast<int>(path.size()), kReliefMark);

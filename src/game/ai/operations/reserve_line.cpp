@@ -96,22 +96,28 @@ bool IsKept(UnitId unit, const LinePoint& point) {
   return unit >= 1 && (SideLevelPercent(gGame.side) >= 110 || DistanceUnitToHex(unit, point.hex) < gUnits[unit].cur);
 }
 
-UnitId FindReserveUnit(Hex reserve, const LinePoint& point) {
-  AIPullUnitsOutOfHex(reserve, gGame.side, 0);
-  SendFreeUnitOnItsWay(reserve, 9);
-  const UnitId candidate = PickCandidate(reserve, point, 9);
+// The unit for a hex of the line, the reserve hex behind the point or the point itself: a unit picked for it that
+// can reach the point, else the nearest of the point's HQ, else the first that the HQ or the side sends. `skipBroad`
+// leaves out the side's broad call for units (kind 10).
+UnitId FindLineUnit(Hex target, const LinePoint& point, int leastLineSize, bool skipBroad) {
+  AIPullUnitsOutOfHex(target, gGame.side, 0);
+  SendFreeUnitOnItsWay(target, leastLineSize);
+  const UnitId candidate = PickCandidate(target, point, leastLineSize);
   if (IsKept(candidate, point)) return candidate;
   if (const UnitId near = PickUnitForHexByDistance(point.hex, point.hq, 9)) return near;
-  const bool southernPoint = IsSouthernFrontHex(point.hex);
-  if (const UnitId sent = SendFirstLineUnit(reserve, {{point.hq, 3}})) return sent;
-  if (!southernPoint) {
-    if (const UnitId sent = SendFirstLineUnit(reserve, {{point.hq, 11}})) return sent;
+  if (const UnitId sent = SendFirstLineUnit(target, {{point.hq, 3}})) return sent;
+  if (!IsSouthernFrontHex(point.hex)) {
+    if (const UnitId sent = SendFirstLineUnit(target, {{point.hq, 11}})) return sent;
   }
-  if (const UnitId sent = SendFirstLineUnit(reserve, {{0, 3}})) return sent;
-  if (!IsCrimeaHex(reserve) && !IsCaucasusRegionHex(point.hex)) {
-    if (const UnitId sent = SendFirstLineUnit(reserve, {{0, 10}})) return sent;
+  if (const UnitId sent = SendFirstLineUnit(target, {{0, 3}})) return sent;
+  if (!skipBroad) {
+    if (const UnitId sent = SendFirstLineUnit(target, {{0, 10}})) return sent;
   }
-  return SendFirstLineUnit(reserve, {{0, 1}});
+  return SendFirstLineUnit(target, {{0, 1}});
+}
+
+UnitId FindReserveUnit(Hex reserve, const LinePoint& point) {
+  return FindLineUnit(reserve, point, 9, IsCrimeaHex(reserve) || IsCaucasusRegionHex(point.hex));
 }
 
 UnitId FromReserveBox(const LinePoint& point) {
@@ -185,21 +191,7 @@ bool IsLeftOutOfGapSweep(const LinePoint& point, Side side) {
   return DistanceToNearestEnemy(hex, side, 6) >= 6;
 }
 
-UnitId FindGapUnit(const LinePoint& point) {
-  AIPullUnitsOutOfHex(point.hex, gGame.side, 0);
-  SendFreeUnitOnItsWay(point.hex, 3);
-  const UnitId candidate = PickCandidate(point.hex, point, 3);
-  if (IsKept(candidate, point)) return candidate;
-  if (const UnitId near = PickUnitForHexByDistance(point.hex, point.hq, 9)) return near;
-  const bool southern = IsSouthernFrontHex(point.hex);
-  if (const UnitId sent = SendFirstLineUnit(point.hex, {{point.hq, 3}})) return sent;
-  if (!southern) {
-    if (const UnitId sent = SendFirstLineUnit(point.hex, {{point.hq, 11}})) return sent;
-  }
-  if (const UnitId sent = SendFirstLineUnit(point.hex, {{0, 3}})) return sent;
-  if (southern) return SendFirstLineUnit(point.hex, {{0, 1}});
-  return SendFirstLineUnit(point.hex, {{0, 10}, {0, 1}});
-}
+UnitId FindGapUnit(const LinePoint& point) { return FindLineUnit(point.hex, point, 3, IsSouthernFrontHex(point.hex)); }
 
 // True when the next point of the sweep is to be left out.
 bool CloseGap(const LinePoint& point, Side side) {

@@ -4,7 +4,7 @@
 #include "game/ai/core/turn_state.h"
 #include "game/ai/forces/city_air_defence.h"
 #include "game/ai/forces/hq_support.h"
-#include "game/ai/forces/refit_and_reserves.h"
+#include "game/ai/forces/refit_cycle.h"
 #include "game/ai/forces/soviet_artillery.h"
 #include "game/ai/forces/soviet_infantry_formations.h"
 #include "game/ai/forces/soviet_mobile_formations.h"
@@ -16,6 +16,7 @@
 #include "game/ai/operations/assault_fronts.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/black_sea_landing.h"
+#include "game/ai/operations/city_fronts.h"
 #include "game/ai/operations/defence_line.h"
 #include "game/ai/operations/empty_hex_grab.h"
 #include "game/ai/operations/exposed_evacuation.h"
@@ -26,17 +27,16 @@
 #include "game/ai/operations/hq_assignment.h"
 #include "game/ai/operations/hq_security.h"
 #include "game/ai/operations/isolated_units.h"
-#include "game/ai/operations/placement_helpers.h"
 #include "game/ai/operations/reaction_attacks.h"
 #include "game/ai/operations/reserve_line.h"
 #include "game/ai/operations/scripted_holds.h"
 #include "game/ai/operations/security_units.h"
-#include "game/ai/operations/soviet_city_fronts.h"
 #include "game/ai/operations/soviet_sub_driver.h"
 #include "game/ai/operations/turn_drivers.h"
 #include "game/ai/operations/turn_progress.h"
 #include "game/ai/operations/turn_set_ups.h"
 #include "game/ai/operations/unit_clean_ups.h"
+#include "game/ai/operations/unit_placement.h"
 #include "game/ai/operations/weak_point_assaults.h"
 #include "game/data/game_record.h"
 #include "game/turn/phase_progress.h"
@@ -111,6 +111,7 @@ void RunSovietOwnPhases() {
   AssaultEnemyWeakPoints();
   GrabEmptyHexes(kSoviet, -1);
   OrganizeSovietCityFronts();
+  PullSovietUnitsBackToLine();
   ReinforceKeyCities();
   AnnounceAIPhase(28, u"Move Security Units", 36);
   MoveSecurityUnits();

@@ -7,7 +7,7 @@
 #include "game/ai/core/turn_state.h"
 #include "game/ai/core/unit_movement.h"
 #include "game/ai/core/unit_questions.h"
-#include "game/ai/forces/refit_and_reserves.h"
+#include "game/ai/forces/refit_cycle.h"
 #include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"

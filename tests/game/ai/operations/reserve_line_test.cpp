@@ -3,6 +3,7 @@
 #include "game/ai/core/turn_state.h"
 #include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
+#include "game/data/box_ids.h"
 #include "game/data/game_record.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/supply/supply_trace.h"
@@ -52,13 +53,29 @@ TEST_F(ReserveLineTest, AnEmptyPointIsFilledFirst) {
 }
 
 TEST_F(ReserveLineTest, AThreatenedPointGetsAReserveTwoHexesBehindIt) {
-  AddDivision(kSideAxis, point, corps);
+  // The defence line, which runs first, leaves the point's own unit tasked; the pickers pass such a unit over.
+  const UnitId holder = AddDivision(kSideAxis, point, corps);
+  SetAIUnitStatus(holder, UnitStatus::AiTasked);
   const UnitId division = AddDivision(kSideAxis, {112, 120}, corps);
   gFrontPointCount = 2;
   BuildReserveLine();
   EXPECT_EQ(MapHexSteps(gUnits[division].hex(), point), 2);
   EXPECT_EQ(AIUnitStatus(division), UnitStatus::Reserve);
   EXPECT_EQ(gUnits[division].hhq, corps);
+  EXPECT_EQ(gUnits[holder].hex(), point);
+}
+
+// With nothing on the map to send, the point's HQ takes a foot unit out of the reserve box to the railhead behind.
+TEST_F(ReserveLineTest, AnEmptyPointWithNothingNearDrawsAUnitOutOfTheReserveBox) {
+  const Hex railhead{109, 120};
+  gSupplyTrace[railhead] = 500;
+  const UnitId boxed = AddDivision(kSideAxis, {0, 0});
+  gUnits[boxed].theaterBox = ReserveBoxOf(kSideAxis);
+  gFrontPointCount = 2;
+  BuildReserveLine();
+  EXPECT_EQ(gUnits[boxed].theaterBox, 0);
+  EXPECT_EQ(gUnits[boxed].hex(), railhead);
+  EXPECT_EQ(gUnits[boxed].hhq, corps);
 }
 
 }  // namespace
