@@ -9,7 +9,6 @@
 #include "game/ai/front/front_objectives.h"
 #include "game/ai/front/re_planning.h"
 #include "game/ai/front/route_ratings.h"
-#include "game/ai/operations/army_objective_chains.h"
 #include "game/ai/operations/assault_fronts.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/axis_depots.h"
@@ -23,7 +22,6 @@
 #include "game/ai/operations/empty_hex_grabs.h"
 #include "game/ai/operations/exposed_evacuation.h"
 #include "game/ai/operations/fortified_units.h"
-#include "game/ai/operations/front_advance.h"
 #include "game/ai/operations/front_attacks.h"
 #include "game/ai/operations/front_modes.h"
 #include "game/ai/operations/front_point_consolidation.h"
@@ -41,7 +39,6 @@
 
 namespace qv {
 
-std::array<Hex, 20> gFallbackTargetSlots{};
 
 void RefreshAIPlanA(int /*mode*/) {}
 void RefreshAIPlanB(int /*mode*/) {}
@@ -62,7 +59,6 @@ void BuildAssaultFronts() {}
 void BuildDefenseLine() {}
 int BuildReserveLine() { return 0; }
 void SecureHQUnits() {}
-void RunAxisArmyObjectiveChains() {}
 void ConsolidateFrontPoints(int /*front*/) {}
 void ManageAxisDepots() {}
 void AxisManFrontPoints(bool /*holdOnly*/) {}

@@ -1,11 +1,7 @@
-// Stands in for the advance operations: no ground is consolidated. The test of
-// the northern rows is the real one.
+// Stands in for the attack execution's test of the northern rows, which is the real one.
 #include "game/ai/operations/attack_execution.h"
-#include "game/ai/operations/front_advance.h"
 
 namespace qv {
-
-bool AIConsolidateAroundHex(Hex /*hex*/, Hex /*centre*/, UnitId /*hq*/) { return false; }
 
 bool IsHexBelowTargetRow(Hex hex) {
   if (hex.y < 10) return true;
