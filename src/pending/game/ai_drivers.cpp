@@ -39,7 +39,6 @@
 
 namespace qv {
 
-
 void RefreshAIPlanA(int /*mode*/) {}
 void RefreshAIPlanB(int /*mode*/) {}
 void FormFrontLine(Side /*side*/) {}

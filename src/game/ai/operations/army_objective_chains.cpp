@@ -77,19 +77,12 @@ constexpr std::array<ArmyChain, 14> kArmyChains{{
      {1350, 2388, 1670, 2289, 1568, 1690, 1888, 1502, 1886, 1923, 2410, 1910, 1874, 1873, 1489, 1671, 2697, 1518}},
     {"6th Army", kExact, kGermany, SouthOf(180), {1356, 1644, 2621, 1578, 2703, 1517}},
     {"17th Army", kContains, kGermany, SouthOf(180), {1361, 2524, 2552, 1527, 1531, 1532}},
-    {"1st Panzer Group",
-     kAny,
-     0,
-     SouthOf(180),
-     {1421, 1641, 1515, 1579, 2753, 1542, 1526, 2695, 1518, 1675, 2697}},
+    {"1st Panzer Group", kAny, 0, SouthOf(180), {1421, 1641, 1515, 1579, 2753, 1542, 1526, 2695, 1518, 1675, 2697}},
     {"11th Army", kContains, kGermany, SouthOf(180), {765, 2440, 2664, 1539, 2202}},
     {"3rd Rum. Army", kContains, kRumania, SouthOf(180), {765, 2440, 2664, 1539, 2509, 2201, 1678, 2202}},
-    {"4th Rum. Army",
-     kContains,
-     kRumania,
-     SouthOf(180),
-     {773,  767,  2688, 2682, 2683, 5855, 2681, 2673, 1540, 2679, 2662, 2664, 2659, 2665, 2746,
-      2202, 1680, 2611, 1692, 1535, 1530, 2333, 1691, 1533, 1700, 2139, 2786, 2135, 2132}},
+    {"4th Rum. Army", kContains, kRumania, SouthOf(180), {773,  767,  2688, 2682, 2683, 5855, 2681, 2673, 1540, 2679,
+                                                          2662, 2664, 2659, 2665, 2746, 2202, 1680, 2611, 1692, 1535,
+                                                          1530, 2333, 1691, 1533, 1700, 2139, 2786, 2135, 2132}},
 }};
 
 // The panzer group of the centre starts its chain afresh, not from the cities of the armies before it.
@@ -98,12 +91,9 @@ constexpr int kNearestUnitReach = 999;
 
 UnitId FindArmy(const ArmyChain& chain) {
   switch (chain.lookup) {
-    case Lookup::NationExact:
-      return FindUnitOfNationByName(chain.nation, chain.army, true);
-    case Lookup::NationContains:
-      return FindUnitOfNationByName(chain.nation, chain.army, false);
-    case Lookup::Anywhere:
-      return FindUnitByName(chain.army, false);
+    case Lookup::NationExact: return FindUnitOfNationByName(chain.nation, chain.army, true);
+    case Lookup::NationContains: return FindUnitOfNationByName(chain.nation, chain.army, false);
+    case Lookup::Anywhere: return FindUnitByName(chain.army, false);
   }
   return 0;
 }
