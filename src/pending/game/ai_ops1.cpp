@@ -1,8 +1,7 @@
-// Stands in for the measures of the attack planners (nothing reaches, is ranked, held or struck), the raising of a
-// Soviet rifle division for a fort (none is raised), the reserve and stack strengths of the attack planning (all 0),
-// the choice of a safer air base (none is found), the front targets and the pincer assaults' ground tests: no front has
-// a target or a value, no point is worth an attack or allowed one, and no point's or hex's ground is fit. A front is
-// always taken to have a unit ready to go on, no line target is kept, and no push along a path moves anything.
+// Stands in for the measures of the attack planners (nothing reaches, is ranked or struck, and the reserve and stack
+// strengths are 0), the best defender of a hex (none), the choice of a safer air base (none is found) and the pincer
+// assaults' ground tests (no point's or hex's ground is fit). A front is always taken to have a unit ready to go on, no
+// line target is kept, and neither a push along a path nor a build-up on a staging hex moves anything.
 #include "game/ai/air/air_basing.h"
 #include "game/ai/front/front_targets.h"
 #include "game/ai/front/reach_searches.h"
@@ -34,6 +33,7 @@ int HexStackValue(Hex /*hex*/) { return 0; }
 int HexReadyAttackStrength(Hex /*hex*/, int /*threshold*/) { return 0; }
 bool EnemyReserveCanReachHex(Hex /*hex*/) { return false; }
 void RankAttackCandidates(int /*count*/, int /*mode*/) {}
+void AIBuildUpAndStrikeHex(Hex /*staging*/, Hex /*target*/, UnitId /*lead*/) {}
 void AddHQSupportToAttack(Hex /*hex*/) {}
 void AIPressAttackAroundHex(Hex /*hex*/, UnitId /*hq*/) {}
 void AIAttackOutwardFromHex(Hex /*hex*/, UnitId /*hq*/) {}

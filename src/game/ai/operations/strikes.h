@@ -20,7 +20,8 @@ int ReserveStrengthNearHex(Hex hex, Side side);
 bool EnemyReserveCanReachHex(Hex hex);
 // Writes the rank of the first `count` attack candidates (1 the best).
 void RankAttackCandidates(int count, int mode);
-// Strikes the target with the side's units on `from`.
-void AIAttackHexFromHex(Hex target, Hex from, Side side, int mode);
+// Builds up a stack of the side's units on the staging hex next to the target and strikes the target from it when
+// the stack is strong enough; `lead` (0 for none) goes first.
+void AIBuildUpAndStrikeHex(Hex staging, Hex target, UnitId lead);
 
 }  // namespace qv
