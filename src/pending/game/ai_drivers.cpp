@@ -9,6 +9,7 @@
 #include "game/ai/front/front_objectives.h"
 #include "game/ai/front/re_planning.h"
 #include "game/ai/front/route_ratings.h"
+#include "game/ai/operations/army_objective_chains.h"
 #include "game/ai/operations/assault_fronts.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/axis_depots.h"
@@ -21,6 +22,7 @@
 #include "game/ai/operations/depots_and_rail_moves.h"
 #include "game/ai/operations/empty_hex_grabs.h"
 #include "game/ai/operations/exposed_evacuation.h"
+#include "game/ai/operations/front_advance.h"
 #include "game/ai/operations/front_attacks.h"
 #include "game/ai/operations/front_modes.h"
 #include "game/ai/operations/front_point_consolidation.h"
@@ -34,56 +36,4 @@
 #include "game/ai/operations/unit_moves.h"
 #include "game/ai/operations/weak_point_assaults.h"
 
-namespace qv {
-
-void RefreshAIPlanA(int /*mode*/) {}
-void RefreshAIPlanB(int /*mode*/) {}
-void FormFrontLine(Side /*side*/) {}
-
-int AssaultEnemyWeakPoints() { return 0; }
-void RunFrontAttacks() {}
-void RunFrontAttacksEarly() {}
-void MoveIsolatedUnits(Side /*side*/) {}
-std::uint8_t RunSovietBlackSeaLanding() { return 0; }
-void GarrisonSovietKeyCities() {}
-int PlaceHqKind6UnitsNearFront(Side /*side*/) { return 0; }
-void OrganizeSovietCityFronts() {}
-void OrganizeLeningradFront() {}
-void PullExposedUnitsBack(Side /*side*/) {}
-int GrabEmptyHexes(Side /*side*/, int /*area*/) { return 0; }
-void BuildAssaultFronts() {}
-void BuildDefenseLine() {}
-int BuildReserveLine() { return 0; }
-void SecureHQUnits() {}
-void ConsolidateFrontPoints(int /*front*/) {}
-void ManageAxisDepots() {}
-void AxisManFrontPoints(bool /*holdOnly*/) {}
-void RunAxisGroupOperations(int /*flag*/) {}
-void AttackIsolatedUnits(Side /*side*/, Side /*enemy*/) {}
-void ReinforceNovember1941Cities() {}
-int CityRailYardDamage(CityId /*city*/) { return 0; }
-int CityRailYardSize(CityId /*city*/) { return 0; }
-
-void AxisHoldCity2With9thArmy() {}
-void AxisHoldCity11With4thPanzerArmy() {}
-void AxisHoldCity880With6thArmy() {}
-void AxisHoldCity17With3rdPanzerArmy() {}
-void AxisHoldCity1330With9thArmy() {}
-void AxisHoldCity1326With9thArmy() {}
-void AxisHoldCity1118With17thArmy() {}
-void AxisHoldCity9With6thArmy() {}
-void AxisHoldCity1538Line() {}
-void AxisOrganizeOKHDefence() {}
-
-void RunSovietRefitCycle() {}
-void MergeWeakUnitsInHex() {}
-void RepairDamagedElements(UnitId /*unit*/) {}
-void ManageWeakUnits() {}
-void TrimRomanianHQs() {}
-void DisbandSpentUnits() {}
-
-void OrganizeAIAirCommands(Side /*side*/) {}
-void RunAIAirTurn() {}
-void WriteGroundSupportAirReport() {}
-
-}  // namespace qv
+namespace qv {}  // namespace qv

@@ -24,20 +24,7 @@
 
 namespace qv {
 
-bool IsHexFitForFrontPoint(Hex /*hex*/) { return false; }
-UnitId AIBringUnitToHex(UnitId /*unit*/, Hex /*hex*/, bool /*direct*/) { return 0; }
-void AIGrabNearestEnemyHex(UnitId /*unit*/) {}
-int AIFillLineAroundHex(Hex /*hex*/, UnitId /*unit*/, int /*rings*/, int /*filter*/) { return 0; }
-UnitId FindNearestTracedUnit(Hex /*hex*/, Side /*side*/, int /*maxDistance*/) { return 0; }
 bool IsObjectiveRowActive(int /*row*/) { return false; }
-void PrepareHexUnitsForAttack(Hex /*hex*/, int /*front*/) {}
-// Builds an empty list, so that the refresh always traces the line itself.
-void BuildFrontPointList() {
-  gFrontPointCount = 1;
-  gFrontPointCountCopy = 1;
-}
-int TraceFrontLinePath(Hex /*start*/, Hex /*goal*/, HexPath* /*path*/) { return 0; }
-bool HasUnheldSeaNeighbour(Hex /*hex*/, Side /*side*/) { return false; }
 void AttachNamedUnitsToFront(int /*row*/, int /*front*/, UnitId /*hq*/, Side /*side*/) {}
 void HistoricalCommandTable1941A() {}
 void HistoricalCommandTable1941B() {}
@@ -52,7 +39,5 @@ void HQChainTable1944A() {}
 void HQChainTable1944B() {}
 void HQChainTable1945() {}
 void Set1942PanzerArmyObjectives() {}
-void AIAttackHex(UnitId /*hq*/, Hex /*hex*/, Side /*side*/, bool /*immediate*/) {}
-void AIAttackHexFromHex(Hex /*target*/, Hex /*from*/, Side /*side*/, int /*mode*/) {}
 
 }  // namespace qv

@@ -19,7 +19,7 @@
 #include "game/ai/operations/neighbour_pincer.h"
 #include "game/ai/operations/path_searches.h"
 #include "game/ai/operations/unit_moves.h"
-#include "game/ai/operations/weak_point_pincers.h"
+#include "game/ai/operations/weak_point_assaults.h"
 #include "game/ai/unit_values.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
@@ -34,7 +34,7 @@
 
 namespace qv {
 
-std::array<Hex, kFallbackTargetCount> gFallbackTargetSlots{};
+Array<Hex, kFallbackTargetCount> gFallbackTargetSlots{};
 
 namespace {
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "engine/hex.h"
 #include "game/data/ids.h"
+#include "game/data/table.h"
 
 // Advancing a front along a path: the route toward the front's target walked from the start, the hexes where it meets
 // the enemy filled and attacked, where the front touched the enemy and where it stopped recorded in the game record;
@@ -27,6 +26,6 @@ bool AIPickLineTargetForHQ(Hex hex, UnitId hq);
 
 // The line targets that AIPickLineTargetForHQ falls back on, x 0 for an empty slot; the Soviet driver empties them
 // between its phases.
-extern std::array<Hex, kFallbackTargetCount> gFallbackTargetSlots;
+extern Array<Hex, kFallbackTargetCount> gFallbackTargetSlots;
 
 }  // namespace qv

@@ -5,7 +5,7 @@
 #include "game/ai/front/front_records.h"
 #include "game/ai/front/front_targets.h"
 #include "game/ai/operations/hex_city_questions.h"
-#include "game/ai/operations/weak_point_pincers.h"
+#include "game/ai/operations/weak_point_assaults.h"
 #include "game/data/dates.h"
 #include "game/data/game_record.h"
 #include "game/data/sides.h"

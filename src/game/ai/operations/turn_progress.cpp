@@ -10,7 +10,6 @@
 #include "game/ai/operations/front_modes.h"
 #include "game/ai/operations/scripted_holds.h"
 #include "game/ai/unit_values.h"
-#include "game/air/missions.h"
 #include "game/data/game_record.h"
 #include "game/turn/phase_progress.h"
 
@@ -45,7 +44,6 @@ void FinishAITurn(Side side, std::u16string_view text) {
   ResetAirGroupsOfProfile8(side);
   OrganizeAIAirCommands(side);
   RunAIAirTurn();
-  RunAirPhase();
   AnnounceAIPhase(99, text, 100);
 }
 
