@@ -2,6 +2,7 @@
 
 #include "game/ai/core/turn_state.h"
 #include "game/ai/front/front_records.h"
+#include "game/ai/operations/army_objective_chains.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
@@ -46,6 +47,21 @@ TEST_F(AIFrontAdvanceTest, NoLineTargetIsChosenBeforeTurnTenUntil1943) {
   const UnitId hq = AddHq("9th Army", kSideAxis, {105, 125}, kHqArmy);
   gGame.turn = 9;
   EXPECT_FALSE(AIPickLineTargetForHQ({110, 125}, hq));
+}
+
+// On a map without a line to trace the re-planning gives the armies no front, and their chains are skipped.
+TEST_F(AIFrontAdvanceTest, ArmiesWithoutAFrontKeepToTheirPlaces) {
+  AddLand({100, 110}, {140, 140}, kSideAxis);
+  SetDate(1941, 7, 1);
+  gGame.mapLimits.north = 99;
+  gGame.mapLimits.south = 130;
+  const UnitId army = AddHq("18th Army", kSideAxis, {105, 115}, kHqArmy);
+  RebuildHexStacks();
+
+  RunAxisArmyObjectiveChains();
+
+  EXPECT_EQ(gUnits[army].hex(), (Hex{105, 115}));
+  EXPECT_EQ(gUnits[army].front, 0);
 }
 
 }  // namespace
