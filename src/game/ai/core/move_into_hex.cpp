@@ -50,22 +50,10 @@ bool IsBarredTarget(const unit_s& unit, Hex hex) {
   return !IsHexOnMap(hex);
 }
 
-// The enemy's units in enemy-held neighbours across a passable hexside where no enemy combat unit stands.
-int CountSoftEnemyUnitsAround(Hex hex, Side side) {
-  const Side enemy = OtherSide(side);
-  return SumOverHexsides(hex, [enemy](const Hexside& edge) {
-    if (HexController(edge.to) != enemy ||
-        HexsideRiverClass(edge.direction, edge.from, edge.to) == RiverClass::Impassable) {
-      return 0;
-    }
-    return ListSideCombatUnitsInHex(edge.to, enemy) == 0 ? ListSideUnitsInHex(edge.to, enemy) : 0;
-  });
-}
-
 // How much a neighbour on the way is worth stepping onto: the more enemy around it, the better.
 int HopScore(Hex from, Hex next, Side side) {
   int score = IsCached(next) ? gSupplyTrace.get(next) / 1000
-                             : CountAdjacentEnemyHexes(next, side) + CountSoftEnemyUnitsAround(next, side) +
+                             : CountAdjacentEnemyHexes(next, side) + AdjacentWeakEnemyUnitCount(next, side) +
                                    (HexHasRail(next) ? 1 : 0) - ListSideUnitsInHex(next, side);
   if (InEnemyZone(from, side) && InEnemyZone(next, side) && !IsCached(next)) return kHopeless;
   if (InEnemyZone(next, side)) score -= 4;

@@ -17,7 +17,7 @@
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
-#include "game/ai/operations/front_point_consolidation.h"
+#include "game/ai/operations/front_consolidation.h"
 #include "game/ai/operations/unit_moves.h"
 #include "game/ai/operations/unit_pickers.h"
 #include "game/ai/unit_values.h"

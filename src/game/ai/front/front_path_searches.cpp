@@ -5,7 +5,9 @@
 #include "game/ai/core/hex_questions.h"
 #include "game/ai/core/turn_state.h"
 #include "game/ai/core/unit_questions.h"
+#include "game/ai/front/front_point_list.h"
 #include "game/ai/front/front_records.h"
+#include "game/ai/front/reach_searches.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
 #include "game/ai/operations/hex_city_questions.h"
@@ -26,6 +28,9 @@
 #include "game/state/run_flags.h"
 
 namespace qv {
+
+MapGrid<AIMoveFloodCell> gAIMoveFlood;
+
 namespace {
 
 constexpr int kTraceBudget = 1'000'000;
@@ -48,15 +53,6 @@ bool IsLand(Hex hex) { return !HexIsWater(hex); }
 bool IsOnLimitsEdge(Hex hex) {
   const MapLimits& limits = gGame.mapLimits;
   return hex.x == limits.west || hex.x == limits.east - 1 || hex.y == limits.north || hex.y == limits.south - 1;
-}
-
-bool IsNeutralOrUnusable(Hex hex) {
-  if (!IsPlayableCell(hex) || gHexes[hex].unusable) return true;
-  return IsLand(hex) && !IsPlayingSide(HexOwner(hex));
-}
-
-bool BordersNeutralOrUnusableHex(Hex hex) {
-  return AnyHexside(hex, [](const Hexside& edge) { return IsNeutralOrUnusable(edge.to); });
 }
 
 bool HasLandNeighbour(Hex hex) { return HasAdjacentLandHex(hex); }
@@ -174,6 +170,15 @@ bool FitsReachKind(UnitId id, ReachKind kind) {
   return unit.motorized == 0 || UnitObType(id) == kToeTypeCavalry;
 }
 
+std::int32_t& ReachOfKind(Hex hex, ReachKind kind) {
+  AIMoveFloodCell& cell = gAIMoveFlood[hex];
+  return kind == ReachKind::Motorized ? cell.motorized : cell.foot;
+}
+
+void ClearReachOfKind(ReachKind kind) {
+  for (AIMoveFloodCell& cell : gAIMoveFlood) (kind == ReachKind::Motorized ? cell.motorized : cell.foot) = 0;
+}
+
 // The strength that the side's units on a newly reached hex bring, `reach` being the budget spent to get there.
 int CountUnitsReaching(Hex hex, int reach, ReachKind kind, Side side) {
   hexUnitList_s units;
@@ -230,6 +235,8 @@ int TraceFrontLinePath(Hex start, Hex goal, HexPath* path) {
 int SumReachableStrengthAtHex(Hex hex, ReachKind kind) {
   const Side side = gGame.side;
   int sum = 0;
+  ClearReachOfKind(kind);
+  ReachOfKind(hex, kind) = kTraceBudget - kReachBudget;
   BestFirstSearch search(hex, kNoTarget, kReachBudget, {.longestList = kReachListLimit});
   search.Run([&](const Hexside& step) {
     if (ClosesReach(step, hex, side)) return kClosedStep;
@@ -240,8 +247,10 @@ int SumReachableStrengthAtHex(Hex hex, ReachKind kind) {
       cost = kReachStepScale * points;
     }
     const int left = gSearchGrid.Budget(step.from) - cost;
-    if (left > 0 && left > gSearchGrid.Budget(step.to))
+    if (left > 0 && left > gSearchGrid.Budget(step.to)) {
+      ReachOfKind(step.to, kind) = kTraceBudget - left;
       sum += CountUnitsReaching(step.to, kTraceBudget - left, kind, side);
+    }
     return cost;
   });
   return sum;

@@ -8,16 +8,12 @@
 // Which of the side's units can reach a hex, and how dearly.
 namespace qv {
 
-// What the last reach search found, per hex: the cost (x 1,000) of going from there to its target on foot and
-// motorized; 0 where it did not reach.
+// What the last reach searches (SumReachableStrengthAtHex) found, per hex: the cost (x 1,000) of going from there to
+// their hex on foot and motorized, one more than that at the hex itself; 0 where they did not reach.
 struct AIMoveFloodCell {
   std::int32_t foot = 0;
   std::int32_t motorized = 0;
 };
 extern MapGrid<AIMoveFloodCell> gAIMoveFlood;
-
-// The attack strength of the side's units that can reach the hex this turn, foot or motorized ones; marks them in
-// gAIReachMark and leaves the costs in gAIMoveFlood.
-int SumReachableStrengthAtHex(Hex hex, bool motorized);
 
 }  // namespace qv

@@ -65,7 +65,7 @@ int AttackSpareMargin(UnitId id, int flood, int classAttackCost) {
   const unit_s& unit = gUnits[id];
   const int margin = 50 - flood / 1000 - classAttackCost;
   if (unit.motorized <= 0) return margin;
-  const bool ownHq = gAICurrentAttacker > 0 && unit.hhq == gAICurrentAttacker;
+  const bool ownHq = gCurrentAttackHq > 0 && unit.hhq == gCurrentAttackHq;
   if (gAIAttackMode < 2 && gAIMotorizedAllowance == 1 && !ownHq) return 0;
   if (margin < 16 || ownHq) return ownHq ? margin : 1;
   return margin / 4;

@@ -8,7 +8,7 @@
 #include "game/ai/core/unit_questions.h"
 #include "game/ai/forces/soviet_support.h"
 #include "game/ai/operations/attack_odds.h"
-#include "game/ai/operations/front_point_consolidation.h"
+#include "game/ai/operations/front_consolidation.h"
 #include "game/ai/operations/odds_rail_placement.h"
 #include "game/ai/operations/strategic_moves.h"
 #include "game/ai/operations/unit_pickers.h"

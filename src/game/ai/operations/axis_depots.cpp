@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/ai/assists/depots_and_rail.h"
 #include "game/ai/core/hex_questions.h"
 #include "game/ai/front/front_records.h"
 #include "game/ai/hex_values.h"
+#include "game/ai/operations/depots_and_rail_moves.h"
 #include "game/data/city.h"
 #include "game/data/dates.h"
 #include "game/data/game_record.h"

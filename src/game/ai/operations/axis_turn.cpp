@@ -12,14 +12,14 @@
 #include "game/ai/front/sector_balancing.h"
 #include "game/ai/operations/army_objective_chains.h"
 #include "game/ai/operations/attack_execution.h"
+#include "game/ai/operations/axis_army_orders.h"
 #include "game/ai/operations/axis_depots.h"
 #include "game/ai/operations/axis_group_operations.h"
 #include "game/ai/operations/command_chain.h"
-#include "game/ai/operations/dated_army_orders.h"
 #include "game/ai/operations/defence_line.h"
 #include "game/ai/operations/exposed_evacuation.h"
+#include "game/ai/operations/front_consolidation.h"
 #include "game/ai/operations/front_modes.h"
-#include "game/ai/operations/front_point_consolidation.h"
 #include "game/ai/operations/garrisons.h"
 #include "game/ai/operations/hq_assignment.h"
 #include "game/ai/operations/hq_safety.h"
@@ -130,6 +130,7 @@ void ReactionsAndLineShift() {
   AnnounceAIPhase(15, u"Axis LineShift", 45);
   RunAxisLineShift();
   ConsolidateFrontPoints(0);
+  FillEmptyFrontPoints();
   FillEmptyFrontPointRuns();
 }
 
@@ -216,6 +217,7 @@ void RunAxisAI() {
     RunAxisHoldingPhases();
   }
   Tail();
+  gLastUnfilledFrontPoint = {};
   FinishAITurn(kAxis, u"End of Axis AI Turn");
 }
 
@@ -235,6 +237,7 @@ void RunAxisAIPhaseSetB() {
   RefreshAIPlanA(0);
   FormFrontLine(kAxis);
   ConsolidateFrontPoints(0);
+  FillEmptyFrontPoints();
   PullExposedUnitsBack(kAxis);
   Lines();
   AnnounceAIPhase(24, u"Move Security Units 2", 68);

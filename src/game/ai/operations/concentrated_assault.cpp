@@ -9,11 +9,12 @@
 #include "game/ai/core/move_into_hex.h"
 #include "game/ai/core/turn_state.h"
 #include "game/ai/core/unit_movement.h"
+#include "game/ai/front/front_path_searches.h"
 #include "game/ai/front/reach_searches.h"
 #include "game/ai/hex_values.h"
 #include "game/ai/operations/attack_candidates.h"
 #include "game/ai/operations/attack_execution.h"
-#include "game/ai/operations/front_point_consolidation.h"
+#include "game/ai/operations/front_consolidation.h"
 #include "game/ai/operations/reaction_attacks.h"
 #include "game/ai/operations/strikes.h"
 #include "game/ai/operations/unit_moves.h"
@@ -63,8 +64,8 @@ int RequiredOdds(Hex hex) {
 
 int ReachableStrength(Hex hex) {
   gAIReachMark = {};
-  int strength = SumReachableStrengthAtHex(hex, false);
-  if (gAIMotorizedAllowance >= 0) strength += SumReachableStrengthAtHex(hex, true);
+  int strength = SumReachableStrengthAtHex(hex, ReachKind::OnFoot);
+  if (gAIMotorizedAllowance >= 0) strength += SumReachableStrengthAtHex(hex, ReachKind::Motorized);
   return strength;
 }
 
@@ -118,7 +119,7 @@ int AttackValueOn(UnitId id, Hex target) {
 // Lists the fit units around the target; answers their summed attack value.
 int GatherCandidates(Hex target, Side side, UnitId hq, Hex best, int leastSize) {
   ClearAttackCandidates();
-  gAICurrentAttacker = 0;
+  gCurrentAttackHq = 0;
   int total = 0;
   for (int x = target.x - kGatherRadius; x <= target.x + kGatherRadius; ++x) {
     for (int y = target.y - kGatherRadius; y <= target.y + kGatherRadius; ++y) {
@@ -128,7 +129,7 @@ int GatherCandidates(Hex target, Side side, UnitId hq, Hex best, int leastSize) 
         if (!ServesAttackHq(id, hq, best, kNearBestHex) || !MayJoin(id, side, target, best, leastSize)) continue;
         const unit_s& unit = gUnits[id];
         const int flood = AttackFloodCost(id);
-        const int travel = unit.hhq == gAICurrentAttacker && gAICurrentAttacker > 0 ? flood / 2000 : flood / 1000;
+        const int travel = unit.hhq == gCurrentAttackHq && gCurrentAttackHq > 0 ? flood / 2000 : flood / 1000;
         const int value = AttackValueOn(id, target);
         if (!AddAttackCandidate({.unit = id,
                                  .value = value,

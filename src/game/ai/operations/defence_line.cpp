@@ -11,11 +11,11 @@
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
-#include "game/ai/operations/front_point_consolidation.h"
+#include "game/ai/operations/front_consolidation.h"
 #include "game/ai/operations/line_filling.h"
 #include "game/ai/operations/line_rules.h"
 #include "game/ai/operations/reaction_attacks.h"
-#include "game/ai/operations/reserve_box.h"
+#include "game/ai/operations/turn_set_ups.h"
 #include "game/ai/operations/unit_pickers.h"
 #include "game/ai/unit_values.h"
 #include "game/combat/record/combat_predicates.h"
@@ -37,7 +37,7 @@ namespace qv {
 namespace {
 
 constexpr int kNorthOfTheSouth = 141;
-constexpr int kLockedHqReserve = 1;
+constexpr ReserveKind kLockedHqReserve = ReserveKind::Foot;
 constexpr int kShareOfFreshGermans = 50;
 
 int EnemyInfluence(Hex hex) { return LineEnemyInfluence(hex); }

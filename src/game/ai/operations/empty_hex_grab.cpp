@@ -21,8 +21,9 @@
 namespace qv {
 namespace {
 
-// How much each side likes a step in each direction: toward the east and north-east for the Axis (its enemy's rear),
-// toward the west and south-west for the Soviet side.
+// How much each side likes a step in each direction, numbered as HexNeighbor numbers them: the Axis weighs the two
+// western diagonals highest and the step due east lowest; the Soviet side the eastern diagonals highest, due west
+// lowest.
 constexpr int kDirectionWeight[2][kHexDirections] = {
     {1, 2, 3, 2, 3, 2},
     {2, 3, 2, 1, 2, 3},

@@ -125,8 +125,9 @@ void AttackAround(Hex hex, int radius, UnitId unit) {
   AIAreaOperation({hex.x - radius, hex.y - radius}, {hex.x + radius, hex.y + radius}, false, unit, 0);
 }
 
-// One point of a pass; the number of following points to skip.
-int AttackAtPoint(int pass, int k, int index, int intensity) {
+// One point of a pass, at its position in the list (the target point and the points near it are found by position,
+// whichever way the walk runs this turn); the number of following points to skip.
+int AttackAtPoint(int pass, int index, int intensity) {
   PointOrders orders = OrdersOf(index);
   RetargetIfTaken(orders);
   const Hex hex = orders.point->hex;
@@ -140,7 +141,7 @@ int AttackAtPoint(int pass, int k, int index, int intensity) {
   if (SkipsPoint(orders, index)) return 0;
   const int soviet = Influence(hex, kSideSoviet);
   const int axis = Influence(hex, kSideAxis);
-  if (orders.target > 0 && std::abs(orders.target - k) <= kNearTarget) {
+  if (orders.target > 0 && std::abs(orders.target - index) <= kNearTarget) {
     if (2 * intensity * soviet > axis || FrontPointAttackRatio(hex) > 4) {
       AttackAround(hex, 4, orders.commandUnit);
       return 3;
@@ -184,7 +185,7 @@ void RunFrontAttacks() {
   for (int pass = 1; pass <= 2; ++pass) {
     for (int k = 1; k < gFrontPointCount; ++k) {
       SetAIProgressStep(++step);
-      k += AttackAtPoint(pass, k, PointAtStep(k), intensity);
+      k += AttackAtPoint(pass, PointAtStep(k), intensity);
     }
     if (pass == 1) {
       RefreshAIPlanB(0);
@@ -277,7 +278,10 @@ void AttackAlongPathMarks(Hex from, Hex to, UnitId commandUnit) {
         if (!IsSweepTarget(hex, middle, reach, side)) continue;
         AIFillLineAroundHex(hex, commandUnit, 2, 0);
         if (commandUnit > 0 && !HasFrontUnitInRange(commandUnit, hex)) return;
-        tookAny = tookAny || HexController(hex) == side;
+        if (HexController(hex) == side) {
+          tookAny = true;
+          ++gAIPathEnemyHexCount;
+        }
       }
     }
   }

@@ -67,10 +67,12 @@ bool IsUsableOwnLand(Hex hex, Side side) {
 
 bool EnemyInfluences(Hex hex, Side side) { return gAIInfluence.get(hex).get(OtherSide(side)) != 0; }
 
+// A unit asked to step onto a point gets at least the one move point for it.
+void GiveOneMove(UnitId id) { gUnits[id].cur = std::max<std::int16_t>(gUnits[id].cur, 1); }
+
 void ReadyToHold(UnitId id) {
-  unit_s& unit = gUnits[id];
-  unit.role = 1;
-  unit.cur = std::max<std::int16_t>(unit.cur, 1);
+  gUnits[id].role = 1;
+  GiveOneMove(id);
 }
 
 // What the walk of ConsolidateFrontPoints carries from one point to the next.
@@ -269,9 +271,11 @@ bool KeptForFarContact(UnitId id, int point, int front) {
   return MapHexSteps(contact, hex) > 16 && DistanceUnitToHex(id, contact) < MapHexSteps(hex, contact);
 }
 
+// The unit when it may move onto the hex, once given a move point; 0 otherwise. The caller that sends it makes it a
+// holder.
 UnitId PlaceableOn(UnitId id, Hex hex) {
   if (id <= 0) return 0;
-  ReadyToHold(id);
+  GiveOneMove(id);
   return CanAIMoveUnitToHex(id, hex) ? id : 0;
 }
 
@@ -301,7 +305,8 @@ UnitId TakeFromPoint(int point, int other, int front, Side side) {
     const UnitId only = units.ids[0];
     if (KeptForFarContact(only, point, front)) return 0;
     if (UnitSizeValue(only) > 8) return PlaceableOn(AIBreakDownDivision(only), hex);
-    return CountNeighboursWithOwnUnits(there, side) > 1 ? PlaceableOn(only, hex) : 0;
+    // A small lone unit leaves only a point with more than one neighbour of its side, and with the moves it has.
+    return CountNeighboursWithOwnUnits(there, side) > 1 && CanAIMoveUnitToHex(only, hex) ? only : 0;
   }
   if (count >= 2) {
     const UnitId spare = PickDefenderAboveValue(there, 0);

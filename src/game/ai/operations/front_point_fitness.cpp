@@ -3,7 +3,7 @@
 #include "game/ai/front/front_records.h"
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/hex_values.h"
-#include "game/ai/operations/front_point_consolidation.h"
+#include "game/ai/operations/front_consolidation.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/data/sides.h"

@@ -9,6 +9,7 @@
 #include "game/ai/core/turn_state.h"
 #include "game/ai/core/unit_movement.h"
 #include "game/ai/core/unit_questions.h"
+#include "game/ai/front/front_path_searches.h"
 #include "game/ai/front/front_records.h"
 #include "game/ai/front/reach_searches.h"
 #include "game/ai/grids.h"
@@ -17,7 +18,7 @@
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/attack_odds.h"
 #include "game/ai/operations/concentrated_assault.h"
-#include "game/ai/operations/front_point_consolidation.h"
+#include "game/ai/operations/front_consolidation.h"
 #include "game/ai/operations/reaction_attacks.h"
 #include "game/ai/operations/strikes.h"
 #include "game/ai/operations/unit_moves.h"
@@ -122,7 +123,7 @@ struct Gathered {
 
 Gathered Gather(const Preparation& p) {
   ClearAttackCandidates();
-  gAICurrentAttacker = 0;
+  gCurrentAttackHq = 0;
   Gathered total;
   for (int x = p.target.x - kGatherRadius; x <= p.target.x + kGatherRadius; ++x) {
     for (int y = p.target.y - kGatherRadius; y <= p.target.y + kGatherRadius; ++y) {
@@ -132,7 +133,7 @@ Gathered Gather(const Preparation& p) {
         if (!MayGather(id, p)) continue;
         const unit_s& unit = gUnits[id];
         const int flood = AttackFloodCost(id);
-        const int travel = gAICurrentAttacker > 0 && unit.hhq == gAICurrentAttacker ? flood / 2000 : flood / 1000;
+        const int travel = gCurrentAttackHq > 0 && unit.hhq == gCurrentAttackHq ? flood / 2000 : flood / 1000;
         const int value = GatherValue(id, p.target);
         if (!AddAttackCandidate({.unit = id,
                                  .value = value,
@@ -326,8 +327,8 @@ bool AIPrepareHexAttack(Hex hex, UnitId hq, int oddsMultiplier, bool force) {
   p.odds = RequiredOdds(hex, side);
   gAIReachMark = {};
   const int stackValue = HexStackValue(hex);
-  int reach = SumReachableStrengthAtHex(hex, false);
-  if (gAIMotorizedAllowance >= 0) reach += SumReachableStrengthAtHex(hex, true);
+  int reach = SumReachableStrengthAtHex(hex, ReachKind::OnFoot);
+  if (gAIMotorizedAllowance >= 0) reach += SumReachableStrengthAtHex(hex, ReachKind::Motorized);
   if (reach < 1) return false;
   p.defence = HexHeldDefenceStrength(hex, enemy, false);
   p.fortified = IsFortifiedHex(hex);

@@ -13,7 +13,7 @@
 #include "game/ai/operations/hex_searches.h"
 #include "game/ai/operations/line_filling.h"
 #include "game/ai/operations/line_rules.h"
-#include "game/ai/operations/reserve_box.h"
+#include "game/ai/operations/turn_set_ups.h"
 #include "game/ai/unit_values.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/data/city.h"
@@ -32,9 +32,9 @@
 namespace qv {
 namespace {
 
-constexpr int kReserveKind = 3;
-constexpr int kSecondReserveKind = 2;
-constexpr int kGapReserveKind = 1;
+constexpr ReserveKind kReserveKind = ReserveKind::Motorized;
+constexpr ReserveKind kSecondReserveKind = ReserveKind::Cavalry;
+constexpr ReserveKind kGapReserveKind = ReserveKind::Foot;
 constexpr int kSteadyMorale = 50;
 constexpr int kNorthernmostFirstPassRow = 114;
 constexpr CityId kSouthernAnchorCity = 1511;

@@ -22,7 +22,7 @@
 #include "game/ai/operations/city_forts.h"
 #include "game/ai/operations/command_upkeep.h"
 #include "game/ai/operations/defence_line.h"
-#include "game/ai/operations/empty_hex_grabs.h"
+#include "game/ai/operations/empty_hex_grab.h"
 #include "game/ai/operations/front_advance.h"
 #include "game/ai/operations/front_attacks.h"
 #include "game/ai/operations/hex_city_questions.h"

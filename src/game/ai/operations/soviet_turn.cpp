@@ -18,10 +18,10 @@
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/black_sea_landing.h"
 #include "game/ai/operations/defence_line.h"
-#include "game/ai/operations/empty_hex_grabs.h"
+#include "game/ai/operations/empty_hex_grab.h"
 #include "game/ai/operations/exposed_evacuation.h"
+#include "game/ai/operations/front_consolidation.h"
 #include "game/ai/operations/front_modes.h"
-#include "game/ai/operations/front_point_consolidation.h"
 #include "game/ai/operations/garrisons.h"
 #include "game/ai/operations/hq_assignment.h"
 #include "game/ai/operations/hq_safety.h"
@@ -128,7 +128,6 @@ void RunSovietOwnPhases() {
   BuildAssaultFronts();
   RefreshAIPlanB(0);
   Lines(52);
-  ConsolidateFrontPoints(0);
 }
 
 void Tail() {
@@ -164,6 +163,9 @@ void RunSovietAI() {
   } else {
     RunSovietAIPhaseSetA();
   }
+  // Whichever list ran, the line is evened out after it.
+  ConsolidateFrontPoints(0);
+  FillEmptyFrontPoints();
   Tail();
   FinishAITurn(kSoviet, u"End of Soviet AI Turn");
 }

@@ -11,7 +11,7 @@
 #include "game/ai/operations/attack_candidates.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/attack_odds.h"
-#include "game/ai/operations/front_point_consolidation.h"
+#include "game/ai/operations/front_consolidation.h"
 #include "game/ai/operations/hex_attack.h"
 #include "game/ai/operations/unit_pickers.h"
 #include "game/ai/placement.h"

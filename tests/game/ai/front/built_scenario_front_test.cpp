@@ -6,6 +6,8 @@
 #include "game/ai/front/front_point_list.h"
 #include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
+#include "game/ai/hex_values.h"
+#include "game/ai/operations/hex_city_questions.h"
 #include "game/ai/operations/reaction_attacks.h"
 #include "game/data/game_record.h"
 #include "game/rules/hex/hex_queries.h"
@@ -31,11 +33,15 @@ TEST(AIBuiltScenarioFront, BothSidesTraceALineOfPointsThatFaceTheEnemy) {
       const Hex hex = gFrontPoints[point].hex;
       EXPECT_TRUE(gGame.mapLimits.Contains(hex.x, hex.y));
       EXPECT_FALSE(HexIsWater(hex));
-      if (HexController(hex) == side && FrontPointAt(hex) == point) ++facing;
+      // The side's own hexes at the enemy or at its closed ground are known by their index. Where the trace runs
+      // along enemy ground, as it does along the map's edges from corner to corner, its hexes are points too, but
+      // not marked.
+      const bool atTheEnemy = HasEnemyControlledLandNeighbour(hex, side) || BordersAIRestrictedHex(hex);
+      if (HexController(hex) != side || !atTheEnemy || IsNeutralOrUnusableHex(hex)) continue;
+      EXPECT_EQ(FrontPointAt(hex), point) << "side " << side << " at " << hex.x << "," << hex.y;
+      ++facing;
     }
-    // Most points are the side's own hexes at the enemy, which the map knows by their index; where the trace crosses
-    // enemy ground its hexes are points too, but not marked.
-    EXPECT_GT(facing * 2, gFrontPointCount - 1) << "side " << side;
+    EXPECT_GT(facing, 10) << "side " << side;
     // The line shifts read the list; with nothing of this side's network flooded they still end cleanly.
     RunReactionAttacks();
   }

@@ -2,7 +2,9 @@
 
 #include "game/ai/core/turn_state.h"
 #include "game/ai/front/front_records.h"
+#include "game/ai/front/reach_searches.h"
 #include "game/ai/grids.h"
+#include "game/ai/operations/attack_candidates.h"
 #include "game/ai/unit_values.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
@@ -67,6 +69,10 @@ TEST_F(AIFrontPathSearches, ReachCountsEachUnitOnceAndNeverThoseOnTheHex) {
   EXPECT_TRUE(gAIReachMark[near]);
   EXPECT_EQ(SumReachableStrengthAtHex(kStart, ReachKind::OnFoot), 0) << "already counted";
   EXPECT_EQ(SumReachableStrengthAtHex(kStart, ReachKind::Motorized), gAIUnitTable[tanks].attack);
+  // The attack planners price each unit's way to the hex by what the searches leave per hex and kind.
+  EXPECT_EQ(gAIMoveFlood[kStart].foot, 1);
+  EXPECT_GT(AttackFloodCost(near), 1);
+  EXPECT_GT(AttackFloodCost(tanks), 1);
   gAIReachMark.clear();
 }
 

@@ -31,10 +31,14 @@ class GrabEmptyHexesTest : public GameTest {
 
 TEST_F(GrabEmptyHexesTest, AUnitStepsIntoEmptyEnemyGroundTowardTheEnemysRear) {
   GrabEmptyHexes(kSideAxis, -1);
-  // Straight east is enemy ground, worth ten times an own hex; the move retraces the network, which in this fixture
-  // then reaches no further, so the unit stops there.
-  EXPECT_EQ(gUnits[division_].hex(), (Hex{111, 110}));
+  // Straight east is enemy ground, worth ten times an own hex: 1 x (3 enemy neighbours + 2) x 10 = 50 against 10.
+  // A division that marches in takes the neighbours too, and the network follows it one hex further, so the unit
+  // walks on along its new edge while it has moves: south-east onto 111,111 (2 x (3 + 2), first of the two tens),
+  // then 112,110 (the only traced hex by the enemy; 2 x (2 + 2)), then back north-west onto 111,109 (3 x (2 + 2)),
+  // where nothing around it is both traced and by the enemy.
+  EXPECT_EQ(gUnits[division_].hex(), (Hex{111, 109}));
   EXPECT_EQ(HexController({111, 110}), kSideAxis);
+  EXPECT_EQ(HexController({112, 110}), kSideAxis);
 }
 
 TEST_F(GrabEmptyHexesTest, UnitsThatMayNotGrabStayWhereTheyAre) {

@@ -43,6 +43,16 @@ TEST_F(FrontConsolidationTest, ALoneGermanDivisionOnTheLineIsBrokenDownOnTheDefe
   EXPECT_EQ(gUnits[other].subTo, 0) << "an attacking side keeps its divisions whole";
 }
 
+TEST_F(FrontConsolidationTest, LookingForAUnitNearAPointGivesNoOrdersToOneItCannotSend) {
+  // Beside the second point, off the network (nothing is traced here), so it may not be sent.
+  const UnitId division = AddDivision(kSideAxis, {109, 110});
+  gGame.frontContactHex[kSideAxis][0] = {112, 109};
+  gAICurrentFront = 5;  // not the division's front, so it is not broken down to be sent
+  const int role = gUnits[division].role;
+  EXPECT_EQ(FindUnitNearFrontPoint(1), 0);
+  EXPECT_EQ(gUnits[division].role, role) << "only the caller that sends a unit makes it a holder";
+}
+
 TEST_F(FrontConsolidationTest, AStretchIsClearOnlyOverTheSidesPassableGround) {
   EXPECT_TRUE(IsFrontStretchClear(2, 2, kSideAxis));
   EXPECT_TRUE(IsFrontStretchClear(3, 1, kSideAxis));
