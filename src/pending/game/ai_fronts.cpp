@@ -18,7 +18,6 @@
 #include "game/ai/operations/historical_commands.h"
 #include "game/ai/operations/hq_assignment.h"
 #include "game/ai/operations/line_filling.h"
-#include "game/ai/operations/siege_operations.h"
 #include "game/ai/operations/strikes.h"
 #include "game/ai/operations/turn_set_ups.h"
 #include "game/ai/operations/unit_placement.h"

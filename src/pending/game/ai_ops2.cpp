@@ -3,8 +3,4 @@
 #include "game/ai/operations/depots_and_rail_moves.h"
 #include "game/ai/operations/front_advance.h"
 
-namespace qv {
-
-bool AIPickLineTargetForHQ(Hex /*hex*/, UnitId /*hq*/) { return false; }
-
-}  // namespace qv
+namespace qv {}  // namespace qv

@@ -276,9 +276,11 @@ struct SearchResult {
 template <class Cost, class MayStore, class OnStore>
 SearchResult RunSearch(Hex start, Hex end, int startValue, Cost cost, MayStore mayStore, OnStore onStore) {
   ClearPathValues();
+  SearchResult result;
+  // A line whose start was not found has nothing to search from.
+  if (!gAIPathGrid.contains(start)) return result;
   SetValue(start, startValue);
   OpenList open(start);
-  SearchResult result;
   while (!open.empty()) {
     const OpenCell cell = open.TakeLast();
     for (int direction = 0; direction < kHexDirections; ++direction) {

@@ -13,7 +13,7 @@
 #include "game/ai/operations/concentrated_assault.h"
 #include "game/ai/operations/hex_attack.h"
 #include "game/ai/operations/line_filling.h"
-#include "game/ai/operations/siege_operations.h"
+#include "game/ai/operations/sieges.h"
 #include "game/ai/operations/strategic_moves.h"
 #include "game/ai/unit_values.h"
 #include "game/combat/record/combat_predicates.h"

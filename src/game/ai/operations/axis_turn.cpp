@@ -10,6 +10,7 @@
 #include "game/ai/front/front_line.h"
 #include "game/ai/front/re_planning.h"
 #include "game/ai/front/route_ratings.h"
+#include "game/ai/front/sector_balancing.h"
 #include "game/ai/operations/army_objective_chains.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/axis_army_orders.h"
@@ -20,9 +21,10 @@
 #include "game/ai/operations/defence_line.h"
 #include "game/ai/operations/exposed_evacuation.h"
 #include "game/ai/operations/front_consolidation.h"
-#include "game/ai/operations/front_sector_balancing.h"
+#include "game/ai/operations/front_modes.h"
 #include "game/ai/operations/garrisons.h"
 #include "game/ai/operations/hq_assignment.h"
+#include "game/ai/operations/hq_safety.h"
 #include "game/ai/operations/hq_security.h"
 #include "game/ai/operations/isolated_units.h"
 #include "game/ai/operations/opening_moves.h"
@@ -30,13 +32,14 @@
 #include "game/ai/operations/reserve_line.h"
 #include "game/ai/operations/scripted_holds.h"
 #include "game/ai/operations/security_units.h"
-#include "game/ai/operations/siege_operations.h"
+#include "game/ai/operations/sieges.h"
 #include "game/ai/operations/soviet_sub_driver.h"
 #include "game/ai/operations/turn_drivers.h"
 #include "game/ai/operations/turn_progress.h"
 #include "game/ai/operations/turn_set_ups.h"
 #include "game/ai/operations/unit_clean_ups.h"
 #include "game/ai/operations/unit_placement.h"
+#include "game/ai/operations/unit_status_upkeep.h"
 #include "game/ai/operations/weak_point_assaults.h"
 #include "game/ai/unit_values.h"
 #include "game/data/dates.h"
@@ -62,6 +65,8 @@ void RefreshStrengthsAndInfluence() {
 
 // The forces are put in order before any unit moves.
 void SetUpForces() {
+  SecureHQsOfSide();
+  SetUnitMaxTOELevels();
   ReleaseRefitBoxUnits(kAxis);
   SendTopHQSupportToReserveBox(kAxis);
   PickAssaultHQs(kAxis);
@@ -197,6 +202,7 @@ void Tail() {
   DisbandStrandedType20Units(kAxis);
   ShareTrucksWithActiveFronts();
   SetStrategicMoveFractions(kAxis);
+  SelectCommonHQOfGroupStacks();
 }
 
 }  // namespace
@@ -207,6 +213,7 @@ void RunAxisAI() {
   BeginAITurn(kAxis, u"Starting Axis AI");
   SetUpForces();
   RefreshAIPlanA(0);
+  SetFrontOperationModes();
   ScriptedMoves();
   if (gAIPosture >= 1) {
     RunAxisAIPhaseSetB();

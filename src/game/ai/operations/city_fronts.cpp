@@ -10,7 +10,6 @@
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
 #include "game/ai/operations/city_forts.h"
-#include "game/ai/operations/fortified_units.h"
 #include "game/ai/operations/line_filling.h"
 #include "game/ai/operations/unit_placement.h"
 #include "game/combat/record/combat_predicates.h"

@@ -10,6 +10,7 @@
 #include "game/ai/operations/front_advance.h"
 #include "game/ai/operations/hex_attack.h"
 #include "game/ai/operations/line_filling.h"
+#include "game/ai/operations/sieges.h"
 #include "game/ai/operations/strikes.h"
 #include "game/ai/operations/unit_moves.h"
 #include "game/data/game_record.h"

@@ -8,7 +8,7 @@
 #include "game/ai/hex_values.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/hex_attack.h"
-#include "game/ai/operations/siege_operations.h"
+#include "game/ai/operations/sieges.h"
 #include "game/ai/operations/strikes.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"

@@ -40,7 +40,7 @@
 namespace qv {
 namespace {
 
-constexpr int kNoPath = 999;
+constexpr int kFarAway = 999;
 constexpr int kMarchDistance = 5;
 constexpr int kMostStaged = 7;
 
@@ -98,7 +98,7 @@ struct Siege {
   bool fort = false;
   UnitId result = 0;
   UnitId last = 0;  // the unit last picked to close a neighbour
-  int best = kNoPath;
+  int best = kFarAway;
   std::optional<Hex> fallback;
 };
 
@@ -120,14 +120,15 @@ void StrikeFromSupportHex(Siege& s, Hex next) {
 }
 
 void Occupy(Siege& s, Hex next) {
-  const UnitId unit = BrokenDownIfBig(PickUnitForDistantHex(next, s.side));
+  UnitId unit = BrokenDownIfBig(PickUnitForDistantHex(next, s.side));
   s.last = unit;
   if (unit <= 0) return;
   if (StepsTo(unit, next) > kMarchDistance) AIAdvanceUnitTo(unit, next);
   AIMoveUnitInto(unit, next);
   if (gUnits[unit].hex() == next) {
-    const UnitId closing = BrokenDownIfBig(unit);
-    if (closing > 0) {
+    if (const UnitId closing = BrokenDownIfBig(unit); closing > 0) {
+      unit = closing;
+      s.last = closing;
       PrepareAndAttack(s.target, s.side);
       if (s.side == kSideAxis) AIFightBattleWithUnit(closing, s.target, kSideAxis);
       if (HexController(s.target) == s.enemy) {
@@ -136,8 +137,9 @@ void Occupy(Siege& s, Hex next) {
       }
     }
   } else if (!HexInEnemyZoc(s.target, s.enemy) && !HexHasSideCombatUnit(s.target, s.enemy)) {
-    const UnitId walker = BrokenDownIfBig(unit);
-    if (walker > 0) {
+    if (const UnitId walker = BrokenDownIfBig(unit); walker > 0) {
+      unit = walker;
+      s.last = walker;
       if (gUnits[walker].cur < 1) gUnits[walker].cur = 1;
       AIRelocateUnit(walker, s.target, true);
       if (gUnits[walker].hex() == s.target) SetAIUnitStatus(walker, UnitStatus::AiTasked);
@@ -199,7 +201,7 @@ void MopUp(const Siege& s) {
     const Hex next = HexNeighbor(s.target, direction);
     if (!IsUsableNeighbour(s.target, direction, next) || HexController(next) != s.side) continue;
     if (!HexHasSideCombatUnit(next, s.side)) continue;
-    AIStageUnitsAndStrikeHex(next, s.target, 0);
+    AIBuildUpAndStrikeHex(next, s.target, 0);
     if (HexController(s.target) == s.side) return;
   }
 }

@@ -10,9 +10,11 @@
 #include "game/ai/forces/soviet_mobile_formations.h"
 #include "game/ai/forces/soviet_rifle_units.h"
 #include "game/ai/forces/soviet_support.h"
+#include "game/ai/forces/support_sharing.h"
 #include "game/ai/forces/weak_units.h"
 #include "game/ai/front/front_targets.h"
 #include "game/ai/front/re_planning.h"
+#include "game/ai/front/sector_balancing.h"
 #include "game/ai/operations/assault_fronts.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/black_sea_landing.h"
@@ -22,9 +24,9 @@
 #include "game/ai/operations/exposed_evacuation.h"
 #include "game/ai/operations/front_consolidation.h"
 #include "game/ai/operations/front_modes.h"
-#include "game/ai/operations/front_sector_balancing.h"
 #include "game/ai/operations/garrisons.h"
 #include "game/ai/operations/hq_assignment.h"
+#include "game/ai/operations/hq_safety.h"
 #include "game/ai/operations/hq_security.h"
 #include "game/ai/operations/isolated_units.h"
 #include "game/ai/operations/reaction_attacks.h"
@@ -37,6 +39,7 @@
 #include "game/ai/operations/turn_set_ups.h"
 #include "game/ai/operations/unit_clean_ups.h"
 #include "game/ai/operations/unit_placement.h"
+#include "game/ai/operations/unit_status_upkeep.h"
 #include "game/ai/operations/weak_point_assaults.h"
 #include "game/data/game_record.h"
 #include "game/turn/phase_progress.h"
@@ -61,7 +64,11 @@ void ExamineStartingPositions() {
 
 // New formations, support and air defence, before any unit moves.
 void BuildForces() {
+  AssignSupportToCommands(kSoviet);
+  SecureHQsOfSide();
   SetUnitMaxTOELevels();
+  MarkSovietGuardsUnits();
+  AssignSovietSupportUnits();
   AddSupportToHQUnits(kSoviet);
   AssignSovietAAToCities();
   AssignAAUnitsToCities();
@@ -149,6 +156,7 @@ void RunSovietAI() {
   ExamineStartingPositions();
   BuildForces();
   RefreshAIPlanB(0);
+  SetFrontOperationModes();
   if (gGame.turn == 1) {
     AnnounceAIPhase(2, u"Soviet Unit Moves", 6);
     PlayRecordedScriptOnce();

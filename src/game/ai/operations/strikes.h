@@ -35,8 +35,4 @@ int HexReachableAttackRatio(UnitId attacker, Hex hex, int battleKind);
 // Whether the ready enemy units next to the hex outweigh the side's units on it by more than 2 to 1.
 bool IsHexOutgunnedByNeighbours(Hex hex, Side side);
 
-// Brings up to seven strong free units onto the staging hex and strikes the target and the staging hex's other enemy
-// neighbours when the odds allow; false when the target is not the enemy's or nothing could be brought.
-bool AIStageUnitsAndStrikeHex(Hex stage, Hex target, UnitId lead);
-
 }  // namespace qv
