@@ -1,10 +1,9 @@
 // Stands in for what the computer's front passes call of the phases being built beside them: the sieges, the
 // prepared attacks, the attack executor and the strikes from a hex, the placement tests of the line, the filling of
-// the line, the odds tests, the HQ pickers and assault HQs, the named front subordinates, the objective rows and the
-// historical command tables, the Crimean fronts, the preparation of attacks, the builder of the front-point list, the
-// trace along the line and the unheld sea next to a hex. No siege closes in, no attack is set up or fought, no hex is
-// fit for a front point, no unit is brought or found, no HQ is picked, no objective row is active and no historical
-// table acts.
+// the line, the odds tests, the HQ pickers and assault HQs, the named front subordinates, the historical command
+// tables, the Crimean fronts, the preparation of attacks, the builder of the front-point list, the trace along the
+// line and the unheld sea next to a hex. No siege closes in, no attack is set up or fought, no hex is fit for a front
+// point, no unit is brought or found, no HQ is picked and no historical table acts.
 #include "game/ai/assists/opponent_services.h"
 #include "game/ai/front/front_line.h"
 #include "game/ai/front/front_path_searches.h"
@@ -30,7 +29,6 @@ UnitId AIBringUnitToHex(UnitId /*unit*/, Hex /*hex*/, bool /*direct*/) { return 
 void AIGrabNearestEnemyHex(UnitId /*unit*/) {}
 int AIFillLineAroundHex(Hex /*hex*/, UnitId /*unit*/, int /*rings*/, int /*filter*/) { return 0; }
 UnitId FindNearestTracedUnit(Hex /*hex*/, Side /*side*/, int /*maxDistance*/) { return 0; }
-bool IsObjectiveRowActive(int /*row*/) { return false; }
 void PrepareHexUnitsForAttack(Hex /*hex*/, int /*front*/) {}
 // Builds an empty list, so that the refresh always traces the line itself.
 void BuildFrontPointList() {

@@ -9,18 +9,22 @@
 #include "game/ai/forces/weak_units.h"
 #include "game/ai/front/front_line.h"
 #include "game/ai/front/re_planning.h"
+#include "game/ai/grids.h"
 #include "game/ai/operations/army_objective_chains.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/axis_depots.h"
 #include "game/ai/operations/axis_group_operations.h"
 #include "game/ai/operations/command_chain.h"
+#include "game/ai/operations/command_upkeep.h"
 #include "game/ai/operations/dated_army_orders.h"
 #include "game/ai/operations/defence_line.h"
 #include "game/ai/operations/exposed_evacuation.h"
+#include "game/ai/operations/front_modes.h"
 #include "game/ai/operations/front_point_consolidation.h"
 #include "game/ai/operations/front_sector_balancing.h"
 #include "game/ai/operations/garrisons.h"
 #include "game/ai/operations/hq_assignment.h"
+#include "game/ai/operations/hq_safety.h"
 #include "game/ai/operations/hq_security.h"
 #include "game/ai/operations/isolated_units.h"
 #include "game/ai/operations/opening_moves.h"
@@ -36,6 +40,7 @@
 #include "game/ai/operations/turn_progress.h"
 #include "game/ai/operations/turn_set_ups.h"
 #include "game/ai/operations/unit_clean_ups.h"
+#include "game/ai/operations/unit_status_upkeep.h"
 #include "game/ai/operations/weak_point_assaults.h"
 #include "game/ai/unit_values.h"
 #include "game/data/dates.h"
@@ -53,6 +58,9 @@ constexpr Side kAxis = kSideAxis;
 constexpr int kAzovScenario = 104;
 constexpr int kScriptedOpeningScenario = 108;
 constexpr int kScriptedOpeningTurns = 6;
+// From the winter of 1942 the Axis weighs the enemy's reach more heavily.
+constexpr int kNormalInfluenceMode = 2;
+constexpr int kLateWarInfluenceMode = 10;
 
 void RefreshStrengthsAndInfluence() {
   ComputeAIUnitStrengths();
@@ -64,6 +72,7 @@ void SetUpForces() {
   ReleaseRefitBoxUnits(kAxis);
   SendTopHQSupportToReserveBox(kAxis);
   PickAssaultHQs(kAxis);
+  SetUnitMaxTOELevels();
   AlignSubUnitHQs();
   AssignAxisFlakToCities();
   RefreshStrengthsAndInfluence();
@@ -188,6 +197,8 @@ void Tail() {
   MergeWeakUnitsInHex();
   TrimRomanianHQs();
   AxisOrganizeOKHDefence();
+  SelectCommonHQOfGroupStacks();
+  MoveFrontHqsToCities();
   MoveHQsToDepotCities(kAxis);
   DisbandStrandedType20Units(kAxis);
   ShareTrucksWithActiveFronts();
@@ -199,9 +210,11 @@ void Tail() {
 void RunAxisAI() {
   const ProgressPanel progress;
   DisbandLateWarAxisUnits();
+  gAIInfluenceMode = DateIsBefore(1942, 12, 1) ? kNormalInfluenceMode : kLateWarInfluenceMode;
   BeginAITurn(kAxis, u"Starting Axis AI");
   SetUpForces();
   RefreshAIPlanA(0);
+  SetFrontOperationModes();
   ScriptedMoves();
   if (gAIPosture >= 1) {
     RunAxisAIPhaseSetB();

@@ -10,11 +10,14 @@
 #include "game/ai/forces/soviet_mobile_formations.h"
 #include "game/ai/forces/soviet_rifle_units.h"
 #include "game/ai/forces/soviet_support.h"
+#include "game/ai/forces/support_sharing.h"
 #include "game/ai/forces/weak_units.h"
 #include "game/ai/front/re_planning.h"
+#include "game/ai/grids.h"
 #include "game/ai/operations/assault_fronts.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/black_sea_landing.h"
+#include "game/ai/operations/command_upkeep.h"
 #include "game/ai/operations/defence_line.h"
 #include "game/ai/operations/empty_hex_grabs.h"
 #include "game/ai/operations/exposed_evacuation.h"
@@ -36,6 +39,7 @@
 #include "game/ai/operations/turn_progress.h"
 #include "game/ai/operations/turn_set_ups.h"
 #include "game/ai/operations/unit_clean_ups.h"
+#include "game/ai/operations/unit_status_upkeep.h"
 #include "game/ai/operations/weak_point_assaults.h"
 #include "game/data/game_record.h"
 #include "game/turn/phase_progress.h"
@@ -60,7 +64,11 @@ void ExamineStartingPositions() {
 
 // New formations, support and air defence, before any unit moves.
 void BuildForces() {
+  AssignSupportToCommands(kSoviet);
   SetUnitMaxTOELevels();
+  MarkSovietGuardsUnits();
+  AssignSovietSupportUnits();
+  UnloadSovietUnits();
   AddSupportToHQUnits(kSoviet);
   AssignSovietAAToCities();
   AssignAAUnitsToCities();
@@ -132,6 +140,7 @@ void Tail() {
   AnnounceAIPhase(62, u"Evacuate Exposed Air Bases", 80);
   EvacuateExposedAirBases();
   DisbandSpentUnits();
+  MoveFrontHqsToCities();
   MoveHQsToDepotCities(kSoviet);
   RepairDepotsNearFront(kSoviet);
   SetStrategicMoveFractions(kSoviet);
@@ -141,10 +150,12 @@ void Tail() {
 
 void RunSovietAI() {
   const ProgressPanel progress;
+  gAIInfluenceMode = 2;
   BeginAITurn(kSoviet, u"Starting Soviet AI");
   ExamineStartingPositions();
   BuildForces();
   RefreshAIPlanB(0);
+  SetFrontOperationModes();
   if (gGame.turn == 1) {
     AnnounceAIPhase(2, u"Soviet Unit Moves", 6);
     PlayRecordedScriptOnce();

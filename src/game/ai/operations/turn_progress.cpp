@@ -7,8 +7,10 @@
 #include "game/ai/core/turn_state.h"
 #include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
-#include "game/ai/operations/front_modes.h"
+#include "game/ai/operations/command_upkeep.h"
+#include "game/ai/operations/hq_safety.h"
 #include "game/ai/operations/scripted_holds.h"
+#include "game/ai/operations/unit_status_upkeep.h"
 #include "game/ai/unit_values.h"
 #include "game/air/missions.h"
 #include "game/data/game_record.h"
@@ -32,10 +34,19 @@ void BeginAITurn(Side side, std::u16string_view text) {
   gGame.groundSupport[side] = true;
   AnnounceAIPhase(0, text, 1);
   gAIPostureFloor = 0;
+  SetComputerSideLevels();
   SetAIPosture(side);
   ComputeAIUnitStrengths();
   ClearAIOrderStates(side);
   RefreshAIOrderStates(side);
+  if (side == kSideAxis) {
+    RestoreAxisMoveAllowances();
+  } else {
+    RestoreSovietMoveAllowances();
+  }
+  BoostMoveAllowanceBehindLine();
+  EnableAutoSupportForAirBases(side);
+  SecureHQsOfSide();
 }
 
 void FinishAITurn(Side side, std::u16string_view text) {
