@@ -254,12 +254,15 @@ Values RateUnit(UnitId id, CombatRole role) {
   return values.Scale([&](Value v) { return Value{Bounded(WithSovietBias(unit, WithSideLevel(unit, v)))}; });
 }
 
-// Rates the unit for the role and keeps the parts of the rating in its entry.
+}  // namespace
+
 int ComputeUnitAIStrength(UnitId id, CombatRole role) {
   const Values values = RateUnit(id, role);
   for (int k = 0; k < 3; ++k) gAIUnitTable[id].byTerrainClass[k] = static_cast<int>(values.byTerrainClass[k]);
   return static_cast<int>(values.whole);
 }
+
+namespace {
 
 // The two parts of that rating that the entry keeps: the elements' plain values, and the guns' by their blast.
 struct WeighedParts {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/ids.h"
+#include "game/rules/unit/combat_value.h"
 
 namespace qv {
 
@@ -18,6 +19,8 @@ int AIUnitDefenceStrength(UnitId unit);
 // The computer's single value of a unit, elements weighed by men and guns by blast; with `withPosition` also by its
 // ground (a reserve's being the target of the move order). Keeps the two element sums in the unit's table entry.
 int ComputeUnitAIDefenceStrength(UnitId unit, bool withPosition);
+// The computer's rating of one unit for attack or defence, which also keeps its parts in the unit's table entry.
+int ComputeUnitAIStrength(UnitId unit, CombatRole role);
 // A unit's attack value / 100 + 1.
 int AIUnitStrengthLevel(UnitId unit);
 // A side's morale level option, in percent.

@@ -60,4 +60,14 @@ bool CanUnitJoinAttack(UnitId id, Hex hex) {
   return unit.nat != kNationFinland || WillFinnsAttack(hex);
 }
 
+bool ValidateAttackListForHex(Hex hex) {
+  hexUnitList_s& attackers = gGame.battleAttackers;
+  bool anyLeft = false;
+  for (int entry : IdRange(0, attackers.Size())) {
+    if (attackers.flags[entry] && !CanUnitJoinAttack(attackers.ids[entry], hex)) attackers.flags[entry] = 0;
+    anyLeft = anyLeft || attackers.flags[entry];
+  }
+  return anyLeft;
+}
+
 }  // namespace qv

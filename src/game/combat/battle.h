@@ -15,6 +15,8 @@ inline constexpr int kPartlyMotorizedToe = 2;
 void ResolveBattle(Side attackSide, Side defendSide, Hex hex);
 // Whether the unit is fit, and has the move points, to attack the hex.
 bool CanUnitJoinAttack(UnitId unit, Hex hex);
+// Takes out of the listed attackers those that may not attack the hex; true when one is left to fight.
+bool ValidateAttackListForHex(Hex hex);
 // The move points that an attack of the kind costs before terrain; `motorized` is the unit's field.
 int AttackMoveCost(AttackKind kind, int motorized);
 // The same for the unit in the kind of attack that is ordered: one less for a well equipped unit on foot.

@@ -41,47 +41,18 @@
 
 namespace qv {
 
-std::array<Hex, 20> gFallbackTargetSlots{};
-
-void RefreshAIPlanA(int /*mode*/) {}
-void RefreshAIPlanB(int /*mode*/) {}
-void FormFrontLine(Side /*side*/) {}
-
-int AssaultEnemyWeakPoints() { return 0; }
-void RunFrontAttacks() {}
-void RunFrontAttacksEarly() {}
 void MoveIsolatedUnits(Side /*side*/) {}
-std::uint8_t RunSovietBlackSeaLanding() { return 0; }
 void GarrisonSovietKeyCities() {}
 int PlaceHqKind6UnitsNearFront(Side /*side*/) { return 0; }
 void OrganizeSovietCityFronts() {}
 void OrganizeLeningradFront() {}
 void PullExposedUnitsBack(Side /*side*/) {}
-int GrabEmptyHexes(Side /*side*/, int /*area*/) { return 0; }
-void BuildAssaultFronts() {}
 void BuildDefenseLine() {}
 int BuildReserveLine() { return 0; }
 void SecureHQUnits() {}
 void RunAxisArmyObjectiveChains() {}
-void ConsolidateFrontPoints(int /*front*/) {}
-void ManageAxisDepots() {}
-void AxisManFrontPoints(bool /*holdOnly*/) {}
-void RunAxisGroupOperations(int /*flag*/) {}
-void AttackIsolatedUnits(Side /*side*/, Side /*enemy*/) {}
-void ReinforceNovember1941Cities() {}
 int CityRailYardDamage(CityId /*city*/) { return 0; }
 int CityRailYardSize(CityId /*city*/) { return 0; }
-
-void AxisHoldCity2With9thArmy() {}
-void AxisHoldCity11With4thPanzerArmy() {}
-void AxisHoldCity880With6thArmy() {}
-void AxisHoldCity17With3rdPanzerArmy() {}
-void AxisHoldCity1330With9thArmy() {}
-void AxisHoldCity1326With9thArmy() {}
-void AxisHoldCity1118With17thArmy() {}
-void AxisHoldCity9With6thArmy() {}
-void AxisHoldCity1538Line() {}
-void AxisOrganizeOKHDefence() {}
 
 void RunSovietRefitCycle() {}
 void MergeWeakUnitsInHex() {}

@@ -1,41 +1,13 @@
-// Stands in for what the computer's front passes call of the phases being built beside them: the sieges, the
-// prepared attacks, the attack executor and the strikes from a hex, the placement tests of the line, the filling of
-// the line, the odds tests, the HQ pickers and assault HQs, the named front subordinates, the historical command
-// tables, the Crimean fronts, the preparation of attacks, the builder of the front-point list, the trace along the
-// line and the unheld sea next to a hex. No siege closes in, no attack is set up or fought, no hex is fit for a front
-// point, no unit is brought or found, no HQ is picked and no historical table acts.
+// Stands in for what the computer's front passes call of the phases being built beside them: the placement test of
+// the line, the unheld sea next to a hex, the named front subordinates and the historical command tables. No hex is
+// fit for a front point, no sea is unheld, no named unit joins a front and no historical table acts.
 #include "game/ai/assists/opponent_services.h"
-#include "game/ai/front/front_line.h"
-#include "game/ai/front/front_path_searches.h"
-#include "game/ai/front/front_records.h"
 #include "game/ai/front/front_subordinates.h"
-#include "game/ai/operations/attack_execution.h"
-#include "game/ai/operations/attack_odds.h"
-#include "game/ai/operations/battle_aftermath.h"
-#include "game/ai/operations/hex_attack.h"
-#include "game/ai/operations/hex_city_questions.h"
 #include "game/ai/operations/historical_commands.h"
-#include "game/ai/operations/hq_assignment.h"
-#include "game/ai/operations/line_filling.h"
 #include "game/ai/operations/placement_helpers.h"
-#include "game/ai/operations/siege_operations.h"
-#include "game/ai/operations/strikes.h"
-#include "game/ai/operations/turn_set_ups.h"
 
 namespace qv {
-
 bool IsHexFitForFrontPoint(Hex /*hex*/) { return false; }
-UnitId AIBringUnitToHex(UnitId /*unit*/, Hex /*hex*/, bool /*direct*/) { return 0; }
-void AIGrabNearestEnemyHex(UnitId /*unit*/) {}
-int AIFillLineAroundHex(Hex /*hex*/, UnitId /*unit*/, int /*rings*/, int /*filter*/) { return 0; }
-UnitId FindNearestTracedUnit(Hex /*hex*/, Side /*side*/, int /*maxDistance*/) { return 0; }
-void PrepareHexUnitsForAttack(Hex /*hex*/, int /*front*/) {}
-// Builds an empty list, so that the refresh always traces the line itself.
-void BuildFrontPointList() {
-  gFrontPointCount = 1;
-  gFrontPointCountCopy = 1;
-}
-int TraceFrontLinePath(Hex /*start*/, Hex /*goal*/, HexPath* /*path*/) { return 0; }
 bool HasUnheldSeaNeighbour(Hex /*hex*/, Side /*side*/) { return false; }
 void AttachNamedUnitsToFront(int /*row*/, int /*front*/, UnitId /*hq*/, Side /*side*/) {}
 void HistoricalCommandTable1941A() {}
@@ -51,7 +23,5 @@ void HQChainTable1944A() {}
 void HQChainTable1944B() {}
 void HQChainTable1945() {}
 void Set1942PanzerArmyObjectives() {}
-void AIAttackHex(UnitId /*hq*/, Hex /*hex*/, Side /*side*/, bool /*immediate*/) {}
-void AIAttackHexFromHex(Hex /*target*/, Hex /*from*/, Side /*side*/, int /*mode*/) {}
 
 }  // namespace qv

@@ -16,22 +16,8 @@
 
 namespace qv {
 
-bool IsFrontPointGroundFit(int /*point*/) { return false; }
-int ReserveStrengthNearHex(Hex /*hex*/, Side /*side*/) { return 0; }
-int HexStackStrength(Hex /*hex*/) { return 0; }
-int ComputeAttackValueAtHex(Hex /*from*/, Hex /*target*/, Side /*side*/) { return 0; }
 MapGrid<AIMoveFloodCell> gAIMoveFlood;
 int SumReachableStrengthAtHex(Hex /*hex*/, bool /*motorized*/) { return 0; }
-int HexStackValue(Hex /*hex*/) { return 0; }
-int HexReadyAttackStrength(Hex /*hex*/, int /*threshold*/) { return 0; }
-bool EnemyReserveCanReachHex(Hex /*hex*/) { return false; }
-void RankAttackCandidates(int /*count*/, int /*mode*/) {}
-void AddHQSupportToAttack(Hex /*hex*/) {}
-void AIPressAttackAroundHex(Hex /*hex*/, UnitId /*hq*/) {}
-void AIAttackOutwardFromHex(Hex /*hex*/, UnitId /*hq*/) {}
-bool AIHoldAndStrikeHex(Hex /*hex*/, UnitId /*unit*/) { return false; }
-int HexDefenderScore(Hex /*hex*/) { return 0; }
-void AIFightBattleWithUnit(UnitId /*unit*/, Hex /*hex*/, Side /*side*/) {}
 UnitId PickBestDefenderInHex(Hex /*hex*/, int /*mode*/) { return 0; }
 UnitId FindAirBaseNear(Hex /*hex*/, Side /*side*/, int /*radius*/, bool /*transport*/) { return 0; }
 

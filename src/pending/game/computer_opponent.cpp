@@ -7,7 +7,6 @@
 namespace qv {
 void InitAiOpeningValues() {}
 void PrepareComputerSidePlan() {}
-void ApplyAIBattleAftermath() {}
 void PlayRecordedScriptOnce() {}
 
 // Silent under the option that runs it before every air phase; only the player's own request gets an answer.

@@ -78,16 +78,6 @@ bool IsBlockedHop(Hex next, Side side) {
   return gAIPosture > 0 && IsAIRestrictedHexIfEnabled(next);
 }
 
-// Puts the unit alone in the order record, from its hex to the target.
-void OrderUnitAlone(UnitId id, Hex target) {
-  hexUnitList_s& order = gGame.selectedStack;
-  order.Clear();
-  order.x = gUnits[id].x;
-  order.y = gUnits[id].y;
-  order.target = target;
-  order.Add(id, true);
-}
-
 bool IsAmphibiousMode() { return gGame.mapMode == MapMode::Rail || gGame.mapMode == MapMode::NavalTransport; }
 
 int FindWaterPath(Hex from, Hex to, HexPath* path) {
@@ -119,6 +109,15 @@ void FightBattleOfMove() {
 }
 
 }  // namespace
+
+void OrderUnitAlone(UnitId id, Hex target) {
+  hexUnitList_s& order = gGame.selectedStack;
+  order.Clear();
+  order.x = gUnits[id].x;
+  order.y = gUnits[id].y;
+  order.target = target;
+  order.Add(id, true);
+}
 
 bool AIMoveUnitInto(UnitId id, Hex hex) {
   const unit_s& unit = gUnits[id];

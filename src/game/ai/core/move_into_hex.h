@@ -20,6 +20,8 @@ int AIMoveUnitByCostSearch(UnitId unit, Hex hex);
 bool AIMoveUnitByWater(UnitId unit, Hex hex);
 // The same, only for a hex within the unit's moves and a way no longer than them; one attempt.
 bool AIMoveUnitBySea(UnitId unit, Hex hex);
+// Puts the unit alone in the order record, from its hex to the target.
+void OrderUnitAlone(UnitId unit, Hex target);
 // Carries out the move of the unit alone along the path list, stopping short of an enemy zone of control, and
 // fights the battle that the move leads into.
 void AIExecuteUnitMove(UnitId unit, Hex hex);

@@ -20,6 +20,7 @@ int gAIPostureFloor = 0;
 int gAIAttackMode = 0;
 int gAIMotorizedAllowance = 1;
 AIAttackContext gAIAttackContext = AIAttackContext::NeverRun;
+bool gAIFrontAttackRunning = false;
 Table<bool, kUnitSlots> gAIUnitCommitted;
 int gAIPathEnemyHexCount = 0;
 Table<bool, kUnitSlots> gAIReachMark;

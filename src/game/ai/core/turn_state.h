@@ -30,6 +30,8 @@ enum class AIAttackContext : std::int32_t {
   Pincer = 666,  // a pincer attack is running
 };
 extern AIAttackContext gAIAttackContext;
+// Set while a pass of front attacks runs.
+extern bool gAIFrontAttackRunning;
 
 // Units already committed to the attack operation under way.
 extern Table<bool, kUnitSlots> gAIUnitCommitted;

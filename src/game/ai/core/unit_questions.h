@@ -20,5 +20,7 @@ int UnitKindSizeCode(UnitId unit);
 bool IsArtilleryTypeUnit(UnitId unit);
 // Whether the unit has an OB, is not routed and has at least `minPercent` of its TOE, damaged elements counted.
 bool IsUnitFitForDuty(UnitId unit, int minPercent);
+// The fewest move points a unit of the motorization class acts with: 2 on foot, 3 motorized.
+constexpr int ClassMinimumMove(int motorized) { return motorized == 0 ? 2 : 3; }
 
 }  // namespace qv

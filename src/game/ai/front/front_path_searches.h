@@ -11,4 +11,11 @@ namespace qv {
 // face the enemy. The number of hexes; 0 or below for none.
 int TraceFrontLinePath(Hex start, Hex goal, HexPath* path);
 
+// What TraceFrontLinePath answers when its open list would grow beyond 16,000 hexes.
+inline constexpr int kFrontTraceOverrun = -3;
+enum class ReachKind { OnFoot = 0, Motorized = 1 };
+// The summed attack strength of the side to move's combat units of the kind (on foot with the cavalry, or motorized)
+// that can reach the hex with their move points, of the current front when one is set. Each unit counted is marked
+// in gAIReachMark and not counted again until the marks are cleared.
+int SumReachableStrengthAtHex(Hex hex, ReachKind kind);
 }  // namespace qv

@@ -10,6 +10,8 @@ Table<FrontPoint, kMaxFrontPoints> gFrontPoints;
 int gFrontPointCount = 1;
 int gFrontPointCountCopy = 1;
 int gFrontContactCount = 0;
+FrontContactCounts gFrontContact;
+int gFrontStrengthTotal = 0;
 FrontOrder gFrontOrder;
 int gAICurrentFront = 0;
 
@@ -19,6 +21,8 @@ void ClearFrontPicture() {
   gFrontPointCount = 1;
   gFrontPointCountCopy = 1;
   gFrontContactCount = 0;
+  gFrontContact = {};
+  gFrontStrengthTotal = 0;
   gFrontOrder = {};
   gAICurrentFront = 0;
   gAITargetGrid.clear();

@@ -57,6 +57,7 @@ struct FrontPoint {
   Array<UnitId, kFrontPointHolders> holders{};  // the units holding the point
   std::int32_t influenceBalance = 0;            // the side to move's threat on the hex less its enemy's
   Array<std::int32_t, 2> work{};                // scratch of single phases
+  std::int32_t odds = 0;                        // the attack ratio that the last rating of the points gave it
   std::int32_t front = 0;                       // its front record
 };
 // Points 1 to gFrontPointCount - 1 in order along the line; point 0 stays empty. gAITargetGrid gives each hex's point.
@@ -66,6 +67,15 @@ extern int gFrontPointCount;
 extern int gFrontPointCountCopy;
 // The appended points that the side controls and that touch the enemy.
 extern int gFrontContactCount;
+// How much of the contact line the list covers: its points that touch the enemy or closed ground, and all the
+// side's traced land hexes that do.
+struct FrontContactCounts {
+  int points = 0;
+  int hexes = 0;
+};
+extern FrontContactCounts gFrontContact;
+// The strength totals of all front records together.
+extern int gFrontStrengthTotal;
 
 // The fronts in their order along the line (positions 1 to 30) and the anchor point of each; below 1, none.
 struct FrontOrder {

@@ -24,6 +24,7 @@ namespace qv {
 
 Table<AttackCandidate, kMostAttackCandidates> gAttackCandidates;
 int gAttackCandidateCount = 0;
+UnitId gCurrentAttackHq = 0;
 bool gSovietFrontAttackRunning = false;
 
 namespace {

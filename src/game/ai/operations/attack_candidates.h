@@ -25,6 +25,9 @@ struct AttackCandidate {
 extern Table<AttackCandidate, kMostAttackCandidates> gAttackCandidates;
 extern int gAttackCandidateCount;
 
+// The HQ of the candidate ranked last by the strikes' ranking; the planners prefer its units.
+extern UnitId gCurrentAttackHq;
+
 // Set while the Soviet front attacks run; the attack planners read it.
 extern bool gSovietFrontAttackRunning;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/hex.h"
+#include "game/data/ids.h"
 
 // Consolidating the points of the line: the stack measures it uses.
 namespace qv {
@@ -12,5 +13,10 @@ int HexStackValue(Hex hex);
 int HexReadyAttackStrength(Hex hex, int threshold);
 
 void ConsolidateFrontPoints(int front);
+
+// The summed defence of the hex's combat units, as the attack planners weigh it.
+int HexDefenceStrengthSum(Hex hex);
+// A free unit near the front point to hold it; 0 when none.
+UnitId FindUnitNearFrontPoint(int point);
 
 }  // namespace qv

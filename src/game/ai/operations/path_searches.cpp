@@ -6,7 +6,7 @@
 #include "game/ai/core/area_strength.h"
 #include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
-#include "game/ai/operations/unit_moves.h"
+#include "game/ai/operations/hex_searches.h"
 #include "game/ai/unit_values.h"
 #include "game/data/game_record.h"
 #include "game/data/sides.h"

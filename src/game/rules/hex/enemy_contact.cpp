@@ -152,6 +152,16 @@ bool EnemyWithinTwoHexes(Hex hex, Side side) {
   });
 }
 
+bool EnemyCombatUnitsWithinTwoHexes(Hex hex, Side side) {
+  const Side enemy = OtherSide(side);
+  const auto leadsToEnemyCombatLand = [enemy](const Hexside& edge) {
+    return LeadsToLandOf(edge, enemy) && HexHasSideCombatUnit(edge.to, enemy);
+  };
+  return AnyHexside(hex, [&](const Hexside& edge) {
+    return leadsToEnemyCombatLand(edge) || AnyHexside(edge.to, leadsToEnemyCombatLand);
+  });
+}
+
 bool EnemyOwnerNearOtherSideUnits(Hex hex, Side side) {
   const auto isGuardedBorder = [side](Hex border) {
     return AnyHexside(border, [side](const Hexside& edge) { return LeadsToHexOwnedBy(edge, OtherSide(side)); }) &&

@@ -18,6 +18,8 @@ bool HasAdjacentEnemyTracedHex(Hex hex, Side side);
 bool HasAdjacentEnemyTracedUnitHex(Hex hex, Side side);
 // True when enemy land lies within two steps.
 bool EnemyWithinTwoHexes(Hex hex, Side side);
+// The same for enemy land that holds enemy combat units.
+bool EnemyCombatUnitsWithinTwoHexes(Hex hex, Side side);
 // True when the hex or a neighbour borders enemy-owned ground and holds supplied units of the side not to move.
 bool EnemyOwnerNearOtherSideUnits(Hex hex, Side side);
 // 99 next to traced enemy combat units, else a count of such hexes two steps away.

@@ -63,12 +63,6 @@ bool IsWholeUnit(UnitId id) { return UnitIds().contains(id) && gUnits[id].subTo 
 
 bool HasHexToItself(UnitId id) { return ListUnitsInHex(gUnits[id].hex()) <= 1; }
 
-bool IsDivisibleDivision(UnitId id) {
-  return IsWholeUnit(id) && UnitNameContains(id, "Division") &&
-         (gUnits[id].player != kSideSoviet || UnitSizeValue(id) >= kCorpsSizeValue) &&
-         (gGame.mapMode == MapMode::AirTransport || HasHexToItself(id));
-}
-
 bool IsDivisibleCorps(UnitId id) {
   return IsWholeUnit(id) && gUnits[id].nat == kNationSovietUnion && gUnits[id].hq <= kHqNone &&
          UnitNameContains(id, "Corps") && HasHexToItself(id);
@@ -172,15 +166,26 @@ void MakeIndependentUnits(const Parts& parts, const CorpsKind& kind, ToeId toe) 
 
 }  // namespace
 
-bool BreakDownDivision(UnitId id) {
+bool IsDivisibleDivision(UnitId id) {
+  return IsWholeUnit(id) && UnitNameContains(id, "Division") &&
+         (gUnits[id].player != kSideSoviet || UnitSizeValue(id) >= kCorpsSizeValue) &&
+         (gGame.mapMode == MapMode::AirTransport || HasHexToItself(id));
+}
+
+void SplitDivision(UnitId id, UnitId first, UnitId second) {
   const AuditedScope audit(AuditedOperation::BreakDown, id);
+  const Parts parts{id, first, second};
+  const bool hasCombatCommands = UnitNameContains(id, "US Armored Division") && !DateIsBefore(1944, 1, 1);
+  SplitOnHex(parts);
+  MakeSubUnits(parts, hasCombatCommands ? "ABR" : "123");
+  SplitCombatValues(parts);
+  SelectParts(parts);
+}
+
+bool BreakDownDivision(UnitId id) {
   const std::optional<Parts> parts = IsDivisibleDivision(id) ? FindSlotsForParts(id, id) : std::nullopt;
   if (!parts) return RefuseBreakDown();
-  const bool hasCombatCommands = UnitNameContains(id, "US Armored Division") && !DateIsBefore(1944, 1, 1);
-  SplitOnHex(*parts);
-  MakeSubUnits(*parts, hasCombatCommands ? "ABR" : "123");
-  SplitCombatValues(*parts);
-  SelectParts(*parts);
+  SplitDivision(id, (*parts)[1], (*parts)[2]);
   return true;
 }
 

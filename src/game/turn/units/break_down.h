@@ -11,6 +11,11 @@ inline constexpr int kSubUnitPrefixLength = 2;
 
 // Splits a division into three sub-units on its hex; false when refused.
 bool BreakDownDivision(UnitId unit);
+// Whether the division may be split: whole, a "Division" (a Soviet one of corps size), alone on its hex unless it
+// drops from the air.
+bool IsDivisibleDivision(UnitId unit);
+// Splits a divisible division into itself and the two free unit records given, without a word to the player.
+void SplitDivision(UnitId unit, UnitId first, UnitId second);
 // Splits a Soviet corps into the divisions or brigades that formed it; false when refused.
 bool BreakDownCorps(UnitId unit);
 // Splits a motorized Soviet corps into three sub-units; false when refused.
