@@ -13,7 +13,7 @@
 #include "game/ai/forces/division_breakdown.h"
 #include "game/ai/front/front_records.h"
 #include "game/ai/front/front_targets.h"
-#include "game/ai/front/replanning.h"
+#include "game/ai/front/re_planning.h"
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"

@@ -16,8 +16,4 @@ struct AIMoveFloodCell {
 };
 extern MapGrid<AIMoveFloodCell> gAIMoveFlood;
 
-// The attack strength of the side's units that can reach the hex this turn, foot or motorized ones; marks them in
-// gAIReachMark and leaves the costs in gAIMoveFlood.
-int SumReachableStrengthAtHex(Hex hex, bool motorized);
-
 }  // namespace qv

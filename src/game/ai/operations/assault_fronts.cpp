@@ -13,7 +13,7 @@
 #include "game/ai/hex_values.h"
 #include "game/ai/operations/attack_preparation.h"
 #include "game/ai/operations/line_filling.h"
-#include "game/ai/operations/reserve_box.h"
+#include "game/ai/operations/turn_set_ups.h"
 #include "game/data/dates.h"
 #include "game/data/game_record.h"
 #include "game/data/terrain.h"
@@ -277,7 +277,8 @@ class AssaultFronts {
       return;
     }
     if (point.mode == FrontMode::Hold && point.position % 2 == 0 && frontHex) {
-      if (point.commandUnit > 0 && ListUnitsInHex(hex) < kFullHex) PullUnitFromReserveBox(hex, point.commandUnit, 1);
+      if (point.commandUnit > 0 && ListUnitsInHex(hex) < kFullHex)
+        PullUnitFromReserveBox(hex, point.commandUnit, ReserveKind::Foot);
       AIReinforceHex(hex, 0, 4);
       return;
     }

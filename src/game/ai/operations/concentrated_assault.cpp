@@ -9,6 +9,7 @@
 #include "game/ai/core/move_into_hex.h"
 #include "game/ai/core/turn_state.h"
 #include "game/ai/core/unit_movement.h"
+#include "game/ai/front/front_path_searches.h"
 #include "game/ai/front/reach_searches.h"
 #include "game/ai/hex_values.h"
 #include "game/ai/operations/attack_candidates.h"
@@ -63,8 +64,8 @@ int RequiredOdds(Hex hex) {
 
 int ReachableStrength(Hex hex) {
   gAIReachMark = {};
-  int strength = SumReachableStrengthAtHex(hex, false);
-  if (gAIMotorizedAllowance >= 0) strength += SumReachableStrengthAtHex(hex, true);
+  int strength = SumReachableStrengthAtHex(hex, ReachKind::OnFoot);
+  if (gAIMotorizedAllowance >= 0) strength += SumReachableStrengthAtHex(hex, ReachKind::Motorized);
   return strength;
 }
 

@@ -9,6 +9,7 @@
 #include "game/ai/core/turn_state.h"
 #include "game/ai/core/unit_movement.h"
 #include "game/ai/core/unit_questions.h"
+#include "game/ai/front/front_path_searches.h"
 #include "game/ai/front/front_records.h"
 #include "game/ai/front/reach_searches.h"
 #include "game/ai/grids.h"
@@ -326,8 +327,8 @@ bool AIPrepareHexAttack(Hex hex, UnitId hq, int oddsMultiplier, bool force) {
   p.odds = RequiredOdds(hex, side);
   gAIReachMark = {};
   const int stackValue = HexStackValue(hex);
-  int reach = SumReachableStrengthAtHex(hex, false);
-  if (gAIMotorizedAllowance >= 0) reach += SumReachableStrengthAtHex(hex, true);
+  int reach = SumReachableStrengthAtHex(hex, ReachKind::OnFoot);
+  if (gAIMotorizedAllowance >= 0) reach += SumReachableStrengthAtHex(hex, ReachKind::Motorized);
   if (reach < 1) return false;
   p.defence = HexHeldDefenceStrength(hex, enemy, false);
   p.fortified = IsFortifiedHex(hex);

@@ -29,7 +29,8 @@ bool HasEnemyControlledLandNeighbour(Hex hex, Side side);
 // How much the hex matters to the side to move's line: 100 for each neighbour holding enemy units, 50 for each
 // holding its own, less 10 for an unfortified hex of its own out of enemy zones; 0 beside three enemy stacks.
 int HexLineScore(Hex hex);
-// Whether a dated row of the objective lists is to be used now.
-bool IsObjectiveRowActive(int row);
+// True when the front fights for the Crimea: an Axis front whose target point lies there, or a front with an
+// objective city there that the side to move does not hold. False for a front made from no objective row.
+bool IsFrontInCrimea(int front);
 
 }  // namespace qv

@@ -9,7 +9,7 @@
 #include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
 #include "game/ai/operations/line_filling.h"
-#include "game/ai/operations/reserve_box.h"
+#include "game/ai/operations/turn_set_ups.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/data/city.h"
 #include "game/data/dates.h"
@@ -198,7 +198,7 @@ bool IsObjectiveEnemyUnit(UnitId id, Side side) {
 }  // namespace
 
 UnitId PickObType7Or17Or18UnitForHex(Hex hex, UnitId commandUnit, int leastSize, bool relocate) {
-  if (const UnitId boxed = PullUnitFromReserveBox(hex, commandUnit, 4); boxed > 0) return boxed;
+  if (const UnitId boxed = PullUnitFromReserveBox(hex, commandUnit, ReserveKind::Artillery); boxed > 0) return boxed;
   const UnitId picked = HighestScoring([&](UnitId id) {
     if (!PassesCommonFilter(id, commandUnit) || !IsUnitObType7Or17Or18(id) || !IsUnitOnMap(id)) return 0;
     if (gUnits[id].cur <= 0 || !IsTraced(gUnits[id].hex()) || !CanGetThere(id, hex, leastSize)) return 0;
@@ -209,7 +209,7 @@ UnitId PickObType7Or17Or18UnitForHex(Hex hex, UnitId commandUnit, int leastSize,
 }
 
 UnitId PickObType6UnitForHex(Hex hex, UnitId commandUnit, int leastSize, bool relocate) {
-  if (const UnitId boxed = PullUnitFromReserveBox(hex, commandUnit, 2); boxed > 0) return boxed;
+  if (const UnitId boxed = PullUnitFromReserveBox(hex, commandUnit, ReserveKind::Cavalry); boxed > 0) return boxed;
   const UnitId picked = HighestScoring([&](UnitId id) {
     const unit_s& unit = gUnits[id];
     if (!PassesCommonFilter(id, commandUnit) || UnitObType(id) != kToeTypeCavalry || IsToeClassCityFort(id)) return 0;
@@ -221,7 +221,7 @@ UnitId PickObType6UnitForHex(Hex hex, UnitId commandUnit, int leastSize, bool re
 }
 
 UnitId PickMotorizedUnitForHex(Hex hex, UnitId commandUnit, int leastSize, bool relocate) {
-  if (const UnitId boxed = PullUnitFromReserveBox(hex, commandUnit, 3); boxed > 0) return boxed;
+  if (const UnitId boxed = PullUnitFromReserveBox(hex, commandUnit, ReserveKind::Motorized); boxed > 0) return boxed;
   UnitId picked = 0;
   for (int pass = 0; pass < 2 && picked == 0; ++pass) {
     const bool boundOnly = pass == 0 && commandUnit > 0;
