@@ -1,9 +1,12 @@
 // What a player meets where this version lacks a screen or the computer opponent.
 #include <gtest/gtest.h>
 
+#include "game/ai/assists/air_assist.h"
+
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/text/unicode.h"
+#include "game/ai/assists/air_assist.h"
 #include "game/air/pilots.h"
 #include "game/air/planes.h"
 #include "game/data/air_group.h"
@@ -80,18 +83,13 @@ TEST_F(MissingFeatures, AComputerSidePassesAndTheAirForcesStayInStep) {
   ExpectAirCountsMatchRecords();
 }
 
-TEST_F(MissingFeatures, TheirButtonsSaySoAndLeadBackToTheMap) {
-  const auto expectNotice = [this](std::u16string_view tooltip, bool asksFirst = false) {
+TEST_F(MissingFeatures, TheAssistButtonsRunAndLeadBackToTheMap) {
+  const auto runAssist = [this](std::u16string_view tooltip) {
     SCOPED_TRACE(ToUtf8(tooltip));
-    bool shown = false;
     ScriptClickOn(tooltip);
-    if (asksFirst) ScriptText(u"y");
-    ScriptAction(
-        [&shown] { shown = IsWindowOpen(kWindowTimedMessage) || AnyPanelShows(u"not available in this version"); });
-    ScriptWait(kLongerThanANoticeMs);
+    ScriptText(u"y");
     ScriptKey(Key::Escape);
     app.RunScript();
-    EXPECT_TRUE(shown);
     EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar));
   };
   gGame.SharedOptions().autoAirAssist = 1;
@@ -101,8 +99,11 @@ TEST_F(MissingFeatures, TheirButtonsSaySoAndLeadBackToTheMap) {
   gGame.SharedOptions().autoAirAssist = 0;
   InvalidateWindow(kWindowTopBar);
   app.Tick();
-  expectNotice(u"{shift-a}", /*asksFirst=*/true);
-  expectNotice(u"{ctrl-c}");
+  runAssist(u"{shift-a}");
+  EXPECT_FALSE(gAirAIBusy);
+  gGame.adminPoints[gGame.side] = 20;
+  runAssist(u"{ctrl-c}");
+  EXPECT_EQ(gGame.depotAssistRuns, 1);
 }
 
 TEST_F(MissingFeatures, TheReinforcementScheduleOpensAndLeadsBackToTheMap) {

@@ -106,7 +106,7 @@ struct city_s {
   int32_t trucksUsed;
   int32_t railPoints;  // loading capacity left this turn
   uint8_t depot;
-  uint8_t reserved317[1];
+  uint8_t airBasePlan;     // 1: the computer has chosen it for a new air base
   uint16_t freightSource;  // the city that ships to it
   int32_t portPoints;      // port capacity left this turn
   int16_t tempPortHq;

@@ -58,7 +58,8 @@ struct supplyCity_s {
   int32_t unitTrucksLent;
   Array<int32_t, kDepotSlots> linkBySea;  // and whether by sea
   int32_t network;                        // the source that its trace leads to: equal for all locations of one network
-  uint8_t reserved88[8];
+  int32_t depotDecided;                   // 1 once its depot was set or refused this turn
+  uint8_t reserved92[4];
 };
 static_assert(sizeof(supplyCity_s) == 96);
 

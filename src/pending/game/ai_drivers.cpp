@@ -41,28 +41,6 @@
 
 namespace qv {
 
-void MoveIsolatedUnits(Side /*side*/) {}
-void GarrisonSovietKeyCities() {}
-int PlaceHqKind6UnitsNearFront(Side /*side*/) { return 0; }
-void OrganizeSovietCityFronts() {}
-void OrganizeLeningradFront() {}
-void PullExposedUnitsBack(Side /*side*/) {}
-void BuildDefenseLine() {}
-int BuildReserveLine() { return 0; }
-void SecureHQUnits() {}
 void RunAxisArmyObjectiveChains() {}
-int CityRailYardDamage(CityId /*city*/) { return 0; }
-int CityRailYardSize(CityId /*city*/) { return 0; }
-
-void RunSovietRefitCycle() {}
-void MergeWeakUnitsInHex() {}
-void RepairDamagedElements(UnitId /*unit*/) {}
-void ManageWeakUnits() {}
-void TrimRomanianHQs() {}
-void DisbandSpentUnits() {}
-
-void OrganizeAIAirCommands(Side /*side*/) {}
-void RunAIAirTurn() {}
-void WriteGroundSupportAirReport() {}
 
 }  // namespace qv

@@ -1,14 +1,10 @@
-// Stands in for what the computer's front passes call of the phases being built beside them: the placement test of
-// the line, the unheld sea next to a hex, the named front subordinates and the historical command tables. No hex is
-// fit for a front point, no sea is unheld, no named unit joins a front and no historical table acts.
-#include "game/ai/assists/opponent_services.h"
+// Stands in for the named front subordinates and the historical command tables: no named unit joins a front and no
+// historical table acts.
 #include "game/ai/front/front_subordinates.h"
 #include "game/ai/operations/historical_commands.h"
-#include "game/ai/operations/placement_helpers.h"
 
 namespace qv {
-bool IsHexFitForFrontPoint(Hex /*hex*/) { return false; }
-bool HasUnheldSeaNeighbour(Hex /*hex*/, Side /*side*/) { return false; }
+
 void AttachNamedUnitsToFront(int /*row*/, int /*front*/, UnitId /*hq*/, Side /*side*/) {}
 void HistoricalCommandTable1941A() {}
 void HistoricalCommandTable1941B() {}

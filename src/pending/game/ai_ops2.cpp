@@ -26,7 +26,6 @@
 
 namespace qv {
 
-int CityRailYardSizeTotal(CityId /*city*/) { return 0; }
 bool AIPickLineTargetForHQ(Hex /*hex*/, UnitId /*hq*/) { return false; }
 
 }  // namespace qv

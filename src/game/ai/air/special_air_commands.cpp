@@ -218,7 +218,7 @@ void SetupSovietSpecialAirCommands() {
   const AirDivId baltic = FindAirDivByNamePart(u"Baltic Fleet Air Command");
   const AirDivId blackSea = FindAirDivByNamePart(u"Black Sea Fleet Air Command");
   const AirDivId moscow = FindEither(u"Moscow Air Command", u"PVO Air Command");
-  if (const UnitId stavka = FindHqByExactName("STAVKA")) {
+  if (const UnitId stavka = FindHqByExactName("STAVKA", kHqHighCommand)) {
     for (AirDivId id : {longRange, baltic, blackSea, moscow}) {
       if (id > 0 && Div(id).hq > 0) SetUnitHq(Div(id).hq, stavka);
     }

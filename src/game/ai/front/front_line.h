@@ -31,5 +31,7 @@ void SplitDivisionToFillLine(Hex hex, bool strict);
 
 // Carries the line on from the unit's hex along the front.
 void AIExtendLineFromUnitHex(UnitId unit);
+// Traces the side to move's front line afresh into the front-point list.
+void BuildFrontPointList();
 
 }  // namespace qv

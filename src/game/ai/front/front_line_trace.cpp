@@ -283,7 +283,7 @@ SearchResult RunSearch(Hex start, Hex end, int startValue, Cost cost, MayStore m
     const OpenCell cell = open.TakeLast();
     for (int direction = 0; direction < kHexDirections; ++direction) {
       const Hex next = HexNeighbor(cell.hex, direction);
-      if (!gHexes.contains(next)) continue;
+      if (!gHexes.contains(next) || !gAIPathGrid.contains(next)) continue;
       const int step = cost(cell.hex, next);
       if (step == kClosed) continue;
       const int value = cell.value - step;
@@ -320,7 +320,7 @@ int ClimbBack(Hex from, Hex start, TracedHexes& hexes, bool appendStart, bool ab
     int best = 0;
     for (int direction = 0; direction < kHexDirections; ++direction) {
       const Hex around = HexNeighbor(at, direction);
-      if (!gHexes.contains(around)) continue;
+      if (!gHexes.contains(around) || !gAIPathGrid.contains(around)) continue;
       if (around == start) {
         next = around;
         break;

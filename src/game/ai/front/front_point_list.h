@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/hex.h"
+#include "game/data/ids.h"
 #include "game/data/sides.h"
 
 // The front-point list afresh: the hexes along which the side to move meets its enemy, traced from one end of the

@@ -74,7 +74,7 @@ UnitId FindRowHq(const ObjectiveListRow& row, NationId nation, int level) {
   for (const bool exact : {true, false}) {
     if (const UnitId hq = row.name.empty() ? 0 : FindUnitByName(row.name, exact); hq > 0) return hq;
   }
-  if (const UnitId hq = row.name.empty() ? 0 : FindHqByExactName(row.name); hq > 0 && gUnits[hq].hq == level) {
+  if (const UnitId hq = row.name.empty() ? 0 : FindHqByExactName(row.name, level); hq > 0) {
     return hq;
   }
   if (const UnitId hq = row.alternative.empty() ? 0 : OfNation(FindUnitByName(row.alternative, true), nation)) {

@@ -58,4 +58,7 @@ int FindFrontPointWithRoom(Hex hex, UnitId hq, int limit);
 bool ConcentrateFrontOnStopHex(int front);
 bool IsFrontPointAttackAllowed(int point);
 
+// Places each active front's HQ and the HQs of its slots along the front's points.
+void PlaceFrontHqUnits();
+
 }  // namespace qv

@@ -6,9 +6,10 @@
 // The computer's defence line: the pick of a hex's defender.
 namespace qv {
 
-// The unit of the hex best suited to hold it, or to lead from it; 0 when none.
-UnitId PickBestDefenderInHex(Hex hex, int mode);
-
 void BuildDefenseLine();
+
+// The combat unit that anchors the hex: the best defender for its ground, ten times as good when it serves the front
+// `frontKey` (when positive); 0 when none is fit.
+UnitId PickBestDefenderInHex(Hex hex, int frontKey);
 
 }  // namespace qv

@@ -23,4 +23,7 @@ void AlignSubUnitHQs();
 // 0 when none.
 UnitId PickHqOfLevelForUnit(UnitId unit, int level);
 
+// In the first winter, puts the Axis allies' armies under the allied army group HQ.
+void AttachArmiesToAlliedArmyGroup();
+
 }  // namespace qv

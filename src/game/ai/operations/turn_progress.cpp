@@ -12,7 +12,6 @@
 #include "game/ai/operations/scripted_holds.h"
 #include "game/ai/operations/unit_status_upkeep.h"
 #include "game/ai/unit_values.h"
-#include "game/air/missions.h"
 #include "game/data/game_record.h"
 #include "game/turn/phase_progress.h"
 
@@ -56,7 +55,6 @@ void FinishAITurn(Side side, std::u16string_view text) {
   ResetAirGroupsOfProfile8(side);
   OrganizeAIAirCommands(side);
   RunAIAirTurn();
-  RunAirPhase();
   AnnounceAIPhase(99, text, 100);
 }
 

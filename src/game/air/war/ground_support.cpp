@@ -10,6 +10,7 @@
 #include "game/air/missions.h"
 #include "game/air/performance.h"
 #include "game/air/war/strikes.h"
+#include "game/air/war/support_counts.h"
 #include "game/combat/battle_context.h"
 #include "game/combat/participants.h"
 #include "game/combat/record/battle_record.h"
@@ -68,6 +69,19 @@ void CountBattleAircraft(const std::vector<Sortie>& sorties) {
 }
 
 // The bombs of each plane fall on one of the enemy's units in the battle.
+// Adds the flying side's strike and escort sorties of a mission to its ground-support counts.
+void CountSupportSorties(const AirMission& mission) {
+  if (mission.side < 0 || mission.side >= static_cast<int>(gGroundSupportAirCounts.size())) return;
+  GroundSupportAirCounts& counts = gGroundSupportAirCounts[mission.side];
+  for (const auto* sorties : {&mission.strike, &mission.escorts}) {
+    for (const Sortie& sortie : *sorties) {
+      (sortie.bomber ? counts.bomberSorties : counts.fighterSorties) += sortie.launched;
+      (sortie.bomber ? counts.bomberFlakHits : counts.fighterFlakHits) += sortie.flakLost;
+      (sortie.bomber ? counts.bombersDamaged : counts.fightersDamaged) += sortie.damaged;
+    }
+  }
+}
+
 void BombEnemyInBattle(AirMission& mission) {
   const std::vector<UnitId> targets = FightingUnits(OtherSide(mission.side));
   if (targets.empty()) return;
@@ -94,6 +108,7 @@ void FlySupport(Side side, Hex hex) {
   RunFlak(mission);
   BombEnemyInBattle(mission);
   for (auto* sorties : {&mission.strike, &mission.escorts, &mission.interceptors}) CountBattleAircraft(*sorties);
+  CountSupportSorties(mission);
   gSupportMissions.push_back(std::move(mission));
 }
 

@@ -244,7 +244,10 @@ void RunSupplyAndProductionPhase(Side side) {
 }
 
 void ClearLocationTurnCounters() {
-  for (supplyCity_s& account : gCitySupply) account.network = 0;
+  for (supplyCity_s& account : gCitySupply) {
+    account.network = 0;
+    account.depotDecided = 0;
+  }
 }
 
 }  // namespace qv

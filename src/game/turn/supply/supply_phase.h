@@ -8,7 +8,7 @@ namespace qv {
 
 // Runs the side's supply and production steps in order.
 void RunSupplyAndProductionPhase(Side side);
-// Clears every location's network number.
+// Clears every location's network number and its depot decision of the turn.
 void ClearLocationTurnCounters();
 
 }  // namespace qv
