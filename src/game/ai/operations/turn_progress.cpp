@@ -2,6 +2,7 @@
 
 #include "game/ai/air/air_command_set_up.h"
 #include "game/ai/air/air_turn.h"
+#include "game/ai/assists/air_assist.h"
 #include "game/ai/assists/ground_support_report.h"
 #include "game/ai/computer_turn.h"
 #include "game/ai/core/turn_state.h"
@@ -12,6 +13,7 @@
 #include "game/ai/operations/scripted_holds.h"
 #include "game/ai/operations/unit_status_upkeep.h"
 #include "game/ai/unit_values.h"
+#include "game/air/war/support_counts.h"
 #include "game/data/game_record.h"
 #include "game/turn/phase_progress.h"
 
@@ -30,6 +32,7 @@ void AnnounceAIPhase(int step, std::u16string_view text, int percent) {
 
 void BeginAITurn(Side side, std::u16string_view text) {
   gAIAttackContext = AIAttackContext::Phases;
+  gGroundSupportAirCounts = {};
   gGame.groundSupport[side] = true;
   AnnounceAIPhase(0, text, 1);
   gAIPostureFloor = 0;
@@ -54,6 +57,7 @@ void FinishAITurn(Side side, std::u16string_view text) {
   SetAIProgressStep(90);
   ResetAirGroupsOfProfile8(side);
   OrganizeAIAirCommands(side);
+  PlanAIAirForces(side);
   RunAIAirTurn();
   AnnounceAIPhase(99, text, 100);
 }
