@@ -109,6 +109,26 @@ void ReattachSovietAirHqsToStavka() {
   }
 }
 
+void PlanAIAirForces(Side side, void (*announce)(std::u16string_view text, int percent)) {
+  const auto stage = [announce](std::u16string_view text, int percent) {
+    if (announce) announce(text, percent);
+  };
+  gAirDivs.Refresh();
+  stage(u"aog assignment", 3);
+  TidyAirCommands(side);
+  stage(u"move groups", 20);
+  ReassignGroupsOfUpperAirDivs();
+  if (gGame.turn >= 2) RegroupAirCommands(side);
+
+  gAirDivs.Refresh();
+  stage(u"move aogs", 60);
+  MoveAirCommands(side);
+
+  stage(u"set missions", 80);
+  RefreshFrontAirClassCounts(side, true);
+  if (!gAirExecutionDone && gGame.turn > 1) SetAIAirMissions();
+}
+
 void RunAirAIAssist(Side side) {
   if (gGame.mapMode == MapMode::AirPlanning && gGame.airAssistSide == side && gGame.turn == 1) return;
   const ScopedValue busy(gAirAIBusy, true);
@@ -123,21 +143,7 @@ void RunAirAIAssist(Side side) {
   const ScopedValue phase(gGame.mapMode, MapMode::AirPlanning);
   gAINoGoCache.clear();
 
-  gAirDivs.Refresh();
-  gFrontend->SetProgressLine(u"aog assignment", 3);
-  TidyAirCommands(side);
-  gFrontend->SetProgressLine(u"move groups", 20);
-  ReassignGroupsOfUpperAirDivs();
-  if (gGame.turn >= 2) RegroupAirCommands(side);
-
-  gAirDivs.Refresh();
-  gFrontend->SetProgressLine(u"move aogs", 60);
-  MoveAirCommands(side);
-
-  gFrontend->SetProgressLine(u"set missions", 80);
-  RefreshFrontAirClassCounts(side, true);
-  if (!gAirExecutionDone && gGame.turn > 1) SetAIAirMissions();
-
+  PlanAIAirForces(side, [](std::u16string_view text, int percent) { gFrontend->SetProgressLine(text, percent); });
   ReattachSovietAirHqsToStavka();
   gFrontend->SetProgressPercent(100);
   ValidateAirDirectives();

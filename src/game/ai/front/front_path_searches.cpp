@@ -164,29 +164,40 @@ std::optional<Hex> RichestTowardStart(Hex hex, Hex start) {
   return choice;
 }
 
-bool FitsReachKind(UnitId id, ReachKind kind) {
+// The kinds of unit that one reach search counts.
+struct ReachKinds {
+  bool onFoot = false;
+  bool motorized = false;
+};
+
+bool FitsReachKinds(UnitId id, ReachKinds kinds) {
   const unit_s& unit = gUnits[id];
-  if (kind == ReachKind::Motorized) return unit.motorized > 0;
-  return unit.motorized == 0 || UnitObType(id) == kToeTypeCavalry;
+  if (kinds.motorized && unit.motorized > 0) return true;
+  return kinds.onFoot && (unit.motorized == 0 || UnitObType(id) == kToeTypeCavalry);
 }
 
-std::int32_t& ReachOfKind(Hex hex, ReachKind kind) {
+// The reach grid of each kind that the search counts: it does not depend on the kind.
+void StoreReach(Hex hex, ReachKinds kinds, std::int32_t reach) {
   AIMoveFloodCell& cell = gAIMoveFlood[hex];
-  return kind == ReachKind::Motorized ? cell.motorized : cell.foot;
+  if (kinds.onFoot) cell.foot = reach;
+  if (kinds.motorized) cell.motorized = reach;
 }
 
-void ClearReachOfKind(ReachKind kind) {
-  for (AIMoveFloodCell& cell : gAIMoveFlood) (kind == ReachKind::Motorized ? cell.motorized : cell.foot) = 0;
+void ClearReach(ReachKinds kinds) {
+  for (AIMoveFloodCell& cell : gAIMoveFlood) {
+    if (kinds.onFoot) cell.foot = 0;
+    if (kinds.motorized) cell.motorized = 0;
+  }
 }
 
 // The strength that the side's units on a newly reached hex bring, `reach` being the budget spent to get there.
-int CountUnitsReaching(Hex hex, int reach, ReachKind kind, Side side) {
+int CountUnitsReaching(Hex hex, int reach, ReachKinds kinds, Side side) {
   hexUnitList_s units;
   ListSideCombatUnitsInHex(hex, side, &units);
   int sum = 0;
   for (UnitId id : units.Ids()) {
     const unit_s& unit = gUnits[id];
-    if (gAIReachMark[id] || !FitsReachKind(id, kind)) continue;
+    if (gAIReachMark[id] || !FitsReachKinds(id, kinds)) continue;
     if (gAICurrentFront > 0 && unit.front != gAICurrentFront) continue;
     if (reach / kReachStepScale + ClassMinimumMove(unit.motorized) > unit.cur) continue;
     gAIReachMark[id] = true;
@@ -199,14 +210,33 @@ int CountUnitsReaching(Hex hex, int reach, ReachKind kind, Side side) {
   return sum;
 }
 
-bool ClosesReach(const Hexside& step, Hex start, Side side) {
+// Whether the hex that a reach search steps from lies in the enemy's zone of control: the search asks it for each of
+// the hex's six sides in a row.
+class FromHexZone {
+ public:
+  explicit FromHexZone(Side side) : side_(side) {}
+  bool InEnemyZoc(Hex from) {
+    if (from != hex_) {
+      hex_ = from;
+      inZoc_ = HexInEnemyZoc(from, side_);
+    }
+    return inZoc_;
+  }
+
+ private:
+  Side side_;
+  Hex hex_{-1, -1};
+  bool inZoc_ = false;
+};
+
+bool ClosesReach(const Hexside& step, Hex start, Side side, FromHexZone& fromZone) {
   const Hex hex = step.to;
   if (IsWaterHexOffMap(hex) || HexIsWater(step.from) || HexIsWater(hex)) return true;
   if (HexController(hex) != side &&
-      (CountAdjacentEnemyUnitHexes(hex, side) > 3 || HexHasSideCombatUnit(hex, OtherSide(side)))) {
+      (HexHasSideCombatUnit(hex, OtherSide(side)) || CountAdjacentEnemyUnitHexes(hex, side) > 3)) {
     return true;
   }
-  return step.from != start && HexInEnemyZoc(step.from, side) && HexInEnemyZoc(hex, side);
+  return step.from != start && fromZone.InEnemyZoc(step.from) && HexInEnemyZoc(hex, side);
 }
 
 }  // namespace
@@ -232,14 +262,19 @@ int TraceFrontLinePath(Hex start, Hex goal, HexPath* path) {
   return DeliverPath(std::move(route), path);
 }
 
-int SumReachableStrengthAtHex(Hex hex, ReachKind kind) {
+namespace {
+
+// The search does not depend on the kinds, and a unit is counted once whichever kind it fits, so one search over
+// several kinds sums what a search for each would.
+int SumReachableStrength(Hex hex, ReachKinds kinds) {
   const Side side = gGame.side;
   int sum = 0;
-  ClearReachOfKind(kind);
-  ReachOfKind(hex, kind) = kTraceBudget - kReachBudget;
+  ClearReach(kinds);
+  StoreReach(hex, kinds, kTraceBudget - kReachBudget);
+  FromHexZone fromZone(side);
   BestFirstSearch search(hex, kNoTarget, kReachBudget, {.longestList = kReachListLimit});
   search.Run([&](const Hexside& step) {
-    if (ClosesReach(step, hex, side)) return kClosedStep;
+    if (ClosesReach(step, hex, side, fromZone)) return kClosedStep;
     int cost = 1;
     if (MapHexSteps(step.to, hex) > 1) {
       const int points = UnitMoveCostFrom(kSupplyPseudoUnit, step.to, true, step.from);
@@ -248,12 +283,22 @@ int SumReachableStrengthAtHex(Hex hex, ReachKind kind) {
     }
     const int left = gSearchGrid.Budget(step.from) - cost;
     if (left > 0 && left > gSearchGrid.Budget(step.to)) {
-      ReachOfKind(step.to, kind) = kTraceBudget - left;
-      sum += CountUnitsReaching(step.to, kTraceBudget - left, kind, side);
+      StoreReach(step.to, kinds, kTraceBudget - left);
+      sum += CountUnitsReaching(step.to, kTraceBudget - left, kinds, side);
     }
     return cost;
   });
   return sum;
+}
+
+}  // namespace
+
+int SumReachableStrengthAtHex(Hex hex, ReachKind kind) {
+  return SumReachableStrength(hex, {.onFoot = kind == ReachKind::OnFoot, .motorized = kind == ReachKind::Motorized});
+}
+
+int SumReachableAttackStrengthAtHex(Hex hex) {
+  return SumReachableStrength(hex, {.onFoot = true, .motorized = gAIMotorizedAllowance >= 0});
 }
 
 }  // namespace qv

@@ -18,4 +18,6 @@ enum class ReachKind { OnFoot = 0, Motorized = 1 };
 // that can reach the hex with their move points, of the current front when one is set. Each unit counted is marked
 // in gAIReachMark and not counted again until the marks are cleared.
 int SumReachableStrengthAtHex(Hex hex, ReachKind kind);
+// The same for the units on foot and, while the motorized allowance is not negative, the motorized ones, in one search.
+int SumReachableAttackStrengthAtHex(Hex hex);
 }  // namespace qv

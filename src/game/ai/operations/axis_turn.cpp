@@ -11,6 +11,7 @@
 #include "game/ai/front/re_planning.h"
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/front/sector_balancing.h"
+#include "game/ai/grids.h"
 #include "game/ai/operations/army_objective_chains.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/axis_army_orders.h"
@@ -18,6 +19,7 @@
 #include "game/ai/operations/axis_group_operations.h"
 #include "game/ai/operations/city_fronts.h"
 #include "game/ai/operations/command_chain.h"
+#include "game/ai/operations/command_upkeep.h"
 #include "game/ai/operations/defence_line.h"
 #include "game/ai/operations/exposed_evacuation.h"
 #include "game/ai/operations/front_consolidation.h"
@@ -57,6 +59,9 @@ constexpr Side kAxis = kSideAxis;
 constexpr int kAzovScenario = 104;
 constexpr int kScriptedOpeningScenario = 108;
 constexpr int kScriptedOpeningTurns = 6;
+// From the winter of 1942 the Axis weighs the enemy's reach more heavily.
+constexpr int kNormalInfluenceMode = 2;
+constexpr int kLateWarInfluenceMode = 10;
 
 void RefreshStrengthsAndInfluence() {
   ComputeAIUnitStrengths();
@@ -198,6 +203,7 @@ void Tail() {
   MergeWeakUnitsInHex();
   TrimRomanianHQs();
   AxisOrganizeOKHDefence();
+  MoveFrontHqsToCities();
   MoveHQsToDepotCities(kAxis);
   DisbandStrandedType20Units(kAxis);
   ShareTrucksWithActiveFronts();
@@ -210,6 +216,7 @@ void Tail() {
 void RunAxisAI() {
   const ProgressPanel progress;
   DisbandLateWarAxisUnits();
+  gAIInfluenceMode = DateIsBefore(1942, 12, 1) ? kNormalInfluenceMode : kLateWarInfluenceMode;
   BeginAITurn(kAxis, u"Starting Axis AI");
   SetUpForces();
   RefreshAIPlanA(0);

@@ -64,8 +64,7 @@ int RequiredOdds(Hex hex) {
 
 int ReachableStrength(Hex hex) {
   gAIReachMark = {};
-  int strength = SumReachableStrengthAtHex(hex, ReachKind::OnFoot);
-  if (gAIMotorizedAllowance >= 0) strength += SumReachableStrengthAtHex(hex, ReachKind::Motorized);
+  const int strength = SumReachableAttackStrengthAtHex(hex);
   return strength;
 }
 

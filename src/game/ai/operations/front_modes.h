@@ -11,10 +11,4 @@ void SetFrontOperationModes();
 // The foot unit of the front nearest to the city that leads the front's advance; 0 when the front has none.
 UnitId PickFrontCommandUnit(int front, CityId city);
 
-void SetUnitMaxTOELevels();
-void RefreshAIOrderStates(Side side);
-void RefreshUnitAIStatesEndOfTurn(Side side);
-// Puts the units of each stack of the side to move under one HQ.
-void SelectCommonHQOfGroupStacks();
-
 }  // namespace qv

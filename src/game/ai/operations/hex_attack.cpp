@@ -327,8 +327,7 @@ bool AIPrepareHexAttack(Hex hex, UnitId hq, int oddsMultiplier, bool force) {
   p.odds = RequiredOdds(hex, side);
   gAIReachMark = {};
   const int stackValue = HexStackValue(hex);
-  int reach = SumReachableStrengthAtHex(hex, ReachKind::OnFoot);
-  if (gAIMotorizedAllowance >= 0) reach += SumReachableStrengthAtHex(hex, ReachKind::Motorized);
+  const int reach = SumReachableAttackStrengthAtHex(hex);
   if (reach < 1) return false;
   p.defence = HexHeldDefenceStrength(hex, enemy, false);
   p.fortified = IsFortifiedHex(hex);

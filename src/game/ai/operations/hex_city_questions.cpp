@@ -6,7 +6,9 @@
 
 #include "game/ai/core/hex_questions.h"
 #include "game/ai/front/front_records.h"
+#include "game/ai/front/objective_lists.h"
 #include "game/ai/grids.h"
+#include "game/ai/operations/scripted_holds.h"
 #include "game/data/city.h"
 #include "game/data/dates.h"
 #include "game/data/game_record.h"
@@ -67,6 +69,18 @@ bool IsSaferHex(Hex candidate, Side side, int bestTrace) {
   const int enemyReach = gAIInfluence.get(candidate).get(enemy);
   return trace > 0 && trace < bestTrace && enemyReach != 0 && gAIInfluence.get(candidate).get(side) < enemyReach / 8 &&
          DistanceToNearestEnemy(candidate, side, 4) > 3;
+}
+
+bool IsObjectiveListRow(int row) { return row >= 1 && row < kObjectiveListRows; }
+
+// A row is worked along while the side holds the head of its city list and has a city of it still to take.
+bool HoldsTheHeadOfItsCities(const ObjectiveListRow& list, Side side) {
+  for (int index = 0; index < list.cities.size(); ++index) {
+    const CityId city = list.cities[index];
+    if (city <= 0) return false;
+    if (CityOwner(city) != side) return index > 0;
+  }
+  return false;
 }
 
 }  // namespace
@@ -167,13 +181,23 @@ bool IsFrontInCrimea(int front) {
       IsCrimeaHex(gFrontPoints[record.targetPoint].hex, true)) {
     return true;
   }
+  if (!IsObjectiveListRow(record.objectiveRow)) return false;
   const Side side = gGame.side;
-  for (const std::int16_t city : gGame.aiObjectives[side][front]) {
+  for (const CityId city : gAIObjectiveLists[record.objectiveRow].cities) {
     if (city <= 0) break;
-    const Hex hex{gCities[city].x, gCities[city].y};
+    const Hex hex = CityHex(city);
     if (HexController(hex) != side && IsCrimeaHex(hex, true)) return true;
   }
   return false;
+}
+
+bool IsObjectiveRowActive(int row) {
+  if (!IsObjectiveListRow(row)) return false;
+  if (IsFrontCommandActive(row)) return true;
+  const ObjectiveListRow& list = gAIObjectiveLists[row];
+  if (!HoldsTheHeadOfItsCities(list, gGame.side) || DateIsBefore(list.firstYear, list.firstMonth, 1)) return false;
+  const bool december = list.lastMonth >= 12;
+  return DateIsBefore(december ? list.lastYear + 1 : list.lastYear, december ? 1 : list.lastMonth + 1, 1);
 }
 
 }  // namespace qv

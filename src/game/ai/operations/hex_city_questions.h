@@ -17,10 +17,9 @@ int FrontLeastLoadedHQSlot(int front);
 // A hex of the side within `radius` that is nearer the network and farther from the enemy than the hex; {0, 0} when
 // none is safer.
 Hex FindSaferHexNear(Hex hex, Side side, int radius);
-// Whether the objective row (of the army and front names and their objective cities) is to be used now.
+// Whether the objective row (of the army and front names and their objective cities) is to be used now: its command
+// must fight where it stands, or the side holds the head of its cities, has one still to take and is in its dates.
 bool IsObjectiveRowActive(int row);
-// Whether the front (a front record) fights in the Crimea: its target point or an objective city not held there.
-bool IsFrontInCrimea(int front);
 // True when a land neighbour on the map belongs to another nation.
 bool IsHexAtNationBorder(Hex hex);
 // True when the hex or a neighbour belongs to nation 7 or 18.
@@ -30,7 +29,8 @@ bool HasEnemyControlledLandNeighbour(Hex hex, Side side);
 // How much the hex matters to the side to move's line: 100 for each neighbour holding enemy units, 50 for each
 // holding its own, less 10 for an unfortified hex of its own out of enemy zones; 0 beside three enemy stacks.
 int HexLineScore(Hex hex);
-// Whether a dated row of the objective lists is to be used now.
-bool IsObjectiveRowActive(int row);
+// True when the front fights for the Crimea: an Axis front whose target point lies there, or a front with an
+// objective city there that the side to move does not hold. False for a front made from no objective row.
+bool IsFrontInCrimea(int front);
 
 }  // namespace qv

@@ -7,7 +7,7 @@
 #include "game/ai/core/move_into_hex.h"
 #include "game/ai/core/turn_state.h"
 #include "game/ai/core/unit_movement.h"
-#include "game/ai/operations/front_modes.h"
+#include "game/ai/operations/hq_safety.h"
 #include "game/ai/operations/scripted_moves.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"

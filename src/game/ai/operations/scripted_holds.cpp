@@ -1,6 +1,8 @@
 #include "game/ai/operations/scripted_holds.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "game/ai/core/area_sweep.h"
 #include "game/ai/core/hex_questions.h"
@@ -8,9 +10,10 @@
 #include "game/ai/core/turn_state.h"
 #include "game/ai/core/unit_movement.h"
 #include "game/ai/enemy_distance.h"
+#include "game/ai/front/objective_lists.h"
 #include "game/ai/front/route_ratings.h"
 #include "game/ai/hex_values.h"
-#include "game/ai/operations/front_modes.h"
+#include "game/ai/operations/hq_safety.h"
 #include "game/ai/operations/scripted_moves.h"
 #include "game/ai/placement.h"
 #include "game/combat/record/combat_predicates.h"
@@ -122,6 +125,25 @@ bool IsStagingCity(CityId city, Side side, NationId nation, int pass, int enemyR
   return !(nation == kNationSovietUnion && pass == 0 && DistanceToNearestEnemy(hex, side, 16) >= 16);
 }
 
+// Caucasian land of the side that is on its network or holds its combat units.
+bool IsHeldCaucasianLand(Hex hex, Side side) {
+  return HexController(hex) == side && IsCaucasusRegionHex(hex) && !HexIsWater(hex) &&
+         (gSupplyTrace.get(hex) > 0 || ListCombatUnitsInHex(hex) > 0);
+}
+
+bool BothSidesHoldCaucasianLand() {
+  bool axis = false;
+  bool soviet = false;
+  for (int x = 251; x <= 329; ++x) {
+    for (int y = 191; y <= 224; ++y) {
+      axis = axis || IsHeldCaucasianLand({x, y}, kSideAxis);
+      soviet = soviet || IsHeldCaucasianLand({x, y}, kSideSoviet);
+      if (axis && soviet) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void HoldListedAxisUnits() {
@@ -217,6 +239,17 @@ bool IsHexNearThreatenedPort(Hex hex) {
     if (PortAnswers(port, hex)) return true;
   }
   return false;
+}
+
+bool IsFrontCommandActive(int row) {
+  if (row < 1 || row >= kObjectiveListRows) return false;
+  const std::string& name = gAIObjectiveLists[row].name;
+  const auto names = [&name](std::string_view command) { return name.find(command) != std::string::npos; };
+  if (names("Transcaucasus Front") && BothSidesHoldCaucasianLand()) return true;
+  if (DateIsBefore(1943, 10, 1) && names("Crimean Front") && IsCrimeaContested()) return true;
+  if (names("11th Army") && DateIsBefore(1943, 1, 1) && IsCrimeaContested()) return true;
+  return names("17th Army") && !DateIsBefore(1943, 1, 1) && DateIsBefore(1944, 6, 1) &&
+         gCities[1544].player == kSideAxis && IsCrimeaContested();
 }
 
 bool BothHexesInEnemyZoc(Hex first, Hex second, Side side) {

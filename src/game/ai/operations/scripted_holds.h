@@ -23,6 +23,9 @@ CityId FindStagingCityForUnit(Side side, Hex hex, NationId nation);
 bool IsWaterHexWithOwnWaterNeighbours(Hex hex);
 // True when the hex lies near a Soviet-held port of the threatened list that the enemy is closing on.
 bool IsHexNearThreatenedPort(Hex hex);
+// Whether the command of the objective row fights where it must be used whatever its cities: the Transcaucasus
+// Front while both sides hold Caucasian ground, and the fronts and armies of a contested Crimea in their years.
+bool IsFrontCommandActive(int row);
 // True when both hexes lie in the enemy's zone of control for the side.
 bool BothHexesInEnemyZoc(Hex first, Hex second, Side side);
 // Readies the side's transport air groups: no training, no rest, by day.

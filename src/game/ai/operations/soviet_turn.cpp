@@ -15,10 +15,12 @@
 #include "game/ai/front/front_targets.h"
 #include "game/ai/front/re_planning.h"
 #include "game/ai/front/sector_balancing.h"
+#include "game/ai/grids.h"
 #include "game/ai/operations/assault_fronts.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/black_sea_landing.h"
 #include "game/ai/operations/city_fronts.h"
+#include "game/ai/operations/command_upkeep.h"
 #include "game/ai/operations/defence_line.h"
 #include "game/ai/operations/empty_hex_grab.h"
 #include "game/ai/operations/exposed_evacuation.h"
@@ -69,6 +71,7 @@ void BuildForces() {
   SetUnitMaxTOELevels();
   MarkSovietGuardsUnits();
   AssignSovietSupportUnits();
+  UnloadSovietUnits();
   AddSupportToHQUnits(kSoviet);
   AssignSovietAAToCities();
   AssignAAUnitsToCities();
@@ -143,6 +146,7 @@ void Tail() {
   AnnounceAIPhase(62, u"Evacuate Exposed Air Bases", 80);
   EvacuateExposedAirBases();
   DisbandSpentUnits();
+  MoveFrontHqsToCities();
   MoveHQsToDepotCities(kSoviet);
   RepairDepotsNearFront(kSoviet);
   SetStrategicMoveFractions(kSoviet);
@@ -152,6 +156,7 @@ void Tail() {
 
 void RunSovietAI() {
   const ProgressPanel progress;
+  gAIInfluenceMode = 2;
   BeginAITurn(kSoviet, u"Starting Soviet AI");
   ExamineStartingPositions();
   BuildForces();

@@ -310,8 +310,7 @@ int HexReachableAttackRatio(UnitId attacker, Hex hex, int battleKind) {
   gGame.attackKind = static_cast<AttackKind>(battleKind);
   gAIReachMark.fill(false);
   const int defence = HexStackValue(hex) + 1;
-  int reach = SumReachableStrengthAtHex(hex, ReachKind::OnFoot);
-  if (gAIMotorizedAllowance >= 0) reach += SumReachableStrengthAtHex(hex, ReachKind::Motorized);
+  const int reach = SumReachableAttackStrengthAtHex(hex);
   return reach * 100 / defence;
 }
 

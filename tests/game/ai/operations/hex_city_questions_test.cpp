@@ -1,6 +1,7 @@
 #include "game/ai/operations/hex_city_questions.h"
 
 #include "game/ai/front/front_records.h"
+#include "game/ai/front/objective_lists.h"
 #include "game/ai/grids.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
@@ -92,6 +93,52 @@ TEST_F(AIHexCityQuestionsTest, KeyCityListsFollowTheirOwners) {
   gCities[1633].y = 120;
   gAINoGoCache(120, 120) = true;
   EXPECT_TRUE(IsKeyCityListContested());
+}
+
+TEST_F(AIHexCityQuestionsTest, AnObjectiveRowIsUsedInItsDatesWhileTheSideHoldsTheHeadOfItsCities) {
+  const CityId held = AddCity("Held", {110, 120}, kSideAxis);
+  const CityId other = AddCity("Other", {112, 120}, kSideAxis);
+  const CityId lost = AddCity("Lost", {120, 120}, kSideSoviet);
+  struct Case {
+    Array<CityId, kObjectiveCities> cities;
+    int firstMonth, firstYear, lastMonth, lastYear;
+    Date today;
+    bool active;
+  };
+  const Case cases[] = {
+      {{held, lost}, 6, 1941, 12, 1941, {1941, 12, 31}, true},
+      {{held, other, lost}, 6, 1941, 12, 1941, {1941, 6, 1}, true},
+      {{held, lost}, 6, 1941, 12, 1941, {1942, 1, 1}, false},  // the day after December
+      {{held, lost}, 7, 1941, 12, 1941, {1941, 6, 30}, false},
+      {{held, lost}, 6, 1941, 9, 1941, {1941, 10, 1}, false},
+      {{lost, held}, 6, 1941, 12, 1941, {1941, 8, 1}, false},   // the head of the list is not held
+      {{held, other}, 6, 1941, 12, 1941, {1941, 8, 1}, false},  // nothing left to take
+      {{}, 6, 1941, 12, 1941, {1941, 8, 1}, false},
+  };
+  for (const Case& c : cases) {
+    gAIObjectiveLists[5] = {.name = "9th Army",
+                            .firstMonth = c.firstMonth,
+                            .firstYear = c.firstYear,
+                            .lastMonth = c.lastMonth,
+                            .lastYear = c.lastYear,
+                            .cities = c.cities};
+    SetDate(c.today.year, c.today.month, c.today.day);
+    EXPECT_EQ(IsObjectiveRowActive(5), c.active) << c.today.year << "-" << c.today.month << "-" << c.today.day;
+  }
+  EXPECT_FALSE(IsObjectiveRowActive(0));
+  EXPECT_FALSE(IsObjectiveRowActive(kObjectiveListRows));
+}
+
+TEST_F(AIHexCityQuestionsTest, AFrontIsInTheCrimeaByTheCitiesOfItsObjectiveRow) {
+  const CityId crimean = AddCity("Crimean", {230, 198}, kSideSoviet);
+  AddLand({229, 197}, {231, 199}, kSideSoviet);
+  gFrontRecords[2].objectiveRow = 7;
+  gAIObjectiveLists[7].cities = {};
+  EXPECT_FALSE(IsFrontInCrimea(2));
+  gAIObjectiveLists[7].cities = {crimean};
+  EXPECT_TRUE(IsFrontInCrimea(2));
+  gFrontRecords[2].objectiveRow = 0;
+  EXPECT_FALSE(IsFrontInCrimea(2));
 }
 
 TEST_F(AIHexCityQuestionsTest, TheSaferHexIsNearerTheNetworkAndInTheEnemysReachOnly) {
