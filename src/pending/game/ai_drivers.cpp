@@ -1,6 +1,5 @@
 // Stands in for the phases of the computer's turn that the turn drivers call and that are not built yet: each does
 // nothing, and each question answers no.
-#include "game/ai/air/air_command_set_up.h"
 #include "game/ai/air/air_turn.h"
 #include "game/ai/assists/ground_support_report.h"
 #include "game/ai/forces/refit_and_reserves.h"

@@ -1,6 +1,6 @@
 // Stands in for what the computer's front passes call of the phases being built beside them: the sieges, the
 // prepared attacks, the attack executor and the strikes from a hex, the placement tests of the line, the filling of
-// the line, the odds tests, the HQ pickers and assault HQs, the named front subordinates, the objective rows and the
+// the line, the odds tests, the HQ pickers and assault HQs, the objective rows and the
 // historical command tables, the Crimean fronts, the preparation of attacks, the builder of the front-point list, the
 // trace along the line and the unheld sea next to a hex. No siege closes in, no attack is set up or fought, no hex is
 // fit for a front point, no unit is brought or found, no HQ is picked, no objective row is active and no historical
@@ -9,7 +9,6 @@
 #include "game/ai/front/front_line.h"
 #include "game/ai/front/front_path_searches.h"
 #include "game/ai/front/front_records.h"
-#include "game/ai/front/front_subordinates.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/attack_odds.h"
 #include "game/ai/operations/battle_aftermath.h"
@@ -26,7 +25,6 @@
 namespace qv {
 
 bool IsObjectiveRowActive(int /*row*/) { return false; }
-void AttachNamedUnitsToFront(int /*row*/, int /*front*/, UnitId /*hq*/, Side /*side*/) {}
 void HistoricalCommandTable1941A() {}
 void HistoricalCommandTable1941B() {}
 void HistoricalCommandTable1941C() {}

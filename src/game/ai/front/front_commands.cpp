@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "game/ai/core/turn_state.h"
-#include "game/ai/core/unit_movement.h"
 #include "game/ai/forces/hq_attachment.h"
 #include "game/ai/forces/hq_support.h"
 #include "game/ai/front/front_records.h"
+#include "game/ai/front/front_subordinates.h"
 #include "game/ai/front/front_targets.h"
-#include "game/ai/placement.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
@@ -111,19 +110,10 @@ void SplitFrontSegmentAmongHqs(int front) {
 
 namespace {
 
-// HQs stand this far behind the line, on ground with room for them.
-constexpr int kHqPlacementRing = 2;
 constexpr std::uint8_t kLoadedForStrategicMove = 2;
 
-void PlaceHqAlongFront(UnitId hq, const FrontRecord& record, int place, int places) {
-  const unit_s& unit = gUnits[hq];
-  if (hq <= 0 || unit.loaded == kLoadedForStrategicMove) return;
-  const int first = std::max(record.firstPoint, 1);
-  const int span = std::min(record.endPoint, gFrontPointCount) - first;
-  if (span <= 0) return;
-  const Hex point = gFrontPoints[first + (place * 2 + 1) * span / (places * 2)].hex;
-  const Hex hex = FindPlacementHexNear(point, unit.player, 3, kHqPlacementRing, 0);
-  if (hex.x > 0) AIRelocateUnit(hq, hex, false);
+void PlaceFrontHq(UnitId hq, UnitId frontHq) {
+  if (hq > 0 && gUnits[hq].loaded != kLoadedForStrategicMove) PlaceUnitAlongFront(hq, frontHq);
 }
 
 }  // namespace
@@ -131,12 +121,8 @@ void PlaceHqAlongFront(UnitId hq, const FrontRecord& record, int place, int plac
 void PlaceFrontHqUnits() {
   for (const FrontRecord& record : gFrontRecords) {
     if (record.active <= 0 || record.hq <= 0) continue;
-    std::vector<UnitId> hqs{record.hq};
-    for (const UnitId hq : record.hqSlots) {
-      if (hq > 0) hqs.push_back(hq);
-    }
-    const int places = static_cast<int>(hqs.size());
-    for (int place = 0; place < places; ++place) PlaceHqAlongFront(hqs[place], record, place, places);
+    PlaceFrontHq(record.hq, record.hq);
+    for (const UnitId hq : record.hqSlots) PlaceFrontHq(hq, record.hq);
   }
 }
 

@@ -1,6 +1,10 @@
 #include "game/ai/operations/turn_progress.h"
 
-#include "game/ai/air/air_command_set_up.h"
+#include "game/ai/air/air_basing.h"
+#include "game/ai/air/air_command_organisation.h"
+#include "game/ai/air/air_group_moves.h"
+#include "game/ai/air/air_group_states.h"
+#include "game/ai/air/air_missions.h"
 #include "game/ai/air/air_turn.h"
 #include "game/ai/assists/ground_support_report.h"
 #include "game/ai/computer_turn.h"
@@ -10,6 +14,8 @@
 #include "game/ai/operations/front_modes.h"
 #include "game/ai/operations/scripted_holds.h"
 #include "game/ai/unit_values.h"
+#include "game/air/missions.h"
+#include "game/air/war/support_counts.h"
 #include "game/data/game_record.h"
 #include "game/turn/phase_progress.h"
 
@@ -27,6 +33,8 @@ void AnnounceAIPhase(int step, std::u16string_view text, int percent) {
 }
 
 void BeginAITurn(Side side, std::u16string_view text) {
+  // The report at the end of the turn covers the support flown in this turn's battles.
+  gGroundSupportAirCounts.fill({});
   gAIAttackContext = AIAttackContext::Phases;
   gGame.groundSupport[side] = true;
   AnnounceAIPhase(0, text, 1);
@@ -37,12 +45,22 @@ void BeginAITurn(Side side, std::u16string_view text) {
   RefreshAIOrderStates(side);
 }
 
+void PlanComputerAirWeek(Side side) {
+  OrganizeAIAirCommands(side);
+  if (side == kSideSoviet) GrowSovietTopAirCommands();
+  DistributeAirGroupsByPass(side);
+  ManageAIAirGroupStates(side);
+  MoveAllAirDivsToFollowHq(side);
+  RefreshFrontAirClassCounts(side, true);
+  if (!gAirExecutionDone) SetAIAirMissions();
+}
+
 void FinishAITurn(Side side, std::u16string_view text) {
   RefreshUnitAIStatesEndOfTurn(side);
   WriteGroundSupportAirReport();
   SetAIProgressStep(90);
   ResetAirGroupsOfProfile8(side);
-  OrganizeAIAirCommands(side);
+  PlanComputerAirWeek(side);
   RunAIAirTurn();
   AnnounceAIPhase(99, text, 100);
 }
