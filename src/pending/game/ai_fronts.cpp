@@ -1,6 +1,4 @@
-// Stands in for the named front subordinates and the historical command tables: no named unit joins a front and no
-// historical table acts.
-#include "game/ai/front/front_subordinates.h"
+// Stands in for the historical command and HQ chain tables, whose campaign data the game does not have: none acts.
 #include "game/ai/operations/historical_commands.h"
 #include "game/ai/operations/hq_assignment.h"
 #include "game/ai/operations/line_filling.h"
@@ -10,7 +8,6 @@
 
 namespace qv {
 
-void AttachNamedUnitsToFront(int /*row*/, int /*front*/, UnitId /*hq*/, Side /*side*/) {}
 void HistoricalCommandTable1941A() {}
 void HistoricalCommandTable1941B() {}
 void HistoricalCommandTable1941C() {}

@@ -143,17 +143,37 @@ UnitId FindAirBaseNear(Hex hex, Side side, int radius, bool transport) {
   return 0;
 }
 
-UnitId FindFreeAirBaseNear(Hex hex, Side side) {
+namespace {
+
+// The nearest usable base of the side around the hex loaded below the percentage; square rings, columns outer.
+UnitId FindAirBaseLoadedBelow(Hex hex, Side side, int percent) {
   for (int ring = 0; ring <= kFreeBaseRings; ++ring) {
     for (int x = hex.x - ring; x <= hex.x + ring; ++x) {
       for (int y = hex.y - ring; y <= hex.y + ring; ++y) {
         if (std::max(std::abs(x - hex.x), std::abs(y - hex.y)) != ring) continue;
         const UnitId base = UsableBaseAt({x, y}, side);
-        if (base > 0 && AirBaseUsagePercent(base) < 100) return base;
+        if (base > 0 && AirBaseUsagePercent(base) < percent) return base;
       }
     }
   }
   return 0;
+}
+
+}  // namespace
+
+UnitId FindFreeAirBaseNear(Hex hex, Side side) { return FindAirBaseLoadedBelow(hex, side, 100); }
+
+void RebaseAirDivNear(AirDivId aog, Hex hex, int percent, bool /*flag*/) {
+  const airDiv_c* div = DivOf(aog);
+  if (!div) return;
+  std::vector<AirGroupId> groups = div->groups;
+  std::ranges::sort(groups);
+  const UnitId hq = div->GetHq();
+  for (AirGroupId group : groups) {
+    const UnitId base = FindAirBaseLoadedBelow(hex, div->player, percent);
+    if (base <= 0) return;
+    MoveAirGroupToBase(group, base, aog, hq);
+  }
 }
 
 void BaseAirGroupsOfAirDiv(AirDivId aog, UnitId base, UnitId hq, bool keepBase) {

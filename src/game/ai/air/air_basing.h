@@ -22,9 +22,8 @@ void BaseAirGroupsOfAirDiv(AirDivId aog, UnitId base, UnitId hq, bool keepBase);
 UnitId FindAirBaseNear(Hex hex, Side side, int radius, bool transport);
 // The nearest air base of the side around the hex that has room; 0 when none.
 UnitId FindFreeAirBaseNear(Hex hex, Side side);
-// A safer air base of the side for groups leaving the hex, as far as `radius` from the enemy where it can; 0 when none.
-UnitId FindAirBaseNear(Hex hex, Side side, int radius, bool transport);
-// Re-bases the AOG's groups on air bases around the hex, filling each up to `percent` of its room.
+// Re-bases the AOG's own groups, in id order, on the nearest air bases around the hex, filling each up to `percent`
+// of its room; the groups left over when no base has room stay where they are.
 void RebaseAirDivNear(AirDivId aog, Hex hex, int percent, bool flag);
 // The side's transport commands fly freight from supplied depots to where ammunition and fuel are short.
 void FlyTransportAirDivFreight(Side side);

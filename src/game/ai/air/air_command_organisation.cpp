@@ -9,6 +9,7 @@
 #include "game/ai/air/special_air_commands.h"
 #include "game/ai/assists/aircraft_counts.h"
 #include "game/ai/front/front_records.h"
+#include "game/ai/front/front_subordinates.h"
 #include "game/air/aog/air_div.h"
 #include "game/air/aog/membership.h"
 #include "game/data/air_group.h"
@@ -69,10 +70,19 @@ void DistributeAirGroupsByPass(Side side) {
   const bool backwards = gGame.turn % 2 == 1;
   for (int pass = 1; pass <= kAircraftClassPasses; ++pass) {
     const int aircraftClass = backwards ? kAircraftClassPasses + 1 - pass : pass;
+    int step = 0;
+    NationId nation = 0;
     for (AirDivId aog = 1; aog < gAirDivs.Count(); ++aog) {
       const airDiv_c& div = gAirDivs.divs[aog];
       if (div.player != side || div.LevelRank() != 2 || !div.IsUsable() || !AirDivStanceAllowsAI(aog)) continue;
-      DistributeAirGroupsOfCommand(FrontRecordOfAirDiv(aog), aircraftClass, aog);
+      // The front that most needs aircraft of the class takes them; without one, the command's own front.
+      int front = ChooseFrontForAirClass(aircraftClass, ++step, nation);
+      if (front > 0) {
+        nation = gUnits[gFrontRecords[front].hq].nat;
+      } else {
+        front = FrontRecordOfAirDiv(aog);
+      }
+      DistributeAirGroupsOfCommand(front, aircraftClass, aog);
     }
   }
 }

@@ -2,6 +2,13 @@
 
 #include <vector>
 
+#include "game/ai/core/turn_state.h"
+#include "game/ai/front/front_records.h"
+#include "game/ai/grids.h"
+#include "game/ai/hex_values.h"
+#include "game/ai/operations/air_base_planning.h"
+#include "game/ai/operations/axis_depots.h"
+#include "game/ai/operations/turn_set_ups.h"
 #include "game/data/city.h"
 #include "game/data/dates.h"
 #include "game/data/game_record.h"
@@ -9,6 +16,7 @@
 #include "game/data/hex_unit_list.h"
 #include "game/data/supply_records.h"
 #include "game/data/unit.h"
+#include "game/orders/construction.h"
 #include "game/rules/city/element_pools.h"
 #include "game/rules/city/factory_slots.h"
 #include "game/rules/hex/enemy_contact.h"
@@ -16,6 +24,8 @@
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/unit_lists.h"
+#include "game/turn/freight/depot_network.h"
+#include "game/turn/supply/supply_phase.h"
 
 namespace qv {
 namespace {
@@ -147,6 +157,153 @@ int SetFrontLineDepotsNear(Side side, int count) {
     }
   }
   return count;
+}
+
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+constexpr int kDepotPasses = 5;
+constexpr int kFirstPassSteps = 11;  // how far a point looks for a depot city in the first pass
+constexpr int kStepsPerPass = 3;
+constexpr int kTracedFar = 1000;  // a traced value this high lies off the rail network
+constexpr int kNoDepotScore = 99'999;
+constexpr int kAxisWorkersPerTurn = 2;
+
+bool IsRailTraced(Hex hex) {
+  const int trace = gSupplyTrace.get(hex);
+  return trace >= 1 && trace < kTracedFar;
+}
+
+bool OpenToSide(Hex hex, Side side) { return !HexInEnemyZoc(hex, side) || ListSideCombatUnitsInHex(hex, side) > 0; }
+
+bool IsAssaultHq(UnitId hq, Side side) {
+  if (hq <= 0 || (side != kSideAxis && side != kSideSoviet)) return false;
+  for (const AssaultHqEntry& entry : gGame.assaultHqs) {
+    if ((side == kSideAxis ? entry.axis : entry.soviet) == hq) return true;
+  }
+  return false;
+}
+
+bool FrontIsOperating(int front) { return gFrontRecords.get(front).mode != FrontMode::None; }
+
+struct DepotChoice {
+  CityId city = 0;
+  int score = kNoDepotScore;
+  int steps = 0;
+  int yard = 0;
+};
+
+// The rail city that best serves the point: near it, with a large rail yard.
+DepotChoice BestDepotCityFor(Hex point, Side side, int pass, int stepLimit) {
+  DepotChoice best;
+  for (CityId id : CityIds()) {
+    const city_s& city = gCities[id];
+    const Hex hex = city.hex();
+    if (city.player != side || !IsCityOnMap(id) || gAINoGoCache.get(hex) || !OpenToSide(hex, side)) continue;
+    if (city.portValue != 0 || !HexHasRail(hex) || !IsRailTraced(hex)) continue;
+    if (city.depot != kDepotNone && city.priority >= kFrontDepotPriority && FindKind6UnitAtLocation(id, true) > 0) {
+      continue;
+    }
+    const int steps = MapHexSteps(point, hex);
+    const int yard = CityRailYardSize(id);
+    if (steps >= stepLimit || yard <= 0 || !(pass > 1 || yard > 1 || steps < 4)) continue;
+    if (const int score = steps - 3 * yard; score < best.score) best = {id, score, steps, yard};
+  }
+  return best;
+}
+
+// Whether the depot city is worth sending a worker to from this point in this pass.
+bool WantsWorker(const DepotChoice& choice, int pass, int minSteps, UnitId pointHq, Side side) {
+  const int posture = gAIPosture;
+  const int steps = choice.steps;
+  if (!((steps < 4 && posture > 0) || (steps > 5 && posture < 1) || (choice.yard > 1 && steps > minSteps) ||
+        pass > 1)) {
+    return false;
+  }
+  if (pass == 0 && choice.yard < 2) return false;
+  if (IsAssaultHq(pointHq, side)) return true;
+  const int front = gUnits.get(pointHq).front;
+  if (pass <= 1 && posture > 0 && !FrontIsOperating(front)) return false;
+  return !(choice.score > 3 && choice.yard < 2 && (pass == 0 || !FrontIsOperating(front)));
+}
+
+}  // namespace
+
+void SetFrontDepots(Side side, bool build) {
+  if (side == kSideAxis && gGame.year < 1943 && gAIPosture > 0) return SetAxisFrontDepots();
+  const int minSteps = side == kSideAxis && gAIPosture < 1 ? 5 : 1;
+  int workers = 0;
+  const bool forward = gGame.turn % 2 == 1;
+  for (int pass = 0; pass < kDepotPasses; ++pass) {
+    const int stepLimit = kFirstPassSteps + kStepsPerPass * pass;
+    for (int k = 1; k < gFrontPointCount; ++k) {
+      const FrontPoint& point = gFrontPoints[forward ? k : gFrontPointCount - k];
+      const Hex hex = point.hex;
+      if (HexIsWater(hex) || !(HexAdjacentToEnemyHex(hex, side) || BordersAIRestrictedHex(hex))) continue;
+      if (gAIPosture > 1 && IsRailTraced(hex) && gHexes[hex].city == 0 && OpenToSide(hex, side)) {
+        EstablishDepotAt(hex, kFrontDepotPriority);
+        if (const CityId made = gHexes[hex].city; made > 0) {
+          gCitySupply[made].depotDecided = 1;
+          continue;
+        }
+      }
+      const DepotChoice choice = BestDepotCityFor(hex, side, pass, stepLimit);
+      if (choice.city == 0) continue;
+      city_s& city = gCities[choice.city];
+      if (!build && city.depot != kDepotNone && city.priority >= kFrontDepotPriority) continue;
+      if (pass == 0 && choice.score >= 4 && choice.yard <= 1) continue;
+      if (city.depot == kDepotNone) city.depot = kDepotRailyard;
+      city.priority = kFrontDepotPriority;
+      gCitySupply[choice.city].depotDecided = 1;
+      if (CountHqKind6UnitsInHex(city.hex()) > 0) {
+        if (const UnitId worker = FindKind6UnitAtLocation(choice.city, false); worker > 0) {
+          FixKind6UnitAtCity(worker);
+          continue;
+        }
+      }
+      if (!WantsWorker(choice, pass, minSteps, point.hqs[0], side)) continue;
+      if (!build || gSupplyTrace.get(city.hex()) >= kTracedFar) continue;
+      if (const UnitId worker = FindKind6UnitAtLocation(choice.city, false); worker > 0) {
+        FixKind6UnitAtCity(worker);
+      } else {
+        AIBringKind6UnitToCity(side, choice.city);
+      }
+      if (CountHqKind6UnitsInHex(city.hex()) > 0 && ++workers >= kAxisWorkersPerTurn && side == kSideAxis) return;
+    }
+  }
+}
+
+void ManageSovietDepots() {
+  ClearLocationTurnCounters();
+  TraceSupplyNetwork();
+  SetFrontDepots(kSideSoviet, false);
+  for (CityId id : CityIds()) {
+    city_s& city = gCities[id];
+    if (city.player != kSideSoviet) continue;
+    const Hex hex = city.hex();
+    const bool restricted = IsAIRestrictedHex(hex);
+    if (!restricted && city.depot != kDepotNone && city.freight > 999) AIPlanAirBasesNearCity(id, 1, 0);
+    const int trace = gSupplyTrace.get(hex);
+    if (trace < 1 || gCitySupply[id].depotDecided != 0) continue;
+    if (city.depot == kDepotNone && trace >= kTracedFar && gHexes[hex].railDamage != 1) continue;
+    const int priority = RearDepotPriority(id);
+    if ((priority < 0 || restricted) && !IsFriendlyCityHex(hex, kSideSoviet)) {
+      city.depot = kDepotNone;
+      gCitySupply[id].depotDecided = 1;
+      continue;
+    }
+    city.priority = static_cast<std::int8_t>(priority);
+    gCitySupply[id].depotDecided = 1;
+    if (city.depot != kDepotNone) continue;
+    if (city.portValue != 0) {
+      if (priority == 1) city.depot = kDepotExportPort;
+      if (priority == 2) city.depot = kDepotImportPort;
+    } else if (priority >= 0) {
+      city.depot = kDepotRailyard;
+    }
+  }
 }
 
 }  // namespace qv

@@ -24,5 +24,10 @@ int CountHqKind6UnitsInHex(Hex hex);
 // Makes priority-4 depots of the rail cities nearest to the side's traced hexes that touch the enemy, counting each
 // new depot into `count` and stopping once it reaches 5; returns the count.
 int SetFrontLineDepotsNear(Side side, int count);
+// Front depots on the rail cities behind the points where the side's line touches the enemy or closed ground; with
+// `build`, depot workers (HQ kind 6) are woken or sent to them.
+void SetFrontDepots(Side side, bool build);
+// The Soviet depots for the turn: front depots, then every traced city's depot and priority by the rear rating.
+void ManageSovietDepots();
 
 }  // namespace qv

@@ -12,6 +12,7 @@ namespace qv {
 
 inline constexpr int kObjectiveListRows = 100;
 inline constexpr int kObjectiveCities = 100;
+inline constexpr int kObjectiveRowUnits = 24;
 inline constexpr int kFirstAxisArmyRow = 1;
 inline constexpr int kLastAxisArmyRow = 40;
 inline constexpr int kFirstSovietFrontRow = 42;
@@ -24,7 +25,8 @@ struct ObjectiveListRow {
   int firstYear = 0;
   int lastMonth = 0;  // until the end of this one
   int lastYear = 0;
-  Array<CityId, kObjectiveCities> cities{};  // in order; 0 ends the list
+  Array<CityId, kObjectiveCities> cities{};           // in order; 0 ends the list
+  Array<std::string, kObjectiveRowUnits, 1> units{};  // the units that serve under it, by name; empty for none
 };
 extern Table<ObjectiveListRow, kObjectiveListRows> gAIObjectiveLists;
 

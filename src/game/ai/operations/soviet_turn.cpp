@@ -1,5 +1,6 @@
 // The Soviet computer's turn: its set-up and forces, the sub-driver that attacks or the list that holds, and its
 // tail.
+#include "game/ai/assists/depot_placement.h"
 #include "game/ai/computer_turn.h"
 #include "game/ai/core/turn_state.h"
 #include "game/ai/forces/city_air_defence.h"
@@ -149,6 +150,7 @@ void Tail() {
   MoveFrontHqsToCities();
   MoveHQsToDepotCities(kSoviet);
   RepairDepotsNearFront(kSoviet);
+  ManageSovietDepots();
   SetStrategicMoveFractions(kSoviet);
 }
 

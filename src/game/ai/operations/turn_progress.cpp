@@ -48,7 +48,6 @@ void BeginAITurn(Side side, std::u16string_view text) {
   }
   BoostMoveAllowanceBehindLine();
   EnableAutoSupportForAirBases(side);
-  SecureHQsOfSide();
 }
 
 void FinishAITurn(Side side, std::u16string_view text) {

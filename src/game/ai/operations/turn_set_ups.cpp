@@ -213,14 +213,6 @@ void WithdrawToBox(UnitId id) {
   MoveUnitToHex(id, {});
 }
 
-void FixAtCity(UnitId id) {
-  unit_s& unit = gUnits[id];
-  SetAIUnitStatus(id, UnitStatus::AiFirstMark);
-  unit.comPrep = 100;
-  unit.move = unit.cur = 16;
-  unit.curStrat = kFullStrat;
-}
-
 bool FitsReserveKind(UnitId id, ReserveKind kind) {
   const unit_s& unit = gUnits[id];
   switch (kind) {
@@ -535,7 +527,7 @@ UnitId PullUnitFromReserveBox(Hex hex, UnitId hqId, ReserveKind kind) {
 void AIBringKind6UnitToCity(Side side, CityId city) {
   const Hex hex = CityHex(city);
   if (const UnitId present = FindKind6UnitAtLocation(city, false); present > 0) {
-    FixAtCity(present);
+    FixKind6UnitAtCity(present);
     return;
   }
   if (ListSideUnitsInHex(hex, side) > 2) AIThinStackInHex(hex, side, 0);
@@ -547,10 +539,18 @@ void AIBringKind6UnitToCity(Side side, CityId city) {
     gUnits[id].cur += 1;
     AIRelocateUnit(id, hex, false);
     if (gUnits[id].hex() == hex) {
-      FixAtCity(id);
+      FixKind6UnitAtCity(id);
       return;
     }
   }
+}
+
+void FixKind6UnitAtCity(UnitId id) {
+  unit_s& unit = gUnits[id];
+  SetAIUnitStatus(id, UnitStatus::AiFirstMark);
+  unit.comPrep = 100;
+  unit.move = unit.cur = 16;
+  unit.curStrat = kFullStrat;
 }
 
 }  // namespace qv

@@ -38,5 +38,7 @@ enum class ReserveKind : int { Foot = 1, Cavalry = 2, Motorized = 3, Artillery =
 UnitId PullUnitFromReserveBox(Hex hex, UnitId hq, ReserveKind kind);
 // Brings a construction unit of the side into the city and keeps it there.
 void AIBringKind6UnitToCity(Side side, CityId city);
+// Sets a construction unit to work where it stands for the rest of the turn.
+void FixKind6UnitAtCity(UnitId unit);
 
 }  // namespace qv

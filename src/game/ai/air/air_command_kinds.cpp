@@ -1,9 +1,8 @@
-// Stands in for the turn drivers' reading of air commands: an AOG's kind comes from the designation in its name, a
-// group suits an AOG of its side and nation whose name allows its aircraft and goes to the first such sub-command,
-// and a small corps-level command is the first of its kind.
-#include <array>
-
 #include "game/ai/air/air_command_kinds.h"
+
+#include <array>
+#include <string_view>
+
 #include "game/ai/air/air_command_lookups.h"
 #include "game/air/aog/air_div.h"
 #include "game/data/air_group.h"
@@ -12,7 +11,36 @@
 
 namespace qv {
 
+namespace {
+
+// Kinds that the unit abbreviations of the designation rows do not tell apart, by the words of their names. They are
+// read first: a night fighter wing's "NJG" also holds a fighter wing's "JG".
+struct KindWords {
+  int kind;
+  std::array<std::u16string_view, 4> words;  // empty entries are unused
+};
+constexpr std::array<KindWords, 4> kKindWords = {{
+    {kAirCommandTransport, {u"Transport", u"KGr zbV", u"TG ", u" TAD"}},
+    {kAirCommandNightFighter, {u"NJG "}},
+    {kAirCommandAirDefence, {u"PVO"}},
+    {kAirCommandMixed, {u" SAD", u" GSAD", u" SAK", u" GSAK"}},
+}};
+
+int KindByWords(std::u16string_view name) {
+  for (const KindWords& entry : kKindWords) {
+    for (std::u16string_view word : entry.words) {
+      if (!word.empty() && name.find(word) != name.npos) return entry.kind;
+    }
+  }
+  return kAirCommandHeadquarters;
+}
+
+}  // namespace
+
 int ClassifyAirCommand(AirDivId aog) {
+  const airDiv_c* div = gAirDivs.Find(aog);
+  if (!div) return kAirCommandHeadquarters;
+  if (const int kind = KindByWords(div->name); kind != kAirCommandHeadquarters) return kind;
   static constexpr std::array<int, kDesignationCount> kKindOfRow = {
       kAirCommandFighter,   kAirCommandBomber,       kAirCommandGroundAttack, kAirCommandNightBomber,
       kAirCommandLongRange, kAirCommandLongRange,    kAirCommandNaval,        kAirCommandNaval,
