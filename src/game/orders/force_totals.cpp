@@ -151,11 +151,9 @@ int CityOutput(CityId id, int kind) {
 void ComputeFrontForceValues() {
   gUnitForceTable.clear();
   std::int64_t total = 0;
-  Array<int, kHqCorps + 1> hqsOfLevel{};
   for (UnitId id : UnitIds()) {
     const unit_s& unit = gUnits[id];
     if (!IsInEastFrontBox(unit)) continue;
-    if (IsHqLevel(unit.hq)) ++hqsOfLevel[unit.hq];
     if (unit.type < 1 || unit.hq > kHqNone) continue;
     const int force = ValueFrontUnit(id);
     if (gGame.unitStatus[id] != UnitStatus::Refit) total += force;
@@ -164,7 +162,7 @@ void ComputeFrontForceValues() {
   total = WeighByCoverage(total, CountGermanFrontDivisions(true), DivisionsRequired());
   const int divisions = CountGermanFrontDivisions(false);
   for (int level : {kHqArmyGroup, kHqArmy, kHqCorps}) {
-    total = WeighByCoverage(total, hqsOfLevel[level], HqsRequired(level, divisions));
+    total = WeighByCoverage(total, CountGermanFrontHqs(level), HqsRequired(level, divisions));
   }
   gUnitForceTable[0].force = static_cast<int>(total);
 }

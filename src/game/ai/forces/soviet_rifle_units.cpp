@@ -210,6 +210,7 @@ UnitId RaiseSovietRifleUnit(Hex hex, bool atHex) {
   if (atHex && HexController(placed) != kSideSoviet) return 0;
   const RifleKind* kind = NextRifleKind();
   if (kind == nullptr) return 0;
+  if (atHex && kind == &kRifleBrigade && IsSovietPlacementExcluded(placed.x, placed.y, 0)) return 0;
   const UnitId unit = CreateUnitFromToeName(placed, kSideSoviet, kind->name);
   if (unit <= 0) return 0;
   if (atHex) {

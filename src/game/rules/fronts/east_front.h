@@ -13,6 +13,8 @@ int HqsRequired(int level, int divisions);
 int FrontConditionThreshold(int multiplier);
 // The German divisions in the box.
 int CountGermanFrontDivisions(bool excludeRefit);
+// The German HQs of the level (or air bases, at level 5) in the box.
+int CountGermanFrontHqs(int level);
 
 // The unit's worth to the front, which is also stored in the force table.
 int UnitFrontForceValue(UnitId unit);

@@ -62,6 +62,15 @@ int CountGermanFrontDivisions(bool excludeRefit) {
   return divisions;
 }
 
+int CountGermanFrontHqs(int level) {
+  int hqs = 0;
+  for (UnitId id : UnitIds()) {
+    const unit_s& unit = gUnits[id];
+    if (unit.nat == kNationGermany && unit.delay == kDelayEastFront && unit.hq == level) ++hqs;
+  }
+  return hqs;
+}
+
 void ComputeUnitForceValue(UnitId id) {
   const unit_s& unit = gUnits[id];
   int& force = gUnitForceTable[id].force;

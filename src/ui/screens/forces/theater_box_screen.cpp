@@ -29,6 +29,7 @@
 #include "ui/editor/editor_screens.h"
 #include "ui/info/theater_box_overlay.h"
 #include "ui/map/displays/open_display.h"
+#include "ui/screens/forces/east_front_forces.h"
 #include "ui/screens/forces/theater_box_settings.h"
 #include "ui/screens/navigation.h"
 #include "ui/widgets/controls.h"
@@ -137,6 +138,8 @@ void BuildTheaterBoxesPage() {
     const Side owner = gTheaterBoxes[id].player;
     if (owner == gGame.side || (gEditorActive && owner > kSideNone)) y = AddBox(id, y);
   }
+  // The East Front box belongs to the Axis.
+  if (gGame.side == kSideAxis || gEditorActive) AddEastFrontForces(y);
   SetScrollArea(kScrollVertical, 1, 50, 660, gCurrentPanel->height - 20);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ai/forces/soviet_rifle_units.h"
 
+#include <string_view>
 #include <tuple>
 
 #include "game/data/box_ids.h"
@@ -132,6 +133,32 @@ TEST_F(SovietRifleUnitsTest, WithoutAdminPointsAWornUnitIsStillBroughtBackToTheC
   EXPECT_EQ(GetUnitHex(fit), (Hex{121, 120}));
   EXPECT_EQ(gUnits[worn].maxTOE, 65);
   EXPECT_EQ(ListSideUnitsInHex({120, 120}, kSideSoviet), 1);
+}
+
+// The south-west below row 108 is closed to new rifle brigades; a rifle division may still be raised there.
+TEST_F(SovietRifleUnitsTest, NoRifleBrigadeIsPlacedInAClosedArea) {
+  AddLand({70, 141}, {90, 150}, kSideSoviet);
+  struct Case {
+    Date date;
+    Hex hex;
+    std::string_view kind;
+    bool raised;
+  };
+  for (const Case c :
+       {Case{{1941, 9, 15}, {80, 145}, "Rifle Brigade", false}, Case{{1941, 9, 15}, {120, 120}, "Rifle Brigade", true},
+        Case{{1941, 8, 15}, {80, 146}, "Rifle Division", true}}) {
+    SetDate(c.date.year, c.date.month, c.date.day);
+    const int before = CountUnitsWithToeName(kNationSovietUnion, c.kind);
+    const int points = gGame.adminPoints.get(kSideSoviet);
+    RaiseSovietRifleUnit(c.hex, true);
+    EXPECT_EQ(ListSideUnitsInHex(c.hex, kSideSoviet), c.raised ? 1 : 0) << c.hex.x;
+    EXPECT_EQ(CountUnitsWithToeName(kNationSovietUnion, c.kind) - before, c.raised ? 1 : 0) << c.hex.x;
+    if (!c.raised) {
+      EXPECT_EQ(gGame.adminPoints.get(kSideSoviet), points);
+    }
+    // A worn new unit would otherwise be called back in place of the next one.
+    for (const UnitId id : UnitIds()) gUnits[id].frozen = 1;
+  }
 }
 
 TEST_F(SovietRifleUnitsTest, From1943NoRifleDivisionIsRaisedOnceTwoHundredExist) {
