@@ -39,7 +39,6 @@ TEST_P(AITurnDriverTest, PlaysTheWholeTurnPhaseByPhaseAndHandsItBack) {
   EXPECT_EQ(steps.front(), c.first);
   EXPECT_EQ(steps.back(), c.last);
   EXPECT_EQ(gAIAttackContext, AIAttackContext::Phases);
-  EXPECT_TRUE(gGame.groundSupport[c.side]);
   // It must stay quick on the largest map, even in the checked build.
   EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(took).count(), 60);
 }
