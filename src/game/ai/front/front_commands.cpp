@@ -9,6 +9,7 @@
 #include "game/ai/front/front_records.h"
 #include "game/ai/front/front_subordinates.h"
 #include "game/ai/front/front_targets.h"
+#include "game/ai/operations/front_attacks.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
@@ -132,6 +133,7 @@ void AssignSovietFrontObjectives() {
     if (hq <= 0 || gUnits[hq].player != kSideSoviet) continue;
     gGame.frontHq[kSideSoviet][front] = hq;
     SetFrontObjectiveTarget(front);
+    if (const CityId target = gFrontRecords[front].targetCity; target > 0) AttackTowardFrontTarget(target);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "game/ai/operations/attack_candidates.h"
 #include "game/ai/operations/attack_execution.h"
 #include "game/ai/operations/attack_odds.h"
+#include "game/ai/operations/command_upkeep.h"
 #include "game/ai/operations/front_consolidation.h"
 #include "game/ai/operations/hex_attack.h"
 #include "game/ai/operations/unit_pickers.h"
@@ -236,13 +237,19 @@ bool ReserveComesToHex(UnitId id, Hex hex, int divisor) {
 void AIStrikeFromHex(Hex hex, Side side, UnitId hq) {
   const Side enemy = OtherSide(side);
   const int front = hq > 0 ? gUnits[hq].front : 0;
+  // The enemy neighbour with the most of our stacks around it goes first, when the stack here has the odds.
+  if (const Hex best = PickBestSupportedEnemyNeighbour(hex, side, true); best.x > 0) {
+    if (ListSideCombatUnitsInHex(hex, side) == 0) return;
+    AIAttackHexFromHex(best, hex, side, 0);
+    if (HexController(best) == side) return;
+  }
   for (const Hexside& edge : Hexsides(hex)) {
     const Hex target = edge.to;
     if (!IsHexOnMap(target) || HexController(target) != enemy || ListSideCombatUnitsInHex(target, enemy) == 0) continue;
     if (ListSideCombatUnitsInHex(hex, side) == 0) return;
-    if (AttackOddsForHex(target, side) > 0) {
+    if (HasAttackOddsForHex(hex, target, side)) {
       AIAttackHexFromHex(target, hex, side, 0);
-    } else {
+    } else if (CanAttackHexFromNeighbours(target, side)) {
       AIAttackHexIfAble(target, 2 * gAIPosture + 1, front, false);
     }
     if (HexController(target) == side) return;

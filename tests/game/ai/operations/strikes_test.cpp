@@ -1,12 +1,17 @@
 #include "game/ai/operations/strikes.h"
 
+#include <algorithm>
+
+#include "engine/hex_grid.h"
 #include "game/ai/core/turn_state.h"
 #include "game/ai/operations/attack_candidates.h"
 #include "game/ai/unit_values.h"
 #include "game/combat/record/battle_record.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
+#include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
+#include "game/rules/unit/unit_lists.h"
 #include "support/battlefield_fixture.h"
 
 namespace qv {
@@ -52,6 +57,53 @@ TEST_F(AIStrikes, AStrikeWhenStrongerNeedsReadyStrengthAboveTheDefence) {
   EXPECT_EQ(gGame.battleAttackers.Size(), 0);
   AIAttackHexFromHexIfStronger(kTarget, kStart, 0, 1);
   EXPECT_FALSE(gBattles[record].IsFree());
+}
+
+// The side's stacks around a hex, as the strike weighs them: each of its hexes counts its combat units and three.
+int SupportAround(Hex hex) {
+  int support = 0;
+  for (int direction = 0; direction < kHexDirections; ++direction) {
+    const Hex next = HexNeighbor(hex, direction);
+    if (HexController(next) == kSideAxis) support += ListSideCombatUnitsInHex(next, kSideAxis) + 3;
+  }
+  return support;
+}
+
+TEST_F(AIStrikes, AStrikeFromAHexGoesFirstAtTheEnemyNeighbourWithMostOfTheSideAroundIt) {
+  // A bend in the line gives the start hex two enemy neighbours.
+  for (int direction = 0; direction < kHexDirections; ++direction) {
+    const Hex next = HexNeighbor(kStart, direction);
+    if (HexController(next) == kSideAxis) {
+      AddLand(next, next, kSideSoviet);
+      break;
+    }
+  }
+  std::vector<Hex> enemy;
+  for (int direction = 0; direction < kHexDirections; ++direction) {
+    const Hex next = HexNeighbor(kStart, direction);
+    if (HexController(next) == kSideSoviet) enemy.push_back(next);
+  }
+  ASSERT_EQ(enemy.size(), 2U);
+  const Hex first = enemy.front();
+  const Hex backed = enemy.back();
+  Hex support{};
+  for (int direction = 0; direction < kHexDirections && support.x == 0; ++direction) {
+    const Hex next = HexNeighbor(backed, direction);
+    if (next != kStart && HexController(next) == kSideAxis && MapHexSteps(next, first) > 1) support = next;
+  }
+  ASSERT_GT(support.x, 0);
+  AddDivisions(kSideAxis, kStart, 3);
+  AddDivisions(kSideAxis, support, std::max(1, SupportAround(first) - SupportAround(backed) + 1));
+  ASSERT_GT(SupportAround(backed), SupportAround(first));
+  for (const Hex hex : {first, backed}) Weaken(AddDivisions(kSideSoviet, hex, 1).front(), 30);
+  TraceSupply();
+  ComputeAIUnitStrengths();
+  const int record = AllocateBattleRecord();
+
+  AIStrikeFromHex(kStart, kSideAxis, 0);
+
+  ASSERT_FALSE(gBattles[record].IsFree());
+  EXPECT_EQ((Hex{gBattles[record].x, gBattles[record].y}), backed) << "the neighbour first in direction order waits";
 }
 
 TEST_F(AIStrikes, CandidatesWithoutValueAreRankedInTurnOnTheFirstEntry) {
