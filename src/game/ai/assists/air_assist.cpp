@@ -5,6 +5,7 @@
 #include "game/ai/air/air_basing.h"
 #include "game/ai/air/air_command_organisation.h"
 #include "game/ai/air/air_command_tree.h"
+#include "game/ai/air/air_freight.h"
 #include "game/ai/air/air_group_states.h"
 #include "game/ai/air/air_missions.h"
 #include "game/ai/assists/aircraft_counts.h"
