@@ -236,9 +236,9 @@ bool ShouldMoveAirDivToFollowHq(AirDivId aog, Side side, int rank) {
       return false;
     }
   }
-  const Hex at = div.followHq > 0 ? GetUnitHex(div.followHq) : Hex{};
-  if (at.x < 1 || at.y < 1) return false;
-  return (IsUnitOnMap(div.followHq) && gUnits[div.followHq].player == side) || div.navalPort > 0;
+  if (div.navalPort > 0) return true;
+  const Hex at = GetUnitHex(div.followHq);
+  return at.x > 0 && at.y > 0 && IsUnitOnMap(div.followHq) && gUnits[div.followHq].player == side;
 }
 
 void MoveAllAirDivsToFollowHq(Side side) {

@@ -25,7 +25,5 @@ UnitId FindFreeAirBaseNear(Hex hex, Side side);
 // Re-bases the AOG's own groups, in id order, on the nearest air bases around the hex, filling each up to `percent`
 // of its room; the groups left over when no base has room stay where they are.
 void RebaseAirDivNear(AirDivId aog, Hex hex, int percent, bool flag);
-// The side's transport commands fly freight from supplied depots to where ammunition and fuel are short.
-void FlyTransportAirDivFreight(Side side);
 
 }  // namespace qv

@@ -101,9 +101,10 @@ int CityTargetCategory(int productClass) {
   }
 }
 
-int SlotOfClass(CityId city, int productClass) {
+// The first factory slot holding one of the classes; -1 when none does.
+int SlotOfClass(CityId city, std::initializer_list<int> productClasses) {
   for (int slot = 0; slot < kFactorySlots; ++slot) {
-    if (FactorySlotClass(gCities[city], slot) == productClass) return slot;
+    if (std::ranges::find(productClasses, FactorySlotClass(gCities[city], slot)) != productClasses.end()) return slot;
   }
   return -1;
 }
@@ -126,7 +127,7 @@ CityId BestCity(Score score) {
 CityId PickManpowerTarget(UnitId forceHq) {
   const AirForce force = AirForceOf(forceHq, false);
   const Hex origin = OriginOf(force);
-  const NationId nation = force == AirForce::Other ? 15 : 1;
+  const NationId nation = force == AirForce::Eighth || force == AirForce::Fifteenth ? 1 : 15;
   return BestCity([&](CityId id) -> long long {
     const city_s& city = gCities[id];
     if (city.player == gGame.side || city.nat != nation) return 0;
@@ -273,9 +274,7 @@ void ApplyCityBombingPresets(airTask_s& directive, int kind, Preset& preset) {
       break;
     case 20: {
       SetSizes(directive, {180, 120, 150, 100});
-      const int slot = From1944() ? std::max(SlotOfClass(city, kVWeapon), SlotOfClass(city, kVWeaponLaunch))
-                                  : SlotOfClass(city, kUBoat);
-      SetSlot(directive, From1944() && SlotOfClass(city, kVWeapon) >= 0 ? SlotOfClass(city, kVWeapon) : slot);
+      SetSlot(directive, From1944() ? SlotOfClass(city, {kVWeapon, kVWeaponLaunch}) : SlotOfClass(city, {kUBoat}));
       if (From1944()) {
         weights[13] = 1;
         weights[12] = 3;
@@ -413,7 +412,7 @@ UnitId AirDivCommandHq(AirDivId aog) {
   return grandparent ? grandparent->hq : parent ? parent->hq : div->hq;
 }
 
-int FirstManpowerSlot(CityId city) { return SlotOfClass(city, kManpower); }
+int FirstManpowerSlot(CityId city) { return SlotOfClass(city, {kManpower}); }
 
 int BestOilSlot(CityId city) {
   const city_s& record = gCities[city];
@@ -619,6 +618,7 @@ void BuildAIAirDirective(UnitId airHq, int type, int areaRadius, Hex target, int
   if (planIndex < 0) {
     if (!PickStrategicTarget(directive, targetKind, airHq, forceHq, target)) {
       DeleteAirDirective(id);
+      gSelectedAirDirective = -1;
       return;
     }
   } else if (targetKind == 22 && type == kDirectiveRecon) {

@@ -161,6 +161,7 @@ int AssignGroupsToAirDirective(UnitId airHq, DirectiveId directive, int wantBomb
   for (AirGroupId id : AirGroupIds()) {
     const airGroup_s& group = gAirGroups[id];
     if (group.airDivIndex <= 0 || group.player != gGame.side) continue;
+    const int groupKind = ClassifyAirCommand(group.airDivIndex);  // of the group's own AOG, before the chain is cut
     GroupChain chain = ChainOf(group, aog, follow, port);
     const int ready = GetAirGroupDutyClass(id) == kDutyRest ? 0 : group.ready;
     if (mode == 4 && chain.related) GroupSuitsDirective(id, directive);
@@ -171,7 +172,7 @@ int AssignGroupsToAirDirective(UnitId airHq, DirectiveId directive, int wantBomb
       GroupSuitsDirective(id, directive);
       if (ready > 1) GroupSuitsDirective(id, directive);
     }
-    const bool nightFits = gAirTask[directive].night == 0 || ClassifyAirCommand(chain.levels[0]) == kind;
+    const bool nightFits = gAirTask[directive].night == 0 || groupKind == kind;
     if (!nightFits || !chain.Any() || !chain.related || ready <= 1 || !IsUnitOnMap(group.base) || group.airTask != 0) {
       continue;
     }

@@ -5,6 +5,7 @@
 #include "game/ai/air/air_basing.h"
 #include "game/ai/air/air_command_organisation.h"
 #include "game/ai/air/air_command_tree.h"
+#include "game/ai/air/air_freight.h"
 #include "game/ai/air/air_group_states.h"
 #include "game/ai/air/air_missions.h"
 #include "game/ai/assists/aircraft_counts.h"
@@ -76,21 +77,27 @@ void RegroupAirCommands(Side side) {
   PlaceAxisNavalAirGroups();
 }
 
-// The Soviet commands hand their follow HQ and port down again before the moves.
-void RestateSovietAirDivLinks() {
-  for (AirDivId aog = 1; aog < gAirDivs.Count(); ++aog) {
-    airDiv_c& div = gAirDivs.divs[aog];
-    if (div.player != kSideSoviet) continue;
-    if (div.followHq > 0) div.SetFollowHq(div.followHq);
-    if (div.navalPort > 0) div.SetNavalPort(div.navalPort);
-  }
+// A Soviet command hands its follow HQ and port down again before the moves.
+void RestateAirDivLinks(airDiv_c& div) {
+  if (div.followHq > 0) div.SetFollowHq(div.followHq);
+  if (div.navalPort > 0) div.SetNavalPort(div.navalPort);
+}
+
+// The assist moves only the commands whose follow HQ stands on a hex; a port alone does not take a command along.
+bool FollowHqStandsOnHex(AirDivId aog) {
+  const UnitId follow = gAirDivs.divs[aog].followHq;
+  if (follow <= 0) return false;
+  const Hex at = GetUnitHex(follow);
+  return at.x >= 1 && at.y >= 1;
 }
 
 void MoveAirCommands(Side side) {
   for (int rank = 2; rank >= 0; --rank) {
     for (AirDivId aog = 1; aog < gAirDivs.Count(); ++aog) {
-      if (rank == 2 && side == kSideSoviet && gAirDivs.divs[aog].player == kSideSoviet) RestateSovietAirDivLinks();
-      if (!ShouldMoveAirDivToFollowHq(aog, side, rank)) continue;
+      if (rank == 2 && side == kSideSoviet && gAirDivs.divs[aog].player == kSideSoviet) {
+        RestateAirDivLinks(gAirDivs.divs[aog]);
+      }
+      if (!ShouldMoveAirDivToFollowHq(aog, side, rank) || !FollowHqStandsOnHex(aog)) continue;
       gAirDivs.Refresh();
       MoveAirDivToFollowHq(aog);
     }

@@ -86,6 +86,16 @@ TEST_F(AIAirDirectives, GroupsThatCannotFlyLeaveNoDirective) {
   EXPECT_EQ(gAirGroups[busy].airTask, other);
 }
 
+TEST_F(AIAirDirectives, AStrikeWithoutAUBoatYardLeavesNoDirective) {
+  AddReadyGroup("I./KG 40", bomber);
+  AddDirective(fleet);
+  const int before = static_cast<int>(gAirTask.size());
+  gSelectedAirDirective = 3;
+  BuildAIAirDirective(0, kDirectiveBombCity, 12, {60, 20}, 180, 150, 20, 0, -1, corps);
+  EXPECT_EQ(gSelectedAirDirective, -1) << "created, then dropped";
+  EXPECT_EQ(static_cast<int>(gAirTask.size()), before);
+}
+
 TEST_F(AIAirDirectives, SuperiorityStopsOnceTheEscortsSuffice) {
   const AirGroupId first = AddReadyGroup("I./JG 27", fighter, 30);
   const AirGroupId second = AddReadyGroup("II./JG 27", fighter, 30);
