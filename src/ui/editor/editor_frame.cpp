@@ -87,7 +87,7 @@ void DrawFrames(int window, std::initializer_list<Rect> frames) {
   const Rect box = GetWindowGeometry(window);
   for (const Rect& frame : frames) {
     DrawPopupFrame({box.left + frame.left, box.top + frame.top, box.left + frame.right, box.top + frame.bottom},
-                   FrameSide(), FrameGrowth::None);
+                   FrameSide());
   }
 }
 

@@ -605,7 +605,7 @@ void DrawEventEditor(int window) {
   for (const Rect& frame :
        {Rect{11, 11, w - 11, height - 11}, Rect{11, 11, w - 11, 50}, Rect{11, 240, w - 11, 415},
         Rect{645, 11, w - 11, height - 11}, Rect{645, 11, w - 11, 50}, Rect{11, 600, w - 11, height - 11}}) {
-    DrawPopupFrame({box.left + frame.left, frame.top, box.left + frame.right, frame.bottom}, side, FrameGrowth::None);
+    DrawPopupFrame({box.left + frame.left, frame.top, box.left + frame.right, frame.bottom}, side);
   }
   if (gGameEvents.empty()) return;
   EditorLists& lists = Lists();
