@@ -174,11 +174,15 @@ bool IsClosedToAxis(Hex hex) {
          IsCutOffFromTheReich(hex);
 }
 
-bool IsClosed(Hex hex, Side side) {
-  if ((side == kSideAxis && IsBeyondAxisLastLine(hex)) || IsAbandonedCrimea(hex, side)) return true;
-  if (IsQuiet(hex, side)) return false;
+bool IsClosedByRegion(Hex hex, Side side) {
   if ((side == kSideSoviet && IsOutsideSovietScenarioArea(hex)) || IsUntenable(hex, side)) return true;
   return side == kSideAxis ? IsClosedToAxis(hex) : side == kSideSoviet && IsClosedToSoviets(hex);
+}
+
+// A quiet hex is never closed by the regional rules. Quiet is the dearer question, so it is asked last.
+bool IsClosed(Hex hex, Side side) {
+  if ((side == kSideAxis && IsBeyondAxisLastLine(hex)) || IsAbandonedCrimea(hex, side)) return true;
+  return IsClosedByRegion(hex, side) && !IsQuiet(hex, side);
 }
 
 bool IsKnownOrFoundRestricted(Hex hex) { return gAINoGoCache.get(hex) || IsAIRestrictedHexIfEnabled(hex); }

@@ -45,9 +45,21 @@ UnitId UsableBaseAt(Hex hex, Side side) {
 }
 
 // The candidate bases around the origin, in the order of the scan: columns west to east, rows south to north.
+// The ring scan asks about each candidate again and again; what does not change in a pass is worked out once.
 struct BaseCandidate {
   Hex hex;
   UnitId base;
+  mutable int load = -1;
+  mutable int enemy = -1;
+
+  int Load() const {
+    if (load < 0) load = AirBaseUsagePercent(base);
+    return load;
+  }
+  int EnemySteps(Side side, int window) const {
+    if (enemy < 0) enemy = DistanceToNearestEnemy(hex, side, window);
+    return enemy;
+  }
 };
 
 std::vector<BaseCandidate> BasesAround(Hex origin, Side side, int halfWidth) {
@@ -55,7 +67,7 @@ std::vector<BaseCandidate> BasesAround(Hex origin, Side side, int halfWidth) {
   for (CityId id : CityIds()) {
     const Hex hex = gCities[id].hex();
     if (std::abs(hex.x - origin.x) > halfWidth || std::abs(hex.y - origin.y) > 10) continue;
-    if (const UnitId base = UsableBaseAt(hex, side); base > 0) found.push_back({hex, base});
+    if (const UnitId base = UsableBaseAt(hex, side); base > 0) found.push_back({.hex = hex, .base = base});
   }
   std::ranges::sort(found, [](const BaseCandidate& a, const BaseCandidate& b) {
     return a.hex.x != b.hex.x ? a.hex.x < b.hex.x : a.hex.y > b.hex.y;
@@ -73,7 +85,7 @@ struct BaseSearch {
   // The base taken at once in the pass, if this candidate is one.
   bool Takes(const BaseCandidate& candidate, int pass, int reach, int enemy) const {
     const city_s& city = gCities[HexCityId(candidate.hex)];
-    const int load = AirBaseUsagePercent(candidate.base);
+    const int load = candidate.Load();
     if (side == kSideSoviet && pass >= 2 && candidate.hex.x < 155) return true;
     if (pass == 6) {
       if (transport && enemy >= reach / 2 && city.depot >= 1 && city.freight >= 40) return true;
@@ -92,7 +104,7 @@ struct BaseSearch {
     if (threatened && steps >= reach) gAIMarkGrid[candidate.hex] = kThreatMark;
     if (pass > 4) return true;
     if (pass >= 2) return !threatened;
-    const int load = AirBaseUsagePercent(candidate.base);
+    const int load = candidate.Load();
     return (load == 0 || load < 50 + 5 * pass) && !threatened;
   }
 };
@@ -133,7 +145,7 @@ UnitId FindAirBaseNear(Hex hex, Side side, int radius, bool transport) {
     for (int ring = widest; ring >= 1; --ring) {
       for (const BaseCandidate& candidate : candidates) {
         if (std::abs(candidate.hex.x - hex.x) > 2 * ring) continue;
-        const int distance = DistanceToNearestEnemy(candidate.hex, side, std::min(search.window, 50));
+        const int distance = candidate.EnemySteps(side, std::min(search.window, 50));
         if (search.Takes(candidate, pass, reach, distance)) return candidate.base;
         if (!fallback && search.Serves(candidate, pass, ring, reach, distance)) fallback = &candidate;
       }

@@ -201,14 +201,16 @@ DepotChoice BestDepotCityFor(Hex point, Side side, int pass, int stepLimit) {
   for (CityId id : CityIds()) {
     const city_s& city = gCities[id];
     const Hex hex = city.hex();
-    if (city.player != side || !IsCityOnMap(id) || gAINoGoCache.get(hex) || !OpenToSide(hex, side)) continue;
+    // Distance first: it rules out most cities at the least cost.
+    const int steps = MapHexSteps(point, hex);
+    if (city.player != side || steps >= stepLimit) continue;
+    if (!IsCityOnMap(id) || gAINoGoCache.get(hex) || !OpenToSide(hex, side)) continue;
     if (city.portValue != 0 || !HexHasRail(hex) || !IsRailTraced(hex)) continue;
     if (city.depot != kDepotNone && city.priority >= kFrontDepotPriority && FindKind6UnitAtLocation(id, true) > 0) {
       continue;
     }
-    const int steps = MapHexSteps(point, hex);
     const int yard = CityRailYardSize(id);
-    if (steps >= stepLimit || yard <= 0 || !(pass > 1 || yard > 1 || steps < 4)) continue;
+    if (yard <= 0 || !(pass > 1 || yard > 1 || steps < 4)) continue;
     if (const int score = steps - 3 * yard; score < best.score) best = {id, score, steps, yard};
   }
   return best;

@@ -85,7 +85,8 @@ class Assault {
         continue;
       }
       gAIMarkGrid.clear();
-      gFrontend->ShowHexOnMap(lastRoute_, true);
+      // A scan that found no pair worth a route leaves the view where it is, not at the map's corner.
+      if (lastRoute_.x > 0) gFrontend->ShowHexOnMap(lastRoute_, true);
       return;
     }
   }
