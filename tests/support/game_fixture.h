@@ -50,6 +50,8 @@ class GameTest : public testing::Test {
   // Clear land of the side's main nation, owned and controlled by it. Both corners are included.
   static void AddLand(Hex northWest, Hex southEast, Side side, int terrain = kTerrainClear);
   static void AddSea(Hex northWest, Hex southEast, int seaZone = kSeaZoneBaltic);
+  // The side's supply network reaches every hex of the box, both corners included, at the trace value.
+  static void TraceNetwork(Hex northWest, Hex southEast, int value);
   // Move costs, motorized / on foot, on any road: 1 / 1, but woods 2 / 1, rough 4 / 2, swamp 6 / 2, forest 8 / 4,
   // mountain 40 / 10, and 255 for water and impassable. Minor rivers add 2 / 1, major ones 4 / 2, twice that in an
   // enemy zone of control. Light mud adds 2 / 1, heavy mud 4 / 2, snow of any depth 2 / 1.

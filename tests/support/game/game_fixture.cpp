@@ -190,6 +190,10 @@ void GameTest::AddLand(Hex northWest, Hex southEast, Side side, int terrain) {
   });
 }
 
+void GameTest::TraceNetwork(Hex northWest, Hex southEast, int value) {
+  ForEachHex(northWest, southEast, [&](Hex hex) { gSupplyTrace[hex] = value; });
+}
+
 void GameTest::AddSea(Hex northWest, Hex southEast, int seaZone) {
   ForEachHex(northWest, southEast, [&](Hex hex) {
     gHexes[hex].terrain = kTerrainWater;

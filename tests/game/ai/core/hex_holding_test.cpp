@@ -25,9 +25,7 @@ class AIHexHoldingTest : public GameTest {
     AddCostTables();
     AddLand({100, 110}, {119, 140}, kSideAxis);
     AddLand({120, 110}, {140, 140}, kSideSoviet);
-    for (int x = 100; x <= 140; ++x) {
-      for (int y = 110; y <= 140; ++y) gSupplyTrace(x, y) = 2000;
-    }
+    TraceNetwork({100, 110}, {140, 140}, 2000);
     // The side's own flood, without which an Axis unit counts as cut off.
     for (int x = 100; x <= 119; ++x) {
       for (int y = 110; y <= 140; ++y) gAINetworkGrid(x, y) = 1000;

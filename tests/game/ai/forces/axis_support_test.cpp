@@ -19,9 +19,7 @@ class AxisSupportTest : public GameTest {
   AxisSupportTest() {
     AddLand({100, 100}, {129, 130}, kSideAxis);
     AddLand({130, 100}, {160, 130}, kSideSoviet);
-    for (int x = 100; x <= 160; ++x) {
-      for (int y = 100; y <= 130; ++y) gSupplyTrace(x, y) = 2000;
-    }
+    TraceNetwork({100, 100}, {160, 130}, 2000);
     rifle_ = AddElement("Rifle Squad");
     okh_ = AddHq("OKH", kSideAxis, {100, 100}, kHqHighCommand);
     army_ = AddHq("9th Army", kSideAxis, {102, 102}, kHqArmy, okh_);

@@ -23,9 +23,7 @@ class CityAirDefenceTest : public GameTest {
     okh_ = AddHq("OKH", kSideAxis, {100, 100}, kHqHighCommand);
     stavka_ = AddHq("STAVKA", kSideSoviet, {199, 129}, kHqHighCommand);
     fleet_ = AddHq("Luftflotte Reich", kSideAxis, {101, 101}, kHqArmyGroup);
-    for (int x = 100; x <= 200; ++x) {
-      for (int y = 100; y <= 130; ++y) gSupplyTrace(x, y) = 2000;
-    }
+    TraceNetwork({100, 100}, {200, 130}, 2000);
     AddDivision(kSideAxis, {139, 115});
     AddDivision(kSideSoviet, {140, 115});
   }

@@ -32,9 +32,7 @@ class SovietRifleUnitsTest : public SupplyTest {
     squad_ = AddElement("Squad", kRifleSquadClass, kNationSovietUnion);
     AddLand({60, 100}, {99, 140}, kSideAxis);
     AddLand({100, 100}, {160, 140}, kSideSoviet);
-    for (int x = 100; x <= 160; ++x) {
-      for (int y = 100; y <= 140; ++y) gSupplyTrace(x, y) = 500;
-    }
+    TraceNetwork({100, 100}, {160, 140}, 500);
     gGame.side = kSideSoviet;
     gGame.options[kSideAxis].computerRun = 0;
     gGame.options[kSideSoviet].computerRun = 1;

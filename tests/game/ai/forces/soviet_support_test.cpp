@@ -20,9 +20,7 @@ class SovietSupportTest : public GameTest {
   SovietSupportTest() {
     AddLand({100, 100}, {129, 130}, kSideAxis);
     AddLand({130, 100}, {160, 130}, kSideSoviet);
-    for (int x = 100; x <= 160; ++x) {
-      for (int y = 100; y <= 130; ++y) gSupplyTrace(x, y) = 2000;
-    }
+    TraceNetwork({100, 100}, {160, 130}, 2000);
     rifle_ = AddElement("Rifle Squad", kRifleSquadClass, kNationSovietUnion);
     tank_ = AddElement("T-34", kMediumTankClass, kNationSovietUnion);
     gGroundPools[kNationSovietUnion][tank_] = 5000;

@@ -61,9 +61,7 @@ TEST_F(AIFrontCommandsTest, TheStretchIsSharedAmongTheSlotsInOrder) {
 TEST_F(AIFrontCommandsTest, TheFrontHqGoesToADepotCityAndASubHqBehindItsOwnSector) {
   gGame.side = kSideAxis;
   AddLand({131, 100}, {160, 130}, kSideSoviet);
-  for (int x = 100; x <= 130; ++x) {
-    for (int y = 100; y <= 130; ++y) gSupplyTrace(x, y) = 3000;
-  }
+  TraceNetwork({100, 100}, {130, 130}, 3000);
   const CityId depot = AddCity("Vitebsk", {125, 104}, kSideAxis);
   gCities[depot].depot = 1;
   const UnitId corps = Corps("V Corps", {105, 125});

@@ -22,9 +22,7 @@ class AIFrontLineTraceTest : public GameTest {
     AddLand({120, 150}, {130, 170}, kSideAxis);
     AddLand({131, 150}, {140, 170}, kSideSoviet);
     gGame.mapLimits = {120, 150, 141, 171};
-    for (int x = 120; x <= 140; ++x) {
-      for (int y = 150; y <= 170; ++y) gSupplyTrace(x, y) = 3000;
-    }
+    TraceNetwork({120, 150}, {140, 170}, 3000);
     gGame.side = kSideAxis;
   }
   ~AIFrontLineTraceTest() override { ClearFrontPicture(); }

@@ -40,9 +40,7 @@ TEST_F(FrontStretchesTest, AnAlliedDivisionUnderAnAlliedArmyCountsAQuarter) {
 TEST_F(FrontStretchesTest, AnEmptyEnemyHexSurroundedByTracedGroundIsTakenOver) {
   // (111, 110) is Soviet, with Axis hexes on four sides once (112, 110) and (111, 109) are Axis too.
   for (Hex hex : {Hex{112, 110}, Hex{111, 109}, Hex{112, 109}}) gHexControl[hex].controller = kSideAxis;
-  for (int x = 100; x <= 130; ++x) {
-    for (int y = 100; y <= 120; ++y) gSupplyTrace(x, y) = 2000;
-  }
+  TraceNetwork({100, 100}, {130, 120}, 2000);
   AddDivision(kSideAxis, {110, 110});
   AbsorbEmptyEnemyPockets(kSideAxis);
   EXPECT_EQ(HexController({111, 110}), kSideAxis);

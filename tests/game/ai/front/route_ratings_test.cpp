@@ -20,9 +20,7 @@ class AIRouteRatingsTest : public GameTest {
     AddCostTables();
     AddLand({100, 110}, {140, 140}, kSideAxis);
     AddLand({141, 110}, {160, 140}, kSideSoviet);
-    for (int x = 100; x <= 140; ++x) {
-      for (int y = 110; y <= 140; ++y) gSupplyTrace(x, y) = 2000;
-    }
+    TraceNetwork({100, 110}, {140, 140}, 2000);
     gGame.side = kSideAxis;
   }
 

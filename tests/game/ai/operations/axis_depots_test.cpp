@@ -20,9 +20,7 @@ class AxisDepotsTest : public GameTest {
   AxisDepotsTest() {
     AddLand({100, 100}, {140, 120}, kSideAxis);
     AddLand({141, 100}, {160, 120}, kSideSoviet);
-    for (int x = 100; x <= 160; ++x) {
-      for (int y = 100; y <= 120; ++y) gSupplyTrace(x, y) = 500;
-    }
+    TraceNetwork({100, 100}, {160, 120}, 500);
     AddRail({100, 110}, {140, 110}, kSideAxis);
     AddDivision(kSideSoviet, {141, 110});
     gGame.side = kSideAxis;

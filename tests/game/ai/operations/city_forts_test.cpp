@@ -19,9 +19,7 @@ class AICityFortTest : public GameTest {
     AddCostTables();
     AddLand({100, 110}, {120, 140}, kSideAxis);
     AddLand({120, 110}, {140, 140}, kSideSoviet);
-    for (int x = 100; x < 140; ++x) {
-      for (int y = 110; y < 140; ++y) gSupplyTrace(x, y) = 2000;
-    }
+    TraceNetwork({100, 110}, {139, 139}, 2000);
     gGame.side = kSideAxis;
     SetDate(1942, 7, 1);
     gUnitCount = 4'000;

@@ -21,9 +21,7 @@ class AICommandUpkeepTest : public GameTest {
     AddCostTables();
     AddLand({100, 100}, {130, 130}, kSideAxis);
     AddLand({131, 100}, {160, 130}, kSideSoviet);
-    for (int x = 100; x <= 160; ++x) {
-      for (int y = 100; y <= 130; ++y) gSupplyTrace(x, y) = 3000;
-    }
+    TraceNetwork({100, 100}, {160, 130}, 3000);
     SetDate(1941, 8, 4);
   }
 };

@@ -19,9 +19,7 @@ class GrabEmptyHexesTest : public GameTest {
     AddCostTables();
     AddLand({100, 100}, {110, 120}, kSideAxis);
     AddLand({111, 100}, {130, 120}, kSideSoviet);
-    for (int x = 100; x <= 130; ++x) {
-      for (int y = 100; y <= 120; ++y) gSupplyTrace(x, y) = 2000;
-    }
+    TraceNetwork({100, 100}, {130, 120}, 2000);
     gGame.side = kSideAxis;
     return AddDivision(kSideAxis, {110, 110});
   }

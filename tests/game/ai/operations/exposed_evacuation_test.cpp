@@ -19,9 +19,7 @@ class AIEvacuationTest : public GameTest {
     AddCostTables();
     AddLand({100, 110}, {120, 140}, kSideAxis);
     AddLand({120, 110}, {140, 140}, kSideSoviet);
-    for (int x = 100; x < 140; ++x) {
-      for (int y = 110; y < 140; ++y) gSupplyTrace(x, y) = 500;
-    }
+    TraceNetwork({100, 110}, {139, 139}, 500);
     gGame.side = kSideAxis;
     SetDate(1942, 7, 1);
     city_ = AddCity("Front City", {119, 120}, kSideAxis);

@@ -20,9 +20,7 @@ class AIGarrisonsTest : public GameTest {
     AddCostTables();
     AddLand({100, 110}, {120, 140}, kSideAxis);
     AddLand({120, 110}, {140, 140}, kSideSoviet);
-    for (int x = 100; x < 140; ++x) {
-      for (int y = 110; y < 140; ++y) gSupplyTrace(x, y) = 2000;
-    }
+    TraceNetwork({100, 110}, {139, 139}, 2000);
     for (int x = 100; x < 120; ++x) {
       for (int y = 110; y < 140; ++y) gAINetworkGrid(x, y) = 1000;
     }

@@ -16,9 +16,7 @@ class HqSecurityTest : public GameTest {
     AddCostTables();
     AddLand({100, 110}, {119, 140}, kSideAxis);
     AddLand({120, 110}, {140, 140}, kSideSoviet);
-    for (int x = 100; x <= 119; ++x) {
-      for (int y = 110; y <= 140; ++y) gSupplyTrace(x, y) = 2000;
-    }
+    TraceNetwork({100, 110}, {119, 140}, 2000);
     gGame.side = kSideAxis;
     AddDivision(kSideSoviet, {125, 125});
   }

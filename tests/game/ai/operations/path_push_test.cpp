@@ -17,9 +17,7 @@ class PathPushTest : public GameTest {
     AddLand({100, 100}, {110, 120}, kSideAxis);
     AddLand({111, 100}, {130, 120}, kSideSoviet);
     AddSea({131, 100}, {140, 120});
-    for (int x = 100; x <= 110; ++x) {
-      for (int y = 100; y <= 120; ++y) gSupplyTrace(x, y) = 2000;
-    }
+    TraceNetwork({100, 100}, {110, 120}, 2000);
     gGame.side = kSideAxis;
   }
 };

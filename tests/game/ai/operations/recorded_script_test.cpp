@@ -18,9 +18,7 @@ class RecordedScriptTest : public GameTest {
     AddCostTables();
     AddLand({100, 110}, {119, 140}, kSideAxis);
     AddLand({120, 110}, {140, 140}, kSideSoviet);
-    for (int x = 100; x <= 140; ++x) {
-      for (int y = 110; y <= 140; ++y) gSupplyTrace(x, y) = 2000;
-    }
+    TraceNetwork({100, 110}, {140, 140}, 2000);
     gGame.side = kSideAxis;
     gGame.turn = 1;
     gGame.recordedScriptState = ScriptState::Loaded;
