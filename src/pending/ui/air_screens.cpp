@@ -1,6 +1,5 @@
 // Stands in for the air war's counters, panels and menus.
 
-#include "pending/ui/unavailable.h"
 #include "ui/air/air_counters.h"
 #include "ui/air/air_menus.h"
 #include "ui/air/air_panels.h"
