@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/scoped_value.h"
+#include "engine/text/unicode.h"
 #include "game/combat/record/battle_record.h"
+#include "game/combat/record/battle_sections.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/data/unit.h"
@@ -16,7 +18,9 @@
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/hexsides.h"
+#include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_lists.h"
+#include "game/rules/unit/unit_names.h"
 #include "game/rules/unit/unit_position.h"
 #include "game/state/preferences.h"
 #include "game/state/screen.h"
@@ -135,6 +139,57 @@ TEST_F(SmolenskBattles, AHastyAttackFiresNoBarrage) {
   ASSERT_FALSE(contacts.empty());
   SelectAttackers(contacts.front().from);
   EXPECT_EQ(Attack(contacts.front().target, AttackKind::Hasty), 0);
+}
+
+// Whether the record lists a unit of the side as a committed reserve, and which.
+UnitId ReserveRow(const battleRecord_s& battle, Side side) {
+  const auto search = [](const auto& self, const std::vector<BattleItem>& rows) -> UnitId {
+    for (const BattleItem& row : rows) {
+      const auto* unit = std::get_if<BattleItemGroundUnit>(&row.detail);
+      if (unit && unit->inReserve) return row.GetId();
+      if (const UnitId found = self(self, row.children)) return found;
+    }
+    return 0;
+  };
+  for (const BattleSection& section : battle.sections) {
+    if (section.side != side) continue;
+    if (const UnitId found = search(search, section.items)) return found;
+  }
+  return 0;
+}
+
+// The Soviet player puts his second line in reserve, and the Axis attacks the first.
+TEST_F(SmolenskBattles, AReserveBehindTheLineSometimesJoinsTheDefenceAndIsMarkedInTheRecord) {
+  do {
+    EndTurnAtOnce();
+  } while (gGame.side != kSideSoviet);
+  const std::vector<Front> front = FindContacts();
+  int reserves = 0;
+  for (UnitId id : UnitIds()) {
+    const unit_s& unit = gUnits[id];
+    if (unit.player != kSideSoviet || !IsUnitOnMap(id) || !IsCombatUnit(id) || HexInEnemyZoc(unit.hex(), kSideSoviet))
+      continue;
+    const auto near = [id](const Front& contact) { return DistanceUnitToHex(id, contact.from) <= 3; };
+    if (!std::ranges::any_of(front, near) || !CanSetUnitReserve(id)) continue;
+    CycleUnitStatus(id);
+    CycleUnitStatus(id);
+    reserves += gGame.unitStatus[id] == UnitStatus::Reserve;
+  }
+  ASSERT_GT(reserves, 0);
+  EndTurnAtOnce();
+  ASSERT_EQ(gGame.side, kSideAxis);
+
+  UnitId committed = 0;
+  int battle = 0;
+  for (const Front& contact : FindContacts()) {
+    SelectAttackers(contact.from);
+    battle = AllocateBattleRecord();
+    Attack(contact.target, AttackKind::Deliberate);
+    committed = ReserveRow(gBattles[battle], kSideSoviet);
+    if (committed > 0) break;
+  }
+  ASSERT_GT(committed, 0) << reserves << " units in reserve";
+  EXPECT_TRUE(Saw(timed, FromUtf8("RESERVE " + UnitFullName(committed) + " is committed to the defense (")));
 }
 
 }  // namespace
