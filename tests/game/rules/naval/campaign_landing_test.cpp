@@ -96,7 +96,11 @@ TEST(CampaignLanding, TheBlackSeaFleetLandsItsNavalInfantryAndOpensAPortOnTheBea
   EXPECT_EQ(landing.name, "temporary port");
   EXPECT_EQ(landing.player, kSideSoviet);
   EXPECT_EQ(landing.temporaryPort, 1);
-  EXPECT_EQ(gUnits[landing.abUnit].hq, kHqAirBase);
+  // Every landing's airstrip takes the first free slot from 3000, whichever side lands, and a new crew's morale.
+  const unit_s& airstrip = gUnits[landing.abUnit];
+  EXPECT_EQ(airstrip.hq, kHqAirBase);
+  EXPECT_GE(landing.abUnit, 3000);
+  EXPECT_EQ(airstrip.morale, 50);
 }
 
 }  // namespace
