@@ -183,7 +183,7 @@ TEST_F(SmolenskBattles, AReserveBehindTheLineSometimesJoinsTheDefenceAndIsMarked
   int battle = 0;
   for (const Front& contact : FindContacts()) {
     SelectAttackers(contact.from);
-    battle = AllocateBattleRecord();
+    battle = AllocateBattleRecord();  // the first free record, which the attack then takes
     Attack(contact.target, AttackKind::Deliberate);
     committed = ReserveRow(gBattles[battle], kSideSoviet);
     if (committed > 0) break;

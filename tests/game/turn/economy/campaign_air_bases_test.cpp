@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "game/air/air_base.h"
 #include "game/air/air_group_changes.h"
@@ -10,7 +11,9 @@
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
+#include "game/rules/city/element_pools.h"
 #include "game/rules/unit/name_search.h"
+#include "game/turn/units/nation_changes.h"
 #include "game/turn/turn_machine.h"
 #include "support/built_scenarios.h"
 
@@ -50,6 +53,33 @@ TEST(CampaignAirBases, AnEmptySlovakAirfieldIsTakenOverByItsGermanAirHq) {
   EXPECT_EQ(int{base.hhq}, air);
   EXPECT_EQ(base.guards, hq.guards);
   EXPECT_EQ(base.autoAvSupport, 1);
+}
+
+// What lies on the airfield stays there for the new crews: none of it goes back to the pools with the old base.
+TEST(CampaignAirBases, TheNewBaseKeepsTheStocksAndSettingsOfTheOldAndAnAlliedNationKeepsItsBase) {
+  StartedScenario game(kCampaignScenario);
+  const UnitId id = FindUnitByName("Presov Air Base", /*exact=*/true);
+  ASSERT_GT(id, 0);
+  unit_s& base = gUnits[id];
+  base.fuel = 1111;
+  base.ammo = 2222;
+  base.sup = 3333;
+  base.truck = 44;
+  base.priority = 1;
+  base.maxTOE = 70;
+  const int trucksInPool = AdjustType108Pool(base.player, 0);
+
+  base.nat = kNationHungary;
+  RebaseAirBaseToHqNation(id);
+  EXPECT_EQ(base.nat, kNationHungary) << "Hungary keeps its own airfields";
+
+  base.nat = kNationSlovakia;
+  RebaseAirBaseToHqNation(id);
+  ASSERT_EQ(base.nat, kNationGermany);
+  EXPECT_EQ(gCities[base.atCity].abUnit, id);
+  EXPECT_EQ(std::tuple(base.fuel, base.ammo, base.sup, base.truck), std::tuple(1111, 2222, 3333, 44));
+  EXPECT_EQ(std::tuple(int{base.priority}, int{base.maxTOE}), std::tuple(1, 70));
+  EXPECT_EQ(AdjustType108Pool(base.player, 0), trucksInPool) << "the trucks are not counted twice";
 }
 
 }  // namespace
