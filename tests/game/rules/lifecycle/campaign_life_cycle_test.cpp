@@ -45,7 +45,8 @@ class CampaignLifeCycle : public testing::Test {
   }
 
   static bool Logged(std::u16string_view text) {
-    return std::ranges::any_of(gLog, [text](const log_s& entry) { return entry.text.find(text) != std::u16string::npos; });
+    return std::ranges::any_of(gLog,
+                               [text](const log_s& entry) { return entry.text.find(text) != std::u16string::npos; });
   }
 
   static Hex EmptyRearCity() {

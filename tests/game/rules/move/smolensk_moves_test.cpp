@@ -71,7 +71,8 @@ std::optional<Approach> FindApproach() {
 bool Order(UnitId unit, Hex target) {
   gGame.selectedStack.Clear();
   ListUnitsInHex(gUnits[unit].hex(), SideFilter::Current, &gGame.selectedStack);
-  for (int i = 0; i < gGame.selectedStack.Size(); ++i) gGame.selectedStack.flags[i] = gGame.selectedStack.ids[i] == unit;
+  for (int i = 0; i < gGame.selectedStack.Size(); ++i)
+    gGame.selectedStack.flags[i] = gGame.selectedStack.ids[i] == unit;
   gGame.selectedStack.target = target;
   PlanStackMovePath(target);
   return OrderMove(target);

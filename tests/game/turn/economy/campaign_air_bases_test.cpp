@@ -13,8 +13,8 @@
 #include "game/data/unit.h"
 #include "game/rules/city/element_pools.h"
 #include "game/rules/unit/name_search.h"
-#include "game/turn/units/nation_changes.h"
 #include "game/turn/turn_machine.h"
+#include "game/turn/units/nation_changes.h"
 #include "support/built_scenarios.h"
 
 namespace qv {
@@ -45,7 +45,9 @@ TEST(CampaignAirBases, AnEmptySlovakAirfieldIsTakenOverByItsGermanAirHq) {
   } while (gGame.side != kSideAxis);
 
   EXPECT_EQ(gCities[city].abUnit, id);
-  const auto atCity = [city](const unit_s& unit) { return unit.type > 0 && unit.hq == kHqAirBase && unit.atCity == city; };
+  const auto atCity = [city](const unit_s& unit) {
+    return unit.type > 0 && unit.hq == kHqAirBase && unit.atCity == city;
+  };
   EXPECT_EQ(std::ranges::count_if(gUnits, atCity), 1) << "the new base took the old one's slot";
   EXPECT_EQ(base.name, gCities[city].name);
   EXPECT_EQ(base.nat, kNationGermany);
