@@ -1,7 +1,11 @@
 // One unit's way overland, and the cache of such ways.
 
+#include <algorithm>
+#include <array>
 #include <compare>
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
@@ -55,11 +59,56 @@ bool IsArcticSeaStep(const Hexside& step) {
          (HexTerrain(step.from) == kTerrainWater || HexTerrain(step.to) == kTerrainWater);
 }
 
+// The prices of the steps of one unit, while a RememberedStepPrices lives. Each hex holds those of its six sides, and
+// counts only while it bears the current generation.
+class StepPrices {
+ public:
+  void Begin(UnitId unit) {
+    if (cells_.empty()) cells_.resize(MapGrid<int>::size());
+    unit_ = unit;
+    if (++generation_ == 0) {
+      std::ranges::fill(cells_, Cell{});
+      generation_ = 1;
+    }
+  }
+  void End() { unit_ = 0; }
+
+  int Of(UnitId unit, const Hexside& step) {
+    if (unit != unit_ || unit == 0 || !MapGrid<int>::contains(step.from)) {
+      return UnitMoveCostFrom(unit, step.to, true, step.from);
+    }
+    Cell& cell = cells_[static_cast<std::size_t>(step.from.x * kMapRows + step.from.y)];
+    if (cell.generation != generation_) cell = {.generation = generation_, .known = 0};
+    const auto bit = static_cast<std::uint8_t>(1u << step.direction);
+    if ((cell.known & bit) == 0) {
+      cell.cost[static_cast<std::size_t>(step.direction)] = UnitMoveCostFrom(unit, step.to, true, step.from);
+      cell.known |= bit;
+    }
+    return cell.cost[static_cast<std::size_t>(step.direction)];
+  }
+
+ private:
+  struct Cell {
+    std::uint32_t generation = 0;
+    std::uint8_t known = 0;  // a bit for each direction priced
+    std::array<int, kDirectionCount> cost{};
+  };
+
+  std::vector<Cell> cells_;
+  std::uint32_t generation_ = 0;
+  UnitId unit_ = 0;
+};
+
+StepPrices& RememberedPrices() {
+  static StepPrices prices;
+  return prices;
+}
+
 int StepCost(const PathQuery& query, const Hexside& step) {
   if (KeepsToOwnGround(query.mode) && HexController(step.to) == OtherSide(query.side)) return kClosedStep;
   if (!gGame.mapLimits.Contains(step.to.x, step.to.y)) return kClosedStep;
   if (query.mode == kMovePathCostOnly && IsArcticSeaStep(step)) return 1;
-  const int cost = UnitMoveCostFrom(query.unit, step.to, true, step.from);
+  const int cost = RememberedPrices().Of(query.unit, step);
   return cost < kImpassableCost ? cost : kClosedStep;
 }
 
@@ -130,6 +179,10 @@ int FindMovePath(UnitId unit, int budget, Hex from, Hex to, HexPath* path, int m
   DeliverPath(answer.path, path);
   return answer.result;
 }
+
+RememberedStepPrices::RememberedStepPrices(UnitId unit) { RememberedPrices().Begin(unit); }
+
+RememberedStepPrices::~RememberedStepPrices() { RememberedPrices().End(); }
 
 void ClearPathCaches() {
   WaitForPendingFloods();

@@ -240,6 +240,26 @@ TEST_P(PlainSearchTest, UnitPathIsTheSameWhereverThePlainSearchStops) {
   }
 }
 
+// The searches of one unit to many targets, with each step priced once, against the same searches pricing each anew.
+TEST_P(PlainSearchTest, RememberedStepPricesChangeNoPath) {
+  std::vector<Hex> targets;
+  for (int i = 0; i < 24; ++i) targets.push_back(AnyHex());
+  const auto searchAll = [&] {
+    std::vector<std::pair<int, HexPath>> found;
+    for (int i = 0; i < std::ssize(targets); ++i) {
+      ClearPathCaches();
+      HexPath path;
+      const int mode = i % 3 == 0 ? kMovePathOwnGround : i % 3 == 1 ? kMovePathCostOnly : 129;
+      const int result = FindMovePath(mover, 200, kStart, targets[i], &path, mode);
+      found.emplace_back(result, path);
+    }
+    return found;
+  };
+  const auto priced = searchAll();
+  const RememberedStepPrices prices(mover);
+  EXPECT_EQ(searchAll(), priced);
+}
+
 TEST_P(PlainSearchTest, RailPathIsTheSame) {
   for (int line = 0; line < 25; ++line) {
     const Hex from = line < 3 ? kStart : AnyHex();
