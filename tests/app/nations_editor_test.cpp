@@ -8,6 +8,7 @@
 #include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "support/headless_window.h"
 #include "ui/editor/editor_state.h"
 #include "ui/editor/nations/nations_editor.h"
 
@@ -103,6 +104,15 @@ TEST_F(NationsEditor, WeatherTablesCycleWintersAndShiftBothBandsOfAFront) {
   ASSERT_TRUE(ClickText(kWindowEditorNations, u"Clear"));  // the first cell: clear weather in January
   EXPECT_EQ(gWeather.fronts[2].shift[0][1], 5);
   EXPECT_EQ(gWeather.fronts[7].shift[0][1], 5);
+}
+
+// The movement costs lie across faint bands, which must not hide them.
+TEST_F(NationsEditor, TheMovementCostBandsAreFaint) {
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"EDIT WEATHER EFFECTS"));
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"MOVEMENT COSTS"));
+  const int x0 = GetWindowGeometry(kWindowEditorNations).left;
+  const Rect firstBandPastTheCosts{x0 + 780, 170, x0 + 830, 182};
+  EXPECT_EQ(CountScreenPixels(firstBandPastTheCosts, 0xFFFFFF), 0);
 }
 
 }  // namespace

@@ -13,13 +13,14 @@
 #include "game/data/game_record.h"
 #include "game/data/ground_element.h"
 #include "game/data/hex_map.h"
+#include "game/data/pools.h"
 #include "game/data/unit.h"
 #include "game/log/game_log.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/save/block_list.h"
 #include "game/save/blocks/block_table.h"
+#include "game/turn/supply/element_kinds.h"
 #include "game/turn/supply/freight_ledger.h"
-#include "game/turn/supply/side_pools.h"
 #include "game/turn/victory/victory_conditions.h"
 
 namespace qv::soak {
@@ -85,17 +86,32 @@ void CheckHqIndex(Findings& found) {
   }
 }
 
+// The units listed in the hex's chain. A chain longer than there are units comes round again and does not end.
+std::vector<UnitId> ChainOf(Hex hex, bool& ends) {
+  std::vector<UnitId> chain;
+  UnitId link = HexFirstUnit(hex);
+  for (; link > 0 && link < kUnitSlots && std::ssize(chain) < kUnitSlots; link = gUnits[link].next) {
+    chain.push_back(link);
+  }
+  ends = link <= 0;
+  return chain;
+}
+
 void CheckStacks(Findings& found) {
+  for (int x = 0; x < kMapColumns; ++x) {
+    for (int y = 0; y < kMapRows; ++y) {
+      bool ends = true;
+      ChainOf(Hex{x, y}, ends);
+      found.Expect(ends, "a hex's chain does not end", x * 1000 + y);
+    }
+  }
   for (UnitId id : IdRange(1, kFirstScratchUnit)) {
     const unit_s& unit = gUnits[id];
     if (unit.x <= 0 || unit.type <= 0 || unit.delay != 0) continue;
-    int listings = 0;
-    int length = 0;
-    for (UnitId link = HexFirstUnit(unit.hex()); link > 0 && length < kUnitSlots; link = gUnits[link].next, ++length) {
-      listings += link == id;
-    }
-    found.Expect(length < kUnitSlots, "a hex's chain does not end", id);
-    found.ExpectWithin(listings, 1, 1, "the number of a unit's places in its hex's chain", id);
+    bool ends = true;
+    const std::vector<UnitId> chain = ChainOf(unit.hex(), ends);
+    found.ExpectWithin(static_cast<int>(std::ranges::count(chain, id)), 1, 1,
+                       "the number of a unit's places in its hex's chain", id);
   }
 }
 
@@ -119,8 +135,12 @@ void CheckHexes(Findings& found, std::span<const int> fortPointsBefore) {
 
 void CheckStocks(Findings& found) {
   for (Side side : {kSideAxis, kSideSoviet}) {
-    for (auto pool : {AdjustSupplyPool, AdjustFuelPool, AdjustOilPool, AdjustResourcePool}) {
-      found.ExpectWithin(pool(side, 0), 0, kLargestPool, "a resource pool", side);
+    // Read as they stand: the functions that change the pools keep them in range, and so would hide a breach.
+    for (int elementClass : {kClassSupply, kClassFuel, kClassOil, kClassResources}) {
+      const ElementId kind = FindGroundElementKindOfType(elementClass);
+      if (kind > 0) {
+        found.ExpectWithin(gGroundPools[MainNationOf(side)][kind], 0, kLargestPool, "a resource pool", side);
+      }
     }
     found.Expect(gGame.adminPoints[side] <= 9999, "too many admin points", side);
     found.Expect(std::ranges::min(gGame.damagedElementLedger[side]) >= 0, "the damaged ledger is negative", side);
@@ -158,25 +178,26 @@ std::vector<std::int64_t> RunningTotals() {
   return totals;
 }
 
-void CheckProgress(Findings& found, const TurnSnapshot& before) {
-  const std::vector<std::int64_t> totals = RunningTotals();
-  for (int i = 0; i < std::ssize(totals); ++i) found.Expect(totals[i] >= before.runningTotals[i], "a total fell", i);
-  const Side now = gVictoryConditions.initiativePlayer;
-  found.Expect(now == before.initiative || (before.initiative == kSideAxis && now == kSideSoviet),
-               "the initiative changed other than from the Axis to the Soviets", now);
+void CheckProgress(Findings& found, const Progress& before) {
+  const Progress now = TakeProgress();
+  for (int i = 0; i < std::ssize(now.runningTotals); ++i) {
+    found.Expect(now.runningTotals[i] >= before.runningTotals[i], "a total fell", i);
+  }
+  found.Expect(now.initiative == before.initiative || (before.initiative == kSideAxis && now.initiative == kSideSoviet),
+               "the initiative changed other than from the Axis to the Soviets", now.initiative);
 }
 
 }  // namespace
 
+Progress TakeProgress() { return {gVictoryConditions.initiativePlayer, RunningTotals()}; }
+
 TurnSnapshot TakeTurnSnapshot() {
-  TurnSnapshot snapshot{
-      gGame.side,     gGame.turn, GetCurrentDate(), gVictoryConditions.initiativePlayer, RunningTotals(),
-      gGame.gameOver, {}};
+  TurnSnapshot snapshot{gGame.side, gGame.turn, GetCurrentDate(), gGame.gameOver, {}};
   for (const hexControl_s& hex : gHexControl) snapshot.fortPoints.push_back(hex.fortPoints);
   return snapshot;
 }
 
-std::vector<std::string> FindBreaches(const TurnSnapshot& before) {
+std::vector<std::string> FindBreaches(const TurnSnapshot& before, const Progress& lastChecked) {
   Findings found;
   CheckClock(found, before);
   CheckUnits(found);
@@ -185,7 +206,7 @@ std::vector<std::string> FindBreaches(const TurnSnapshot& before) {
   CheckHexes(found, before.fortPoints);
   CheckStocks(found);
   CheckLists(found);
-  CheckProgress(found, before);
+  CheckProgress(found, lastChecked);
   return found.Take();
 }
 

@@ -9,7 +9,10 @@
 #include <iterator>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include <unistd.h>
 
 #include "engine/files/game_folder.h"
 #include "engine/text/unicode.h"
@@ -32,8 +35,9 @@ namespace {
 constexpr int kBreachesShown = 20;
 
 constexpr char kUsage[] = "Usage: quorvane-soak SCENARIO --turns N --seed S [--save FILE] [--reload]";
-// Where each turn is saved and loaded again, in the game folder.
-constexpr char kReloadFile[] = "soak-reload.sav";
+// Where each turn is saved and loaded again, in the game folder: a file of each run's own, so that runs can share
+// the folder.
+std::string ReloadFile() { return "soak-reload-" + std::to_string(getpid()) + ".sav"; }
 
 struct Options {
   std::string_view scenario;
@@ -80,8 +84,8 @@ bool ReportBreaches(const std::vector<std::string>& breaches) {
   return breaches.empty();
 }
 
-// False when an invariant is broken.
-bool PlaySideTurn(TestPlayer& player, OperationChecks& checks, bool reload) {
+// False when an invariant is broken. `progress` is what was checked last, and becomes what is checked now.
+bool PlaySideTurn(TestPlayer& player, OperationChecks& checks, Progress& progress, const std::string& reloadFile) {
   const int battles = player.PlayTurn();
   const TurnSnapshot before = TakeTurnSnapshot();
   const auto start = std::chrono::steady_clock::now();
@@ -93,11 +97,12 @@ bool PlaySideTurn(TestPlayer& player, OperationChecks& checks, bool reload) {
       before.turn, before.side, CountUnitsInPlay(), battles, static_cast<int>(elapsed.count()), StateChecksum());
   std::fflush(stdout);
 
-  std::vector<std::string> breaches = FindBreaches(before);
+  std::vector<std::string> breaches = FindBreaches(before, progress);
+  progress = TakeProgress();
   std::ranges::move(checks.TakeBreaches(), std::back_inserter(breaches));
   // A game that is over is not played on, and its last logistics phase, whose work loading repeats, never ran.
-  if (reload && !gGame.gameOver) {
-    for (std::string& line : SaveAndReload(kReloadFile)) breaches.push_back("reloading: " + std::move(line));
+  if (!reloadFile.empty() && !gGame.gameOver) {
+    for (std::string& line : SaveAndReload(reloadFile)) breaches.push_back("reloading: " + std::move(line));
   }
   return ReportBreaches(breaches);
 }
@@ -133,10 +138,14 @@ int Run(const Options& options) {
   TestPlayer player(options.seed);
   OperationChecks checks;
   const std::int64_t stopTurn = std::int64_t{gGame.turn} + options.turns;
+  const std::string reloadFile = options.reload ? ReloadFile() : std::string();
+  Progress progress = TakeProgress();
   bool sound = true;
-  while (sound && !gGame.gameOver && gGame.turn < stopTurn) sound = PlaySideTurn(player, checks, options.reload);
+  while (sound && !gGame.gameOver && gGame.turn < stopTurn) {
+    sound = PlaySideTurn(player, checks, progress, reloadFile);
+  }
   ReportEnd(checks.Checked());
-  if (options.reload) std::remove(kReloadFile);
+  if (options.reload) std::remove(reloadFile.c_str());
 
   if (!options.saveFile.empty() && !SaveGameFile(options.saveFile)) return Fail("Can't write the save.");
   return sound ? EXIT_SUCCESS : EXIT_FAILURE;

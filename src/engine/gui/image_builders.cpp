@@ -42,7 +42,7 @@ ElementRef AddImagePart(int slot, const Rect& content, const Rect& limits, Color
 
 ElementRef PlaceImage(int placement, int slot, const Rect& limits) {
   if (!FindImage(slot) || !AddElement(placement, limits.left, limits.top)) return {};
-  return AddImagePart(slot, VisiblePixels(slot), limits, kWhite);
+  return AddImageToElementTrimmed(slot, limits.left, limits.top, limits.right, limits.bottom);
 }
 
 // The cell that many places further on the same sheet, if it has the same size; else the image itself. Cells follow

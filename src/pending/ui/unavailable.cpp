@@ -3,13 +3,10 @@
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
-#include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
-#include "game/log/messages.h"
 #include "game/state/screen.h"
 #include "ui/screens/navigation.h"
 #include "ui/shell/screen_layout.h"
-#include "ui/state/map_view.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/popup_frame.h"
 
@@ -21,8 +18,6 @@ constexpr Size kNoticeSize{560, 120};
 constexpr std::u16string_view kNotAvailable = u"is not available in this version.";
 
 }  // namespace
-
-void SayUnavailable(std::u16string_view what) { ShowTimedMessage(u"%s %s", what, kNotAvailable); }
 
 void BuildUnavailableScreen(int window, std::u16string_view what) {
   const auto [width, height] = kNoticeSize;
@@ -36,14 +31,6 @@ void BuildUnavailableScreen(int window, std::u16string_view what) {
 void DrawUnavailableScreen(int window) {
   const Rect box = GetWindowGeometry(window);
   DrawPopupFrame({box.left, box.top, box.right, box.top + kNoticeSize.height}, 0, FrameGrowth::None);
-}
-
-void AddUnavailablePanel(std::u16string_view what) {
-  const int x = ScreenWidth() - gSidePanelWidth + 10;
-  const int y = kMapTopOffset + 25;
-  const int line = SelectLineFont(FONT_HEADER_SMALL);
-  AddText(x, y, what).Color(GC_INACTIVE);
-  AddText(x, y + line, kNotAvailable).Color(GC_INACTIVE);
 }
 
 }  // namespace qv

@@ -6,12 +6,8 @@
 
 namespace qv {
 
-// For a command.
-void SayUnavailable(std::u16string_view what);
 // For a screen's build and draw callbacks: a notice with a way back.
 void BuildUnavailableScreen(int window, std::u16string_view what);
 void DrawUnavailableScreen(int window);
-// For a side panel of the map.
-void AddUnavailablePanel(std::u16string_view what);
 
 }  // namespace qv

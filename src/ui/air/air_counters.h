@@ -13,8 +13,4 @@ void DrawAirLayers();
 bool HandleAirCounterClick();
 bool AirCounterHoverText();
 
-// Forgets what the air screens had open, or puts their filters back.
-void ResetAirTransientState();
-void ResetAirDisplayFilters();
-
 }  // namespace qv

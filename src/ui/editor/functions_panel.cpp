@@ -280,12 +280,13 @@ void BuildEditorFunctionsPanel(int window) {
   }
 }
 
+// Standard popup frames, each grown outward as such a frame is, so that the rows at their fixed places lie inside
+// them: the last action, at y 490, ends below the inner frames' own bottom of 504.
 void DrawEditorFunctionsPanel(int window) {
   const Rect box = GetWindowGeometry(window);
   for (const Rect& frame :
        {Rect{11, 11, 489, 509}, Rect{11, 56, 489, 509}, Rect{11, 61, 489, 504}, Rect{11, 61, 219, 504}}) {
-    DrawPopupFrame({box.left + frame.left, box.top + frame.top, box.left + frame.right, box.top + frame.bottom}, 0,
-                   FrameGrowth::None);
+    DrawPopupFrame({box.left + frame.left, box.top + frame.top, box.left + frame.right, box.top + frame.bottom});
   }
 }
 

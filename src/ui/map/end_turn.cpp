@@ -3,13 +3,13 @@
 #include "engine/gui/panels.h"
 #include "engine/scoped_value.h"
 #include "game/ai/computer_turn.h"
+#include "game/air/aog/selection.h"
 #include "game/air/missions.h"
 #include "game/data/game_record.h"
 #include "game/rules/fronts/garrisons.h"
 #include "game/state/preferences.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
-#include "ui/air/air_counters.h"
 #include "ui/air/air_task_views.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/map/map_modes.h"
@@ -92,7 +92,8 @@ void RunEndTurnSteps() {
 }
 
 void ResetTurnUiState() {
-  ResetAirTransientState();
+  // The AOGs the player looked at are this side's; the next one starts with none.
+  ClearAirDivSelection();
   // The next side plans its directives again rather than pick them for the summary.
   gGame.showDirectiveResults = false;
   gSummaryMarkedDirective = 0;

@@ -40,12 +40,15 @@ TEST_F(DefaultTheme, TextStandsOutFromTheLightestPanels) {
   constexpr double kTileBrightness = 0.52;
   LoadGuiColors();
   for (int color = kAxisButtonColor; color <= kLegendAquaColor; ++color) EXPECT_NE(GuiSideColor(color), 0U) << color;
-  for (const Color text : {GC_MAIN_TEXT, GC_CLICKABLE_TEXT, GC_MOUSEOVER_TEXT, GC_CLICKED_TEXT, GC_INACTIVE, GC_WARNING,
-                           GC_FILTER_ON, GC_SELECTED_FILE, GC_CR_HQ_UNIT, GC_CR_AIR_HQ_UNIT, GC_CR_AIRBASE_UNIT,
-                           GC_CR_SUPPORT_UNIT, GC_TRANSFER_ARRIVED, GC_TRANSFER_THBOX, GC_TRANSFER_DISBAND}) {
-    for (const double ground : {Luminance(GuiSideColor(kAxisBackLightColor), kTileBrightness),
-                                Luminance(GuiSideColor(kSovietBackLightColor), kTileBrightness),
-                                Luminance(GC_AXIS_ROW_LIGHT), Luminance(GC_SOVIET_ROW_LIGHT)}) {
+  // The schedule's colours are bands drawn behind the rows' texts.
+  for (const Color text :
+       {GC_MAIN_TEXT, GC_CLICKABLE_TEXT, GC_MOUSEOVER_TEXT, GC_CLICKED_TEXT, GC_INACTIVE, GC_WARNING, GC_FILTER_ON,
+        GC_SELECTED_FILE, GC_CR_HQ_UNIT, GC_CR_AIR_HQ_UNIT, GC_CR_AIRBASE_UNIT, GC_CR_SUPPORT_UNIT}) {
+    for (const double ground :
+         {Luminance(GuiSideColor(kAxisBackLightColor), kTileBrightness),
+          Luminance(GuiSideColor(kSovietBackLightColor), kTileBrightness), Luminance(GC_AXIS_ROW_LIGHT),
+          Luminance(GC_SOVIET_ROW_LIGHT), Luminance(GC_TRANSFER_ARRIVED), Luminance(GC_TRANSFER_THBOX),
+          Luminance(GC_TRANSFER_DISBAND)}) {
       EXPECT_GE((Luminance(text) + 0.05) / (ground + 0.05), 4.5) << std::hex << text;
     }
   }

@@ -204,12 +204,18 @@ struct PlacedText {
   Extent box;
 };
 
-bool Touch(const Extent& a, const Extent& b) {
-  return a.left <= b.right && b.left <= a.right && a.top < b.bottom && b.top < a.bottom;
+// With a gap, two names on one line must keep at least that much space between them.
+bool Touch(const Extent& a, const Extent& b, double gap = 0) {
+  return a.left <= b.right + gap && b.left <= a.right + gap && a.top < b.bottom && b.top < a.bottom;
 }
 
-// No two towns' names run into each other or into a victory label anywhere on the map, at any zoom. A victory label
-// is taken with its longest capture bonus, "+6".
+// Two names on one line closer than this read as one. At the two far zooms the towns crowd too closely for it.
+constexpr double kNameGap = 8;
+constexpr int kFirstLevelWithNameGap = 4;
+
+// No two towns' names run into each other or into a victory label anywhere on the map, at any zoom, and from the 80%
+// zoom two names side by side keep apart by more than a word space. A victory label is taken with its longest capture
+// bonus, "+6".
 TEST_F(ShippedMapTest, NoTwoTownNamesTouchEachOtherOrAVictoryLabel) {
   std::vector<std::pair<const city_s*, int>> victoryCities;
   for (const Row& scenario : content->Rows("scenarios/scenarios.txt")) {
@@ -243,7 +249,7 @@ TEST_F(ShippedMapTest, NoTwoTownNamesTouchEachOtherOrAVictoryLabel) {
     }
     for (size_t i = 0; i < names.size(); ++i) {
       for (size_t j = i + 1; j < names.size(); ++j) {
-        EXPECT_FALSE(Touch(names[i].box, names[j].box))
+        EXPECT_FALSE(Touch(names[i].box, names[j].box, level >= kFirstLevelWithNameGap ? kNameGap : 0))
             << "level " << level << ": " << names[i].what << ", " << names[j].what;
       }
       for (const PlacedText& plate : plates) {

@@ -62,7 +62,8 @@ Canvas MenuPage(Skin skin, std::string_view icon, std::initializer_list<Box> pan
 void DrawMenuPages() {
   for (const Skin side : kSides) {
     const std::string ending = OfSide(side, ".bmp", "-1.bmp");
-    SaveGui(MenuPage(side, "tune", {{240, 146, 750, 614}}), "gameoptionsmenu" + ending);
+    // No panel: the lobby lays its challenge out on this page too, across where the options' panel would stand.
+    SaveGui(MenuPage(side, "tune", {}), "gameoptionsmenu" + ending);
     SaveGui(MenuPage(side, "settings", {{19, 62, 1038, 423}, {19, 511, 1038, 252}}), "preferencesmenu" + ending);
     SaveGui(MenuPage(side, "folder", {{166, 80, 458, 576}, {662, 80, 452, 576}}),
             OfSide(side, "loadmenu.bmp", "loadmenu1.bmp"));

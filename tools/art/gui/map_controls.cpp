@@ -9,7 +9,8 @@
 namespace qv::art {
 namespace {
 
-// Normal, selected and inactive, each also under the pointer.
+// Normal, selected and inactive, each also under the pointer. In the campaign the game lays a box's status strip over
+// the top of its button, so the icon sits low, clear of the strip.
 void PaintTheatreButton(Canvas& cell, Box box, int index) {
   constexpr int kAxisTheatres = 8;
   constexpr std::string_view kTheatres[] = {
@@ -19,16 +20,18 @@ void PaintTheatreButton(Canvas& cell, Box box, int index) {
   const int theatre = index / kSwitchCells;
   const int pair = index % kSwitchCells / 2;
   const Look look = {.hovered = index % 2 == 1, .on = pair == 1, .disabled = pair == 2};
-  PaintButton(cell, box, {kTheatres[theatre]}, theatre < kAxisTheatres ? Skin::Axis : Skin::Soviet, look, 0.7);
+  PaintPlate(cell, box, theatre < kAxisTheatres ? Skin::Axis : Skin::Soviet, look, 3);
+  PaintPictogram(cell, {kTheatres[theatre]}, Square({11, 13.5}, 13), InkOf(look));
 }
 
-// From best to worst: the bar shortens as it reddens.
+// From best to worst: the bar shortens as it reddens. A thin strip along the top of the cell, which is left clear
+// below it.
 void PaintTheatreStatus(Canvas& cell, Box box, int level) {
   const Colour colours[] = {Paint("good"), Mix(Paint("good"), Paint("fair"), 0.55), Paint("fair"), Paint("poor"),
                             Paint("bad")};
-  cell.RoundRect(box, 2).Fill(Paint("edge"));
+  cell.RoundRect({box.x, box.y, box.width, 5}, 1.5).Fill(Paint("edge"));
   for (int pip = 0; pip < 5; ++pip) {
-    cell.Rect({1.5 + 4 * pip, 2, 3, 5}).Fill(pip < 5 - level ? colours[level] : Paint("plate"));
+    cell.Rect({1.5 + 4 * pip, 1, 3, 3}).Fill(pip < 5 - level ? colours[level] : Paint("plate"));
   }
 }
 

@@ -139,15 +139,21 @@ void DrawFigureIcons() {
 }
 
 // Behind the bar of victory points, which the game draws from y 60 down.
+// The game lays the box from y 599 for 200 pixels, so at the window's 768 only its top 169 show: the panel ends
+// there and the rest is left clear.
 Canvas InitiativePanel(Skin side) {
+  constexpr int kWidth = 350;
+  constexpr int kShownHeight = 169;
   const Colour accent = Paint("accent", side);
-  Canvas panel = PlainPanel(350, 200, side, QuietRim(side));
+  Canvas panel = PlainPanel(kWidth, kShownHeight, side, QuietRim(side));
   PaintNameBand(panel, panel.Bounds(), side, false);
   PaintPictogram(panel, {Emblem(side)}, Square({19, 15}, 16), accent);
   panel
       .Text(OfSide(side, "AXIS INITIATIVE", "SOVIET INITIATIVE"), {34, 15}, {14, Face::CondensedBold, Align::Left, 1.2})
       .Fill(Paint("ink"));
-  return panel;
+  Canvas box(kWidth, 200);
+  box.Draw(panel, {0, 0});
+  return box;
 }
 
 }  // namespace

@@ -228,12 +228,13 @@ Canvas AirBaseButtons(int size) {
   });
 }
 
-// An empty shed, into which the game writes the priority.
+// A low shed: the game writes the priority over the top half of the cell, so the roof stays below the figure.
 void PaintDepotButton(Canvas& cell, Box box, int index) {
   const Skin side = kSides[index / 2];
   KeepMargins(cell, box);
-  cell.Path("M1.5 22.5V6L12 1.5L22.5 6V22.5z").FillOutlined(Paint("accent", side), Paint("edge"), 1);
-  cell.Path("M3 21V7L12 3.2L21 7V21z").Fill(Paint(index % 2 == 1 ? "plate" : "ground", side));
+  cell.Path("M1.5 22.5V17.5L12 14.5L22.5 17.5V22.5z").FillOutlined(Paint("accent", side), Paint("edge"), 1);
+  cell.Path("M3 21V18.4L12 16L21 18.4V21z").Fill(Paint(index % 2 == 1 ? "plate" : "ground", side));
+  cell.Rect({10.5, 19, 3, 3.5}).Fill(Paint("edge"));
 }
 
 void DrawHexButtons() {

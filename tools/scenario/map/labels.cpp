@@ -26,7 +26,7 @@ constexpr struct {
   int level;
 } kZooms[] = {{"20%", 1}, {"40%", 2}, {"80%", 4}, {"100%", 5}, {"120%", 6}};
 
-constexpr double kLabelMargin = 3;       // pixels either side of a town's name that the next name keeps clear of
+constexpr double kLabelMargin = 5;       // pixels either side of a town's name that the next name keeps clear of
 constexpr int kFirstLevelWithPorts = 2;  // the game draws port symbols from the 40% zoom
 
 // The counter of a unit on the town: its top lies 3 pixels a level and 3 more above the hex's centre, and it is

@@ -8,6 +8,7 @@
 #include "game/ai/front/front_records.h"
 #include "game/ai/grids.h"
 #include "game/ai/hex_values.h"
+#include "game/ai/operations/scripted_holds.h"
 #include "game/ai/operations/unit_moves.h"
 #include "game/ai/placement.h"
 #include "game/ai/unit_values.h"
@@ -103,7 +104,7 @@ bool IsRefusedTarget(UnitId id, Hex hex) {
   if (hex.y < 1 || (hex.y < 50 && gAIInfluence.get(hex).get(OtherSide(unit.player)) == 0)) return true;
   if (HexIsWater(hex) || HexController(hex) != HexOwner(hex) || HexController(hex) != unit.player) return true;
   if (!IsHexTraced(hex) || (distance > 1 && unit.cur <= 0)) return true;
-  return !IsHq(unit) && distance <= 1 && HexInEnemyZoc(unit.hex(), unit.player) && HexInEnemyZoc(hex, unit.player);
+  return !IsHq(unit) && distance <= 1 && BothHexesInEnemyZoc(unit.hex(), hex, unit.player);
 }
 
 bool QualifiesAsSafeHex(Hex hex, Hex centre, int ring, Side side) {

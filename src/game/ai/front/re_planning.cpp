@@ -10,6 +10,7 @@
 #include "game/ai/front/front_stretches.h"
 #include "game/ai/front/front_targets.h"
 #include "game/ai/front/route_ratings.h"
+#include "game/ai/front/zone_map.h"
 #include "game/ai/grids.h"
 #include "game/ai/operations/command_upkeep.h"
 #include "game/ai/operations/front_attacks.h"
@@ -102,6 +103,7 @@ void RefreshAIPlanA(int mode) {
     ManFrontPointsMay1942();
     PositionFrontHqs(side);
   }
+  MapFrontZones();
 }
 
 void RefreshAIPlanB(int mode) {
@@ -121,6 +123,7 @@ void RefreshAIPlanB(int mode) {
   ClaimWaterHexesAtFrontPoints();
   SetFrontOperationModes();
   RefreshAIStrengthAndInfluence(side, 0, OtherSide(side));
+  MapFrontZones();
 }
 
 }  // namespace qv

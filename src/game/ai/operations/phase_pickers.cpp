@@ -7,6 +7,7 @@
 #include "game/ai/core/turn_state.h"
 #include "game/ai/enemy_distance.h"
 #include "game/ai/front/front_records.h"
+#include "game/ai/operations/scripted_holds.h"
 #include "game/ai/operations/unit_moves.h"
 #include "game/ai/placement.h"
 #include "game/ai/unit_values.h"
@@ -85,7 +86,7 @@ int AIStepUnitAlongCostPath(UnitId id, Hex hex) {
   int steps = 0;
   for (int k = 1; k < count; ++k) {
     const Hex next = route[k];
-    if (HexInEnemyZoc(next, side) && HexInEnemyZoc(unit.hex(), side)) return steps;
+    if (BothHexesInEnemyZoc(next, unit.hex(), side)) return steps;
     AIMoveUnitByPath(id, next);
     if (unit.hex() != next) return steps;
     ++steps;

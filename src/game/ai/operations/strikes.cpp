@@ -14,6 +14,7 @@
 #include "game/ai/operations/command_upkeep.h"
 #include "game/ai/operations/front_consolidation.h"
 #include "game/ai/operations/hex_attack.h"
+#include "game/ai/operations/scripted_holds.h"
 #include "game/ai/operations/unit_pickers.h"
 #include "game/ai/placement.h"
 #include "game/combat/battle.h"
@@ -170,7 +171,7 @@ class BuildUp {
   }
 
   void MoveInto(Hex hex) {
-    if (HexInEnemyZoc(staging_, side_) && HexInEnemyZoc(hex, side_)) return;
+    if (BothHexesInEnemyZoc(staging_, hex, side_)) return;
     if (const UnitId unit = Pick(hex, pickSize_); unit > 0) AIMoveUnitInto(unit, hex);
   }
 

@@ -1,4 +1,5 @@
 #include "game/ai/operations/unit_moves.h"
+#include "game/ai/operations/scripted_holds.h"
 
 #include "game/ai/core/move_into_hex.h"
 #include "game/ai/core/turn_state.h"
@@ -41,7 +42,7 @@ void StrikeFromZone(UnitId id, int leastPoints) {
 
 bool IsSkippedStep(const unit_s& unit, Hex step) {
   const Side side = unit.player;
-  if (HexInEnemyZoc(unit.hex(), side) && HexInEnemyZoc(step, side)) return true;
+  if (BothHexesInEnemyZoc(unit.hex(), step, side)) return true;
   if (ListSideUnitsInHex(step, OtherSide(side)) > 0 || ListSideUnitsInHex(step, side) >= kFullHex) return true;
   return step == unit.hex();
 }

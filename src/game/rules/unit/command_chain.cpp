@@ -38,24 +38,6 @@ std::vector<UnitId> ListFormation(UnitId root, bool skipAirBases) {
   return formation;
 }
 
-void AddElements(FormationStrength& sum, UnitId id) {
-  for (const elementSlot_s& slot : gUnits[id].sqd) {
-    const int count = slot.num + slot.dam;
-    const int men = gGroundElements.get(slot.u).men;
-    if (slot.u < 1 || count < 1 || men < 1) continue;
-    sum.men += count * men;
-    const int category = GroundElementCategory(slot.u);
-    if (category == kCategoryArtillery) sum.guns += count;
-    const bool armoured = category == kCategorySpArtillery || category == kCategoryAfv;
-    if (armoured || (category == kCategorySpWeapon && IsAntiAircraftUnit(id))) sum.afv += count;
-  }
-  if (!UnitIsAirHq(id)) return;
-  using enum AirRoleClass;
-  sum.fighters += SumHqAirGroupAircraft(id, Fighter);
-  sum.bombers += SumHqAirGroupAircraft(id, Bomber);
-  for (AirRoleClass other : {Recon, Transport, Electronic}) sum.utility += SumHqAirGroupAircraft(id, other);
-}
-
 }  // namespace
 
 void MarkHqCommandChain(UnitId root, bool skipAirBases) {
@@ -67,14 +49,26 @@ void MarkHqCommandChain(UnitId root, bool skipAirBases) {
 FormationStrength SumFormationStrength(UnitId root, bool markChain, bool skipAirBases) {
   if (markChain) MarkHqCommandChain(root, skipAirBases);
   FormationStrength sum;
-  for (UnitId id : ListFormation(root, skipAirBases)) AddElements(sum, id);
+  for (UnitId id : ListFormation(root, skipAirBases)) SumUnitElements(id, sum);
   return sum;
 }
 
-FormationStrength SumUnitElements(UnitId unit) {
-  FormationStrength sum;
-  AddElements(sum, unit);
-  return sum;
+void SumUnitElements(UnitId id, FormationStrength& totals) {
+  for (const elementSlot_s& slot : gUnits[id].sqd) {
+    const int count = slot.num + slot.dam;
+    const int men = gGroundElements.get(slot.u).men;
+    if (slot.u < 1 || count < 1 || men < 1) continue;
+    totals.men += count * men;
+    const int category = GroundElementCategory(slot.u);
+    if (category == kCategoryArtillery) totals.guns += count;
+    const bool armoured = category == kCategorySpArtillery || category == kCategoryAfv;
+    if (armoured || (category == kCategorySpWeapon && IsAntiAircraftUnit(id))) totals.afv += count;
+  }
+  if (!UnitIsAirHq(id)) return;
+  using enum AirRoleClass;
+  totals.fighters += SumHqAirGroupAircraft(id, Fighter);
+  totals.bombers += SumHqAirGroupAircraft(id, Bomber);
+  for (AirRoleClass other : {Recon, Transport, Electronic}) totals.utility += SumHqAirGroupAircraft(id, other);
 }
 
 }  // namespace qv

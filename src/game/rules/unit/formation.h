@@ -19,8 +19,8 @@ enum class CounterValueKind { Attack, Defence, Movement };
 void MarkHqCommandChain(UnitId hq, bool skipAirBases = false);
 // Sums a unit and all on the map below it. `markChain` also does what MarkHqCommandChain does.
 FormationStrength SumFormationStrength(UnitId root, bool markChain = false, bool skipAirBases = false);
-// The elements of one unit, and the aircraft of an air HQ.
-FormationStrength SumUnitElements(UnitId unit);
+// Adds the elements of one unit, and the aircraft of an air HQ, into the totals.
+void SumUnitElements(UnitId unit, FormationStrength& totals);
 // A figure printed on a unit's counter.
 int UnitCounterValue(UnitId unit, CounterValueKind kind);
 

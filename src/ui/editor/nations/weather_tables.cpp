@@ -365,13 +365,18 @@ void AddMovementCosts() {
 
 // --- Drawings ---
 
+// The line of row 2 underlines each group's "MP Cost / Hex" over its two columns of costs, and stops short of the
+// "Attack CV Adjustment" heading beside them, which stands across it.
 void DrawGroundEffectsGrid(int x, int y) {
+  constexpr int kCostHeadingsWidth = 168;
   for (int row = 0; row < 9; ++row) {
     const int lineY = y + 25 * row;
     if (row == 1) {
       DrawLine(x + 132, lineY, x + 924, lineY, kGridColor);
     } else if (row == 2) {
-      for (const int g : {0, 264, 528}) DrawLine(x + 132 + g + 10, lineY, x + 132 + g + 254, lineY, kGridColor);
+      for (const int g : {0, 264, 528}) {
+        DrawLine(x + 132 + g + 10, lineY, x + 132 + g + 10 + kCostHeadingsWidth, lineY, kGridColor);
+      }
     } else {
       DrawLine(x, lineY, x + 924, lineY, kGridColor);
     }
@@ -455,7 +460,8 @@ void DrawWeatherTables(int window) {
       break;
     case 2: DrawFrontShiftGrid(x0 + 40, 171); break;
     default:
-      for (int k = 0; k < 16; ++k) FillRect({x0 + 110, 168 + 30 * k, x0 + 830, 184 + 30 * k}, 0x11FFFFFF);
+      // Faint bands: the white is blended in at its alpha, over the costs drawn across them.
+      for (int k = 0; k < 16; ++k) ShadeRect({x0 + 110, 168 + 30 * k, x0 + 830, 184 + 30 * k}, 0x11FFFFFF);
       break;
   }
 }

@@ -15,7 +15,6 @@
 #include "game/state/map_mode.h"
 #include "game/state/screen.h"
 #include "game/state/selection.h"
-#include "ui/air/air_counters.h"
 #include "ui/info/info_screens.h"
 #include "ui/map/map_centering.h"
 #include "ui/map/map_window.h"
@@ -249,8 +248,8 @@ void ResetMapInfoLayers() {
   gAirUnitDetailMode = false;
   gSelectedAirDirective = gEditedAirDirectiveType = gEditedAirDirectiveHq = 0;
   if (gGame.airPhaseDone) gBattleSiteDirective = 0;
+  // The air group lists build their range filters afresh with each list, so none outlives this.
   DropAirDivSelection();
-  ResetAirDisplayFilters();
 
   ShowWeather(WeatherDisplay::AirAndGround);
   gRedrawPending = true;
