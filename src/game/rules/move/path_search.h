@@ -50,6 +50,9 @@ void ClearPathCaches();
 class RememberedStepPrices {
  public:
   explicit RememberedStepPrices(UnitId unit);
+  // For a scratch unit of the side, which may be placed anywhere in the meantime, while the other units stay where
+  // they are but may change. Its steps into hexes that hold units are priced afresh.
+  RememberedStepPrices(UnitId unit, Side side);
   ~RememberedStepPrices();
   RememberedStepPrices(const RememberedStepPrices&) = delete;
   RememberedStepPrices& operator=(const RememberedStepPrices&) = delete;
