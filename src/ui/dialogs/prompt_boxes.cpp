@@ -17,6 +17,9 @@ constexpr Rect kFrame{0, 0, 473, 81};
 constexpr Rect kQuestionLine{16, 10, 388, 28};
 constexpr Rect kEditField{16, 33, 388, 60};
 constexpr int kFrameInset = 11;
+// The edit field's frame lies just outside it: the first letter starts one pixel in from its left edge.
+constexpr int kEditFrameMarginX = 4;
+constexpr int kEditFrameMarginY = 3;
 constexpr Color kEditFieldShade = 0x44000000;
 
 void InitPromptBox(EngDialog_c& box) {
@@ -28,7 +31,7 @@ void InitPromptBox(EngDialog_c& box) {
 void DrawPromptFrame(EngDialog_c& box, const Rect& bounds) {
   DrawPopupFrame(bounds.Grown(-kFrameInset, -kFrameInset));
   if (!box.textRect) return;
-  DrawPopupFrame(box.textRect->Grown(-kFrameInset, -kFrameInset));
+  DrawPopupFrame(box.textRect->Grown(kEditFrameMarginX, kEditFrameMarginY), kSideNone, FrameGrowth::None);
   ShadeRect(*box.textRect, kEditFieldShade);
 }
 

@@ -33,6 +33,10 @@ namespace {
 constexpr int kLegendLeft = 830;
 constexpr int kLegendPitch = 20;
 constexpr int kClimateZones = 8;
+// The body lies below the dates at y 50, with the kind of winter above them at y 35. Its frame is drawn 10 pixels
+// outside it, which from y 53 would run through the winter's line, so the frame starts low enough to pass between the
+// two lines.
+constexpr int kBodyFrameTop = 59;
 
 constexpr std::u16string_view kRoadNames[] = {u"Poor", u"Average", u"Good"};
 constexpr NameTable<char16_t> kRoadQualityNames{kRoadNames};
@@ -162,7 +166,7 @@ void BuildWeatherWindow(int window) {
 }
 
 void DrawWeatherWindow(int window) {
-  PanelFrames(window, FramePicture(kFrameWeather)).Below(53).Part(1000, 53);
+  PanelFrames(window, FramePicture(kFrameWeather)).Below(kBodyFrameTop).Part(1000, kBodyFrameTop);
   const Rect area = GetWindowGeometry(window);
   if (!gTableShown) DrawWeatherMap({area.left, area.top}, gEstimateShown);
 }
