@@ -153,6 +153,26 @@ TEST_F(MapPopups, ARowsQuestionStandsOnTheMapWithoutTheMenu) {
   EXPECT_EQ(HexCityId(hex), 0);
 }
 
+// A quick hand moves the pointer onto a row and clicks in the same tick. The move alone must not close the menu, even
+// while the air layers, which take presses of their own, are shown.
+TEST_F(MapPopups, AClickThatArrivesWithItsMoveIsTakenByTheRow) {
+  const ScopedValue display(gAdTargetDisplay, AdTargetDisplay::All);
+  const Hex hex = FindEmptyRailHex();
+  RightClick(hex);
+  ASSERT_TRUE(gMapPopupOpen);
+  bool asked = false;
+  const Point row = At(u"Establish New Depot");
+  ScriptPointerMove(row);
+  ScriptEvent({.kind = Event::Kind::ButtonDown, .position = row, .button = Button::Left}, 0);
+  ScriptEvent({.kind = Event::Kind::ButtonUp, .position = row, .button = Button::Left}, 0);
+  ScriptAction([&] { asked = IsWindowOpen(kWindowMessage); });
+  ScriptText(u"n");
+  app.RunScript();
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(gMapPopupOpen);
+  EXPECT_EQ(HexCityId(hex), 0);
+}
+
 // Its rows light up and its submenus open as it is drawn, so a move of the pointer must bring a draw.
 TEST_F(MapPopups, AnOpenPopupIsRedrawnWhenThePointerMoves) {
   RightClick(FindEmptyRailHex());

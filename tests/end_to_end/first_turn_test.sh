@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # first_turn_test.sh GAME SAVE_FACTS GAME_FOLDER
 #
-# Plays the first turn of "Drive on Smolensk" in a real window, with mouse and keys, and reloads it.
+# Plays the first turn of "Drive on Smolensk" in a real window, with mouse and keys, reloads it and plays on.
 #
 # The game drops input while it is busy, so nothing here counts on an input having arrived. Each step is harmless when
 # done twice, and is repeated until the window title, a saved game or the end of the process shows that it worked.
@@ -173,4 +173,7 @@ launch
 repeat load_save title_has "(Resumed.sav)"
 repeat save read_save dat/save/QuickSave.sav
 [ "$(<"$work/facts")" = "$before" ] || fail "the reloaded game differs from the saved one: $before"
+# The reloaded game goes on: both sides end their turns once more.
+quick_save=dat/save/QuickSave.sav
+repeat end_phase saved turn -ge "$(($(fact turn) + 1))"
 quit_cleanly

@@ -1,11 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/data/unit.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/turn/turn_machine.h"
+#include "support/built_scenarios.h"
 #include "support/forces_fixture.h"
 
 namespace qv {
@@ -71,6 +75,20 @@ void LogisticsPhase(benchmark::State& state) {
   for (auto _ : state) EndTurnAtOnce();
 }
 BENCHMARK(LogisticsPhase)->Arg(4000)->Arg(8000)->Iterations(4)->Unit(benchmark::kMillisecond);
+
+// The opening turns of the campaign, no orders given, with the slowest of the phases.
+void CampaignLogisticsPhase(benchmark::State& state) {
+  const StartedScenario game(kCampaignScenario);
+  double slowest = 0;
+  for ([[maybe_unused]] auto phase : state) {
+    const auto start = std::chrono::steady_clock::now();
+    EndTurnAtOnce();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    slowest = std::max(slowest, took.count());
+  }
+  state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(CampaignLogisticsPhase)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qv

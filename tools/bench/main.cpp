@@ -13,12 +13,17 @@
 
 #include <unistd.h>
 
+#include "whole_program.h"
+
 namespace {
 
 using Run = benchmark::BenchmarkReporter::Run;
 
 // For a figure that is shown for what it tells, without a limit.
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+// What the allocator and the game's growing records (the log, the metrics of each turn) may add once the game is
+// under way. A leak of a few bytes per unit and turn would show as more.
+constexpr double kGrowthLimitPct = 5;
 
 std::string NameOf(const Run& run) {
   return run.run_name.args.empty() ? run.run_name.function_name : run.run_name.function_name + "/" + run.run_name.args;
@@ -89,10 +94,11 @@ class FiguresReporter : public benchmark::ConsoleReporter {
     if (const Best* best = Find(name)) Line(figure, name, "ms", best->ms, limit);
   }
 
-  void Counter(const std::string& figure, const std::string& name, const std::string& counter, double limit) {
+  void Counter(const std::string& figure, const std::string& name, const std::string& counter, double limit,
+               const char* unit = "x") {
     const Best* best = Find(name);
     if (best == nullptr || !best->counters.contains(counter)) return;
-    Line(figure, name + " " + counter, "x", best->counters.at(counter), limit);
+    Line(figure, name + " " + counter, unit, best->counters.at(counter), limit);
   }
 
   void Growth(const std::string& figure, const std::string& larger, const std::string& smaller, double limit) {
@@ -133,6 +139,22 @@ class FiguresReporter : public benchmark::ConsoleReporter {
     // The attack redoes the supply trace, which may grow with the units; the rest should not.
     Growth("Attack, 8,000 units elsewhere against 100, trace included", "DeliberateAttack/8000", "DeliberateAttack/100",
            kNoLimit);
+
+    Time("One side's logistics phase, the campaign's opening turns", "CampaignLogisticsPhase", 2000);
+    Counter("The slowest of those phases", "CampaignLogisticsPhase", "slowest_ms", 2000, "ms");
+    Counter("The slowest phase over the campaign, both sides played", "CampaignSoak", "slowest_phase_ms", 2000, "ms");
+    Time("One side's logistics phase, 4,000 units", "LogisticsPhase/4000", 2000);
+    Growth("Twice the units and depots: logistics phase", "LogisticsPhase/8000", "LogisticsPhase/4000", 2.5);
+
+    Time("Start to the main menu, headless, no videos", "StartToMainMenu", 2000);
+    Counter("At rest on the main menu, share of a core", "AtRestOnTheMainMenu", "core_pct", 2, "%");
+    Counter("At rest on the campaign's map, share of a core", "AtRestOnTheCampaignMap", "core_pct", 2, "%");
+    Counter("Memory at its peak, the campaign on the map", "MemoryWithTheCampaign", "peak_mb", 600, "MB");
+    Counter("Memory at its peak over the campaign, both sides played", "CampaignSoak", "peak_mb", 600, "MB");
+    Counter("Turns of the campaign played", "CampaignSoak", "turns", kNoLimit, "");
+    Counter("Memory growth after the tenth turn", "CampaignSoak", "growth_pct", kGrowthLimitPct, "%");
+    Time("A 1920 by 1080 screen of 3,000 texts redrawn", "RedrawScreenOf3000Texts", 33);
+    Time("Drawing all the art, fonts and sounds", "DrawTheArt", 30'000);
 
     Time("Starting the campaign", "StartTheCampaign", 2000);
     Time("Loading the campaign's save", "ResumeTheCampaign", 2000);
@@ -187,6 +209,8 @@ class FiguresReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == qv::bench::kCampaignMemoryChild) return qv::bench::RunCampaignMemoryChild();
+  qv::bench::RegisterWholeProgramBenchmarks();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   FiguresReporter reporter(isatty(STDOUT_FILENO) != 0);

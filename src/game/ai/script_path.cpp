@@ -23,7 +23,6 @@ constexpr int kScriptMark = 7;
 constexpr int kBudget = 9990;
 constexpr int kLastOpenPlace = 9994;
 constexpr int kLongestScriptPath = 99;
-constexpr int kOwnGroundCost = 99;
 constexpr int kShunnedCost = 999;
 
 int GroundCost(const Hexside& step) {

@@ -115,6 +115,7 @@ void SaveCarrier(const std::string& name, std::string_view figure) {
 }
 
 // All the industries of a place are drawn at one spot, so each has its own seat in a grid, the common ones central.
+// The bottom row lies where the town's name is written below its counters, so only the rare V-weapons sit there.
 void SaveFactories() {
   struct Industry {
     std::string_view name;
@@ -132,10 +133,10 @@ void SaveFactories() {
       {"FUEL", "local_gas_station", {3, 2}},
       {"AFV", ":light-tank", {1, 0}},
       {"AIR", ":plan-fighter", {2, 0}},
-      {"VEH", "local_shipping", {1, 3}},
+      {"VEH", "local_shipping", {0, 0}},
       {"VW", "rocket", {2, 3}},
       {"VW_LAUNCH", "rocket_launch", {3, 3}},
-      {"UB", ":submarine", {0, 3}},
+      {"UB", ":submarine", {3, 0}},
   };
   constexpr std::array kStates = {"", "_DAM", "_HDAM"};
   constexpr double kSeat = 14;

@@ -37,6 +37,8 @@ constexpr int kUsualStrength = 90;  // percent of the establishment
 constexpr int kUnserviceable = 15;  // percent of the aircraft
 constexpr int kUsualMissionPct = 80;
 constexpr int kBombingAltitude = 9000;  // feet
+// "Medium": a command without assets would have the air assist, which is on by default, send its groups to the reserve.
+constexpr int kCommandAssetPriority = 2;
 
 // Answers the questions with which the standard doctrines are made.
 class DoctrineAnswers : public Frontend {
@@ -65,6 +67,7 @@ void AddAirCommands() {
     hq.airDivIndex = AddAirDiv(FormatUnitName(id), hq.nat, hq.hq == kHqArmy ? kAirDivArmyLevel : kAirDivCorpsLevel);
     airDiv_c& div = gAirDivs.divs[hq.airDivIndex];
     div.delay = hq.delay;
+    div.assetPriority = kCommandAssetPriority;
     div.SetHq(id);
     if (hq.hq == kHqCorps) div.SetParent(gUnits[hq.hhq].airDivIndex);
   }

@@ -50,7 +50,6 @@ constexpr int kMostOnBestHex = 3;
 constexpr int kImpassableCrossing = 900;
 constexpr int kCrowdedByEnemy = 9;
 constexpr int kLeastFinalOdds = 5;
-constexpr double kGroundFactor = 1.25;
 constexpr int kCavalryObType = 6;
 
 // The move points a unit needs left to join an attack from the best hex.

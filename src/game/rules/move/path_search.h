@@ -45,6 +45,19 @@ int FindStrategicPath(Hex from, Hex to, HexPath* path, int budget, bool ferryRul
 // Forgets the cached paths. Due whenever a hex's controller or zone of control changes.
 void ClearPathCaches();
 
+// While this lives, FindMovePath prices each step of the unit once. Only for a stretch in which nothing that a step's
+// price depends on changes: the unit itself, the map, the units on it and the weather.
+class RememberedStepPrices {
+ public:
+  explicit RememberedStepPrices(UnitId unit);
+  // For a scratch unit of the side, which may be placed anywhere in the meantime, while the other units stay where
+  // they are but may change. Its steps into hexes that hold units are priced afresh.
+  RememberedStepPrices(UnitId unit, Side side);
+  ~RememberedStepPrices();
+  RememberedStepPrices(const RememberedStepPrices&) = delete;
+  RememberedStepPrices& operator=(const RememberedStepPrices&) = delete;
+};
+
 // The planners' rating of the side's strength on a hex and, for the side not to move, around it.
 int HexEnemyStrengthAround(Hex hex, Side side, int threshold);
 

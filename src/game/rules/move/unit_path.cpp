@@ -1,7 +1,12 @@
 // One unit's way overland, and the cache of such ways.
 
+#include <algorithm>
+#include <array>
 #include <compare>
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
@@ -55,11 +60,72 @@ bool IsArcticSeaStep(const Hexside& step) {
          (HexTerrain(step.from) == kTerrainWater || HexTerrain(step.to) == kTerrainWater);
 }
 
+// The prices of the steps of one unit, while a RememberedStepPrices lives. Each hex holds those of its six sides, and
+// counts only while it bears the generation of the prices. Prices begun while others live hold until they end; then
+// the others count again, apart from the hexes that the later ones took over.
+class StepPrices {
+ public:
+  void Begin(UnitId unit, Side side, std::optional<Hex> post) {
+    if (cells_.empty()) cells_.resize(MapGrid<int>::size());
+    if (++lastGeneration_ == 0) {
+      std::ranges::fill(cells_, Cell{});
+      lastGeneration_ = 1;
+    }
+    open_.push_back({unit, side, post, lastGeneration_});
+  }
+  void End() { open_.pop_back(); }
+
+  int Of(UnitId unit, const Hexside& step) {
+    if (!Remembers(unit, step)) return UnitMoveCostFrom(unit, step.to, true, step.from);
+    const std::uint32_t generation = open_.back().generation;
+    Cell& cell = cells_[static_cast<std::size_t>(step.from.x * kMapRows + step.from.y)];
+    if (cell.generation != generation) cell = {.generation = generation, .known = 0};
+    const auto bit = static_cast<std::uint8_t>(1u << step.direction);
+    if ((cell.known & bit) == 0) {
+      cell.cost[static_cast<std::size_t>(step.direction)] = UnitMoveCostFrom(unit, step.to, true, step.from);
+      cell.known |= bit;
+    }
+    return cell.cost[static_cast<std::size_t>(step.direction)];
+  }
+
+ private:
+  struct Prices {
+    UnitId unit;
+    Side side;
+    std::optional<Hex> post;  // where a unit that stays put stands
+    std::uint32_t generation;
+  };
+
+  // Only the price of a step into a hex that holds units depends on where the unit itself stands, and on those units.
+  // So a scratch unit, which is placed anywhere, keeps the rest, though not once it has changed sides.
+  bool Remembers(UnitId unit, const Hexside& step) const {
+    if (open_.empty() || unit != open_.back().unit || unit == 0 || !MapGrid<int>::contains(step.from)) return false;
+    const unit_s& asking = gUnits[unit];
+    return asking.player == open_.back().side &&
+           (asking.hex() == open_.back().post || gHexes.get(step.to).firstUnit < 1);
+  }
+
+  struct Cell {
+    std::uint32_t generation = 0;
+    std::uint8_t known = 0;  // a bit for each direction priced
+    std::array<int, kDirectionCount> cost{};
+  };
+
+  std::vector<Cell> cells_;
+  std::uint32_t lastGeneration_ = 0;
+  std::vector<Prices> open_;  // the latest last
+};
+
+StepPrices& RememberedPrices() {
+  static StepPrices prices;
+  return prices;
+}
+
 int StepCost(const PathQuery& query, const Hexside& step) {
   if (KeepsToOwnGround(query.mode) && HexController(step.to) == OtherSide(query.side)) return kClosedStep;
   if (!gGame.mapLimits.Contains(step.to.x, step.to.y)) return kClosedStep;
   if (query.mode == kMovePathCostOnly && IsArcticSeaStep(step)) return 1;
-  const int cost = UnitMoveCostFrom(query.unit, step.to, true, step.from);
+  const int cost = RememberedPrices().Of(query.unit, step);
   return cost < kImpassableCost ? cost : kClosedStep;
 }
 
@@ -130,6 +196,16 @@ int FindMovePath(UnitId unit, int budget, Hex from, Hex to, HexPath* path, int m
   DeliverPath(answer.path, path);
   return answer.result;
 }
+
+RememberedStepPrices::RememberedStepPrices(UnitId unit) {
+  RememberedPrices().Begin(unit, gUnits[unit].player, gUnits[unit].hex());
+}
+
+RememberedStepPrices::RememberedStepPrices(UnitId unit, Side side) {
+  RememberedPrices().Begin(unit, side, std::nullopt);
+}
+
+RememberedStepPrices::~RememberedStepPrices() { RememberedPrices().End(); }
 
 void ClearPathCaches() {
   WaitForPendingFloods();

@@ -21,7 +21,15 @@ std::string_view OrdinalSuffix(int number) {
 std::string UnitFullName(UnitId unit) { return std::string(JoinedName(gUnits.get(unit)).view()); }
 
 bool UnitNameContains(UnitId unit, std::string_view text) {
-  return gUnits.contains(unit) && JoinedName(gUnits[unit]).contains(text);
+  if (!gUnits.contains(unit)) return false;
+  // A text without a space cannot run across the space that joins the two, so each is searched where it is. The
+  // move costs ask this of every step in snow.
+  if (text.find(' ') == std::string_view::npos) {
+    const unit_s& record = gUnits[unit];
+    return record.name.view().find(text) != std::string_view::npos ||
+           ToeOf(record).suffix.view().find(text) != std::string_view::npos;
+  }
+  return JoinedName(gUnits[unit]).contains(text);
 }
 
 bool UnitNameContainsAny(UnitId unit, std::initializer_list<std::string_view> texts) {

@@ -12,13 +12,13 @@
 #include "game/data/pilot.h"
 #include "game/data/toe.h"
 #include "game/log/game_log.h"
-#include "game/rules/city/air_bases.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/unit_position.h"
 #include "game/turn/economy/air_base_load.h"
 #include "game/turn/economy/air_base_support.h"
 #include "game/turn/supply/element_stocks.h"
 #include "game/turn/supply/side_pools.h"
+#include "game/turn/units/nation_changes.h"
 
 namespace qv {
 namespace {
@@ -56,34 +56,6 @@ AirBaseConditions StartAirBaseRound() {
   AirBaseConditions conditions(kUnitSlots);
   conditions[0] = {100, 100};
   return conditions;
-}
-
-// Germany's larger allies keep their own airfields.
-bool PassesToItsHq(UnitId id) {
-  const unit_s& base = gUnits[id];
-  if (base.nat == kNationRumania || base.nat == kNationHungary || base.nat == kNationBulgaria) return false;
-  const unit_s& hq = gUnits.get(base.hhq);
-  if (hq.type < 1 || hq.nat == base.nat || !base.autoAvSupport || gCities.get(base.atCity).abUnit != id) return false;
-  return IsHexTraced(GetUnitHex(id)) && AirBaseUsagePercent(id) < 1;
-}
-
-// The new base takes the old one's slot.
-void HandOverToHqNation(UnitId id) {
-  unit_s& base = gUnits[id];
-  const unit_s old = base;
-  const unit_s& hq = gUnits[old.hhq];
-  // The stocks stay on the airfield while the old crews go back to the pools.
-  base.ammo = base.fuel = base.sup = base.truck = 0;
-  NameAirBaseOrAirHq(hq.player, old.atCity, hq.nat, /*status=*/1, /*keepSlot=*/true);
-  base.ammo = old.ammo;
-  base.fuel = old.fuel;
-  base.sup = old.sup;
-  base.truck = old.truck;
-  base.priority = old.priority;
-  base.maxTOE = old.maxTOE;
-  base.autoAvSupport = 1;
-  base.guards = hq.guards;
-  SetUnitHq(id, old.hhq);
 }
 
 // Only part of the loads that leave a base is still of use to the pool.
@@ -153,7 +125,8 @@ AirBaseConditions ReviewAirBases(Side side) {
   const Vector<int> loads = AirBaseSupportLoads(kBasedAirGroups);
   for (UnitId id : CountedUnitIds()) {
     if (gUnits[id].player != side || gUnits[id].delay > 0 || !IsAirBaseOnMap(id)) continue;
-    if (PassesToItsHq(id)) HandOverToHqNation(id);
+    // Only an empty airfield changes hands.
+    if (ServesAirHqOfOtherNation(id) && AirBaseUsagePercent(id) < 1) RebaseAirBaseToHqNation(id);
     conditions[id] = RateAirBase(id, loads[id]);
     if (loads[id] < 1) ReturnIdleAirBaseStocks(id);
   }

@@ -12,6 +12,8 @@
 #include "game/rules/city/city_damage.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
+#include "game/rules/move/move_costs.h"
+#include "game/rules/move/path_search.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/text/number_text.h"
 #include "game/turn/economy/resource_stocks.h"
@@ -135,6 +137,8 @@ void DrawOffMapUpkeep(city_s& city) {
 
 void MoveResources(Side side) {
   const LocationList locations;
+  // The trucks set out from a few sources over the same roads.
+  const RememberedStepPrices truckRoads(kTruckPseudoUnit, side);
   ComputeCityRequirements(side);
   AddGameEvent(LogCategory::Supply, u"Rail points BEFORE moving resources:  %s",
                FormatNumberGrouped(SideRailPoints(side)));

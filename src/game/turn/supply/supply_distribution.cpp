@@ -12,6 +12,8 @@
 #include "game/rules/command/chain_of_command.h"
 #include "game/rules/command/leader_checks.h"
 #include "game/rules/hex/hex_queries.h"
+#include "game/rules/move/move_costs.h"
+#include "game/rules/move/path_search.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_position.h"
@@ -302,6 +304,8 @@ bool CountsTowardsStrength(ElementId element) {
 }  // namespace
 
 void DistributeUnitSupply(Side side) {
+  // The trucks drive between the units and their depots over the same roads.
+  const RememberedStepPrices truckRoads(kTruckPseudoUnit, side);
   RefreshAirBaseSupplyPriority(side);
   std::vector<UnitId> units = UnitsOfSide(side);
   for (UnitId id : units) ReturnSurplusElements(id);

@@ -87,14 +87,22 @@ void UnfreezeNation3And5Units() {
   }
 }
 
+bool ServesAirHqOfOtherNation(UnitId id) {
+  const unit_s& base = gUnits[id];
+  const unit_s& hq = gUnits[HigherHq(id)];
+  if (hq.type < 1 || hq.nat == base.nat || base.autoAvSupport == 0 || KeepsItsAirBases(base.nat)) return false;
+  return CityIds().contains(base.atCity) && gCities[base.atCity].abUnit == id && IsUnitOnTracedHex(id);
+}
+
 void RebaseAirBaseToHqNation(UnitId id) {
+  if (!ServesAirHqOfOtherNation(id)) return;
   const unit_s old = gUnits[id];
   const UnitId hqId = HigherHq(id);
   const unit_s& hq = gUnits[hqId];
-  if (hqId == 0 || old.nat == hq.nat || old.autoAvSupport == 0 || KeepsItsAirBases(old.nat)) return;
-  if (!CityIds().contains(old.atCity) || !IsUnitOnTracedHex(id)) return;
 
-  gUnits[id].truck = 0;  // they go to the new base, and so not to the pool as well
+  // The stocks stay on the airfield, and so go neither to the pool nor to the city, while the old crews go home.
+  unit_s& leaving = gUnits[id];
+  for (auto stock : {&unit_s::fuel, &unit_s::truck, &unit_s::ammo, &unit_s::sup}) leaving.*stock = 0;
   NameAirBaseOrAirHq(hq.player, old.atCity, hq.nat, /*status=*/1, /*keepSlot=*/true);
   const UnitId baseId = gCities[old.atCity].abUnit;
   if (baseId < 1) return;

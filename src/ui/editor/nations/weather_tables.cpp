@@ -410,9 +410,11 @@ void DrawClimateWeatherGrid(int x, int y) {
     const bool thick = row == 0 || row == 2 || row == 10;
     DrawLine(x + 132, y + 25 * row, x + 132 + 22 * kThirds + 12, y + 25 * row, kGridColor, nullptr, thick ? 2 : 1);
   }
+  // The lines between the thirds of a month start below the month's name, which spans the three.
   for (int t = 0; t <= kThirds; ++t) {
     const int lineX = x + 132 + 22 * t + t / 3;
-    DrawLine(lineX, y, lineX, y + 250, kGridColor, nullptr, t % 3 == 0 ? 2 : 1);
+    const bool monthStart = t % 3 == 0;
+    DrawLine(lineX, monthStart ? y : y + 25, lineX, y + 250, kGridColor, nullptr, monthStart ? 2 : 1);
   }
   for (int z = 0; z < kClimateZones; ++z) {
     for (int t = 0; t < kThirds; ++t) {

@@ -341,7 +341,9 @@ void HandleMapClick(bool withClick) {
 
   if (TakeWheel(pointer)) return;
   if (press.left && (JumpMapClick(pointer) || EventsIconClick(pointer) || PopupClick())) return;
-  if (AirCounterClick() || !HexesTakeMouse(pointer)) return;
+  // The window's events are drained a tick at a time, so a move can come with the press that followed it. The move's
+  // call leaves the press to the click's, which would otherwise find the popup closed by the air layers.
+  if ((withClick && AirCounterClick()) || !HexesTakeMouse(pointer)) return;
 
   gMapCursorHex = press.hex;
   if (gTheaterBoxView && TheaterBoxViewClick(press)) return;

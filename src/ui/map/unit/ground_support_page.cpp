@@ -22,6 +22,16 @@ namespace {
 constexpr int kRowHeight = 16;
 constexpr int kLongestRange = 100;
 
+void AssignGroupToSupportDirective(DirectiveId directive, AirGroupId group) {
+  AssignGroupToAirDirective(directive, group, true);
+  RefreshMap();
+}
+
+void RemoveGroupFromSupportDirective(DirectiveId directive, AirGroupId group) {
+  UnassignGroupFromAirDirective(directive, group, true);
+  RefreshMap();
+}
+
 // The air groups that fly, or could fly, the support of one unit.
 class SupportTable {
  public:
@@ -47,8 +57,7 @@ class SupportTable {
   void AddSwitch(AirGroupId id) const {
     const bool assigned = gAirGroups[id].airTask == directive_;
     const auto flip = [id, assigned, directive = directive_] {
-      (assigned ? UnassignGroupFromAirDirective : AssignGroupToAirDirective)(directive, id, true);
-      RefreshMap();
+      (assigned ? RemoveGroupFromSupportDirective : AssignGroupToSupportDirective)(directive, id);
     };
     AddScrollTextButton(kAutoId, flip, 320, y_, std::u16string_view(assigned ? u"-" : u"+"))
         .Tooltip(std::u16string_view(assigned ? u"Remove air group to ground support directive"

@@ -68,21 +68,24 @@ ElementRef AddUnitLink(int placement, UnitId unit, int x, int y, std::u16string 
       placement, kAutoId, [unit] { ViewUnitDetail(unit); }, x, y, std::move(text));
 }
 
+constexpr int kFirstDetailTabId = 700;
+
+void SelectUnitDetailPage(int tabId) {
+  gUnitDetailPage = static_cast<UnitDetailPage>(tabId - kFirstDetailTabId);
+  RefreshMap();
+}
+
 void DrawUnitDetailTabs(int assignedCount, int x, int y) {
-  constexpr int kFirstTabId = 700;
-  const auto select = [](int id) {
-    gUnitDetailPage = static_cast<UnitDetailPage>(id - kFirstTabId);
-    RefreshMap();
-  };
-  DrawCrTabBar({.tabs = {{kFirstTabId, u"Elements"}, {kFirstTabId + 1, Format(u"Assigned (%d)", assignedCount)}},
-                .currentId = kFirstTabId + static_cast<int>(gUnitDetailPage),
-                .select = select,
-                .x = x + 20,
-                .y = y,
-                .font = FONT_HEADER,
-                .minimumWidth = 110,
-                .lineLeft = x,
-                .lineRight = x + 404});
+  DrawCrTabBar(
+      {.tabs = {{kFirstDetailTabId, u"Elements"}, {kFirstDetailTabId + 1, Format(u"Assigned (%d)", assignedCount)}},
+       .currentId = kFirstDetailTabId + static_cast<int>(gUnitDetailPage),
+       .select = SelectUnitDetailPage,
+       .x = x + 20,
+       .y = y,
+       .font = FONT_HEADER,
+       .minimumWidth = 110,
+       .lineLeft = x,
+       .lineRight = x + 404});
 }
 
 // Support units

@@ -174,7 +174,7 @@ std::unique_ptr<FilePanel> FilePanel::OfScenario(std::u16string_view name) {
 void FilePanel::Build(int window, Point corner) {
   const int top = AddPicture(corner);
   if (isScenario_) {
-    AddScenarioText(window, {corner.x, top, corner.x + kTextAreaWidth, kTextAreaBottom});
+    DescribeScenario(window, {corner.x, top, corner.x + kTextAreaWidth, kTextAreaBottom});
   } else if (info_.problems.empty()) {
     DescribeSavedGame(*info_.game, corner.x, top);
   } else {
@@ -198,7 +198,7 @@ int FilePanel::AddPicture(Point corner) {
   return corner.y + kPictureRoom;
 }
 
-void FilePanel::AddScenarioText(int window, const Rect& area) {
+void FilePanel::DescribeScenario(int window, const Rect& area) {
   text_.Reset(window, area.Moved(BuilderOrigin().x, BuilderOrigin().y));
   if (gEngGuiData.styleHook) gEngGuiData.styleHook(text_);
   const ScopedElementList target(text_);

@@ -37,7 +37,7 @@ class FilePanel {
   FilePanel(std::string path, bool isScenario);
 
   int AddPicture(Point corner);
-  void AddScenarioText(int window, const Rect& area);
+  void DescribeScenario(int window, const Rect& area);
 
   std::string path_;
   bool isScenario_;

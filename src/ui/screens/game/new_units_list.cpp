@@ -76,6 +76,12 @@ void EditSlot(int newUnit, int slot) {
   RefreshMap();
 }
 
+// Lists the candidates of the slot, or puts them away when they are the ones listed.
+void SelectNewUnitSourceSlot(int newUnit, int slot) {
+  const bool isListed = gBuildSelection.editedUnit == newUnit && gBuildSelection.editedSlot == slot;
+  isListed ? EditSlot(-1, -1) : EditSlot(newUnit, slot);
+}
+
 void PickBuildSlotUnit(int newUnit, int slot, UnitId source) {
   if (newUnit < std::ssize(gBuildSelection.sources)) gBuildSelection.sources[newUnit][slot] = source;
   EditSlot(-1, -1);
@@ -127,7 +133,7 @@ void AddSourceCandidates(Column& column, int newUnit, int slot) {
 void AddSourceSlot(Column& column, int newUnit, int slot, bool edited) {
   const UnitId source = gBuildSelection.sources[newUnit][slot];
   const std::u16string empty = edited ? u"< build new unit >" : u" < build new unit >";
-  const auto toggle = [=] { edited ? EditSlot(-1, -1) : EditSlot(newUnit, slot); };
+  const auto toggle = [=] { SelectNewUnitSourceSlot(newUnit, slot); };
   AddChoice(column, source > 0, source > 0 ? ListedName(source) : empty, toggle, edited ? kEditedSlotColor : 0);
   if (source > 0) column.Text(720, u"toe:%d", UnitToePercent(source));
   column.Next();

@@ -1,13 +1,17 @@
 // The computer's reading of the air commands of a real scenario: the opening of the Smolensk scenario.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/ai/air/air_command_lookups.h"
 #include "game/ai/air/air_command_organisation.h"
 #include "game/ai/assists/air_assist.h"
 #include "game/ai/computer_turn.h"
+#include "game/air/air_group_queries.h"
 #include "game/air/aog/air_div.h"
 #include "game/air/directive.h"
 #include "game/data/air_group.h"
+#include "game/data/box_ids.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/rules/unit/name_search.h"
@@ -86,6 +90,27 @@ TEST(AIAirBuiltScenario, TheOrganisationOfAComputerRunSidesAirKeepsTheDivisionsG
       }
     }
     EXPECT_GT(kept, lowLevelGroups / 2) << side;
+  }
+}
+
+// The scenario gives its air commands a share of the assets, so the air assist, on by default, does not send a human
+// player's whole air force to the reserve at the first air phase.
+TEST(AIAirBuiltScenario, TheAssistKeepsAHumanPlayersServiceableGroupsOnTheMap) {
+  const StartedScenario game(kSmolenskScenario);
+  for (Side side : {kSideAxis, kSideSoviet}) {
+    gGame.side = side;
+    std::vector<AirGroupId> serviceable;
+    for (AirGroupId id = 1; id < kAirGroupSlots; ++id) {
+      const airGroup_s& group = gAirGroups[id];
+      const bool obsolete =
+          AircraftNameContains(group.airType, "U-2 Rcn") || AircraftNameContains(group.airType, "R-Z");
+      if (group.player == side && group.theaterBox == kBoxMap && group.delay < 1 && !obsolete)
+        serviceable.push_back(id);
+    }
+    ASSERT_GT(serviceable.size(), 10u) << side;
+
+    RunAirAIAssist(side);
+    for (AirGroupId id : serviceable) EXPECT_EQ(gAirGroups[id].theaterBox, kBoxMap) << "group " << id;
   }
 }
 

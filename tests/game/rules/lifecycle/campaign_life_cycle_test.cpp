@@ -2,9 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "engine/text/unicode.h"
+#include "game/data/box_ids.h"
 #include "game/data/city.h"
+#include "game/data/dates.h"
+#include "game/data/destroyed_units.h"
 #include "game/data/game_record.h"
 #include "game/data/toe.h"
+#include "game/log/game_log.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/lifecycle/build_up.h"
 #include "game/rules/lifecycle/elimination.h"
@@ -12,9 +19,11 @@
 #include "game/rules/lifecycle/new_units.h"
 #include "game/rules/lifecycle/unit_creation.h"
 #include "game/rules/move/placement.h"
+#include "game/rules/unit/name_search.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_names.h"
+#include "game/rules/unit/unit_position.h"
 #include "support/built_scenarios.h"
 
 namespace qv {
@@ -33,6 +42,11 @@ class CampaignLifeCycle : public testing::Test {
     gGame.year = year;
     gGame.month = month;
     gGame.day = 1;
+  }
+
+  static bool Logged(std::u16string_view text) {
+    return std::ranges::any_of(gLog,
+                               [text](const log_s& entry) { return entry.text.find(text) != std::u16string::npos; });
   }
 
   static Hex EmptyRearCity() {
@@ -108,6 +122,40 @@ TEST_F(CampaignLifeCycle, OverrunUnitsFleeAndRifleDivisionsReorganize) {
   EXPECT_THAT(UnitFullName(successor), HasSubstr("Rifle Division"));
   EXPECT_EQ(gUnits[successor].theaterBox, kBoxSovietReserve);
   EXPECT_THAT(gUnits[successor].delay, testing::AllOf(testing::Ge(4), testing::Le(26)));
+}
+
+// The line is written only while the Soviets move, as in their own logistics phase: in the Axis turn the Axis player
+// would read it.
+TEST_F(CampaignLifeCycle, RifleDivisionLostInOctober1941GoesToReorganizeUnderStavka) {
+  SetMonth(1941, 10);
+  gGame.turn = 15;
+  UnitId first = 0;
+  UnitId second = 0;
+  for (UnitId id : UnitIds()) {
+    if (gUnits[id].player != kSideSoviet || !IsUnitOnMap(id) || !UnitNameContains(id, "Rifle Division")) continue;
+    (first == 0 ? first : second) = id;
+    if (second > 0) break;
+  }
+  ASSERT_GT(second, 0);
+  const std::string name = UnitFullName(first);
+
+  const UnitId successor = FindReusableUnitSlot(1800);
+  EliminateUnit(first, /*rebuild=*/true);
+  EXPECT_TRUE(std::ranges::any_of(gDunits, [first](const dunit_s& lost) { return lost.unit == first; }));
+  EXPECT_TRUE(Logged(FromUtf8(name + " is reorganizing")));
+  EXPECT_EQ(UnitFullName(successor), name);
+  const unit_s& waiting = gUnits[successor];
+  EXPECT_EQ(waiting.hq, kHqNone);
+  EXPECT_EQ(waiting.theaterBox, kBoxSovietReserve);
+  EXPECT_EQ(int{waiting.hhq}, FindUnitByName("STAVKA", /*exact=*/true));
+  EXPECT_THAT(int{waiting.delay}, testing::AllOf(testing::Ge(4), testing::Le(26)));
+  EXPECT_EQ(GetCurrentDate(), (Date{1941, 10, 1}));
+
+  gGame.side = kSideAxis;
+  const UnitId next = FindReusableUnitSlot(1800);
+  EliminateUnit(second, /*rebuild=*/true);
+  EXPECT_EQ(gUnits[next].theaterBox, kBoxSovietReserve);
+  EXPECT_FALSE(Logged(FromUtf8(UnitFullName(second) + " is reorganizing")));
 }
 
 }  // namespace

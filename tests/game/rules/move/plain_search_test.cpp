@@ -21,6 +21,7 @@
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_lists.h"
+#include "game/turn/freight/depot_network.h"
 #include "support/game_fixture.h"
 
 namespace qv {
@@ -238,6 +239,55 @@ TEST_P(PlainSearchTest, UnitPathIsTheSameWhereverThePlainSearchStops) {
     FindMovePath(mover, 200, kStart, target, &path, mode);
     ASSERT_EQ(path, expected) << target.x << "," << target.y;
   }
+}
+
+// The searches of one unit to many targets, with each step priced once, against the same searches pricing each anew.
+TEST_P(PlainSearchTest, RememberedStepPricesChangeNoPath) {
+  std::vector<Hex> targets;
+  for (int i = 0; i < 24; ++i) targets.push_back(AnyHex());
+  const auto searchAll = [&] {
+    std::vector<std::pair<int, HexPath>> found;
+    for (int i = 0; i < std::ssize(targets); ++i) {
+      ClearPathCaches();
+      HexPath path;
+      const int mode = i % 3 == 0 ? kMovePathOwnGround : i % 3 == 1 ? kMovePathCostOnly : 129;
+      const int result = FindMovePath(mover, 200, kStart, targets[i], &path, mode);
+      found.emplace_back(result, path);
+    }
+    return found;
+  };
+  const auto priced = searchAll();
+  const RememberedStepPrices prices(mover);
+  EXPECT_EQ(searchAll(), priced);
+}
+
+// The same for a scratch unit that sets out from another hex each time, often beside the enemy, whose units it may
+// then step into; a unit that stays put prices its own steps in between.
+TEST_P(PlainSearchTest, RememberedPricesOfAPlacedScratchUnitChangeNoPath) {
+  // To the hex behind an enemy division, from beside it or from further off.
+  std::vector<std::pair<Hex, Hex>> trips;
+  for (int i = 0; i < 24; ++i) {
+    const Hex enemy = gUnits[1 + i % 4].hex();
+    trips.emplace_back(i % 2 == 0 ? Hex{enemy.x - 1, enemy.y} : AnyHex(), Hex{enemy.x + 1, enemy.y});
+  }
+  const auto searchAll = [&] {
+    std::vector<std::pair<int, HexPath>> found;
+    for (int i = 0; i < std::ssize(trips); ++i) {
+      ClearPathCaches();
+      HexPath path;
+      const auto [from, to] = trips[i];
+      const int result = FindMovePath(PrepareFreightTruckUnit(kSideAxis, from), 200, from, to, &path,
+                                      i % 3 == 2 ? kMovePathOwnGround : 129);
+      found.emplace_back(result, path);
+      if (i % 4 != 0) continue;
+      const RememberedStepPrices own(mover);
+      found.emplace_back(FindMovePath(mover, 200, kStart, to, &path, 129), path);
+    }
+    return found;
+  };
+  const auto priced = searchAll();
+  const RememberedStepPrices prices(kTruckPseudoUnit, kSideAxis);
+  EXPECT_EQ(searchAll(), priced);
 }
 
 TEST_P(PlainSearchTest, RailPathIsTheSame) {

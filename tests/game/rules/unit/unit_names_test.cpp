@@ -32,6 +32,20 @@ TEST_F(UnitNamesTest, OrdinalsReadBackAsTheirNumbers) {
   EXPECT_EQ(gUnits[unit].name.view(), "3");
 }
 
+// The name is searched as shown: the unit's own name, a space and its template's suffix.
+TEST_F(UnitNamesTest, NameIsSearchedWithItsSuffix) {
+  const UnitId unit = AddSoviet("1st Ski", "Rifle Brigade");
+  for (const auto& [text, found] : {std::pair{"Ski", true},
+                                    {"Ski Rifle", true},
+                                    {"1st Ski Rifle Brigade", true},
+                                    {"Brigade", true},
+                                    {"kiR", false},
+                                    {"SkiRifle", false},
+                                    {"Tank", false}}) {
+    EXPECT_EQ(UnitNameContains(unit, text), found) << text;
+  }
+}
+
 TEST_F(UnitNamesTest, CorpsAndDivisionsKeepEachOthersNumbers) {
   gUnits[AddSoviet("1st", "Rifle Division")].corps = 1;
   gUnits[AddSoviet("1st", "Cavalry Division")].corps = 1001;

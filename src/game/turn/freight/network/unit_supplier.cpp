@@ -73,6 +73,8 @@ class DepotSearch {
 
   CityId Run() {
     gFrontend->KeepAliveIfDue();
+    // The routes all start from the unit's hex, and many of their steps are the same.
+    const RememberedStepPrices prices(id_);
     CityId found = 0;
     int best = kDearestRoute;
     for (Candidate& candidate : std::span(candidates_).subspan(FirstThatMatters())) {
