@@ -9,6 +9,7 @@
 
 #include "fuzz/fuzz_folder.h"
 #include "game/csv/csv_run.h"
+#include "game/data/clear.h"
 #include "game/data/game_record.h"
 #include "game/data/sides.h"
 #include "game/events/event_csv.h"
@@ -65,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   gFrontend = &frontend;
   fuzz::UseFuzzGameFolder();
   if (size < 1) return 0;
+  // Each input starts from empty tables, so that one that fails fails again alone.
+  ClearGameData();
   const std::string_view text = fuzz::AsText(data + 1, size - 1);
   switch (data[0] % 4) {
     case 0: fuzz::ReadEvents(text); break;

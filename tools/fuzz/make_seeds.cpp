@@ -1,6 +1,7 @@
 // quorvane-fuzz-seeds OUT: run inside a game folder, writes first inputs for each target into OUT/TARGET, taken from
 // the folder's scenarios, theme files and events. A scenario's container gives one input for each of its blocks of
-// moderate size and one that holds all the small ones; the whole container would be too large to mutate quickly.
+// moderate size and one that holds all the small ones, also as a whole file after deciphering; the whole container
+// would be too large to mutate quickly.
 
 #include <cstdio>
 #include <cstdlib>
@@ -95,6 +96,16 @@ void WriteSaveSeeds(const std::string& out, const std::string& name, const Conta
   }
   Write(out + "/" + name + "-small-blocks-saved", Pack(container, small, false));
   Write(out + "/" + name + "-small-blocks-start", Pack(container, small, true));
+
+  // The save target's byte that says the rest is a whole file, then the gzip stream of the file.
+  constexpr std::uint8_t kWholeFile = 2;
+  const std::vector<std::uint8_t> packed = Pack(container, small, false);
+  GzipWriter gzip;
+  gzip.Write(std::span(packed).subspan(1));
+  std::optional<std::vector<std::uint8_t>> stream = std::move(gzip).Finish();
+  if (!stream) return;
+  stream->insert(stream->begin(), kWholeFile);
+  Write(out + "/" + name + "-small-blocks-file", *stream);
 }
 
 class AgreeingFrontend final : public Frontend {

@@ -1,6 +1,6 @@
-// A real scenario's container with bytes changed inside its blocks, then the set-up that makes a game of it. The
-// tables of units, hexes and cities are too large for the fuzzer to build, so this is how hostile records reach
-// them. The scenario is QUORVANE_FUZZ_SCENARIO, by default "Drive on Smolensk" of build/dev/game.
+// A real scenario's container with bytes changed inside its blocks, loaded as the player loads a file (see
+// load_from_screen.h). The tables of units, hexes and cities are too large for the fuzzer to build, so this is how
+// hostile records reach them. The scenario is QUORVANE_FUZZ_SCENARIO, by default "Drive on Smolensk" of build/dev/game.
 //
 // The first byte picks the set-up as in the save target. Then each edit is a block position (one byte, modulo the
 // blocks), an offset (three bytes, modulo the block's size), a length (one byte) and that many bytes.
@@ -12,11 +12,9 @@
 #include <span>
 #include <vector>
 
+#include "fuzz/load_from_screen.h"
 #include "fuzz/scenario_container.h"
-#include "game/data/clear.h"
-#include "game/save/container.h"
 #include "game/save/random_streams.h"
-#include "game/save/setup/setup_after_load.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace qv;
@@ -37,14 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   FixRandomSeed(1);
-  ClearGameData();
-  const std::optional<SaveFileInfo> info = ReadGameContainer(baseline.bytes);
-  if (info) {
-    SetupAfterLoad({.startsScenario = startsScenario,
-                    .name = u"fuzz.sav",
-                    .productMarker = info->productMarker,
-                    .version = info->version});
-  }
+  fuzz::LoadFromScreen(baseline.bytes, fuzz::FileForm::Container, startsScenario);
   for (auto edit = overwritten.rbegin(); edit != overwritten.rend(); ++edit) {
     std::ranges::copy(edit->second, edit->first.begin());
   }

@@ -1,25 +1,22 @@
-// The save container as it is after deciphering and inflating, then the set-up that makes a game of it. The first
-// byte says which set-up: odd for a scenario's start, even for a saved game going on. The rest is the container.
+// A save file loaded as the player loads one, up to the turn machine's first step (see load_from_screen.h). The first
+// byte says how: its lowest bit is set for a scenario's start and clear for a saved game going on; its next bit is set
+// when the rest is the whole file as it is after deciphering, and clear when it is the container of blocks after
+// inflating.
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
-#include "fuzz/fuzz_folder.h"
-#include "game/data/clear.h"
+#include "fuzz/load_from_screen.h"
 #include "game/rules/unit/name_abbreviation.h"
-#include "game/save/container.h"
 #include "game/save/random_streams.h"
-#include "game/save/setup/setup_after_load.h"
 
 namespace qv::fuzz {
 namespace {
 
 bool Prepare() {
-  UseFuzzGameFolder();
   RegisterUnitAbbreviations();
   CreateRandomStreams();
-  FixRandomSeed(1);
   return true;
 }
 
@@ -31,13 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   [[maybe_unused]] static const bool prepared = fuzz::Prepare();
   if (size < 1) return 0;
   const bool startsScenario = (data[0] & 1) != 0;
-  ClearGameData();
-  const std::optional<SaveFileInfo> info = ReadGameContainer(std::span(data + 1, size - 1));
-  if (info) {
-    SetupAfterLoad({.startsScenario = startsScenario,
-                    .name = u"fuzz.sav",
-                    .productMarker = info->productMarker,
-                    .version = info->version});
-  }
+  const fuzz::FileForm form = (data[0] & 2) != 0 ? fuzz::FileForm::Deciphered : fuzz::FileForm::Container;
+  FixRandomSeed(1);
+  fuzz::LoadFromScreen(std::span(data + 1, size - 1), form, startsScenario);
   return 0;
 }

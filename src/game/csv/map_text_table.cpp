@@ -16,6 +16,9 @@ struct MapLabelColumn {
   std::string GetText() const { return ToNarrow(text); }
   void SetText(std::string_view field) const requires(!std::is_const_v<Text>) { text = ToWide(field); }
 };
+// Said outright for compilers that deduce no aggregate's arguments.
+template <class Text>
+MapLabelColumn(Text&) -> MapLabelColumn<Text>;
 
 constexpr std::size_t kWriteFieldBuffer = 256;
 constexpr std::size_t kReadFieldBuffer = 1024;
