@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "engine/files/whole_file.h"
 #include "engine/text/text_manager.h"
 #include "platform/files/files.h"
 
@@ -23,7 +24,7 @@ std::string SubFolderPath(const std::string& gameFolder, Folder folder) {
 
 bool FindGameFolder(std::string_view marker) {
   std::string current = platform::CurrentFolder();
-  if (platform::FileSize(platform::ResolveInside(SubFolderPath(current, Folder::Data), marker)) <= 0) return false;
+  if (GetFileSizeByName(platform::ResolveInside(SubFolderPath(current, Folder::Data), marker)) <= 0) return false;
   SetGameFolder(std::move(current));
   return true;
 }

@@ -51,7 +51,9 @@ class QelUnitRandoms_c {
 
   float FreshValue() {
     constexpr float kLargestBelowOne = 0x1.fffffep-1F;
-    return std::min(static_cast<float>(MtNext(generator_)) * 0x1p-32F, kLargestBelowOne);
+    // Scaling by all 32 bits gives the drawn word less one (0 for 0).
+    const auto word = static_cast<std::uint32_t>(MtScaled(generator_, -1));
+    return std::min(static_cast<float>(word) * 0x1p-32F, kLargestBelowOne);
   }
 
   void RefillRandomStream(ValueRing& ring) {

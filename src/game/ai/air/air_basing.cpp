@@ -175,19 +175,6 @@ UnitId FindAirBaseLoadedBelow(Hex hex, Side side, int percent) {
 
 UnitId FindFreeAirBaseNear(Hex hex, Side side) { return FindAirBaseLoadedBelow(hex, side, 100); }
 
-void RebaseAirDivNear(AirDivId aog, Hex hex, int percent, bool /*flag*/) {
-  const airDiv_c* div = DivOf(aog);
-  if (!div) return;
-  std::vector<AirGroupId> groups = div->groups;
-  std::ranges::sort(groups);
-  const UnitId hq = div->GetHq();
-  for (AirGroupId group : groups) {
-    const UnitId base = FindAirBaseLoadedBelow(hex, div->player, percent);
-    if (base <= 0) return;
-    MoveAirGroupToBase(group, base, aog, hq);
-  }
-}
-
 void BaseAirGroupsOfAirDiv(AirDivId aog, UnitId base, UnitId hq, bool keepBase) {
   const airDiv_c* div = DivOf(aog);
   if (!div || base <= 0) return;

@@ -22,8 +22,5 @@ void BaseAirGroupsOfAirDiv(AirDivId aog, UnitId base, UnitId hq, bool keepBase);
 UnitId FindAirBaseNear(Hex hex, Side side, int radius, bool transport);
 // The nearest air base of the side around the hex that has room; 0 when none.
 UnitId FindFreeAirBaseNear(Hex hex, Side side);
-// Re-bases the AOG's own groups, in id order, on the nearest air bases around the hex, filling each up to `percent`
-// of its room; the groups left over when no base has room stay where they are.
-void RebaseAirDivNear(AirDivId aog, Hex hex, int percent, bool flag);
 
 }  // namespace qv

@@ -14,6 +14,7 @@
 #include "game/air/air_base.h"
 #include "game/air/aog/air_div.h"
 #include "game/air/aog/membership.h"
+#include "game/air/aog/transfers.h"
 #include "game/data/air_group.h"
 #include "game/data/box_ids.h"
 #include "game/data/city.h"
@@ -164,7 +165,7 @@ void PlaceDistrictCommand(AirDivId id, const DistrictCommand& command) {
   const UnitId hq = div.hq;
   if (hq > 0) AIRelocateUnit(hq, command.hex, /*adjacent=*/false);
   div.SetAssetPriority(command.priority);
-  if (AirDivStanceAllowsAI(id)) RebaseAirDivNear(id, command.hex, 90, false);
+  if (AirDivStanceAllowsAI(id)) AiTransferAirDiv(id, command.hex, 90, false);
   const UnitId district = FindUnitByName(command.district, /*exact=*/true);
   if (command.frontRecord != kFrontMoscow && district > 0 && hq > 0) {
     // The command serves its district: the district's HQ stands with it and the command follows that.
@@ -264,7 +265,7 @@ void PlacePVOAirCorps() {
       if (DistanceToNearestEnemy(CityHex(city), kSideSoviet, 6) <= 5) continue;
       const UnitId base = FindFreeAirBaseNear(CityHex(city), kSideSoviet);
       if (base <= 0) continue;
-      RebaseAirDivNear(id, GetUnitHex(base), 80, true);
+      AiTransferAirDiv(id, GetUnitHex(base), 80, true);
       Div(id).SetFollowHq(0);
       break;
     }
