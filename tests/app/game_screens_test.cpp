@@ -32,7 +32,9 @@
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/info/info_screens.h"
+#include "ui/map/commands/screen_commands.h"
 #include "ui/screens/forces/aircraft_change_screen.h"
 #include "ui/screens/game/combat_screen.h"
 #include "ui/screens/game/final_result.h"
@@ -129,6 +131,21 @@ TEST_F(GameScreens, TheAircraftComparisonGoesBackToTheAircraftChange) {
   EXPECT_EQ(gCurrentScreen, kWindowAirGroupAircraft);
   app.Tick();
   EXPECT_EQ(strip(), before) << "the comparison is left on the screen around the aircraft change";
+}
+
+// A report rebuilt while the map is shown, as its handlers do when their work took the player to the map, is not
+// opened under the map by the next question, where it would take the clicks that the map lets through.
+TEST_F(GameScreens, AQuestionOnTheMapLeavesAReportRebuiltUnseenClosed) {
+  ShowCommandersReport();
+  app.Tick();
+  ASSERT_TRUE(IsWindowOpen(kWindowCommandersReport));
+  ASSERT_TRUE(ClickTooltip(kWindowCommandersReport, u"Exit To Map."));
+  InvalidateWindow(kWindowCommandersReport);
+
+  platform::ScriptText(u"n");
+  EXPECT_FALSE(ShowMessage(u"Build new air base in 1, 1"));
+  EXPECT_FALSE(IsWindowOpen(kWindowCommandersReport));
+  EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar));
 }
 
 TEST_F(GameScreens, PickingAScriptHexLeavesNoPanelOverTheMap) {

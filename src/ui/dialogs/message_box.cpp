@@ -110,11 +110,19 @@ void ReopenFrontPanel(WindowKey front) {
   }
 }
 
+// The current screen. A screen built while it is hidden becomes the current screen too, but is not in front: the
+// answer must not open it, say under the map, where it would take the clicks that the map lets through.
+std::optional<WindowKey> FrontPanel() {
+  const bool map = gCurrentScreen == kWindowMap || gCurrentScreen == kWindowTopBar;
+  if (!map && !IsWindowOpen(gCurrentScreen)) return std::nullopt;
+  return gCurrentScreen;
+}
+
 }  // namespace
 
 bool ShowModalMessage(bool closeFrontPanel, std::u16string_view text) {
   const bool interrupts = gMessage != nullptr;
-  const std::optional<WindowKey> front = closeFrontPanel && !interrupts ? std::optional(gCurrentScreen) : std::nullopt;
+  const std::optional<WindowKey> front = closeFrontPanel && !interrupts ? FrontPanel() : std::nullopt;
   Message message{Format(u"%s", text), gMessageHasBackground};
 
   if (front) CloseFrontPanel(*front);

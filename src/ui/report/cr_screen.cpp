@@ -55,7 +55,7 @@ void MarkRowsDirty() {
   if (CRTable* table = CurrentCrTable()) table->rowsDirty = true;
 }
 
-void Rebuild() { InvalidateWindow(gCurrentCrWindow); }
+void Rebuild() { RebuildCrWindow(); }
 
 // The lists of the table, readied for the window; the settings list only while some settings are open.
 void PrepareTableLists(CRTable& table, int window) {
@@ -299,6 +299,12 @@ std::vector<int> GetCrTableSelection(const CRTable& table) {
     if (RowPassesCrFilters(table, row)) keys.push_back(row.at(table.KeyColumn()));
   }
   return keys;
+}
+
+void RebuildCrWindow() {
+  // Work that outlasted the screen, such as an export that the player left meanwhile, builds nothing: a build of a
+  // hidden screen makes it the current one, which the next question would then open under the map.
+  if (IsWindowOpen(gCurrentCrWindow)) InvalidateWindow(gCurrentCrWindow);
 }
 
 void RefreshCrTable() {

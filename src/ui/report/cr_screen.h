@@ -63,6 +63,8 @@ void DrawCrScreen(const CrScreen& screen);
 void SelectCrTable(CrScreen& screen, int tab, int table, int column, int value);
 // The row keys of the rows that pass every filter, over all pages, in the order shown.
 std::vector<int> GetCrTableSelection(const CRTable& table);
+// Rebuilds the current screen while it is open, as each handler does at its end.
+void RebuildCrWindow();
 // Clears every filter of the table shown.
 void RefreshCrTable();
 // Empties the element lists of the tables shown and takes them out of input.

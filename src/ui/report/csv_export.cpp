@@ -83,7 +83,7 @@ void ExportCrTablesToCsv() {
     }
   }
   ShowTimedMessage(u"Exported");
-  InvalidateWindow(gCurrentCrWindow);
+  RebuildCrWindow();
 }
 
 }  // namespace qv

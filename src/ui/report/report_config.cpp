@@ -110,7 +110,7 @@ void SaveCrConfig() {
     const std::string path = ConfigPath(binding.configFile);
     if (!path.empty()) platform::WriteFile(path, image);
   }
-  InvalidateWindow(gCurrentCrWindow);
+  RebuildCrWindow();
 }
 
 }  // namespace qv

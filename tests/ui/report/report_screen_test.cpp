@@ -10,6 +10,7 @@
 #include "engine/text/unicode.h"
 #include "game/data/game_record.h"
 #include "game/data/sides.h"
+#include "game/state/screen.h"
 #include "game/window_keys.h"
 #include "platform/files/files.h"
 #include "support/game_fixture.h"
@@ -226,6 +227,22 @@ TEST_F(ReportScreenTest, ARowActionRunsToItsEndWhenTheReportIsRebuiltMeanwhile) 
   ASSERT_TRUE(ClickText(kReport, u"Renew"));
   EXPECT_THAT(gPhases, ElementsAre(1, 3, 1));
   EXPECT_EQ(gRenewedPhases, 0);
+}
+
+// An action whose work takes the player to the map, as a question answered meanwhile can.
+void LeaveForTheMap(int, int&, std::uint8_t phase) {
+  if (phase != 0) return;
+  ClosePanel(kReport);
+  gCurrentScreen = kWindowMap;
+}
+
+TEST_F(ReportScreenTest, AHandlerWhoseWorkLeftTheReportBuildsItNoMore) {
+  numbers_->values = {1};
+  numbers_->actions.push_back(std::make_shared<CrActionButton>(LeaveForTheMap, u"Leave", u"Leaves"));
+  Open();
+  ASSERT_TRUE(ClickText(kReport, u"Leave"));
+  EXPECT_FALSE(IsWindowOpen(kReport));
+  EXPECT_EQ(gCurrentScreen, kWindowMap);
 }
 
 TEST_F(ReportScreenTest, EachTableKeepsItsSortAndATabOutOfRangeOpensTheFirst) {
