@@ -26,9 +26,11 @@
 #include "engine/gui/panels.h"
 #include "engine/random.h"
 #include "engine/text/unicode.h"
+#include "game/data/game_options.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/rules/unit/hex_stacks.h"
+#include "game/state/new_game_options.h"
 #include "game/state/screen.h"
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
@@ -191,11 +193,22 @@ class RandomPlayer {
       if (!playing_) return;
       if (++inputs_ - inputsAtTick_ > kMostInputsInOneTick) throw std::runtime_error("a modal loop does not end");
       NoteSlowStretch();
+      KeepAHumanPlayer();
       // As the close box does: the computer's turns, which can follow each other for ever, end only so.
       if (IsOutOfTime()) gAppRunning = false;
       ChooseInput();
       ScriptNextInput();
     });
+  }
+
+  // With both sides left to the computer, each input would wait for a whole computer turn, and the run would play
+  // the soak's game instead of its screens: the Soviet side is handed back as the main menu's button does.
+  static void KeepAHumanPlayer() {
+    const auto computerRunsBoth = [](const GameOptions& options) {
+      return options[kSideAxis].computerRun != 0 && options[kSideSoviet].computerRun != 0;
+    };
+    if (computerRunsBoth(gDefaultGameOptions)) ToggleComputerControl(kSideSoviet);
+    if (computerRunsBoth(gGame.options)) gGame.options[kSideSoviet].computerRun = 0;  // a save that had both
   }
 
   void ChooseInput() {
