@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/dialogs/input_box.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/drop_down.h"
 #include "engine/gui/panels.h"
@@ -243,7 +244,8 @@ class RandomPlayer {
     static constexpr std::u16string_view kAnswers[] = {
         u"", u"0", u"1", u"7", u"50", u"-1", u"99999999999", u"a%s/", u"K\u00f6 \u0142\u0416 \xd83d\xde00"};
     const std::u16string_view answer = OneOf(kAnswers);
-    Trace("answer " + ToUtf8(answer));
+    const EngDialog_c& box = IsWindowOpen(kWindowPrompt) ? gPromptBox : gSecondBox;
+    Trace("answer " + ToUtf8(answer) + " to " + ToUtf8(box.Question()));
     for (int erased = Below(4); erased > 0; --erased) ScriptKey(Key::Backspace);
     ScriptText(answer);
     ScriptKey(Chance(85) ? Key::Return : Key::Escape);

@@ -116,6 +116,9 @@ void EngDialog_c::Show() {
 void EngDialog_c::RunModal() {
   const ScopedValue running(running_, true);
   const ScopedValue typing(gInput.typing, true);
+  // The click that opened the box has been handled: the loop hands on only those that come after it, since the one
+  // still pending would be offered again to the window that asked, which would ask again.
+  ForgetClick();
   Show();
   std::uint32_t lastBlink = platform::NowMs();
   Size screen = gEngine.screen;

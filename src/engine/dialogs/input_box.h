@@ -49,8 +49,9 @@ class EngDialog_c {
   int Close(bool force = false);
 
   bool IsRunning() const { return running_; }
-  // What has been typed so far.
+  // What has been typed so far, below what was asked.
   const std::u16string& Text() const { return editor_.text(); }
+  const std::u16string& Question() const { return prompt_; }
 
   std::function<void(EngDialog_c&, const Rect& bounds)> drawHook;  // replaces the background
   std::function<void(EngDialog_c&)> buildHook;                     // runs before the buttons are placed

@@ -113,6 +113,28 @@ TEST_F(DialogsTest, PromptOpenedOverAnotherDoesNotAnswerIt) {
   EXPECT_EQ(second, 9);
 }
 
+// A window that asks when it is clicked, as the map does, is not offered the same click again by the box's loop.
+TEST_F(DialogsTest, TheClickThatOpensAPromptIsNotHandledAgainWhileItRuns) {
+  int asked = 0;
+  int answer = 0;
+  const int window = CreateGuiWindow(
+      'A', nullptr, nullptr,
+      [&](int, int, int, bool) {
+        ++asked;
+        answer = PromptInteger(u"Points");
+        return kInputHandled;
+      },
+      2000);
+  SetWindowSize('A', 1280, 768);
+  ShowWindowByKey('A');
+  SetClipWindow(window);
+  ScriptClick({700, 600});
+  Enter(u"5");
+  RunInputScript();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(answer, 5);
+}
+
 TEST_F(DialogsTest, ClickOnASecondFieldStoresTheFirstAndEditsTheSecond) {
   std::u16string values[] = {u"ab", u"toolong"};
   OpenPanel('A', [&] {
