@@ -14,35 +14,37 @@ Canvas PanelTile(double grain, int seed) {
   return tile;
 }
 
-// The game lays the corners over the edges, so they hold only their brackets.
+// The frame is a hairline pair, a dark edge outside a muted brass rim, with brass corners over it. The game draws a
+// frame 10 pixels outside what it holds, but it also rings tight rectangles: the prompt's edit field, whose text
+// starts on the frame's left edge, and the bands of full screens, whose top edges lie a few pixels above a line of
+// text. So the frame takes no more than two pixels, and the corners stay short enough to clear the capitals and the
+// descenders of the edit field's text.
 void DrawPopupFrame() {
   constexpr double kLength = 128;
-  constexpr double kDepth = 8;
-  constexpr double kSize = kLength + 2 * kDepth;
+  constexpr double kEdgeDepth = 2;
+  constexpr double kCornerSize = 6;
+  constexpr double kSize = kLength + 2 * kCornerSize;
   const Box whole = {0, 0, kSize, kSize};
   Canvas edges(kSize, kSize);
-  edges.Rect(whole.Inset(0.5)).Stroke(Paint("edge"), 1, Ends::Square);
-  edges.Rect(whole.Inset(1.5)).Stroke(Mix(Paint("panel"), Paint("brass"), 0.42), 1, Ends::Square);
-  for (int ring = 0; ring < 4; ++ring) {
-    edges.Rect(whole.Inset(2.5 + ring)).Stroke(Faded(kBlack, 0.28 - 0.07 * ring), 1, Ends::Square);
-  }
+  edges.Rect(whole.Inset(0.5)).Stroke(Faded(Paint("edge"), 0.85), 1, Ends::Square);
+  edges.Rect(whole.Inset(1.5)).Stroke(Faded(Mix(Paint("panel"), Paint("brass"), 0.42), 0.8), 1, Ends::Square);
   Canvas corners(kSize, kSize);
-  corners.Rect(whole.Inset(2)).Stroke(Paint("brass"), 2, Ends::Square);
-  corners.Rect(whole.Inset(0.5)).Stroke(Paint("edge"), 1, Ends::Square);
+  corners.Rect(whole.Inset(1)).Stroke(Paint("brass"), 2, Ends::Square);
 
   const auto save = [](const Canvas& from, Box part, const std::string& name) {
     Canvas piece(static_cast<int>(part.width), static_cast<int>(part.height));
     SaveGui(piece.Draw(from, {-part.x, -part.y}), "popup_" + name + ".tga");
   };
-  constexpr double kFar = kSize - kDepth;
-  save(edges, {kDepth, 0, kLength, kDepth}, "t");
-  save(edges, {kDepth, kFar, kLength, kDepth}, "b");
-  save(edges, {0, kDepth, kDepth, kLength}, "l");
-  save(edges, {kFar, kDepth, kDepth, kLength}, "r");
-  save(corners, {0, 0, kDepth, kDepth}, "tl");
-  save(corners, {kFar, 0, kDepth, kDepth}, "tr");
-  save(corners, {0, kFar, kDepth, kDepth}, "bl");
-  save(corners, {kFar, kFar, kDepth, kDepth}, "br");
+  constexpr double kFarEdge = kSize - kEdgeDepth;
+  constexpr double kFarCorner = kSize - kCornerSize;
+  save(edges, {kCornerSize, 0, kLength, kEdgeDepth}, "t");
+  save(edges, {kCornerSize, kFarEdge, kLength, kEdgeDepth}, "b");
+  save(edges, {0, kCornerSize, kEdgeDepth, kLength}, "l");
+  save(edges, {kFarEdge, kCornerSize, kEdgeDepth, kLength}, "r");
+  save(corners, {0, 0, kCornerSize, kCornerSize}, "tl");
+  save(corners, {kFarCorner, 0, kCornerSize, kCornerSize}, "tr");
+  save(corners, {0, kFarCorner, kCornerSize, kCornerSize}, "bl");
+  save(corners, {kFarCorner, kFarCorner, kCornerSize, kCornerSize}, "br");
 }
 
 Canvas RowBar(int width) {
