@@ -106,6 +106,71 @@ TEST_F(MapLayersTest, AnotherOutlineEndsTheTypeHighlight) {
   EXPECT_EQ(gUnitTypeHighlight, 0);
 }
 
+// The outline that the turn summary's alerts give a counter, by its code in the frame art; kNone for no outline.
+class AlertFramesTest : public MapLayersTest {
+ protected:
+  static constexpr int kNone = -1;
+  static constexpr int kRed = 0;
+  static constexpr int kOrange = 1;
+  static constexpr int kYellow = 3;
+
+  AlertFramesTest() { gTurnSummaryShown = true; }
+  ~AlertFramesTest() override {
+    gTurnSummaryShown = false;
+    gSupplyFrameMode = gToeFrameMode = 0;
+  }
+
+  static int Frame(UnitId unit) {
+    const int art = UnitStatusFrameArt(unit, kCounter44);
+    return art == 0 ? kNone : art - kSlot - kStatusFrames;
+  }
+};
+
+TEST_F(AlertFramesTest, SupplyAlertsGradeOwnCombatUnitsByTheirShortage) {
+  gSupplyFrameMode = 1;
+  const UnitId unit = AddDivision(kSideAxis, kHome);
+  const int need = gUnits[unit].aNeed;
+  // Ammunition in thousandths of the need scales the unit's 1,000 down, never below half of it: the band below 500
+  // stays empty, and the emptiest unit still traced gets the low-supply frame.
+  struct Case {
+    int inSupply;
+    int ammoPerMille;
+    int frame;
+  };
+  for (const auto [inSupply, ammoPerMille, frame] : {Case{1, 1000, kNone}, Case{1, 750, kNone}, Case{1, 749, kYellow},
+                                                     Case{1, 0, kYellow}, Case{0, 1000, kRed}, Case{0, 0, kRed}}) {
+    gUnits[unit].inSupply = static_cast<std::uint8_t>(inSupply);
+    gUnits[unit].ammo = need / 1000 * ammoPerMille;
+    EXPECT_EQ(Frame(unit), frame) << "in supply " << inSupply << ", ammunition at " << ammoPerMille << " per mille";
+  }
+
+  // Only the combat units of the side to move, and only while the summary is open.
+  const UnitId enemy = AddDivision(kSideSoviet, kEnemyHex);
+  const UnitId hq = AddHq("I Corps", kSideAxis, kHome);
+  for (const UnitId other : {enemy, hq}) gUnits[other].inSupply = 0;
+  EXPECT_EQ(Frame(enemy), kNone);
+  EXPECT_EQ(Frame(hq), kNone);
+  gTurnSummaryShown = false;
+  EXPECT_EQ(Frame(unit), kNone);
+}
+
+TEST_F(AlertFramesTest, StrengthAlertsGradeByTheShareOfTheToeAndTheMorale) {
+  gToeFrameMode = 1;
+  const UnitId unit = AddDivision(kSideAxis, kHome);
+  gUnits[unit].inSupply = 0;  // the supply alerts are off, so this shows nothing
+  gUnits[unit].morale = 40;
+  const int authorised = gUnits[unit].sqd[0].num;
+  struct Case {
+    int percent;
+    int frame;
+  };
+  for (const auto [percent, frame] :
+       {Case{100, kNone}, Case{67, kNone}, Case{66, kYellow}, Case{59, kOrange}, Case{11, kOrange}, Case{10, kRed}}) {
+    gUnits[unit].sqd[0].num = static_cast<std::int16_t>(authorised * percent / 100);
+    EXPECT_EQ(Frame(unit), frame) << percent << " % of the TOE";
+  }
+}
+
 TEST_F(MapLayersTest, SelectedStackShowsTheValueOfItsMarkedUnits) {
   const UnitId hq = AddHq("I Corps", kSideAxis, kHome);
   AddDivision(kSideAxis, kHome);
