@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 #include "engine/gfx/window.h"
@@ -17,16 +18,19 @@
 #include "game/rules/hex/enemy_contact.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/sides.h"
+#include "game/rules/supply/flood_queue.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/state/map_layers.h"
 #include "game/state/preferences.h"
+#include "game/state/screen.h"
 #include "support/built_scenarios.h"
 #include "support/headless_app.h"
 #include "ui/map/hex_screen_position.h"
 #include "ui/map/layers/layer_queries.h"
 #include "ui/map/layers/map_counters.h"
 #include "ui/map/map_focus.h"
+#include "ui/shell/keep_alive.h"
 
 namespace qv {
 namespace {
@@ -60,12 +64,17 @@ TEST(MapCountersTest, PilesShowTheChosenUnitOnTopAndKeepHiddenEnemiesHidden) {
   EXPECT_EQ(DrawnAt(hex).top, 0);
 }
 
-// The colour at the middle of a hex in view, after a full redraw.
-Color PixelAt(Hex hex) {
-  RedrawAllWindows();
+// The colour at the middle of a hex in view, as last drawn.
+Color ShownAt(Hex hex) {
   const Point centre = HexCentre(hex);
   const Point origin = MapOrigin();
   return ScreenPixel(origin.x + centre.x, origin.y + centre.y);
+}
+
+// The same after a full redraw.
+Color PixelAt(Hex hex) {
+  RedrawAllWindows();
+  return ShownAt(hex);
 }
 
 class MapShadesTest : public testing::Test {
@@ -113,6 +122,34 @@ TEST_F(MapShadesTest, ComputerZonesAreShadedOnlyWhileTheComputerPlaysBothSides) 
   gAIZoneGrid[enemy] = 2;
   EXPECT_NE(firstZone, plain);
   EXPECT_NE(PixelAt(enemy), firstZone);
+  for (const Side side : {kSideAxis, kSideSoviet}) gGame.options[side].computerRun = 0;
+  gAIZoneGrid[enemy] = 0;
+}
+
+TEST_F(MapShadesTest, ShadesWaitForAPendingFloodAndComeBackOnceItIsOver) {
+  ASSERT_GT(enemy.x, 0);
+  for (const Side side : {kSideAxis, kSideSoviet}) gGame.options[side].computerRun = 1;
+  const Color plain = PixelAt(enemy);
+  gAIZoneGrid[enemy] = 1;
+  const Color shaded = PixelAt(enemy);
+  ASSERT_NE(shaded, plain);
+  {
+    // The worker's flood cannot start while the lock is held here, so its job stays pending.
+    const std::lock_guard floods(FloodLock());
+    QueueFloodJob({enemy, gGame.side, 1});
+    ASSERT_EQ(PendingFloodJobs(), 1);
+    const Color held = PixelAt(enemy);
+    EXPECT_NE(held, shaded);
+    gAIZoneGrid[enemy] = 2;
+    EXPECT_EQ(PixelAt(enemy), held) << "the general shades wait, whatever they would be";
+    gAIZoneGrid[enemy] = 1;
+    gRedrawPending = gEngGuiData.redrawPending = false;
+    EXPECT_FALSE(RedrawIfRequested()) << "not while the flood is still pending";
+  }
+  WaitForPendingFloods();
+  EXPECT_TRUE(RedrawIfRequested());
+  EXPECT_EQ(ShownAt(enemy), shaded);
+  EXPECT_FALSE(RedrawIfRequested()) << "once is enough";
   for (const Side side : {kSideAxis, kSideSoviet}) gGame.options[side].computerRun = 0;
   gAIZoneGrid[enemy] = 0;
 }

@@ -30,6 +30,7 @@
 #include "ui/map/layers/map_layers.h"
 #include "ui/map/layers/map_lines.h"
 #include "ui/map/layers/map_painter.h"
+#include "ui/map/layers/trace_layers.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/map_modes.h"
 #include "ui/map/map_window.h"
@@ -93,12 +94,12 @@ void DrawModeDisplay() {
   const MapMode mode = gGame.mapMode;
   if (mode == MapMode::ShowBattles) return DrawBattleSites();
   if (gShowRailDamage) {
-    if (MapZoom() >= kZoomFar) DrawRailDamageLayer();
+    if (MapZoom() >= kZoomFar && TraceLayersShown()) DrawRailDamageLayer();
     return;
   }
   if (mode == MapMode::Rail) DrawRailyardCapacities();
   if (mode == MapMode::Amphibious || mode == MapMode::NavalTransport) DrawPortCapacities();
-  if (ShowsPlannedPath()) DrawPlannedPath();
+  if (ShowsPlannedPath() && TraceLayersShown()) DrawPlannedPath();
 }
 
 bool ShowsFactories() {

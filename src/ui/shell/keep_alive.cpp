@@ -17,6 +17,7 @@
 #include "game/state/selection.h"
 #include "platform/clock.h"
 #include "ui/map/hex_screen_position.h"
+#include "ui/map/layers/trace_layers.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/map_modes.h"
 #include "ui/map/map_window.h"
@@ -98,6 +99,7 @@ void KeepAliveIfDue() {
 void ThrottleKeepAlive(bool on) { gLastKeepAlive = on ? std::optional(platform::NowMs()) : std::nullopt; }
 
 bool RedrawIfRequested() {
+  RequestTraceLayersOnceSettled();
   if (!gRedrawPending && !gEngGuiData.redrawPending) return false;
   RedrawAllWindows();
   gRedrawPending = false;

@@ -12,7 +12,8 @@ void KeepAliveIfDue();
 // While on, KeepAlive acts at most once in three seconds.
 void ThrottleKeepAlive(bool on);
 
-// Redraws all windows if the game or a panel has asked for it, and says whether it did.
+// Redraws all windows if the game or a panel has asked for it, or once the floods are over that kept the map from
+// drawing its layers of the supply trace; says whether it did.
 bool RedrawIfRequested();
 
 }  // namespace qv

@@ -16,7 +16,7 @@ namespace {
 constinit std::atomic<int> gPendingJobs = 0;
 constinit thread_local bool gIsWorkerThread = false;
 
-// The floods need no lock of their own: the main thread keeps off the game's records until the queue is empty.
+// The main thread keeps off what the floods read and write until the queue is empty.
 class FloodWorker {
  public:
   void Queue(const FloodJob& job) {
@@ -66,6 +66,11 @@ int PendingFloodJobs() { return gPendingJobs; }
 
 void WaitForPendingFloods() {
   if (gPendingJobs > 0 && !gIsWorkerThread) Worker().WaitUntilIdle();
+}
+
+std::recursive_mutex& FloodLock() {
+  static std::recursive_mutex lock;
+  return lock;
 }
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "game/rules/supply/supply_trace.h"
 
+#include <mutex>
+
 #include "engine/scoped_value.h"
 #include "game/ai/placement.h"
 #include "game/data/city.h"
@@ -78,6 +80,7 @@ MapGrid<CityId> gTraceSource;
 
 void TraceSupplyNetwork() {
   WaitForPendingFloods();
+  const std::lock_guard floods(FloodLock());
   const Side side = gGame.side;
   RefreshStaleZoc(side);
   if (UsesSetupTrace()) {
@@ -97,6 +100,7 @@ void TraceSupplyNetwork() {
 
 void TraceDepotNetwork() {
   WaitForPendingFloods();
+  const std::lock_guard floods(FloodLock());
   if (UsesSetupTrace()) return SetUpBothSides();
 
   UpdateSeaControl(OtherSide(gGame.side));

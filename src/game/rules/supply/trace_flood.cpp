@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 #include "game/data/city.h"
@@ -229,6 +230,7 @@ class TraceFlood {
 
 bool FloodSupplyTrace(Hex start, Side side, int startValue) {
   WaitForPendingFloods();
+  const std::lock_guard floods(FloodLock());
   if (side < 1) side = gGame.side;
   if (!gSupplyTrace.contains(start) || HexController(start) != gGame.side || IsSourceBesieged(start, side))
     return false;

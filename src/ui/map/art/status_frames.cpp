@@ -26,6 +26,7 @@
 #include "ui/air/directive_editor.h"
 #include "ui/map/art/counter_art.h"
 #include "ui/map/art/unit_art.h"
+#include "ui/map/layers/trace_layers.h"
 #include "ui/state/map_view.h"
 
 namespace qv {
@@ -130,7 +131,8 @@ UnitId AirheadBase() {
 Verdict AirSupplyFrame(UnitId id, UnitId base) {
   constexpr int kPathBudget = 100;
   const int place = gGame.selectedStack.IndexOf(base);
-  if (place < 0 || !gGame.selectedStack.flags[place] || DistanceUnitToUnit(id, base) > gUnits[base].airSupplyRg)
+  if (!TraceLayersShown() || place < 0 || !gGame.selectedStack.flags[place] ||
+      DistanceUnitToUnit(id, base) > gUnits[base].airSupplyRg)
     return {};
   const Hex from = GetUnitHex(base);
   const Hex to = GetUnitHex(id);
@@ -157,7 +159,7 @@ Verdict SelectionFrame(UnitId id, CounterSize size) {
 
 Verdict IsolationFrame(UnitId id, CounterSize size) {
   const unit_s& unit = gUnits[id];
-  if ((size != kCounter76 && !gShowUnitModes) || IsHexTraced(GetUnitHex(id))) return {};
+  if ((size != kCounter76 && !gShowUnitModes) || !TraceLayersShown() || IsHexTraced(GetUnitHex(id))) return {};
   if (unit.inSupply == kSuppliedOffNetwork) return Frame::Orange;
   if (unit.inSupply == 0) return Frame::Red;
   return {};

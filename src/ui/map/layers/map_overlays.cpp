@@ -33,6 +33,7 @@
 #include "ui/map/layers/hex_shading.h"
 #include "ui/map/layers/map_layers.h"
 #include "ui/map/layers/map_painter.h"
+#include "ui/map/layers/trace_layers.h"
 #include "ui/state/detail_modes.h"
 
 namespace qv {
@@ -157,7 +158,7 @@ class OverlayPass {
  public:
   OverlayPass(const MapPainter& map, OverlayKind kind) : map_(map), kind_(kind), directives_(map) {
     if (gGame.mapMode == MapMode::ScriptAttack) CollectRecordedOrders();
-    PrepareCityStatusShades();
+    if (traceShown_) PrepareCityStatusShades();
   }
 
   void Run() const {
@@ -195,7 +196,7 @@ class OverlayPass {
     if (IsMapEditing(MapEditMode::City)) DrawCityNation(map_, hex);
     map_.Tint(hex, RoadOrRegionShade(hex));
     if (IsMapEditing()) TintEditedProperty(map_, hex);
-    if (!TintRecordedOrders(hex) && HasGeneralShades(hex)) TintGeneralShades(hex);
+    if (!TintRecordedOrders(hex) && traceShown_ && HasGeneralShades(hex)) TintGeneralShades(hex);
   }
 
   bool TintRecordedOrders(Hex hex) const {
@@ -284,6 +285,7 @@ class OverlayPass {
   const MapPainter& map_;
   const OverlayKind kind_;
   const DirectiveTints directives_;
+  const bool traceShown_ = TraceLayersShown();  // the general shades and the city shades read the trace
   const bool movesStack_ = kind_ == OverlayKind::PlannedPath && gGame.selectedStack.count > 0;
   const bool showsRange_ = movesStack_ && gPreferences.showAllowedMovement != 0 && FocusedAirDiv() == 0;
   const bool placingFactory_ = IsPlacingFactory();

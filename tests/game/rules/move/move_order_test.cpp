@@ -17,12 +17,31 @@
 #include "game/state/run_flags.h"
 #include "game/state/selection.h"
 #include "support/game_fixture.h"
+#include "support/scripted_frontend.h"
 
 namespace qv {
 namespace {
 
 constexpr int kRow = 200;
 constexpr Hex At(int x) { return {x, kRow}; }
+
+// Counts what the order tells the screens, and how much of it while a flood it queued was still running.
+class ScreensWatch : public ScriptedFrontend {
+ public:
+  void InvalidateWindow(WindowKey /*key*/, bool /*rebuild*/) override { Note(); }
+  void RedrawAllWindows() override { Note(); }
+  void MoveOrderEnded() override { Note(); }
+  void ClampMapScroll() override { Note(); }
+
+  int calls = 0;
+  int callsDuringAFlood = 0;
+
+ private:
+  void Note() {
+    ++calls;
+    if (PendingFloodJobs() > 0) ++callsDuringAFlood;
+  }
+};
 
 // Axis land up to column 109, Soviet land beyond.
 class MoveOrderTest : public GameTest {
@@ -86,7 +105,10 @@ TEST_F(MoveOrderTest, MoveInOwnLandIsRecordedFloodedAndUndone) {
   gSupplyTrace[At(100)] = 1;
   const UnitId division = AddDivision(kSideAxis, At(100));
 
+  ScreensWatch screens;
   EXPECT_TRUE(Order(At(100), At(103)));
+  EXPECT_GT(screens.calls, 0);
+  EXPECT_EQ(screens.callsDuringAFlood, 0) << "the screens read what the flood writes";
   EXPECT_EQ(PendingFloodJobs(), 0);
   EXPECT_EQ(gSupplyTrace[At(104)], 4001);
   ASSERT_EQ(gRecordedScriptCount, 1);
