@@ -92,6 +92,23 @@ TEST(ApplicationTest, QuestionAskedFromInsideAKeepAliveGetsItsAnswer) {
   EXPECT_TRUE(answer);
 }
 
+// Work that a click on a window starts keeps the program alive as it goes, and is not started again by that click.
+TEST(ApplicationTest, ClickThatStartsLongWorkIsNotHandledAgainByItsKeepAlive) {
+  HeadlessApp app;
+  app.Start();
+  OpenTestPanel();
+  int started = 0;
+  SetPanelClickCallback(kTestPanel, [&](int, int, int) {
+    ++started;
+    KeepAlive();
+    return kInputHandled;
+  });
+  const Rect panel = GetWindowGeometry(FindWindowIndex(kTestPanel));
+  ScriptClick({panel.left + 5, panel.bottom - 5});
+  app.RunScript();
+  EXPECT_EQ(started, 1);
+}
+
 TEST(ApplicationTest, ThrottledKeepAliveAbandonsTheComputersTurnOnlyWhenDue) {
   HeadlessApp app;
   app.Start();

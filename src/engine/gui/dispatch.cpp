@@ -150,6 +150,10 @@ int DispatchMouseMove(bool passThrough, bool hover) {
 int DispatchMouseClick(bool passThrough, bool dispatchElements) {
   const Point click = gInput.click;
   if (!gEngine.active || click.x < 0) return 0;
+  // Taken before any window sees it. A window may run a loop of its own when clicked (a question, a wait, a long
+  // computation that keeps the program alive), and a dispatch from inside that loop would offer it the same click
+  // again; the presses that come meanwhile are new clicks and are dispatched.
+  gInput.click = {-1, -1};
   int taken = 0;
   for (int window = WindowBehind(click, 0); window != 0; window = WindowBehind(click, window)) {
     if (dispatchElements) taken = ClickContents(window, click);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "engine/gfx/input_state.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/cursor.h"
@@ -23,8 +25,8 @@ class Dispatch : public testing::Test {
   ClickHandler Note() {
     return [this](int id) { noted_.push_back(id); };
   }
-  static int ShowPlain(int key, int style) {
-    const int window = CreateGuiWindow(key, nullptr, nullptr, nullptr, 2000);
+  static int ShowPlain(int key, int style, WindowPointerCallback click = nullptr) {
+    const int window = CreateGuiWindow(key, nullptr, nullptr, std::move(click), 2000);
     SetWindowSize(key, 1280, 768);
     SetWindowStyle(key, style);
     ShowWindowByKey(key);
@@ -147,6 +149,24 @@ TEST_F(Dispatch, ClickReachesTheWindowBehindOnlyThroughAPassThroughWindow) {
     Press({5, 5});
     EXPECT_EQ(DispatchMouseClick(), taken) << style;
   }
+}
+
+// A window that runs a loop of its own when clicked, one that waits for an answer or keeps the program alive, is not
+// offered the click it is handling again from inside that loop, but is offered the presses that come while it runs.
+TEST_F(Dispatch, ClickIsNotOfferedAgainFromALoopThatItsHandlerRuns) {
+  std::vector<Point> offered;
+  ShowPlain(6, 0, [&](int, int x, int y, bool) {
+    offered.push_back({x, y});
+    if (offered.size() == 1) {
+      DispatchMouseClick();
+      Press({9, 9});
+      DispatchMouseClick();
+    }
+    return kInputHandled;
+  });
+  Press({5, 5});
+  DispatchMouseClick();
+  EXPECT_THAT(offered, ElementsAre(Point{5, 5}, Point{9, 9}));
 }
 
 TEST_F(Dispatch, KeyIsOfferedOnceButAgainAfterItWasConsumed) {
