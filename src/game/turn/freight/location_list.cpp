@@ -16,6 +16,29 @@ int gHolders = 0;
 constinit std::vector<CityId> gIds;
 constinit std::vector<Hex> gPlaces;  // of those ids
 
+// The places are also filed by square patches of the map, so that a search around a hex reads only the patches near
+// it. A place off the map is filed with the patch at the edge nearest to it.
+constexpr int kPatchSpan = 16;
+constexpr int kPatchRows = (kMapRows + kPatchSpan - 1) / kPatchSpan;
+constexpr int kPatches = (kMapColumns + kPatchSpan - 1) / kPatchSpan * kPatchRows;
+// Where each patch's places begin in gPatchPlaces, and one more for where the last one's end; each patch lists its
+// places in the order of the list.
+constinit std::vector<int> gPatchStarts;
+constinit std::vector<int> gPatchPlaces;
+
+int PatchColumn(int x) { return std::clamp(x, 0, kMapColumns - 1) / kPatchSpan; }
+int PatchRow(int y) { return std::clamp(y, 0, kMapRows - 1) / kPatchSpan; }
+int PatchOf(Hex hex) { return PatchColumn(hex.x) * kPatchRows + PatchRow(hex.y); }
+
+void FileByPatch() {
+  gPatchStarts.assign(kPatches + 1, 0);
+  for (Hex place : gPlaces) ++gPatchStarts[PatchOf(place) + 1];
+  for (int patch = 0; patch < kPatches; ++patch) gPatchStarts[patch + 1] += gPatchStarts[patch];
+  std::vector<int> filled(gPatchStarts.begin(), gPatchStarts.end() - 1);
+  gPatchPlaces.resize(gPlaces.size());
+  for (std::size_t i = 0; i < gPlaces.size(); ++i) gPatchPlaces[filled[PatchOf(gPlaces[i])]++] = static_cast<int>(i);
+}
+
 }  // namespace
 
 LocationList::LocationList() {
@@ -27,6 +50,7 @@ LocationList::LocationList() {
     gIds.push_back(id);
     gPlaces.push_back(gCities[id].hex());
   }
+  FileByPatch();
 }
 
 LocationList::~LocationList() { --gHolders; }
@@ -34,12 +58,20 @@ LocationList::~LocationList() { --gHolders; }
 std::span<const CityId> LocationList::All() const { return gIds; }
 
 std::vector<CityId> LocationList::Within(int steps, Hex centre) const {
-  std::vector<CityId> near;
-  for (std::size_t i = 0; i < gPlaces.size(); ++i) {
-    const Hex place = gPlaces[i];
-    const bool inSquare = std::max(std::abs(place.x - centre.x), std::abs(place.y - centre.y)) <= steps;
-    if (inSquare && MapHexSteps(centre, place) <= steps) near.push_back(gIds[i]);
+  std::vector<int> places;
+  for (int column = PatchColumn(centre.x - steps); column <= PatchColumn(centre.x + steps); ++column) {
+    for (int row = PatchRow(centre.y - steps); row <= PatchRow(centre.y + steps); ++row) {
+      const int patch = column * kPatchRows + row;
+      for (int at = gPatchStarts[patch]; at < gPatchStarts[patch + 1]; ++at) {
+        const Hex place = gPlaces[gPatchPlaces[at]];
+        const bool inSquare = std::max(std::abs(place.x - centre.x), std::abs(place.y - centre.y)) <= steps;
+        if (inSquare && MapHexSteps(centre, place) <= steps) places.push_back(gPatchPlaces[at]);
+      }
+    }
   }
+  std::ranges::sort(places);
+  std::vector<CityId> near(places.size());
+  std::ranges::transform(places, near.begin(), [](int place) { return gIds[place]; });
   return near;
 }
 

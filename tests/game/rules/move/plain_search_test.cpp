@@ -161,6 +161,41 @@ TEST_P(PlainSearchTest, OpenListActsAsASortedList) {
   }
 }
 
+// The stacks near the first budget and the heap for the rest give one order between them, however the budgets fall
+// about the first: as a search's do, far above and below it, or crowded at the edges of what is stacked.
+TEST_P(PlainSearchTest, OpenListActsAsASortedListWhereverTheBudgetsFall) {
+  struct Spread {
+    int first;
+    int lowest;
+    int highest;
+  };
+  constexpr Spread kSpreads[] = {
+      {400, 340, 402}, {400, -3000, 3000}, {0, -970, 70}, {-50, -2000, -40}, {1'000'000, 0, 1'000'100}};
+  for (const Spread& spread : kSpreads) {
+    OpenList open;
+    SortedList sorted;
+    const auto push = [&](int i, int budget) {
+      ASSERT_EQ(open.WouldInsertBeyond(30, budget), sorted.PlaceFor(budget) > 30) << spread.first << " " << i;
+      open.Push({i, 0}, budget);
+      sorted.Push({i, 0}, budget);
+    };
+    push(0, spread.first);
+    for (int i = 1; i < 800; ++i) {
+      // Ties are common, so most budgets come from a few values.
+      const int budget = Draw(4) == 0 ? spread.lowest + Draw(spread.highest - spread.lowest + 1)
+                                      : spread.first - Draw(spread.first - spread.lowest + 1) / 50 * 50;
+      push(i, budget);
+      if (Draw(3) > 0) {
+        const OpenHex taken = open.Pop();
+        ASSERT_EQ(taken.budget, sorted.entries.back().budget) << spread.first << " " << i;
+        ASSERT_EQ(taken.hex, sorted.Pop().hex) << spread.first << " " << i;
+      }
+    }
+    while (!sorted.entries.empty()) ASSERT_EQ(open.Pop().hex, sorted.Pop().hex) << spread.first;
+    EXPECT_TRUE(open.Empty());
+  }
+}
+
 TEST_P(PlainSearchTest, FloodListActsAsASortedList) {
   constexpr int kBudgets[] = {0, 63, 64, 5000, kFloodBudget - 1, kFloodBudget};
   FloodList::Begin().Push(kStart, kFloodBudget);  // as left by a flood that gave up

@@ -1,0 +1,52 @@
+#include "game/turn/freight/location_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "game/data/city.h"
+#include "game/rules/hex/hex_queries.h"
+#include "support/game_fixture.h"
+
+namespace qv {
+namespace {
+
+using LocationListTest = GameTest;
+
+// What a look at every location in use gives: those of a side or on the map, by rising id.
+std::vector<CityId> EveryLocationWithin(int steps, Hex centre) {
+  std::vector<CityId> near;
+  for (CityId id : CityIds()) {
+    const city_s& city = gCities[id];
+    if (city.player == kSideNone && city.x < 1) continue;
+    const bool inSquare = std::max(std::abs(city.x - centre.x), std::abs(city.y - centre.y)) <= steps;
+    if (inSquare && MapHexSteps(centre, city.hex()) <= steps) near.push_back(id);
+  }
+  return near;
+}
+
+// Locations all over the map, crowded on some hexes, along its edges and off it, asked about from everywhere.
+TEST_F(LocationListTest, LocationsWithinRangeAreThoseOfALookAtEveryOne) {
+  std::mt19937 random(7);
+  const auto draw = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
+  for (int i = 0; i < 600; ++i) {
+    const Hex hex = i % 10 == 1   ? Hex{draw(1, kMapColumns - 1), kMapRows - 1}
+                    : i % 10 == 2 ? Hex{150, 150}
+                                  : Hex{draw(1, kMapColumns - 1), draw(0, kMapRows - 1)};
+    const CityId id = AddCity("Place", hex, i % 7 == 0 ? kSideNone : kSideAxis);
+    if (i % 10 == 0) gCities[id].x = draw(-2, 0);  // beyond the western edge
+  }
+  const LocationList locations;
+  for (int i = 0; i < 300; ++i) {
+    const Hex centre{draw(-5, kMapColumns + 5), draw(-5, kMapRows + 5)};
+    const int steps = i % 3 == 0 ? draw(0, 3) : draw(0, 120);
+    ASSERT_EQ(locations.Within(steps, centre), EveryLocationWithin(steps, centre))
+        << centre.x << "," << centre.y << " within " << steps;
+  }
+}
+
+}  // namespace
+}  // namespace qv
