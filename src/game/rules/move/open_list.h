@@ -31,14 +31,17 @@ class OpenList {
   int Size() const { return size_; }
 
   void Push(Hex hex, int budget) {
-    if (size_++ == 0 && stacked_.empty() && heap_.empty()) base_ = budget + kHeadroom - kWindow;
+    // The window is laid about the first budget, so that one is always stacked.
+    if (stacked_.empty()) base_ = std::int64_t{budget} + kHeadroom - kWindow;
+    ++size_;
     const std::uint32_t push = pushes_++;
-    const int place = budget - base_;
-    if (place < 0 || place >= kWindow) {
+    const std::int64_t offset = budget - base_;
+    if (offset < 0 || offset >= kWindow) {
       heap_.push_back({Rank(budget, push), hex});
       std::push_heap(heap_.begin(), heap_.end());
       return;
     }
+    const auto place = static_cast<int>(offset);
     const int word = place / kWordBits;
     const std::uint64_t bit = std::uint64_t{1} << place % kWordBits;
     const bool inUse = (inUse_[word] & bit) != 0;
@@ -53,7 +56,7 @@ class OpenList {
   OpenHex Pop() {
     --size_;
     const int place = HighestPlace();
-    if (place < 0 || (!heap_.empty() && heap_.front().rank > Rank(base_ + place, stacked_[tops_[place]].push))) {
+    if (place < 0 || (!heap_.empty() && heap_.front().rank > Rank(BudgetAt(place), stacked_[tops_[place]].push))) {
       std::pop_heap(heap_.begin(), heap_.end());
       const HeapEntry best = heap_.back();
       heap_.pop_back();
@@ -62,7 +65,7 @@ class OpenList {
     const Stacked& entry = stacked_[tops_[place]];
     tops_[place] = entry.below;
     if (--counts_[place] == 0) inUse_[place / kWordBits] &= ~(std::uint64_t{1} << place % kWordBits);
-    return {entry.hex, base_ + place};
+    return {entry.hex, BudgetAt(place)};
   }
 
   // Whether an entry with this budget would go beyond `lastPlace` in the sorted list, counting from 0.
@@ -70,7 +73,7 @@ class OpenList {
     if (Size() <= lastPlace) return false;
     const auto goesBefore = [budget](const HeapEntry& entry) { return entry.Budget() <= budget; };
     int before = static_cast<int>(std::count_if(heap_.begin(), heap_.end(), goesBefore));
-    const int last = std::min(budget - base_, kWindow - 1);
+    const auto last = static_cast<int>(std::clamp<std::int64_t>(budget - base_, -1, kWindow - 1));
     for (int word = 0; word <= highestWord_ && word * kWordBits <= last; ++word) {
       for (std::uint64_t bits = inUse_[word]; bits != 0; bits &= bits - 1) {
         const int place = word * kWordBits + std::countr_zero(bits);
@@ -106,6 +109,8 @@ class OpenList {
     int below;  // the entry under it in its stack
   };
 
+  int BudgetAt(int place) const { return static_cast<int>(base_ + place); }
+
   // The place in the window of the highest budget that has a stack; -1 when none has.
   int HighestPlace() {
     while (highestWord_ > 0 && inUse_[highestWord_] == 0) --highestWord_;
@@ -113,7 +118,8 @@ class OpenList {
     return bits == 0 ? -1 : highestWord_ * kWordBits + kWordBits - 1 - std::countl_zero(bits);
   }
 
-  int base_ = 0;  // the budget at the foot of the window
+  // The budget at the foot of the window, which may lie below the least of an int when the first budget is near it.
+  std::int64_t base_ = 0;
   std::vector<Stacked> stacked_;
   // By place in the window; they count only where the stack is in use.
   std::array<int, kWindow> tops_;

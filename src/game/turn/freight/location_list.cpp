@@ -1,6 +1,7 @@
 // The list of the locations in use.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <vector>
@@ -26,8 +27,13 @@ constexpr int kPatches = (kMapColumns + kPatchSpan - 1) / kPatchSpan * kPatchRow
 constinit std::vector<int> gPatchStarts;
 constinit std::vector<int> gPatchPlaces;
 
-int PatchColumn(int x) { return std::clamp(x, 0, kMapColumns - 1) / kPatchSpan; }
-int PatchRow(int y) { return std::clamp(y, 0, kMapRows - 1) / kPatchSpan; }
+// The patches that a column or a row lies in; one beyond the map counts as the edge nearest to it. The line is a wide
+// number, so that the edges of any square that a search asks about fit.
+int PatchLine(std::int64_t at, int lines) {
+  return static_cast<int>(std::clamp<std::int64_t>(at, 0, lines - 1)) / kPatchSpan;
+}
+int PatchColumn(std::int64_t x) { return PatchLine(x, kMapColumns); }
+int PatchRow(std::int64_t y) { return PatchLine(y, kMapRows); }
 int PatchOf(Hex hex) { return PatchColumn(hex.x) * kPatchRows + PatchRow(hex.y); }
 
 void FileByPatch() {
@@ -59,8 +65,9 @@ std::span<const CityId> LocationList::All() const { return gIds; }
 
 std::vector<CityId> LocationList::Within(int steps, Hex centre) const {
   std::vector<int> places;
-  for (int column = PatchColumn(centre.x - steps); column <= PatchColumn(centre.x + steps); ++column) {
-    for (int row = PatchRow(centre.y - steps); row <= PatchRow(centre.y + steps); ++row) {
+  const std::int64_t reach = steps;
+  for (int column = PatchColumn(centre.x - reach); column <= PatchColumn(centre.x + reach); ++column) {
+    for (int row = PatchRow(centre.y - reach); row <= PatchRow(centre.y + reach); ++row) {
       const int patch = column * kPatchRows + row;
       for (int at = gPatchStarts[patch]; at < gPatchStarts[patch + 1]; ++at) {
         const Hex place = gPlaces[gPatchPlaces[at]];

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <map>
 #include <random>
@@ -193,6 +194,31 @@ TEST_P(PlainSearchTest, OpenListActsAsASortedListWhereverTheBudgetsFall) {
     }
     while (!sorted.entries.empty()) ASSERT_EQ(open.Pop().hex, sorted.Pop().hex) << spread.first;
     EXPECT_TRUE(open.Empty());
+  }
+}
+
+// Any budget may be pushed, however far it lies from the first: the stacks are placed without overflowing.
+TEST(OpenListTest, ActsAsASortedListAtTheEndsOfTheIntegers) {
+  constexpr int kLeast = INT_MIN;
+  constexpr int kMost = INT_MAX;
+  const std::vector<std::vector<int>> kPushes = {
+      {kMost, kLeast, kMost - 1, 0, kLeast + 1, kMost, kMost - 960},
+      {kLeast, kMost, kLeast, -1, kLeast + 63, kLeast + 64, kMost - 960},
+      {0, kMost, kLeast, 64, 63, -960, -961, kLeast},
+  };
+  for (const std::vector<int>& pushes : kPushes) {
+    OpenList open;
+    SortedList sorted;
+    for (int i = 0; i < std::ssize(pushes); ++i) {
+      ASSERT_EQ(open.WouldInsertBeyond(2, pushes[i]), sorted.PlaceFor(pushes[i]) > 2) << pushes[0] << " " << i;
+      open.Push({i, 0}, pushes[i]);
+      sorted.Push({i, 0}, pushes[i]);
+    }
+    while (!sorted.entries.empty()) {
+      const OpenHex taken = open.Pop();
+      ASSERT_EQ(taken.budget, sorted.entries.back().budget) << pushes[0];
+      ASSERT_EQ(taken.hex, sorted.Pop().hex) << pushes[0];
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -45,6 +46,22 @@ TEST_F(LocationListTest, LocationsWithinRangeAreThoseOfALookAtEveryOne) {
     const int steps = i % 3 == 0 ? draw(0, 3) : draw(0, 120);
     ASSERT_EQ(locations.Within(steps, centre), EveryLocationWithin(steps, centre))
         << centre.x << "," << centre.y << " within " << steps;
+  }
+}
+
+// The ranges that a search asks for are bounded by nothing but their type: any of them covers the same patches as
+// the square that it stands for.
+TEST_F(LocationListTest, RangesAtTheEndsOfTheIntegersCountAsTheSquaresTheyMean) {
+  for (const Hex hex : {Hex{1, 0}, Hex{kMapColumns - 1, kMapRows - 1}, Hex{150, 150}, Hex{1, kMapRows - 1}}) {
+    AddCity("Place", hex, kSideAxis);
+  }
+  gCities[AddCity("Beyond", {1, 5}, kSideAxis)].x = -1;
+  const LocationList locations;
+  for (const int steps : {INT_MAX, INT_MAX - 1, INT_MIN, INT_MIN + 1, -1}) {
+    for (const Hex centre : {Hex{0, 0}, Hex{kMapColumns - 1, kMapRows - 1}, Hex{-5, 200}}) {
+      EXPECT_EQ(locations.Within(steps, centre), EveryLocationWithin(steps, centre))
+          << centre.x << "," << centre.y << " within " << steps;
+    }
   }
 }
 
