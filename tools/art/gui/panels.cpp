@@ -14,20 +14,19 @@ Canvas PanelTile(double grain, int seed) {
   return tile;
 }
 
-// The frame is a hairline pair, a dark edge outside a muted brass rim, with brass corners over it. The game draws a
+// The frame is one muted brass hairline on its outermost pixels, with short brass corners over it. The game draws a
 // frame 10 pixels outside what it holds, but it also rings tight rectangles: the prompt's edit field, whose text
 // starts on the frame's left edge, and the bands of full screens, whose top edges lie a few pixels above a line of
-// text. So the frame takes no more than two pixels, and the corners stay short enough to clear the capitals and the
-// descenders of the edit field's text.
+// text. A single pixel leaves the first letter of the field beside the line rather than on it, and the corners stay
+// short enough to clear the capitals and the descenders of that text.
 void DrawPopupFrame() {
   constexpr double kLength = 128;
-  constexpr double kEdgeDepth = 2;
+  constexpr double kEdgeDepth = 1;
   constexpr double kCornerSize = 6;
   constexpr double kSize = kLength + 2 * kCornerSize;
   const Box whole = {0, 0, kSize, kSize};
   Canvas edges(kSize, kSize);
-  edges.Rect(whole.Inset(0.5)).Stroke(Faded(Paint("edge"), 0.85), 1, Ends::Square);
-  edges.Rect(whole.Inset(1.5)).Stroke(Faded(Mix(Paint("panel"), Paint("brass"), 0.42), 0.8), 1, Ends::Square);
+  edges.Rect(whole.Inset(0.5)).Stroke(Faded(Mix(Paint("panel"), Paint("brass"), 0.5), 0.85), 1, Ends::Square);
   Canvas corners(kSize, kSize);
   corners.Rect(whole.Inset(1)).Stroke(Paint("brass"), 2, Ends::Square);
 

@@ -24,7 +24,6 @@
 #include "ui/screens/game/weather_map.h"
 #include "ui/screens/navigation.h"
 #include "ui/widgets/controls.h"
-#include "ui/widgets/panel_frames.h"
 #include "ui/widgets/popup_frame.h"
 
 namespace qv {
@@ -140,6 +139,17 @@ void AddLegend(const Legend& legend) {
   }
 }
 
+// The title band reaches down across the road legend; the body, framed whole after it, hides that lower edge.
+void DrawWeatherFrames(const Rect& area) {
+  const int picture = FramePicture(kFrameWeather);
+  const Rect titleBand{area.left + 11, area.top + 11, area.right - 11, area.bottom - 52};
+  const Rect body{titleBand.left, area.top + 53, titleBand.right, area.bottom - 11};
+  const Rect legendColumn{area.left + 1000, body.top, body.right, body.bottom};
+  for (const Rect& frame : {titleBand, body, legendColumn}) {
+    DrawPopupFrameStyled(frame, 0, FrameShade::Normal, picture);
+  }
+}
+
 }  // namespace
 
 void BuildWeatherWindow(int window) {
@@ -162,8 +172,8 @@ void BuildWeatherWindow(int window) {
 }
 
 void DrawWeatherWindow(int window) {
-  PanelFrames(window, FramePicture(kFrameWeather)).Below(53).Part(1000, 53);
   const Rect area = GetWindowGeometry(window);
+  DrawWeatherFrames(area);
   if (!gTableShown) DrawWeatherMap({area.left, area.top}, gEstimateShown);
 }
 
