@@ -6,12 +6,18 @@
 #include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/tooltips.h"
+#include "engine/text/format.h"
 #include "engine/text/unicode.h"
 #include "game/air/directive.h"
 #include "game/combat/record/battle_record.h"
+#include "game/data/amphibious_orders.h"
+#include "game/data/city.h"
 #include "game/data/stat_counters.h"
+#include "game/data/toe.h"
 #include "game/rules/move/search_grid.h"
 #include "game/rules/move/undo.h"
+#include "game/rules/naval/ships.h"
+#include "game/rules/naval/task_forces.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/state/map_layers.h"
 #include "game/state/preferences.h"
@@ -464,6 +470,52 @@ TEST_F(MapWindow, TheShadedRangeIsThatOfTheSelectionWithoutAPointerMove) {
   RightClickHex(kEnemy);
   ASSERT_GT(gBattleCount, 2);
   expectRangeUpToDate();
+}
+
+// The whole order by mouse: the task force's target button, the pick of the beach with a right click, and the
+// assault button, which waits for the air phase and for the task force's preparation.
+TEST_F(MapWindow, ATaskForceIsSentToABeachFromItsOwnButtons) {
+  constexpr Hex kBeach{kEnemy.x, kHome.y};
+  AddResourceElements();
+  AddSea({kHome.x + 1, 140}, {kEnemy.x - 1, 160});
+  const CityId port = AddCity("Pillau", kHome, kSideAxis);
+  gCities[port].portValue = 1000;
+  gCities[port].portPoints = 500'000;
+  for (ShipKind kind : kShipKinds) ReturnShips(kind, kSideAxis, kSeaZoneBaltic, 50);
+  const UnitId division = AddStack(1)[0];
+  const UnitId taskForce = AddUnit("Task Force", AddToe("", kNationGermany, {}, kToeTypeNaval, kToeClassHq), kHome);
+  gUnits[taskForce].hq = kHqNavalTaskForce;
+  for (const UnitId id : {division, taskForce}) gUnits[id].curStrat = kFullStrategicMove;
+  RebuildHexStacks();
+  ClickHex(kHome);
+
+  Answer(true);
+  ASSERT_TRUE(ClickTooltip(kWindowMap, u"Set target for amphibious landing."));
+  EXPECT_THAT(asked, HasSubstr("Set New Amphibious Target?"));
+  RightClickHex(kBeach);
+  for (const UnitId id : {division, taskForce}) EXPECT_EQ((Hex{gUnits[id].atx, gUnits[id].aty}), kBeach);
+  EXPECT_TRUE(PanelShows(kWindowMap, Format(u"%d,%d", kBeach.x, kBeach.y)));
+
+  gUnits[taskForce].amphibPrep = gUnits[division].amphibPrep = 50;
+  gGame.airPhaseDone = false;
+  RefreshMap();
+  EXPECT_TRUE(PanelShows(kWindowMap, u"APrep"));
+  EXPECT_FALSE(PanelShows(kWindowMap, u"INVADE")) << "not before the air phase";
+  gGame.airPhaseDone = true;
+  gUnits[taskForce].amphibPrep = 49;
+  RefreshMap();
+  EXPECT_FALSE(PanelShows(kWindowMap, u"INVADE")) << "not with too little preparation";
+
+  gUnits[taskForce].amphibPrep = 50;
+  RefreshMap();
+  Answer(true);
+  Answer(true);  // the beach is the enemy's
+  ASSERT_TRUE(ClickText(kWindowMap, u"INVADE"));
+  EXPECT_EQ(gUnits[division].loaded, kLoadedSea);
+  EXPECT_NE(gUnits[taskForce].hex(), kHome);
+  EXPECT_EQ(gAmphibTargets[TaskForceNumber(taskForce)].beach(), kBeach);
+  RefreshMap();
+  EXPECT_TRUE(PanelShows(kWindowMap, u"AT SEA"));
 }
 
 }  // namespace
