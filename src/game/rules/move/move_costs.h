@@ -9,6 +9,7 @@
 namespace qv {
 
 class EnemyZones;
+class RememberedZones;
 struct HexRecords;
 struct hexUnitList_s;
 
@@ -50,6 +51,8 @@ bool IsOpeningTurnFreeMover(UnitId unit);
 // The whole cost of entering `to` from `from`, by default the unit's hex; kImpassableCost when it may not.
 int UnitMoveCostFrom(UnitId unit, Hex to, bool adjacentOnly, std::optional<Hex> from = {});
 int UnitMoveCostToHex(UnitId unit, Hex to, bool adjacentOnly);
+// The same for a neighbour, with the zones of control of the unit's enemy that a run of its searches has learnt.
+int UnitMoveCostFrom(UnitId unit, Hex to, Hex from, RememberedZones& zones);
 // The same for the supply pseudo-unit, in a flood that keeps the zones of that unit's enemy at hand.
 int SupplyMoveCost(Hex from, Hex to, EnemyZones& zones);
 int SupplyMoveCost(Hex from, Hex to, const HexRecords& source, const HexRecords& target, EnemyZones& zones);

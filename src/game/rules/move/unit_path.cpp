@@ -10,6 +10,7 @@
 
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
+#include "game/rules/hex/enemy_zones.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/move/best_first_search.h"
 #include "game/rules/move/move_costs.h"
@@ -63,6 +64,8 @@ bool IsArcticSeaStep(const Hexside& step) {
 // The prices of the steps of one unit, while a RememberedStepPrices lives. Each hex holds those of its six sides, and
 // counts only while it bears the generation of the prices. Prices begun while others live hold until they end; then
 // the others count again, apart from the hexes that the later ones took over.
+// A unit that stays put sees nothing change while its prices live, so the zones of control that pricing its steps
+// asks about are remembered as well.
 class StepPrices {
  public:
   void Begin(UnitId unit, Side side, std::optional<Hex> post) {
@@ -72,8 +75,12 @@ class StepPrices {
       lastGeneration_ = 1;
     }
     open_.push_back({unit, side, post, lastGeneration_});
+    StartZonesAgain();
   }
-  void End() { open_.pop_back(); }
+  void End() {
+    open_.pop_back();
+    StartZonesAgain();
+  }
 
   int Of(UnitId unit, const Hexside& step) {
     if (!Remembers(unit, step)) return UnitMoveCostFrom(unit, step.to, true, step.from);
@@ -82,7 +89,7 @@ class StepPrices {
     if (cell.generation != generation) cell = {.generation = generation, .known = 0};
     const auto bit = static_cast<std::uint8_t>(1u << step.direction);
     if ((cell.known & bit) == 0) {
-      cell.cost[static_cast<std::size_t>(step.direction)] = UnitMoveCostFrom(unit, step.to, true, step.from);
+      cell.cost[static_cast<std::size_t>(step.direction)] = Price(unit, step);
       cell.known |= bit;
     }
     return cell.cost[static_cast<std::size_t>(step.direction)];
@@ -105,6 +112,16 @@ class StepPrices {
            (asking.hex() == open_.back().post || gHexes.get(step.to).firstUnit < 1);
   }
 
+  // The zones learnt for other prices, or for these before others began, may no longer hold.
+  void StartZonesAgain() {
+    if (!open_.empty() && open_.back().post) zones_.StartAgain(open_.back().side);
+  }
+
+  int Price(UnitId unit, const Hexside& step) {
+    if (!open_.back().post) return UnitMoveCostFrom(unit, step.to, true, step.from);
+    return UnitMoveCostFrom(unit, step.to, step.from, zones_);
+  }
+
   struct Cell {
     std::uint32_t generation = 0;
     std::uint8_t known = 0;  // a bit for each direction priced
@@ -114,6 +131,7 @@ class StepPrices {
   std::vector<Cell> cells_;
   std::uint32_t lastGeneration_ = 0;
   std::vector<Prices> open_;  // the latest last
+  RememberedZones zones_;     // for the latest, when it stays put
 };
 
 StepPrices& RememberedPrices() {
