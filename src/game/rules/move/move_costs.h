@@ -58,6 +58,8 @@ int SupplyMoveCost(Hex from, Hex to, EnemyZones& zones);
 int SupplyMoveCost(Hex from, Hex to, const HexRecords& source, const HexRecords& target, EnemyZones& zones);
 // The reverse step: entering `to`, by default the unit's hex, from `from`.
 int UnitMoveCostInto(UnitId unit, Hex from, bool adjacentOnly, std::optional<Hex> to = {});
+// The same, with the zones of control of the unit's enemy that a run of its searches has learnt.
+int UnitMoveCostInto(UnitId unit, Hex from, Hex to, RememberedZones& zones);
 // The highest such cost among the selected of a list's first three units.
 int StackMoveCost(const hexUnitList_s& stack, Hex to, bool adjacentOnly, std::optional<Hex> from = {});
 int StackMoveCostInto(const hexUnitList_s& stack, Hex from, bool adjacentOnly, std::optional<Hex> to = {});

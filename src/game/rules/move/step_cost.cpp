@@ -422,6 +422,12 @@ int UnitMoveCostInto(UnitId unit, Hex from, bool adjacentOnly, std::optional<Hex
   return Step(from, to.value_or(gUnits[unit].hex()), gUnits[unit].player).Cost(unit, adjacentOnly, Pricing::Backward);
 }
 
+int UnitMoveCostInto(UnitId unit, Hex from, Hex to, RememberedZones& zones) {
+  Step step(from, to, gUnits[unit].player);
+  step.AskZones(zones);
+  return step.Cost(unit, false, Pricing::Backward);
+}
+
 int StackMoveCost(const hexUnitList_s& stack, Hex to, bool adjacentOnly, std::optional<Hex> from) {
   return HighestCost(stack, from, to, adjacentOnly, Pricing::Stack);
 }
