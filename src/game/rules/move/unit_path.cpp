@@ -157,23 +157,21 @@ class StepPrices {
   RememberedZones zones_;     // for the latest, when it stays put
 };
 
-StepPrices& RememberedPrices() {
-  static StepPrices prices;
-  return prices;
-}
+// Asked for at every step of every search, so made before any code runs rather than on first use.
+constinit StepPrices gRememberedPrices;
 
 int StepCost(const PathQuery& query, const Hexside& step) {
   if (KeepsToOwnGround(query.mode) && HexController(step.to) == OtherSide(query.side)) return kClosedStep;
   if (!gGame.mapLimits.Contains(step.to.x, step.to.y)) return kClosedStep;
   if (query.mode == kMovePathCostOnly && IsArcticSeaStep(step)) return 1;
-  const int cost = RememberedPrices().Of(query.unit, step);
+  const int cost = gRememberedPrices.Of(query.unit, step);
   return cost < kImpassableCost ? cost : kClosedStep;
 }
 
 // The richest neighbour from which the price of the step agrees with the budgets found.
 std::optional<Hex> PaidForerunner(Hex hex, UnitId unit) {
   return RichestNeighbour(
-      hex, [unit](const Hexside& step) { return BudgetSpentOn(step) >= RememberedPrices().BackwardOf(unit, step); });
+      hex, [unit](const Hexside& step) { return BudgetSpentOn(step) >= gRememberedPrices.BackwardOf(unit, step); });
 }
 
 // Failing such steps, follows the budgets alone.
@@ -238,14 +236,14 @@ int FindMovePath(UnitId unit, int budget, Hex from, Hex to, HexPath* path, int m
 }
 
 RememberedStepPrices::RememberedStepPrices(UnitId unit) {
-  RememberedPrices().Begin(unit, gUnits[unit].player, gUnits[unit].hex());
+  gRememberedPrices.Begin(unit, gUnits[unit].player, gUnits[unit].hex());
 }
 
 RememberedStepPrices::RememberedStepPrices(UnitId unit, Side side) {
-  RememberedPrices().Begin(unit, side, std::nullopt);
+  gRememberedPrices.Begin(unit, side, std::nullopt);
 }
 
-RememberedStepPrices::~RememberedStepPrices() { RememberedPrices().End(); }
+RememberedStepPrices::~RememberedStepPrices() { gRememberedPrices.End(); }
 
 void ClearPathCaches() {
   WaitForPendingFloods();
