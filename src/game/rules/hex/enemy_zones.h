@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "game/data/hex_map.h"
 #include "game/data/ids.h"
@@ -35,6 +36,24 @@ class EnemyZones {
 
   Side enemy_;
   std::unique_ptr<MapGrid<Cell>> cells_ = std::make_unique<MapGrid<Cell>>();
+};
+
+// HexInEnemyZoc of one side, for a run of searches during which nothing moves, changes or changes hands. Each hex is
+// looked into once; starting again forgets every answer at once.
+class RememberedZones {
+ public:
+  void StartAgain(Side side);
+  bool Cover(Hex hex);
+
+ private:
+  struct Cell {
+    std::uint32_t generation = 0;
+    bool covered = false;
+  };
+
+  Side side_ = 0;
+  std::uint32_t generation_ = 0;
+  std::vector<Cell> cells_;
 };
 
 // The zones of control of both sides at once, as an EnemyZones of each would answer them, for the same kind of pass.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstddef>
+
 #include "game/data/hex_unit_list.h"
 #include "game/data/sides.h"
 #include "game/rules/hex/enemy_zones.h"
@@ -68,6 +71,22 @@ bool EnemyZones::IsManned(Hex hex) {
     (*cells_)[hex].manned = HexHasSideCombatUnit(hex, enemy_) ? Answer::Yes : Answer::No;
   }
   return cells_->get(hex).manned == Answer::Yes;
+}
+
+void RememberedZones::StartAgain(Side side) {
+  side_ = side;
+  if (cells_.empty()) cells_.resize(MapGrid<int>::size());
+  if (++generation_ != 0) return;
+  // The counter has come round, so old answers could pass for new ones.
+  std::ranges::fill(cells_, Cell{});
+  generation_ = 1;
+}
+
+bool RememberedZones::Cover(Hex hex) {
+  if (!MapGrid<int>::contains(hex)) return HexInEnemyZoc(hex, side_);
+  Cell& cell = cells_[static_cast<std::size_t>(hex.x * kMapRows + hex.y)];
+  if (cell.generation != generation_) cell = {generation_, HexInEnemyZoc(hex, side_)};
+  return cell.covered;
 }
 
 ExertedZones::ExertedZones() {

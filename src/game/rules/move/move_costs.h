@@ -9,6 +9,7 @@
 namespace qv {
 
 class EnemyZones;
+class RememberedZones;
 struct HexRecords;
 struct hexUnitList_s;
 
@@ -50,11 +51,15 @@ bool IsOpeningTurnFreeMover(UnitId unit);
 // The whole cost of entering `to` from `from`, by default the unit's hex; kImpassableCost when it may not.
 int UnitMoveCostFrom(UnitId unit, Hex to, bool adjacentOnly, std::optional<Hex> from = {});
 int UnitMoveCostToHex(UnitId unit, Hex to, bool adjacentOnly);
+// The same for a neighbour, with the zones of control of the unit's enemy that a run of its searches has learnt.
+int UnitMoveCostFrom(UnitId unit, Hex to, Hex from, RememberedZones& zones);
 // The same for the supply pseudo-unit, in a flood that keeps the zones of that unit's enemy at hand.
 int SupplyMoveCost(Hex from, Hex to, EnemyZones& zones);
 int SupplyMoveCost(Hex from, Hex to, const HexRecords& source, const HexRecords& target, EnemyZones& zones);
 // The reverse step: entering `to`, by default the unit's hex, from `from`.
 int UnitMoveCostInto(UnitId unit, Hex from, bool adjacentOnly, std::optional<Hex> to = {});
+// The same, with the zones of control of the unit's enemy that a run of its searches has learnt.
+int UnitMoveCostInto(UnitId unit, Hex from, Hex to, RememberedZones& zones);
 // The highest such cost among the selected of a list's first three units.
 int StackMoveCost(const hexUnitList_s& stack, Hex to, bool adjacentOnly, std::optional<Hex> from = {});
 int StackMoveCostInto(const hexUnitList_s& stack, Hex from, bool adjacentOnly, std::optional<Hex> to = {});

@@ -226,6 +226,8 @@ class Step {
     leavesZoc_ = zones.Cover(from_);
     entersZoc_ = zones.Cover(to_);
   }
+  // Asks these, as it comes to need them, rather than each time anew.
+  void AskZones(RememberedZones& zones) { rememberedZones_ = &zones; }
 
   bool Is(Hex from, Hex to, Side side) const { return from == from_ && to == to_ && side == side_; }
 
@@ -263,7 +265,7 @@ class Step {
 
  private:
   bool InZoc(std::optional<bool>& known, Hex hex) const {
-    if (!known) known = HexInEnemyZoc(hex, side_);
+    if (!known) known = rememberedZones_ ? rememberedZones_->Cover(hex) : HexInEnemyZoc(hex, side_);
     return *known;
   }
   bool LeavesZoc() { return InZoc(leavesZoc_, from_); }
@@ -367,6 +369,7 @@ class Step {
   std::optional<bool> leavesZoc_;
   std::optional<bool> entersZoc_;
   std::optional<int> groundCondition_;
+  RememberedZones* rememberedZones_ = nullptr;
 };
 
 // An end of the step that is not given is each unit's own hex.
@@ -394,6 +397,12 @@ int UnitMoveCostFrom(UnitId unit, Hex to, bool adjacentOnly, std::optional<Hex> 
   return Step(from.value_or(gUnits[unit].hex()), to, gUnits[unit].player).Cost(unit, adjacentOnly, Pricing::Unit);
 }
 
+int UnitMoveCostFrom(UnitId unit, Hex to, Hex from, RememberedZones& zones) {
+  Step step(from, to, gUnits[unit].player);
+  step.AskZones(zones);
+  return step.Cost(unit, true, Pricing::Unit);
+}
+
 int UnitMoveCostToHex(UnitId unit, Hex to, bool adjacentOnly) { return UnitMoveCostFrom(unit, to, adjacentOnly); }
 
 // The flood of the supply trace asks this for most of the map, so it is worked out in one piece.
@@ -411,6 +420,12 @@ int UnitMoveCostToHex(UnitId unit, Hex to, bool adjacentOnly) { return UnitMoveC
 
 int UnitMoveCostInto(UnitId unit, Hex from, bool adjacentOnly, std::optional<Hex> to) {
   return Step(from, to.value_or(gUnits[unit].hex()), gUnits[unit].player).Cost(unit, adjacentOnly, Pricing::Backward);
+}
+
+int UnitMoveCostInto(UnitId unit, Hex from, Hex to, RememberedZones& zones) {
+  Step step(from, to, gUnits[unit].player);
+  step.AskZones(zones);
+  return step.Cost(unit, false, Pricing::Backward);
 }
 
 int StackMoveCost(const hexUnitList_s& stack, Hex to, bool adjacentOnly, std::optional<Hex> from) {

@@ -10,6 +10,7 @@
 
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
+#include "game/rules/hex/enemy_zones.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/move/best_first_search.h"
 #include "game/rules/move/move_costs.h"
@@ -63,29 +64,36 @@ bool IsArcticSeaStep(const Hexside& step) {
 // The prices of the steps of one unit, while a RememberedStepPrices lives. Each hex holds those of its six sides, and
 // counts only while it bears the generation of the prices. Prices begun while others live hold until they end; then
 // the others count again, apart from the hexes that the later ones took over.
+// A unit that stays put sees nothing change while its prices live, so the zones of control that pricing its steps
+// asks about are remembered as well, and so are the prices of its steps taken backwards, by which its ways are read.
+// Those are kept apart, so that asking for them takes over no hex from the prices begun before.
 class StepPrices {
  public:
   void Begin(UnitId unit, Side side, std::optional<Hex> post) {
     if (cells_.empty()) cells_.resize(MapGrid<int>::size());
     if (++lastGeneration_ == 0) {
       std::ranges::fill(cells_, Cell{});
+      std::ranges::fill(backwardCells_, Cell{});
       lastGeneration_ = 1;
     }
     open_.push_back({unit, side, post, lastGeneration_});
+    StartZonesAgain();
   }
-  void End() { open_.pop_back(); }
+  void End() {
+    open_.pop_back();
+    StartZonesAgain();
+  }
 
   int Of(UnitId unit, const Hexside& step) {
     if (!Remembers(unit, step)) return UnitMoveCostFrom(unit, step.to, true, step.from);
-    const std::uint32_t generation = open_.back().generation;
-    Cell& cell = cells_[static_cast<std::size_t>(step.from.x * kMapRows + step.from.y)];
-    if (cell.generation != generation) cell = {.generation = generation, .known = 0};
-    const auto bit = static_cast<std::uint8_t>(1u << step.direction);
-    if ((cell.known & bit) == 0) {
-      cell.cost[static_cast<std::size_t>(step.direction)] = UnitMoveCostFrom(unit, step.to, true, step.from);
-      cell.known |= bit;
-    }
-    return cell.cost[static_cast<std::size_t>(step.direction)];
+    return Remembered(cells_, step, [&] { return Price(unit, step); });
+  }
+
+  // What UnitMoveCostInto asks for the step into `step.to`.
+  int BackwardOf(UnitId unit, const Hexside& step) {
+    if (!StaysPut(unit) || !MapGrid<int>::contains(step.from)) return UnitMoveCostInto(unit, step.from, false, step.to);
+    if (backwardCells_.empty()) backwardCells_.resize(MapGrid<int>::size());
+    return Remembered(backwardCells_, step, [&] { return UnitMoveCostInto(unit, step.from, step.to, zones_); });
   }
 
  private:
@@ -105,35 +113,65 @@ class StepPrices {
            (asking.hex() == open_.back().post || gHexes.get(step.to).firstUnit < 1);
   }
 
+  // The latest prices are those of this unit, which stands where they began.
+  bool StaysPut(UnitId unit) const {
+    if (open_.empty() || unit != open_.back().unit || !open_.back().post) return false;
+    const unit_s& asking = gUnits[unit];
+    return asking.player == open_.back().side && asking.hex() == open_.back().post;
+  }
+
+  // The zones learnt for other prices, or for these before others began, may no longer hold.
+  void StartZonesAgain() {
+    if (!open_.empty() && open_.back().post) zones_.StartAgain(open_.back().side);
+  }
+
+  int Price(UnitId unit, const Hexside& step) {
+    if (!StaysPut(unit)) return UnitMoveCostFrom(unit, step.to, true, step.from);
+    return UnitMoveCostFrom(unit, step.to, step.from, zones_);
+  }
+
   struct Cell {
     std::uint32_t generation = 0;
     std::uint8_t known = 0;  // a bit for each direction priced
     std::array<int, kDirectionCount> cost{};
   };
 
+  // The price in the step's cell, worked out by `price()` when the cell does not hold it yet.
+  template <class Pricing>
+  int Remembered(std::vector<Cell>& cells, const Hexside& step, Pricing price) {
+    const std::uint32_t generation = open_.back().generation;
+    Cell& cell = cells[static_cast<std::size_t>(step.from.x * kMapRows + step.from.y)];
+    if (cell.generation != generation) cell = {.generation = generation, .known = 0};
+    const auto bit = static_cast<std::uint8_t>(1u << step.direction);
+    if ((cell.known & bit) == 0) {
+      cell.cost[static_cast<std::size_t>(step.direction)] = price();
+      cell.known |= bit;
+    }
+    return cell.cost[static_cast<std::size_t>(step.direction)];
+  }
+
   std::vector<Cell> cells_;
+  std::vector<Cell> backwardCells_;  // for BackwardOf
   std::uint32_t lastGeneration_ = 0;
   std::vector<Prices> open_;  // the latest last
+  RememberedZones zones_;     // for the latest, when it stays put
 };
 
-StepPrices& RememberedPrices() {
-  static StepPrices prices;
-  return prices;
-}
+// Asked for at every step of every search, so made before any code runs rather than on first use.
+constinit StepPrices gRememberedPrices;
 
 int StepCost(const PathQuery& query, const Hexside& step) {
   if (KeepsToOwnGround(query.mode) && HexController(step.to) == OtherSide(query.side)) return kClosedStep;
   if (!gGame.mapLimits.Contains(step.to.x, step.to.y)) return kClosedStep;
   if (query.mode == kMovePathCostOnly && IsArcticSeaStep(step)) return 1;
-  const int cost = RememberedPrices().Of(query.unit, step);
+  const int cost = gRememberedPrices.Of(query.unit, step);
   return cost < kImpassableCost ? cost : kClosedStep;
 }
 
 // The richest neighbour from which the price of the step agrees with the budgets found.
 std::optional<Hex> PaidForerunner(Hex hex, UnitId unit) {
-  return RichestNeighbour(hex, [unit](const Hexside& step) {
-    return BudgetSpentOn(step) >= UnitMoveCostInto(unit, step.from, false, step.to);
-  });
+  return RichestNeighbour(
+      hex, [unit](const Hexside& step) { return BudgetSpentOn(step) >= gRememberedPrices.BackwardOf(unit, step); });
 }
 
 // Failing such steps, follows the budgets alone.
@@ -198,14 +236,14 @@ int FindMovePath(UnitId unit, int budget, Hex from, Hex to, HexPath* path, int m
 }
 
 RememberedStepPrices::RememberedStepPrices(UnitId unit) {
-  RememberedPrices().Begin(unit, gUnits[unit].player, gUnits[unit].hex());
+  gRememberedPrices.Begin(unit, gUnits[unit].player, gUnits[unit].hex());
 }
 
 RememberedStepPrices::RememberedStepPrices(UnitId unit, Side side) {
-  RememberedPrices().Begin(unit, side, std::nullopt);
+  gRememberedPrices.Begin(unit, side, std::nullopt);
 }
 
-RememberedStepPrices::~RememberedStepPrices() { RememberedPrices().End(); }
+RememberedStepPrices::~RememberedStepPrices() { gRememberedPrices.End(); }
 
 void ClearPathCaches() {
   WaitForPendingFloods();

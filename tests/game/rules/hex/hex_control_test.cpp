@@ -2,6 +2,7 @@
 
 #include "engine/random.h"
 #include "game/rules/hex/enemy_contact.h"
+#include "game/rules/hex/enemy_zones.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/move/undo.h"
 #include "game/rules/supply/supply_trace.h"
@@ -98,6 +99,34 @@ TEST_F(HexControlTest, ZocNeedsAFightingUnitAndAnOpenHexside) {
   EXPECT_TRUE(HexInEnemyZoc({59, 60}, kSideAxis));
   gUnits[enemy].routed = 1;
   EXPECT_FALSE(HexInEnemyZoc({59, 60}, kSideAxis));
+}
+
+// Each answer is worked out once, and starting again forgets them all, for the side asked about from then on.
+TEST_F(HexControlTest, RememberedZonesAnswerAsTheMapDidWhenTheyStarted) {
+  const UnitId enemy = AddDivision(kSideSoviet, {60, 60});
+  AddDivision(kSideAxis, {58, 62});
+  AddImpassableRiver({60, 60}, kNorthWest);
+  const auto expectSameAsMap = [](RememberedZones& zones, Side side) {
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int x = 55; x <= 64; ++x) {
+        for (int y = 56; y <= 66; ++y) {
+          ASSERT_EQ(zones.Cover({x, y}), HexInEnemyZoc({x, y}, side)) << x << "," << y << " for side " << side;
+        }
+      }
+    }
+  };
+  RememberedZones zones;
+  zones.StartAgain(kSideAxis);
+  expectSameAsMap(zones, kSideAxis);
+  zones.StartAgain(kSideSoviet);
+  expectSameAsMap(zones, kSideSoviet);
+
+  zones.StartAgain(kSideAxis);
+  ASSERT_TRUE(zones.Cover({59, 60}));
+  gUnits[enemy].routed = 1;
+  EXPECT_TRUE(zones.Cover({59, 60}));
+  zones.StartAgain(kSideAxis);
+  expectSameAsMap(zones, kSideAxis);
 }
 
 TEST_F(HexControlTest, ContactSpotsDefenders) {
