@@ -28,7 +28,8 @@ inline int gSaveProductMarker = 0;
 
 // Writes the blocks, trying twice. The old file stays whole until the new one is on disk and has been read back.
 bool SaveGameFile(std::string_view path, SaveBlockList blocks = kFullSaveBlocks);
-// The container as it is before compression; empty when a listed block does not exist.
+// The container as it is before compression; empty when a listed block does not exist or writes other than the
+// size that it announced.
 std::vector<std::uint8_t> WriteGameContainer(SaveBlockList blocks = kFullSaveBlocks);
 
 // Reads those of the listed blocks that the file has, converting old layouts, and runs their fix-ups. None when the

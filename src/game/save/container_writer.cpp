@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "game/data/save_version.h"
 #include "game/log/messages.h"
@@ -18,12 +19,16 @@ namespace {
 
 constexpr int kAttempts = 2;
 
-// The header states every size, so all blocks are put into their stored form before any is written.
+// The header states every size, so each block announces its size (GetSaveBlockSize) before any is written, and all
+// are put into their stored form first. A block whose data differ from what it announced fails the write.
 class SaveFileWriter {
  public:
   explicit SaveFileWriter(SaveBlockList blocks) : blocks_(blocks) {
     gSaveVersion = kSaveVersion;
-    for (const int block : blocks) data_.emplace_back(block);
+    for (const int block : blocks) {
+      sizes_.push_back(static_cast<int>(GetSaveBlockSize(block)));
+      data_.emplace_back(block);
+    }
   }
 
   // What could not be read back is not written.
@@ -31,34 +36,39 @@ class SaveFileWriter {
     std::size_t total = 0;
     for (int position = 0; position < Count(); ++position) {
       if (!SaveBlockForm(blocks_[position]).Exists() || data_[position].Bytes().size() > kLargestBlock) return false;
-      total += sizeof(SaveBlockHeader) + DataSize(position);
+      total += sizeof(SaveBlockHeader) + data_[position].Bytes().size();
     }
     return Count() > 0 && Count() <= kMaxSaveBlocks && total <= kLargestContainer;
   }
 
-  // Hands the container to `put`, from front to back.
+  // Hands the container to `put`, from front to back; false, after the block, when a block's data are not of the
+  // size that it announced.
   template <class Put>
-  void WriteSaveBlocks(Put put) const {
+  bool WriteSaveBlocks(Put put) const {
     ResetSaveProgress(kPhaseSaving);
     for (int position = 0; position < Count(); ++position) {
-      QueueSaveBlockProgress(position, {BlockStatus::ToWrite, blocks_[position], DataSize(position)});
+      QueueSaveBlockProgress(position, {BlockStatus::ToWrite, blocks_[position], sizes_[position]});
     }
     SaveFileHeader fileHeader = FileHeader();
     put(BytesOf(fileHeader));
     for (int position = 0; position < Count(); ++position) {
       SetSaveBlockProgress(position, BlockStatus::Writing);
       const int block = blocks_[position];
-      SaveBlockHeader header{
-          .number = block, .size = DataSize(position), .recordSize = SaveBlockForm(block).recordSize};
+      SaveBlockHeader header{.number = block, .size = sizes_[position], .recordSize = SaveBlockForm(block).recordSize};
       put(BytesOf(header));
-      put(data_[position].Bytes());
+      const std::span<const std::uint8_t> data = data_[position].Bytes();
+      put(data);
+      if (std::cmp_not_equal(data.size(), sizes_[position])) {
+        SetSaveBlockProgress(position, BlockStatus::Failed);
+        return false;
+      }
       SetSaveBlockProgress(position, BlockStatus::Written);
     }
+    return true;
   }
 
  private:
   int Count() const { return static_cast<int>(blocks_.size()); }
-  int DataSize(int position) const { return static_cast<int>(data_[position].Bytes().size()); }
 
   SaveFileHeader FileHeader() const {
     SaveFileHeader header;
@@ -68,21 +78,20 @@ class SaveFileWriter {
     header.blockCount = Count();
     header.total = sizeof header.total;
     for (int position = 0; position < Count(); ++position) {
-      header.sizes[position] = DataSize(position) + static_cast<int>(sizeof(SaveBlockHeader));
+      header.sizes[position] = sizes_[position] + static_cast<int>(sizeof(SaveBlockHeader));
       header.total += header.sizes[position];
     }
     return header;
   }
 
   SaveBlockList blocks_;
+  std::vector<int> sizes_;
   std::vector<SaveBlockData> data_;
 };
 
-std::optional<platform::Bytes> CompressedContainer(SaveBlockList blocks) {
-  const SaveFileWriter writer(blocks);
-  if (!writer.IsWritable()) return std::nullopt;
+std::optional<platform::Bytes> CompressedContainer(const SaveFileWriter& writer) {
   GzipWriter gzip;
-  writer.WriteSaveBlocks([&](std::span<const std::uint8_t> bytes) { gzip.Write(bytes); });
+  if (!writer.WriteSaveBlocks([&](std::span<const std::uint8_t> bytes) { gzip.Write(bytes); })) return std::nullopt;
   return std::move(gzip).Finish();
 }
 
@@ -113,8 +122,12 @@ bool SaveGameFile(std::string_view path, SaveBlockList blocks) {
   if (isFullSave) BeginSaveProgress();
 
   bool saved = false;
-  if (const std::optional<platform::Bytes> compressed = CompressedContainer(blocks)) {
-    for (int attempt = 0; attempt < kAttempts && !saved; ++attempt) saved = StoreVerified(path, *compressed);
+  // Each attempt starts from scratch, the blocks written anew.
+  for (int attempt = 0; attempt < kAttempts && !saved; ++attempt) {
+    const SaveFileWriter writer(blocks);
+    if (!writer.IsWritable()) break;
+    const std::optional<platform::Bytes> compressed = CompressedContainer(writer);
+    saved = compressed && StoreVerified(path, *compressed);
   }
 
   DeleteTempSaveFiles();
@@ -125,9 +138,10 @@ bool SaveGameFile(std::string_view path, SaveBlockList blocks) {
 std::vector<std::uint8_t> WriteGameContainer(SaveBlockList blocks) {
   const SaveFileWriter writer(blocks);
   std::vector<std::uint8_t> container;
-  if (writer.IsWritable()) {
-    writer.WriteSaveBlocks(
-        [&](std::span<const std::uint8_t> bytes) { container.insert(container.end(), bytes.begin(), bytes.end()); });
+  if (writer.IsWritable() && !writer.WriteSaveBlocks([&](std::span<const std::uint8_t> bytes) {
+        container.insert(container.end(), bytes.begin(), bytes.end());
+      })) {
+    container.clear();
   }
   return container;
 }

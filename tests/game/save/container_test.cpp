@@ -134,6 +134,16 @@ TEST_F(SaveContainer, BlocksHaveTheirStoredSizes) {
   EXPECT_EQ(IntAt(TestBlock(kBlockServerMessages).data, 4), 43);
 }
 
+// The header is written before the blocks, from the sizes that they announce: each must be what it then writes.
+TEST_F(SaveContainer, EveryBlockAnnouncesTheSizeThatItWrites) {
+  FillGame();
+  for (const int block : kFullSaveBlocks) {
+    EXPECT_EQ(GetSaveBlockSize(block), SaveBlockData(block).Bytes().size()) << block;
+  }
+  EXPECT_EQ(GetSaveBlockSize(kBlockShips), 0u);
+  EXPECT_EQ(GetSaveBlockSize(199), 0u);
+}
+
 TEST_F(SaveContainer, FileIsTheHeaderAndBlocksInGzipUnderRc4) {
   const ScopedValue editor(gEditorActive, true);
   const ScopedValue signing(gSignDataFiles, true);

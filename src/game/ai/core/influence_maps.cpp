@@ -229,8 +229,9 @@ void FillOppositeLayerWithStrength(Side which) {
   }
 }
 
-// Spreads one unit over grids that hold nothing but what the last spread wrote.
-void SpreadOnCleanGrids(UnitId id, int factor, const ExertedZones& zones) {
+// Adds one unit's influence to its owner's layer; `factor` multiplies the amounts. The grids must hold nothing but
+// what the last spread wrote, and `zones` must be those of the units where they stand.
+void SpreadUnitInfluence(UnitId id, int factor, const ExertedZones& zones) {
   ForgetLastSpread();
   const unit_s& unit = gUnits[id];
   const Thresholds thresholds = ThresholdsOf(unit);
@@ -257,19 +258,13 @@ void SpreadOnCleanGrids(UnitId id, int factor, const ExertedZones& zones) {
 
 }  // namespace
 
-void SpreadUnitInfluence(UnitId id, int factor) {
-  ForgetAllSpreads();
-  const ExertedZones zones;
-  SpreadOnCleanGrids(id, factor, zones);
-}
-
 void BuildInfluenceMaps(Side side, int front, Side which) {
   gAIInfluence.clear();
   const int factor = gAIInfluenceMode > 9 ? 1 : std::min(gAIPosture / 3 + 1, 4);
   ForgetAllSpreads();
   // No unit moves while the maps are built, so the zones of control are worked out once.
   const ExertedZones zones;
-  for (UnitId id : SpreadingOrder(side, front, which)) SpreadOnCleanGrids(id, factor, zones);
+  for (UnitId id : SpreadingOrder(side, front, which)) SpreadUnitInfluence(id, factor, zones);
   if (which == kSideAxis || which == kSideSoviet) FillOppositeLayerWithStrength(which);
 }
 

@@ -13,8 +13,6 @@ inline constexpr Side kBothSides = 0;
 // HQ. When only one side spreads, the other's layer holds, wherever that side reaches, the real strength around the
 // hex (HexAreaStrength x 100).
 void BuildInfluenceMaps(Side side, int front, Side which);
-// Adds one unit's influence to its owner's layer; `factor` multiplies the amounts.
-void SpreadUnitInfluence(UnitId unit, int factor);
 // Values every unit afresh and then rebuilds the maps.
 void RefreshAIStrengthAndInfluence(Side side, int front, Side which);
 

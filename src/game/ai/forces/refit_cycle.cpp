@@ -8,6 +8,7 @@
 #include "game/ai/core/unit_questions.h"
 #include "game/ai/forces/unit_refit.h"
 #include "game/ai/forces/weak_units.h"
+#include "game/ai/operations/hex_searches.h"
 #include "game/ai/unit_values.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/combat/record/losses.h"
@@ -255,6 +256,8 @@ void RunSovietRefitCycle() {
   MergeWeakSupportUnits();
   const UnitId stavka = FindUnitByName("STAVKA", false);
   SendWornSupportToReserve(side);
+  // The cycle looks for the most threatened city, but nothing in it acts on the answer: it changes nothing.
+  PickThreatenedCity(side);
   WithdrawDepletedUnits(side, stavka);
   LineRefit(side).Run();
 }

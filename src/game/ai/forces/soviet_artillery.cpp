@@ -1,5 +1,7 @@
 #include "game/ai/forces/soviet_artillery.h"
 
+#include <string_view>
+
 #include "engine/random.h"
 #include "game/ai/core/hex_holding.h"
 #include "game/ai/core/turn_state.h"
@@ -74,14 +76,16 @@ struct UnitKind {
   }
 };
 
-int CountOfHq(int hq, const UnitKind& kind) {
+// The units attached to the HQ that are of the kind.
+int CountUnitsOfHqWithName(int hq, const UnitKind& kind) {
   if (hq <= 0) return 0;
   int count = 0;
   for (const UnitId id : UnitsUnder(hq)) count += kind.Matches(id) ? 1 : 0;
   return count;
 }
 
-void AbsorbSibling(UnitId unit, const UnitKind& kind) {
+// Merges into the unit the last other unit of its HQ of the kind, unless that one is frozen or an HQ.
+void AbsorbSiblingUnitByName(UnitId unit, const UnitKind& kind) {
   UnitId last = 0;
   for (const UnitId id : UnitsUnder(gUnits[unit].hhq)) {
     if (id != unit && kind.Matches(id)) last = id;
@@ -94,13 +98,13 @@ void AbsorbSibling(UnitId unit, const UnitKind& kind) {
 bool CanPairUp(UnitId id, const UnitKind& kind) {
   const unit_s& unit = gUnits[id];
   return unit.player == kSideSoviet && unit.type > 0 && unit.inSupply != 0 && From(1942, 1, 1) &&
-         IsUnitNotEncircled(id) && kind.Matches(id) && CountOfHq(unit.hhq, kind) > 1;
+         IsUnitNotEncircled(id) && kind.Matches(id) && CountUnitsOfHqWithName(unit.hhq, kind) > 1;
 }
 
 // Two units of a kind under one HQ become one of the next size up. True when the pair was merged.
 bool PairUp(UnitId id, const UnitKind& kind, std::string_view into) {
   if (!CanPairUp(id, kind) || !ConvertUnitToToeByName(id, into, false)) return false;
-  AbsorbSibling(id, kind);
+  AbsorbSiblingUnitByName(id, kind);
   AssignNextUnitNumber(id);
   return true;
 }
@@ -238,9 +242,5 @@ void BuildSovietSkiBattalions() {
     FillUnitFromToe(unit, false);
   }
 }
-
-void AbsorbSiblingUnitByName(UnitId unit, std::string_view text) { AbsorbSibling(unit, {text}); }
-
-int CountUnitsOfHqWithName(int hq, std::string_view text) { return CountOfHq(hq, {text}); }
 
 }  // namespace qv

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/hex.h"
 #include "game/data/ids.h"
 
@@ -15,9 +13,5 @@ void BuildSovietSupportArtillery();
 void BuildSovietSkiBattalions();
 // Raises the artillery formation that the date and the dice give on the hex, under STAVKA and refitted.
 void CreateSovietArtilleryFormation(Hex hex);
-// Merges into the unit the last other unit of its HQ whose name contains the text, unless that one is frozen or an HQ.
-void AbsorbSiblingUnitByName(UnitId unit, std::string_view text);
-// The units attached to the HQ whose full name contains the text.
-int CountUnitsOfHqWithName(int hq, std::string_view text);
 
 }  // namespace qv

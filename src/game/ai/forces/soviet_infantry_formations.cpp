@@ -63,20 +63,9 @@ int HexCount(UnitId id, std::string_view name) { return CountUnitsAtHexNamed(Get
 // The line tests of this pass, which also want a unit that is whole.
 bool IsFitForReform(UnitId id) { return gUnits[id].subTo < 1 && IsSovietUnitFitForReform(id); }
 
-// The first unit other than `unit` on its hex whose name contains the text and that has the same Guards status.
-UnitId FindHexPartner(UnitId unit, std::string_view name) {
-  hexUnitList_s units;
-  ListUnitsInHex(GetUnitHex(unit), SideFilter::All, &units);
-  for (int i = 0; i < units.Size(); ++i) {
-    const UnitId other = units.ids[i];
-    if (other != unit && Named(other, name) && gUnits[other].guards == gUnits[unit].guards) return other;
-  }
-  return 0;
-}
-
 // Two worn units of a name in one hex become one, in the stronger one when that is whole.
 void PairMerge(UnitId unit, std::string_view name) {
-  const UnitId partner = FindHexPartner(unit, name);
+  const UnitId partner = FindUnitInHexByName(unit, name, true);
   if (partner <= 0) return;
   const bool worn = !IsUnitAtFullStrength(unit) || !IsUnitAtFullStrength(partner);
   if (!worn && (UnitToePercent(unit) >= 50 || UnitToePercent(partner) >= 50)) return;
@@ -89,7 +78,7 @@ void PairMerge(UnitId unit, std::string_view name) {
 
 // The unit joins the first formation of the name in its hex with the same Guards status.
 void JoinHexFormation(UnitId unit, std::string_view name) {
-  if (const UnitId formation = FindHexPartner(unit, name); formation > 0) MergeUnits(formation, unit);
+  if (const UnitId formation = FindUnitInHexByName(unit, name, true); formation > 0) MergeUnits(formation, unit);
 }
 
 void AbsorbAllInHex(UnitId unit, std::initializer_list<std::string_view> names) {

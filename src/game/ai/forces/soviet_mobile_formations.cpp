@@ -213,15 +213,6 @@ bool Absorb(UnitId into, UnitId from, int& merged, int most) {
   return ++merged >= most;
 }
 
-UnitId FirstOtherInHexNamed(UnitId unit, std::string_view text) {
-  hexUnitList_s units;
-  ListUnitsInHex(GetUnitHex(unit), SideFilter::All, &units);
-  for (int i = 0; i < units.Size(); ++i) {
-    if (units.ids[i] != unit && UnitNameContains(units.ids[i], text)) return units.ids[i];
-  }
-  return 0;
-}
-
 }  // namespace
 
 void BuildSovietMobileFormations() {
@@ -247,7 +238,7 @@ void AbsorbUnitsByName(UnitId unit, std::string_view text, int most) {
     return;
   }
   // A frozen unit ends the hex's share; the support units are still called in.
-  for (UnitId next = FirstOtherInHexNamed(unit, text); next > 0; next = FirstOtherInHexNamed(unit, text)) {
+  for (UnitId next = FindUnitInHexByName(unit, text, false); next > 0; next = FindUnitInHexByName(unit, text, false)) {
     if (gUnits[next].frozen != 0) break;
     if (Absorb(unit, next, merged, most)) return;
   }

@@ -164,12 +164,6 @@ std::optional<Hex> RichestTowardStart(Hex hex, Hex start) {
   return choice;
 }
 
-// The kinds of unit that one reach search counts.
-struct ReachKinds {
-  bool onFoot = false;
-  bool motorized = false;
-};
-
 bool FitsReachKinds(UnitId id, ReachKinds kinds) {
   const unit_s& unit = gUnits[id];
   if (kinds.motorized && unit.motorized > 0) return true;
@@ -262,11 +256,9 @@ int TraceFrontLinePath(Hex start, Hex goal, HexPath* path) {
   return DeliverPath(std::move(route), path);
 }
 
-namespace {
-
 // The search does not depend on the kinds, and a unit is counted once whichever kind it fits, so one search over
 // several kinds sums what a search for each would.
-int SumReachableStrength(Hex hex, ReachKinds kinds) {
+int SumReachableStrengthAtHex(Hex hex, ReachKinds kinds) {
   const Side side = gGame.side;
   int sum = 0;
   ClearReach(kinds);
@@ -291,14 +283,8 @@ int SumReachableStrength(Hex hex, ReachKinds kinds) {
   return sum;
 }
 
-}  // namespace
-
-int SumReachableStrengthAtHex(Hex hex, ReachKind kind) {
-  return SumReachableStrength(hex, {.onFoot = kind == ReachKind::OnFoot, .motorized = kind == ReachKind::Motorized});
-}
-
 int SumReachableAttackStrengthAtHex(Hex hex) {
-  return SumReachableStrength(hex, {.onFoot = true, .motorized = gAIMotorizedAllowance >= 0});
+  return SumReachableStrengthAtHex(hex, {.onFoot = true, .motorized = gAIMotorizedAllowance >= 0});
 }
 
 }  // namespace qv

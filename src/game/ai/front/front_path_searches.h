@@ -13,11 +13,15 @@ int TraceFrontLinePath(Hex start, Hex goal, HexPath* path);
 
 // What TraceFrontLinePath answers when its open list would grow beyond 16,000 hexes.
 inline constexpr int kFrontTraceOverrun = -3;
-enum class ReachKind { OnFoot = 0, Motorized = 1 };
-// The summed attack strength of the side to move's combat units of the kind (on foot with the cavalry, or motorized)
-// that can reach the hex with their move points, of the current front when one is set. Each unit counted is marked
-// in gAIReachMark and not counted again until the marks are cleared.
-int SumReachableStrengthAtHex(Hex hex, ReachKind kind);
-// The same for the units on foot and, while the motorized allowance is not negative, the motorized ones, in one search.
+// The kinds of unit that one reach search counts: those on foot with the cavalry, and the motorized ones.
+struct ReachKinds {
+  bool onFoot = false;
+  bool motorized = false;
+};
+// The summed attack strength of the side to move's combat units of the kinds that can reach the hex with their move
+// points, of the current front when one is set, found in one search. Each unit counted is marked in gAIReachMark and
+// not counted again until the marks are cleared.
+int SumReachableStrengthAtHex(Hex hex, ReachKinds kinds);
+// The same for the units on foot and, while the motorized allowance is not negative, the motorized ones.
 int SumReachableAttackStrengthAtHex(Hex hex);
 }  // namespace qv

@@ -441,7 +441,7 @@ int FindFrontPointNear(Hex hex, UnitId hq) {
   });
 }
 
-FrontPointFinder::FrontPointFinder() {
+FrontPointHexes::FrontPointHexes() {
   for (int x = 0; x < kMapColumns; ++x) {
     for (int y = 0; y < kMapRows; ++y) {
       if (const int point = PointOnHex({x, y}); IsPoint(point)) hexes_.push_back({{x, y}, point});
@@ -453,13 +453,13 @@ FrontPointFinder::FrontPointFinder() {
 // takes the first hex, column by column, whose point's HQ is fewer than the ring plus 6 hexes from the unit. So a hex
 // counts from the ring whose box first holds it, or from the one that its HQ's distance asks for if that is later;
 // the answer is the earliest such hex of the smallest such ring.
-int FrontPointFinder::ForUnit(UnitId id) const {
+int FindFrontPointForUnit(UnitId id, const FrontPointHexes& points) {
   constexpr int kLastRing = 99;
   const unit_s& unit = gUnits[id];
   const UnitId frontHq = unit.front > 0 ? gGame.frontHq.get(unit.player).get(unit.front) : 0;
   int best = -1;
   int bestRing = kLastRing + 1;
-  for (const PointHex& at : hexes_) {
+  for (const FrontPointHexes::PointHex& at : points.Hexes()) {
     if (HexController(at.hex) != unit.player) continue;
     const FrontPoint& entry = LinePoint(at.point);
     const UnitId hq = entry.hqs[1] > 0 ? entry.hqs[1] : entry.hqs[0];
@@ -473,8 +473,6 @@ int FrontPointFinder::ForUnit(UnitId id) const {
   }
   return best;
 }
-
-int FindFrontPointForUnit(UnitId id) { return FrontPointFinder().ForUnit(id); }
 
 int FindFrontPointByInfluence(Hex hex, UnitId hq, int threshold, int radius) {
   if (hex.x < kEdgeOfSearch || hex.y < kEdgeOfSearch) return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/hex.h"
@@ -39,21 +40,22 @@ int NearestFrontTargetHex(int point);
 // The nearest point of the line to the hex that the side holds next to the enemy, of the HQ's when that is set; 0
 // for a hex near the map's edge (x or y below 50), -1 when none.
 int FindFrontPointNear(Hex hex, UnitId hq);
-// The nearest point whose HQ is near the unit and of its nation (and of its front's HQ); -1 when none.
-int FindFrontPointForUnit(UnitId unit);
-// The same for many units, reading the point grid once: it must not change while the finder is in use.
-class FrontPointFinder {
+// The hexes of the line's points, read from the point grid once, so that many units can be asked about: the grid
+// must not change while they are in use.
+class FrontPointHexes {
  public:
-  FrontPointFinder();
-  int ForUnit(UnitId unit) const;
-
- private:
   struct PointHex {
     Hex hex;
     int point;
   };
+  FrontPointHexes();
+  std::span<const PointHex> Hexes() const { return hexes_; }
+
+ private:
   std::vector<PointHex> hexes_;
 };
+// The nearest point whose HQ is near the unit and of its nation (and of its front's HQ); -1 when none.
+int FindFrontPointForUnit(UnitId unit, const FrontPointHexes& points);
 // Aims the front at the first city of its objectives beyond the last one it holds.
 void SetFrontObjectiveTarget(int front);
 // Aims the front at the point of its run from which an attack would go best.

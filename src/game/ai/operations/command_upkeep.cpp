@@ -56,11 +56,11 @@ void ApplyHistoricalAxisCommand() {
         HQChainTable1943, HQChainTable1944A, HQChainTable1944B, HQChainTable1945, Set1942PanzerArmyObjectives}) {
     table();
   }
-  const FrontPointFinder points;
+  const FrontPointHexes points;
   for (UnitId id : UnitIds()) {
     const unit_s& unit = gUnits[id];
     if (!IsUnitOnMap(id) || unit.hq != kHqCorps || unit.player != kSideAxis || IsArmyHq(unit.hhq)) continue;
-    if (const int point = points.ForUnit(id); point > 0) SetUnitHq(id, gFrontPoints[point].hqs[0]);
+    if (const int point = FindFrontPointForUnit(id, points); point > 0) SetUnitHq(id, gFrontPoints[point].hqs[0]);
   }
 }
 

@@ -87,6 +87,9 @@ Vector<int> CountSlotsInUse() {
   return slots;
 }
 
+// The slots that hold the element, out of the counts of all elements made by CountSlotsInUse.
+int CountSideSlotsOfElementType(ElementId element, const Vector<int>& slotsInUse) { return slotsInUse.get(element); }
+
 std::vector<ElementId> ElementsOfClass(int elementClass, NationId nation) {
   std::vector<ElementId> elements;
   for (ElementId id : ElementIds()) {
@@ -138,7 +141,9 @@ bool IsShortOfVehicles(const oblist_s& toe) {
   for (int line = 0; line < kElementSlots; ++line) {
     const ElementId element = toe.sqd[line];
     if (element < 1 || gGroundElements[element].armor == 0 || toe.sqdNum[line] <= kTokenVehicles) continue;
-    if (VehiclesAvailable(element, toe.nat) < std::int64_t{slotsInUse[element]} * toe.sqdNum[line]) return true;
+    if (VehiclesAvailable(element, toe.nat) <
+        std::int64_t{CountSideSlotsOfElementType(element, slotsInUse)} * toe.sqdNum[line])
+      return true;
   }
   return false;
 }
@@ -151,7 +156,8 @@ ElementId ChooseModel(ElementId id) {
   ElementId best = 0;
   int mostPerSlot = 0;
   for (ElementId model : ElementsOfClass(element.type, element.nat)) {
-    if (const int perSlot = gGroundPools[element.nat][model] / (slotsInUse[model] + 1); perSlot > mostPerSlot) {
+    if (const int perSlot = gGroundPools[element.nat][model] / (CountSideSlotsOfElementType(model, slotsInUse) + 1);
+        perSlot > mostPerSlot) {
       best = model;
       mostPerSlot = perSlot;
     }
@@ -218,14 +224,12 @@ std::vector<std::string_view> ArtilleryRequests(int kind) {
 
 }  // namespace
 
-int CountSideSlotsOfElementType(ElementId element) { return CountSlotsInUse().get(element); }
-
 int ElementAvailabilityScore(int elementClass, NationId nation) {
   const Vector<int> slotsInUse = CountSlotsInUse();
   int score = 0;
   for (ElementId id : ElementsOfClass(elementClass, nation)) {
-    score +=
-        gGroundPools[nation][id] + (slotsInUse[id] == 0 ? kUnusedElementBonus : -kScorePerSlotInUse * slotsInUse[id]);
+    const int slots = CountSideSlotsOfElementType(id, slotsInUse);
+    score += gGroundPools[nation][id] + (slots == 0 ? kUnusedElementBonus : -kScorePerSlotInUse * slots);
   }
   return score;
 }

@@ -19,7 +19,5 @@ UnitId ProvideSovietArtillerySupport(UnitId hq, int kind);
 
 // How plentiful the nation's elements of a class are: their pools, weighed against the slots that use them.
 int ElementAvailabilityScore(int elementClass, NationId nation);
-// The slots that hold the element among the units of the side to move on the map.
-int CountSideSlotsOfElementType(ElementId element);
 
 }  // namespace qv

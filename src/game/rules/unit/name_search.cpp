@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "game/data/city.h"
+#include "game/data/hex_unit_list.h"
 #include "game/data/leader.h"
 #include "game/rules/unit/hex_chain.h"
 #include "game/rules/unit/joined_name.h"
+#include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_names.h"
 #include "game/rules/unit/unit_position.h"
 #include "game/state/run_flags.h"
@@ -99,8 +101,14 @@ CityId FindCityByName(std::string_view text) {
   return 0;
 }
 
-UnitId FindUnitInHexByName(Hex hex, std::string_view text) {
-  return FindUnitInHex(hex, [text](UnitId id) { return UnitNameContains(id, text); });
+UnitId FindUnitInHexByName(UnitId unit, std::string_view text, bool sameGuards) {
+  hexUnitList_s units;
+  ListUnitsInHex(GetUnitHex(unit), SideFilter::All, &units);
+  for (const UnitId other : units.Ids()) {
+    if (other == unit || !UnitNameContains(other, text)) continue;
+    if (!sameGuards || gUnits[other].guards == gUnits[unit].guards) return other;
+  }
+  return 0;
 }
 
 int CountUnitsAtHexNamed(Hex hex, std::string_view text) {

@@ -18,8 +18,9 @@ UnitId FindUnitOfNationByName(NationId nation, std::string_view text, bool exact
 LeaderId FindLeaderByName(NationId nation, std::string_view text, bool exactOnly);
 // The first city whose name contains the text.
 CityId FindCityByName(std::string_view text);
-// The first unit of the hex whose full name contains the text.
-UnitId FindUnitInHexByName(Hex hex, std::string_view text);
+// The first other unit on the unit's hex whose full name contains the text and, with `sameGuards`, that has the
+// unit's Guards status: a partner for it, never the unit itself.
+UnitId FindUnitInHexByName(UnitId unit, std::string_view text, bool sameGuards);
 
 // The units on the hex whose full name contains the text: all, those with move points left, and Guards among those.
 int CountUnitsAtHexNamed(Hex hex, std::string_view text);

@@ -36,11 +36,14 @@
 #include "game/save/blocks/counted_blocks.h"
 #include "game/save/byte_source.h"
 #include "game/save/setup/side_ui_states.h"
+#include "game/turn/victory/victory_save.h"
 
 namespace qv {
 namespace {
 
 constexpr int kStoredToeSlots = 4096;
+// The length in front of a block that holds a single element.
+constexpr int kLengthBytes = sizeof(std::int32_t);
 
 template <auto& table>
 constexpr BlockForm Raw() {
@@ -53,8 +56,23 @@ constexpr BlockForm RawPart(std::span<std::uint8_t> (*bytes)(), int recordSize) 
   return {.recordSize = recordSize, .raw = bytes};
 }
 
-constexpr BlockForm Custom(void (*write)(ByteWriter&), void (*read)(ByteReader&)) {
-  return {.write = write, .read = read};
+// A block without a size of its own is measured by writing it aside.
+template <void (*write)(ByteWriter&)>
+std::size_t MeasuredSize() {
+  ByteWriter out;
+  write(out);
+  return out.Size();
+}
+
+template <auto write, auto read, auto size = MeasuredSize<write>>
+constexpr BlockForm Custom() {
+  return {.write = write, .size = size, .read = read};
+}
+
+// A block whose owner tells its size, with `extra` bytes that the block puts in front.
+template <int (*size)(), int extra = 0>
+std::size_t SizeOf() {
+  return static_cast<std::size_t>(size() + extra);
 }
 
 template <bool (*read)(ByteReader&)>
@@ -114,15 +132,16 @@ constexpr BlockEntry kSaveBlockTable[] = {
     {kBlockAircraftBuiltTurn, u"built data turn (air)", Raw<gAircraftBuiltTurn>()},
     {kBlockGameRecord, u"scenario data", Raw<gGame>()},
     {kBlockHexControl, u"hex control", Raw<gHexControl>()},
-    {kBlockBattles, u"battles data", Custom(WriteAllBattles, FailUnless<ReadAllBattles>)},
-    {kBlockLog, u"logistics events", Custom(WriteLogBlock, ReadLogBlock)},
+    {kBlockBattles, u"battles data", Custom<WriteAllBattles, FailUnless<ReadAllBattles>, SizeOf<BattleListSize>>()},
+    {kBlockLog, u"logistics events", Custom<WriteLogBlock, ReadLogBlock>()},
     {kBlockAiScripts, u"ai scripts", Raw<gAiScripts>()},
     {kBlockRecordedScript, u"ai script r", Raw<gRecordedScript>()},
     {kBlockDestroyedUnits, u"destroyed units", Raw<gDunits>()},
     {kBlockUnitSupply, u"supply data", Raw<gUnitSupply>()},
     {kBlockElementReturns, u"transit pools (ground)", Raw<gElementReturns>()},
     {kBlockAircraftReturns, u"transit pools (air)", Raw<gAircraftReturns>()},
-    {kBlockBattleStats, u"battles statistics", Custom(WriteAllBattleStats, FailUnless<ReadAllBattleStats>)},
+    {kBlockBattleStats, u"battles statistics",
+     Custom<WriteAllBattleStats, FailUnless<ReadAllBattleStats>, SizeOf<BattleStatsListSize>>()},
     {kBlockAmphibiousOrders, u"amphib data", Raw<gAmphibTargets>()},
     {kBlockRailUsage, u"rail usage", Raw<gRailUsage>()},
     {kBlockAirDirectives, u"air directives", FixedSlots<gAirTask, kMaxAirDirectives, HasAltitude>()},
@@ -135,26 +154,27 @@ constexpr BlockEntry kSaveBlockTable[] = {
     {kBlockAirDoctrines, u"air doctrines", FixedSlots<gAirDocs, kMaxAirDoctrines, HasOwner>()},
     {kBlockHexArt, u"hex art", Raw<gHexArt>()},
     {kBlockAirOrders, u"air orders", Raw<gAirOrders>()},
-    {kBlockMetrics, u"game statistical data", Custom(WriteMetricBlock, ReadMetricBlock)},
+    {kBlockMetrics, u"game statistical data", Custom<WriteMetricBlock, ReadMetricBlock>()},
     {kBlockMapTextProfiles, u"map text profiles", Raw<gMapTextProfiles>()},
-    {kBlockMapTexts, u"map text", Custom(WriteMapTextBlock, ReadMapTextBlock)},
+    {kBlockMapTexts, u"map text", Custom<WriteMapTextBlock, ReadMapTextBlock>()},
     {kBlockCitySupply, u"supply (city)", Raw<gCitySupply>()},
     {kBlockShipClasses, u"ship classes", RawPart([] { return BytesOf(gShipClasses[0]); }, sizeof(shipClass_s))},
     {kBlockShips, u"ships", {}},
     {kBlockPilotNames, u"pilot names", Raw<gPilotNames>()},
-    {kBlockServerMessages, u"server messages", Custom(WriteServerMessageBlock, ReadServerMessageBlock)},
+    {kBlockServerMessages, u"server messages", Custom<WriteServerMessageBlock, ReadServerMessageBlock>()},
     {kBlockMapRegions, u"map regions", FixedSlots<gMapRegions, kMapRegionSlots, kAlways>()},
-    {kBlockTheaterBoxes, u"theater boxes", Custom(WriteTheaterBoxBlock, ReadTheaterBoxBlock)},
-    {kBlockFactories, u"factory data", Custom(WriteFactoryBlock, ReadFactoryBlock)},
-    {kBlockGameEvents, u"game events", Custom(WriteGameEventBlock, ReadGameEventBlock)},
-    {kBlockCityOwners, u"city owner change", Custom(WriteCityOwnerBlock, ReadCityOwnerBlock)},
-    {kBlockAirDivs, u"air op groups", Custom(WriteAirDivBlock, ReadAirDivBlock)},
+    {kBlockTheaterBoxes, u"theater boxes", Custom<WriteTheaterBoxBlock, ReadTheaterBoxBlock>()},
+    {kBlockFactories, u"factory data", Custom<WriteFactoryBlock, ReadFactoryBlock>()},
+    {kBlockGameEvents, u"game events", Custom<WriteGameEventBlock, ReadGameEventBlock>()},
+    {kBlockCityOwners, u"city owner change", Custom<WriteCityOwnerBlock, ReadCityOwnerBlock>()},
+    {kBlockAirDivs, u"air op groups", Custom<WriteAirDivBlock, ReadAirDivBlock>()},
     {kBlockTileAlpha, u"map tile aplha", Raw<gTileLayerAlpha>()},
-    {kBlockTags, u"object tags", Custom(WriteTagBlock, ReadTagBlock)},
-    {kBlockVictory, u"game victory", Custom(WriteVictoryBlock, ReadVictoryBlock)},
-    {kBlockAirAssignments, u"air ops", Custom(WriteAdAssignments, ReadAdAssignments)},
+    {kBlockTags, u"object tags", Custom<WriteTagBlock, ReadTagBlock>()},
+    {kBlockVictory, u"game victory",
+     Custom<WriteVictoryBlock, ReadVictoryBlock, SizeOf<VictoryConditionsSize, kLengthBytes>>()},
+    {kBlockAirAssignments, u"air ops", Custom<WriteAdAssignments, ReadAdAssignments>()},
     {kBlockStatCounters, u"losses by phase", Raw<gStatCounters>()},
-    {kBlockButtonStates, u"button states", Custom(WriteSideUiStatesBlock, ReadSideUiStatesBlock)},
+    {kBlockButtonStates, u"button states", Custom<WriteSideUiStatesBlock, ReadSideUiStatesBlock>()},
 };
 
 constexpr bool IsIndexedByNumber() {
@@ -171,6 +191,11 @@ const BlockEntry& EntryOf(int block) {
 }  // namespace
 
 const BlockForm& SaveBlockForm(int block) { return EntryOf(block).form; }
+
+std::size_t GetSaveBlockSize(int block) {
+  const BlockForm& form = SaveBlockForm(block);
+  return form.size ? form.size() : form.FixedSize();
+}
 
 std::u16string_view SaveBlockName(int block) { return EntryOf(block).name; }
 

@@ -19,6 +19,7 @@ struct BlockForm {
   std::span<std::uint8_t> (*raw)() = nullptr;
 
   void (*write)(ByteWriter& out) = nullptr;  // all but raw blocks
+  std::size_t (*size)() = nullptr;           // of a block whose size depends on the contents: what `write` writes
   RecordStream slots{};
   void (*read)(ByteReader& in) = nullptr;  // fails the reader when the block is damaged
 
@@ -29,6 +30,8 @@ struct BlockForm {
 
 // For a number that no block has, a form that does not exist.
 const BlockForm& SaveBlockForm(int block);
+// The data size that a save made now announces for the block, before writing it; 0 for a number that no block has.
+std::size_t GetSaveBlockSize(int block);
 // As the progress window shows it.
 std::u16string_view SaveBlockName(int block);
 

@@ -63,12 +63,12 @@ TEST_F(AIFrontPathSearches, ReachCountsEachUnitOnceAndNeverThoseOnTheHex) {
   PrepareSupplyPseudoUnit(kSideAxis);  // as the network flood leaves it
   gAIReachMark.clear();
   gAICurrentFront = 0;
-  const int onFoot = SumReachableStrengthAtHex(kStart, ReachKind::OnFoot);
+  const int onFoot = SumReachableStrengthAtHex(kStart, {.onFoot = true});
   EXPECT_EQ(onFoot, gAIUnitTable[near].attack * (gGame.computerTurnActive ? gAIPosture / 4 + 1 : 1));
   EXPECT_FALSE(gAIReachMark[onHex]);
   EXPECT_TRUE(gAIReachMark[near]);
-  EXPECT_EQ(SumReachableStrengthAtHex(kStart, ReachKind::OnFoot), 0) << "already counted";
-  EXPECT_EQ(SumReachableStrengthAtHex(kStart, ReachKind::Motorized), gAIUnitTable[tanks].attack);
+  EXPECT_EQ(SumReachableStrengthAtHex(kStart, {.onFoot = true}), 0) << "already counted";
+  EXPECT_EQ(SumReachableStrengthAtHex(kStart, {.motorized = true}), gAIUnitTable[tanks].attack);
   // The attack planners price each unit's way to the hex by what the searches leave per hex and kind.
   EXPECT_EQ(gAIMoveFlood[kStart].foot, 1);
   EXPECT_GT(AttackFloodCost(near), 1);

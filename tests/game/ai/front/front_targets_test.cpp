@@ -54,14 +54,14 @@ TEST_F(AIFrontTargetsTest, AUnitFindsThePointOfTheSmallestRingThatItsHqsDistance
   point(2, {118, 110}, near);
   point(3, {110, 114}, near);
   gFrontPointCount = 4;
-  EXPECT_EQ(FindFrontPointForUnit(corps), 3);
+  EXPECT_EQ(FindFrontPointForUnit(corps, FrontPointHexes()), 3);
   gAITargetGrid(110, 114) = 0;
-  EXPECT_EQ(FindFrontPointForUnit(corps), 2);
+  EXPECT_EQ(FindFrontPointForUnit(corps, FrontPointHexes()), 2);
   gAITargetGrid(118, 110) = 0;
-  EXPECT_EQ(FindFrontPointForUnit(corps), 1);
+  EXPECT_EQ(FindFrontPointForUnit(corps, FrontPointHexes()), 1);
   // A point whose HQ is of another nation never serves.
   gUnits[far].nat = kNationRumania;
-  EXPECT_EQ(FindFrontPointForUnit(corps), -1);
+  EXPECT_EQ(FindFrontPointForUnit(corps, FrontPointHexes()), -1);
 }
 
 TEST_F(AIFrontTargetsTest, NoSearchNearTheMapEdge) {

@@ -1,6 +1,7 @@
 #include "game/rules/unit/unit_names.h"
 
 #include "engine/random.h"
+#include "game/data/unit_codes.h"
 #include "game/rules/unit/name_search.h"
 #include "support/game_fixture.h"
 
@@ -106,6 +107,28 @@ TEST_F(UnitNamesTest, SearchPrefersAUnitOnTheMapAndThenTheLast) {
   EXPECT_EQ(FindUnitByName("5th", false), 0);
   EXPECT_EQ(FindUnitOfNationByName(kNationSovietUnion, "5th Army", false), part);
   EXPECT_EQ(FindUnitOfNationByName(kNationSovietUnion, "5th Army", true), 0);
+}
+
+// A merge asks the hex for a partner: never the merging unit itself, whichever of them the hex lists first.
+TEST_F(UnitNamesTest, HexSearchFindsAPartnerAndNeverTheUnitItself) {
+  AddLand({50, 50}, {51, 50}, kSideSoviet);
+  const Hex hex{50, 50};
+  const UnitId first = AddSoviet("1st", "Mechanized Corps", hex);
+  const UnitId guards = AddSoviet("2nd Gds", "Mechanized Corps", hex);
+  const UnitId third = AddSoviet("3rd", "Mechanized Corps", hex);
+  AddSoviet("4th", "Rifle Division", hex);
+  gUnits[guards].guards = kEliteGuards;
+  for (const UnitId unit : {first, guards, third}) {
+    const UnitId partner = FindUnitInHexByName(unit, "Mechanized Corps", false);
+    EXPECT_GT(partner, 0) << unit;
+    EXPECT_NE(partner, unit);
+  }
+  EXPECT_EQ(FindUnitInHexByName(first, "Mechanized Corps", true), third);
+  EXPECT_EQ(FindUnitInHexByName(third, "Mechanized Corps", true), first);
+  EXPECT_EQ(FindUnitInHexByName(guards, "Mechanized Corps", true), 0);
+  EXPECT_EQ(FindUnitInHexByName(first, "Tank Corps", false), 0);
+  const UnitId alone = AddSoviet("5th", "Tank Corps", {51, 50});
+  EXPECT_EQ(FindUnitInHexByName(alone, "Tank Corps", false), 0);
 }
 
 }  // namespace
