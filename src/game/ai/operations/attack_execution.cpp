@@ -173,11 +173,8 @@ void CommitSupportUnit(UnitId unit, UnitId hq) {
 
 // 2 when appended, 1 when it was listed already, 0 when the list has no room.
 int AddSupportUnit(UnitId unit) {
+  if (IsUnitInAttackList(unit, true)) return 1;
   hexUnitList_s& list = Attackers();
-  if (const int entry = list.IndexOf(unit); entry >= 0) {
-    list.flags[entry] = 1;
-    return 1;
-  }
   return list.Size() < kSupportListLimit && list.Add(unit, true) ? 2 : 0;
 }
 

@@ -81,6 +81,31 @@ TEST_F(AIAttackExecution, NearbyGunsJoinUpToOneMoreThanTheFortLevel) {
   }
 }
 
+TEST_F(AIAttackExecution, GunsAlreadyInTheListAreMarkedRatherThanListedTwice) {
+  struct Case {
+    bool listed;
+    int counted;  // two for a regiment appended, one for one that was listed already
+  };
+  const UnitId defender = AddDivisions(kSideSoviet, kTarget, 1).front();
+  gAIUnitTable[defender].attack = 1000;  // the odds stay low enough to ask for guns
+  for (const Case& guns : {Case{true, 1}, Case{false, 2}}) {
+    const UnitId regiment = AddArtilleryRegiment(kSideAxis, 0);
+    hexUnitList_s& list = gGame.battleAttackers;
+    list.Clear();
+    gGame.battleDefenders.Clear();
+    gGame.battleDefenders.Add(defender, true);
+    if (guns.listed) list.Add(regiment, false);
+
+    EXPECT_EQ(AddObType7Or17Or18SupportToAttack(corps[kSideAxis], 2), guns.counted) << guns.listed;
+
+    ASSERT_EQ(list.Size(), 1) << guns.listed;
+    EXPECT_EQ(list.IndexOf(regiment), 0) << guns.listed;
+    EXPECT_EQ(list.flags[0], 1) << "the regiment takes part; listed before: " << guns.listed;
+    EXPECT_EQ(gUnits[regiment].hhq, corps[kSideAxis]) << guns.listed;
+    EXPECT_EQ(gUnits[regiment].fighting, 1) << guns.listed;
+  }
+}
+
 TEST_F(AIAttackExecution, TheStrengthRatioOfEmptyListsIsZero) {
   gGame.battleAttackers.Clear();
   gGame.battleDefenders.Clear();
