@@ -142,6 +142,10 @@ TEST_F(SaveContainer, EveryBlockAnnouncesTheSizeThatItWrites) {
   }
   EXPECT_EQ(GetSaveBlockSize(kBlockShips), 0u);
   EXPECT_EQ(GetSaveBlockSize(199), 0u);
+  EXPECT_EQ(GetSaveBlockSize(kBlockButtonStates), 104u);
+  const ScopedValue editor(gEditorActive, true);
+  EXPECT_EQ(GetSaveBlockSize(kBlockButtonStates), 0u);
+  EXPECT_TRUE(SaveBlockData(kBlockButtonStates).Bytes().empty());
 }
 
 TEST_F(SaveContainer, FileIsTheHeaderAndBlocksInGzipUnderRc4) {

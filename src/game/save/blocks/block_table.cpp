@@ -174,7 +174,8 @@ constexpr BlockEntry kSaveBlockTable[] = {
      Custom<WriteVictoryBlock, ReadVictoryBlock, SizeOf<VictoryConditionsSize, kLengthBytes>>()},
     {kBlockAirAssignments, u"air ops", Custom<WriteAdAssignments, ReadAdAssignments>()},
     {kBlockStatCounters, u"losses by phase", Raw<gStatCounters>()},
-    {kBlockButtonStates, u"button states", Custom<WriteSideUiStatesBlock, ReadSideUiStatesBlock>()},
+    {kBlockButtonStates, u"button states",
+     Custom<WriteSideUiStatesBlock, ReadSideUiStatesBlock, SizeOf<SideUiStatesBlockSize>>()},
 };
 
 constexpr bool IsIndexedByNumber() {

@@ -89,6 +89,13 @@ void CaptureAllSideUiStates() {
   for (Side side = 0; side < kSideSlots; ++side) CaptureSideUiStates(side);
 }
 
+int SideUiStatesBlockSize() {
+  if (gEditorActive) return 0;
+  int perSide = 0;
+  for (const ButtonState& state : kButtonStates) perSide += state.isWide ? sizeof(std::int32_t) : sizeof(std::uint8_t);
+  return static_cast<int>(sizeof(std::int32_t)) + kSideSlots * perSide;
+}
+
 void WriteSideUiStatesBlock(ByteWriter& out) {
   if (gEditorActive) return;
   CaptureSideUiStates(gGame.side);

@@ -14,6 +14,7 @@ void RestoreSideUiStates(Side side);
 void CaptureAllSideUiStates();
 
 // The whole save block, which is empty in the editor. Writing first captures the side to move; reading applies nothing.
+int SideUiStatesBlockSize();
 void WriteSideUiStatesBlock(ByteWriter& out);
 void ReadSideUiStatesBlock(ByteReader& in);
 
