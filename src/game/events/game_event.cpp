@@ -102,6 +102,23 @@ void SerializeGameEvent(const gameEvent_s& event, ByteWriter& out) {
   write(event.checkPhase, event.evActive, event.evProbabilty, event.evVisible, event.evReccur, event.evTagID);
 }
 
+int GameEventByteSize(const gameEvent_s& event) {
+  // Fixed fields before and after the conditions and action sets, of the form that SerializeGameEvent writes.
+  constexpr int kHead = 60, kTail = 21, kCondition = 25, kActionSet = 5, kAction = 22;
+  const auto textBytes = [](const std::u16string& text) { return 2 * static_cast<int>(text.size()); };
+  int size = kHead + textBytes(event.title) + textBytes(event.text) + textBytes(event.evImage) + kTail;
+  for (const eventCondition_s& condition : event.conditions) {
+    size += kCondition + textBytes(condition.objectName) + textBytes(condition.valueText);
+  }
+  for (const eventActionSet_s& set : event.actionSets) {
+    size += kActionSet;
+    for (const eventAction_s& action : set.actions) {
+      size += kAction + textBytes(action.objectName) + textBytes(action.valueText);
+    }
+  }
+  return size;
+}
+
 void ReadGameEvents(gameEvent_s& event, ByteReader& in) {
   const FieldReader read{in};
   ResetGameEvent(event);

@@ -139,6 +139,8 @@ bool IsEventUnreadForSide(const gameEvent_s& event);
 
 // One element of the save block. Reading takes every format.
 void SerializeGameEvent(const gameEvent_s& event, ByteWriter& out);
+// The size of the form that SerializeGameEvent writes.
+int GameEventByteSize(const gameEvent_s& event);
 void ReadGameEvents(gameEvent_s& event, ByteReader& in);
 
 }  // namespace qv

@@ -81,6 +81,8 @@ TEST_F(EventFiles, StoredFormsHaveTheirSizesAndNoneMayBeCutShort) {
   EXPECT_EQ(tag.Size(), 24u + 2 * 7 + 4 * 2);
 
   SerializeGameEvent(gGameEvents[1], full);
+  EXPECT_EQ(GameEventByteSize({}), 86);
+  EXPECT_EQ(GameEventByteSize(gGameEvents[1]), static_cast<int>(full.Size()));
   for (std::size_t size = 0; size < full.Size(); ++size) {
     ByteReader in(full.Bytes().first(size));
     ReadGameEvents(gGameEvents[0], in);

@@ -165,7 +165,7 @@ constexpr BlockEntry kSaveBlockTable[] = {
     {kBlockMapRegions, u"map regions", FixedSlots<gMapRegions, kMapRegionSlots, kAlways>()},
     {kBlockTheaterBoxes, u"theater boxes", Custom<WriteTheaterBoxBlock, ReadTheaterBoxBlock>()},
     {kBlockFactories, u"factory data", Custom<WriteFactoryBlock, ReadFactoryBlock>()},
-    {kBlockGameEvents, u"game events", Custom<WriteGameEventBlock, ReadGameEventBlock>()},
+    {kBlockGameEvents, u"game events", Custom<WriteGameEventBlock, ReadGameEventBlock, SizeOf<GameEventBlockSize>>()},
     {kBlockCityOwners, u"city owner change", Custom<WriteCityOwnerBlock, ReadCityOwnerBlock>()},
     {kBlockAirDivs, u"air op groups", Custom<WriteAirDivBlock, ReadAirDivBlock>()},
     {kBlockTileAlpha, u"map tile aplha", Raw<gTileLayerAlpha>()},

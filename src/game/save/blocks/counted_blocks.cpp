@@ -160,6 +160,12 @@ void WriteFactoryBlock(ByteWriter& out) { WriteCounted(out, gFactories, &factory
 void ReadFactoryBlock(ByteReader& in) { ReadCounted(in, gFactories, kMostFactories, ReadFactory); }
 
 void WriteGameEventBlock(ByteWriter& out) { WriteCounted(out, gGameEvents, SerializeGameEvent); }
+int GameEventBlockSize() {
+  int size = sizeof(std::int32_t);
+  for (const gameEvent_s& event : gGameEvents)
+    size += static_cast<int>(sizeof(std::int32_t)) + GameEventByteSize(event);
+  return size;
+}
 void ReadGameEventBlock(ByteReader& in) { ReadCounted(in, gGameEvents, kMostElements, ReadGameEvents); }
 
 void WriteCityOwnerBlock(ByteWriter& out) { WriteCounted(out, gCityOwners, &cityOwner_s::WriteSaveBytes); }

@@ -27,6 +27,8 @@ void WriteFactoryBlock(ByteWriter& out);
 void ReadFactoryBlock(ByteReader& in);
 
 void WriteGameEventBlock(ByteWriter& out);
+// What WriteGameEventBlock writes: the count, then each event's length and form.
+int GameEventBlockSize();
 void ReadGameEventBlock(ByteReader& in);
 
 void WriteCityOwnerBlock(ByteWriter& out);
