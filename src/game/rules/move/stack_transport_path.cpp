@@ -174,7 +174,7 @@ class Journey {
 
   static int RailCost(Hex hex) {
     constexpr int kDearestBusyHex = 4;
-    if (!IsOnRailNetwork(hex) || gHexes[hex].railDamage != 0 || HexNationIs(kNationBulgaria, hex)) return kClosedStep;
+    if (!IsOnRailNetwork(hex) || gHexes[hex].railDamage != 0 || IsHexNation7(hex)) return kClosedStep;
     const int usage = gRailUsage[hex];
     return HexRailUsable(hex) ? std::min(1 + usage / 8000, kDearestBusyHex) : 1 + usage / 20'000;
   }

@@ -199,6 +199,20 @@ TEST_F(MoveOrderTest, RailMovePaysForLoadingOnceAndStopsWhenThePointsRunOut) {
   EXPECT_EQ(gUnits[division].curStrat, 1);
 }
 
+TEST_F(MoveOrderTest, TrainsStopShortOfBulgarianRail) {
+  AddDepot("Yard", At(100), kSideAxis);
+  AddRail(At(100), At(108), kSideAxis);
+  FloodSupplyTrace(At(100), kSideAxis, 1);
+  gHexes[At(104)].nation = kNationBulgaria;
+  const UnitId division = AddDivision(kSideAxis, At(102));
+  gGame.mapMode = MapMode::Rail;
+
+  Order(At(102), At(105));
+  EXPECT_EQ(gUnits[division].hex(), At(102)) << "trains never enter a Bulgarian hex";
+  EXPECT_TRUE(Order(At(102), At(103)));
+  EXPECT_EQ(gUnits[division].hex(), At(103));
+}
+
 TEST_F(MoveOrderTest, UnitOnATrainPaysForUnloadingBeforeItMarches) {
   struct Case {
     int strategicPoints;
