@@ -4,13 +4,13 @@
 
 #include "engine/scoped_value.h"
 #include "game/ai/computer_turn.h"
-#include "game/ai/hex_values.h"
 #include "game/ai/unit_values.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/data/hex_unit_list.h"
 #include "game/data/scripts.h"
 #include "game/data/unit.h"
+#include "game/rules/command/hq_search.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
 
@@ -92,7 +92,7 @@ void TranslateRecordedScript() {
 UnitId FindScriptOrderHq(Hex hex, Side side, UnitId excluded) {
   if (!gHexes.contains(hex)) return 0;
   const UnitId nearest = NearestHqOfStack(hex, side, excluded);
-  const int sector = HexZoneCode(hex);
+  const int sector = FrontZoneOfHex(hex);
   if (nearest > 0 || sector < 1) return nearest;
   const UnitId commander = gGame.frontHq.get(side).get(sector);
   const UnitId hq = commander > 0 ? commander : FindSectorUnit(sector, side);

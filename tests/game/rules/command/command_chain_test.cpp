@@ -2,6 +2,7 @@
 #include "game/data/leader.h"
 #include "game/data/supply_records.h"
 #include "game/data/unit.h"
+#include "game/orders/script_rows.h"
 #include "game/rules/command/command_load.h"
 #include "game/rules/command/hq_search.h"
 #include "game/rules/command/leader_checks.h"
@@ -142,6 +143,15 @@ TEST_F(CommandChainTest, AHexGoesToTheNextFrontSouthThatHasAnArmy) {
   EXPECT_EQ(FrontZoneOfHex({100, 50}), 0);
   gUnits[army].name = "Orel Military District";
   EXPECT_EQ(FrontZoneOfHex({100, 10}), 0);
+}
+
+// The order script's HQ for an empty hex is the commander of the front that serves it.
+TEST_F(CommandChainTest, AnEmptyHexTakesItsFrontsCommanderForAnOrder) {
+  gUnits[army].front = 4;
+  gGame.frontHq[kSideAxis][4] = army;
+  EXPECT_EQ(FindScriptOrderHq({100, 10}, kSideAxis, 0), army);
+  EXPECT_EQ(FindScriptOrderHq({100, 10}, kSideAxis, army), 0);
+  EXPECT_EQ(FindScriptOrderHq({100, 50}, kSideAxis, 0), 0);
 }
 
 TEST_F(CommandChainTest, TheNearestHqMustBeFreeToMove) {
