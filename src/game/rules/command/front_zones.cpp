@@ -1,5 +1,4 @@
 // Which front's armies serve a hex.
-#include <bitset>
 #include <cstdlib>
 
 #include "game/data/dates.h"
@@ -10,7 +9,6 @@
 namespace qv {
 namespace {
 
-constexpr int kLastZone = 20;
 constexpr int kArcticZone = 18;
 constexpr int kFirstRowBelowArctic = 5;
 constexpr int kAny = 9999;
@@ -57,15 +55,6 @@ bool IsActiveHq(UnitId id, int level) {
   return DateIsBefore(1941, 6, 25) || !UnitNameContains(id, "Military District");
 }
 
-std::bitset<kLastZone + 1> ZonesWithArmies() {
-  std::bitset<kLastZone + 1> zones;
-  for (UnitId id : CountedUnitIds()) {
-    const int zone = gUnits[id].front;
-    if (zone > 0 && zone <= kLastZone && !zones[zone]) zones[zone] = IsActiveHq(id, kHqArmy);
-  }
-  return zones;
-}
-
 }  // namespace
 
 bool FrontHasActiveHq(int front) {
@@ -78,10 +67,9 @@ bool FrontHasActiveHq(int front) {
 
 int FrontZoneOfHex(Hex hex) {
   if (hex.y < kFirstRowBelowArctic) return kArcticZone;
-  const auto manned = ZonesWithArmies();
   for (const ZoneClaim& claim : kClaims) {
     const bool covers = hex.y >= claim.north && hex.y <= claim.south && hex.x >= claim.west && hex.x <= claim.east;
-    if (covers && manned[claim.zone]) return claim.zone;
+    if (covers && FrontHasActiveHq(-claim.zone)) return claim.zone;
   }
   return 0;
 }
