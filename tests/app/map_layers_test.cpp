@@ -19,6 +19,7 @@
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/sides.h"
 #include "game/rules/supply/flood_queue.h"
+#include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/state/map_layers.h"
@@ -178,6 +179,36 @@ TEST(CityStatusShadesTest, AnUngarrisonedKeyCityIsRedFromTheStart) {
   gShowMapRegions = false;
   EXPECT_GT(Red(shaded), Red(plain) + 20) << std::hex << plain << " " << shaded;
   EXPECT_LT(Green(shaded), Green(plain)) << std::hex << plain << " " << shaded;
+}
+
+// While factories are being moved, the map shades the side's cities that have a slot without a product to take them.
+TEST(FactoryPlacementShadesTest, OnlyASlotWithoutAProductMakesRoom) {
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+  CityId source = 0;
+  CityId target = 0;
+  for (CityId city = 1; city < gCities.count && target == 0; ++city) {
+    const Hex hex = CityHex(city);
+    if (gCities[city].player != gGame.side || !IsHexOnMap(hex) || HexFirstUnit(hex) != 0) continue;
+    if (gSupplyTrace[hex] >= kTracePerMovePoint) continue;
+    (source == 0 ? source : target) = city;
+  }
+  ASSERT_GT(target, 0);
+  const Hex hex = CityHex(target);
+  CenterMapOnHex(hex);
+  city_s& city = gCities[target];
+  for (int slot = 0; slot < kFactorySlots; ++slot) {
+    city.factory[slot] = static_cast<std::int16_t>(slot + 1);
+    city.fNum[slot] = 1;
+  }
+  city.fNum[7] = 0;
+  const Color plain = PixelAt(hex);
+  gGame.factoryMove.source = source;
+  EXPECT_EQ(PixelAt(hex), plain) << "a slot of size 0 still holds its product";
+  city.factory[7] = 0;
+  const Color room = PixelAt(hex);
+  gGame.factoryMove = {};
+  EXPECT_NE(room, plain);
 }
 
 // What the attack indicator writes below its badges, drawn at the middle of the map.

@@ -6,6 +6,7 @@
 #include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/tooltips.h"
+#include "engine/gui/windows.h"
 #include "engine/text/format.h"
 #include "engine/text/unicode.h"
 #include "game/air/directive.h"
@@ -27,6 +28,7 @@
 #include "support/forces_fixture.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "support/headless_window.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/map/detail_area.h"
 #include "ui/map/end_turn.h"
@@ -143,6 +145,22 @@ TEST_F(MapWindow, TheWheelStepsThroughTheFiveZoomsAroundTheHexUnderThePointer) {
   ScriptWheel({ScreenWidth() - 50, 400}, 1);
   app.RunScript();
   EXPECT_EQ(HexPixels(), 40) << "the side panel keeps the wheel";
+}
+
+TEST_F(MapWindow, TheSelectedHexsRingNarrowsWithTheHexes) {
+  constexpr Color kRing = 0xFF325A5A;
+  gSelectedHex = kHome;
+  std::vector<int> ringPixels;
+  for (const int zoom : kZooms) {
+    SetMapZoom(zoom);
+    CenterMapOnHex(kHome);
+    RedrawAllWindows();
+    const Point corner{MapOrigin().x + HexMarkerPos(kHome).x, MapOrigin().y + HexMarkerPos(kHome).y};
+    ringPixels.push_back(
+        CountScreenPixels(Rect::FromSize(corner.x, corner.y + HexPixels() / 2, HexPixels(), 1), kRing));
+  }
+  // Across the middle, one ring width on either side, for hexes of 10, 20, 40, 50 and 60 pixels.
+  EXPECT_THAT(ringPixels, ElementsAre(2, 4, 4, 6, 6));
 }
 
 TEST_F(MapWindow, TheViewMovesByStepsAndByTheJumpMapButNotForActionInSight) {

@@ -8,6 +8,7 @@
 #include "game/data/game_record.h"
 #include "game/data/ground_element.h"
 #include "game/factory/factory.h"
+#include "game/turn/units/city_queries.h"
 
 namespace qv {
 
@@ -20,14 +21,12 @@ bool NameHolds(std::string_view name, std::u16string_view needle) {
 void ClearDraft() { gGame.factoryMove = {}; }
 
 // The first slot whose product is `product` and that can take `count` more factories; else the first empty one.
-int TargetSlot(const city_s& target, int product, int count) {
+int TargetSlot(CityId targetId, int product, int count) {
+  const city_s& target = gCities[targetId];
   for (int slot = 0; slot < kFactorySlots; ++slot) {
     if (target.factory[slot] == product && target.fNum[slot] + count < 255) return slot;
   }
-  for (int slot = 0; slot < kFactorySlots; ++slot) {
-    if (target.factory[slot] == 0) return slot;
-  }
-  return -1;
+  return FirstFreeFactorySlot(targetId);
 }
 
 }  // namespace
@@ -63,7 +62,7 @@ bool MoveDraftedFactories(CityId targetId) {
   while (from < kFactorySlots && draft.slots[from] == 0) ++from;
   const bool found = from < kFactorySlots;
   const int product = found ? source.factory[from] : 0;
-  const int slot = TargetSlot(target, product, draft.count);
+  const int slot = TargetSlot(targetId, product, draft.count);
   if (slot < 0) return false;
   if (target.factory[slot] == product && product != 0) {
     target.fNum[slot] = static_cast<uint8_t>(target.fNum[slot] + draft.count);

@@ -1,6 +1,5 @@
 #include "ui/map/map_focus.h"
 
-#include "engine/gfx/box_cache.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/windows.h"
 #include "game/data/game_record.h"
@@ -10,6 +9,7 @@
 #include "game/state/selection.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/map/hex_screen_position.h"
+#include "ui/map/layers/hex_shapes.h"
 #include "ui/map/map_modes.h"
 #include "ui/map/terrain/terrain_batch.h"
 #include "ui/map/zoom.h"
@@ -76,11 +76,11 @@ void DrawFocusHexMarker() {
   // While tiles are being edited they must show through.
   const Color border = IsEditorHexEditMode() ? 0x66325A5A : 0xFF325A5A;
   const Color inside = IsEditorHexEditMode() ? 0x330650AA : 0x700650AA;
-  static BoxCache hexShapes(BoxKind::Callout);
   const Point origin = MapOrigin();
   const Point place = HexMarkerPos(gSelectedHex);
   const Rect clip = MapClipRect();
-  hexShapes.DrawBoxLayers(origin.x + place.x, origin.y + place.y, HexPixels(), HexPixels(), border, inside, &clip);
+  HexShapes().marker.DrawBoxLayers(origin.x + place.x, origin.y + place.y, HexPixels(), HexPixels(), border, inside,
+                                   &clip);
 }
 
 }  // namespace qv

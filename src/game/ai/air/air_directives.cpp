@@ -25,6 +25,7 @@
 #include "game/rules/unit/unit_position.h"
 #include "game/state/selection.h"
 #include "game/text/names.h"
+#include "game/turn/units/city_queries.h"
 
 namespace qv {
 namespace {
@@ -165,24 +166,13 @@ long long PriorityValue(const city_s& city) {
 
 bool IsAirBattleScenario() { return gGame.victoryConditionType == VictoryConditionType::AirBattle; }
 
-// No hex of the box is held by the Axis.
-bool AxisAbsentFromBox(Hex northWest, Hex southEast) {
-  for (int x = northWest.x; x <= southEast.x; ++x) {
-    for (int y = northWest.y; y <= southEast.y; ++y) {
-      if (HexController({x, y}) == kSideAxis) return false;
-    }
-  }
-  return true;
-}
-
 // The nation whose soil the HQ's strikes must set out from; 0 for any.
 NationId StagingRegionOf(UnitId airHq, Hex target) {
   if (UnitNameContainsAny(airHq, {"8th US Air Force", "Bomber Command", "Fighter Command", "Coastal Command"})) {
     return 15;
   }
   if (UnitNameContainsAny(airHq, {"9th US Air Force", "2nd RAF Tactical Air Force"})) return 27;
-  if (gUnits[airHq].player == kSideSoviet && IsHexNation27Outside117to122x247to259(target) &&
-      AxisAbsentFromBox({116, 246}, {122, 259})) {
+  if (gUnits[airHq].player == kSideSoviet && IsHexNation27Outside117to122x247to259(target) && AxisClearedFromBoxA()) {
     return 27;
   }
   return 0;
@@ -495,7 +485,7 @@ CityId PickRailYardTarget(UnitId forceHq) {
     } else if (UnitNameContains(forceHq, "15th US Air Force")) {
       origin = {152, 256};
     } else if (UnitNameContainsAny(forceHq, {"Tactical Air Force", "Strategic Air Force"})) {
-      origin = AxisAbsentFromBox({137, 283}, {155, 296}) ? Hex{152, 256} : Hex{146, 293};
+      origin = AxisClearedFromBoxC() ? Hex{152, 256} : Hex{146, 293};
       limit = 25;
     }
   }

@@ -26,6 +26,7 @@
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
 #include "game/turn/freight/sea_routes.h"
+#include "game/turn/units/city_queries.h"
 
 namespace qv {
 namespace {
@@ -179,8 +180,8 @@ bool IsLandingUnit(UnitId id) {
 bool IsUnitReservedForOperation(UnitId id) {
   const unit_s& unit = gUnits[id];
   if (unit.hq < 1 && unit.player == kSideSoviet) {
-    if (IsHexInBox115to123x261to279(unit.hex()) && !AxisAbsentFromBox114To123x260To279()) return true;
-    if (IsHexInBox117to122x247to259(unit.hex()) && !AxisAbsentFromBox116To122x246To259()) return true;
+    if (IsHexInBox115to123x261to279(unit.hex()) && !AxisClearedFromBoxB()) return true;
+    if (IsHexInBox117to122x247to259(unit.hex()) && !AxisClearedFromBoxA()) return true;
   }
   return IsLandingUnit(id);
 }

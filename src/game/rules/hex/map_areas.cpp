@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "game/ai/hex_values.h"
 #include "game/data/sides.h"
 #include "game/rules/hex/hex_queries.h"
 
@@ -56,29 +55,6 @@ bool IsHexInBox137to155x284to296(Hex hex) { return IsLandBetween(hex, {137, 284}
 bool IsHexNation3OutsideBoxes(Hex hex) {
   return hex.y <= kLastRowOfItaly && IsLandOf(kNationItaly, hex) && !IsHexInBox115to123x261to279(hex) &&
          !IsHexInBox137to155x284to296(hex);
-}
-
-namespace {
-
-template <class Counts>
-bool NoAxisLandBetween(Hex northWest, Hex southEast, Counts counts) {
-  for (int x = northWest.x; x <= southEast.x; ++x) {
-    for (int y = northWest.y; y <= southEast.y; ++y) {
-      const Hex hex{x, y};
-      if (!HexIsWater(hex) && HexController(hex) == kSideAxis && counts(hex)) return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
-bool AxisAbsentFromBox114To123x260To279() {
-  return NoAxisLandBetween({114, 260}, {123, 279}, [](Hex hex) { return !IsIsolatedLandHex(hex); });
-}
-
-bool AxisAbsentFromBox116To122x246To259() {
-  return NoAxisLandBetween({116, 246}, {122, 259}, [](Hex) { return true; });
 }
 
 bool IsHexSouthernLand(Hex hex) {

@@ -30,10 +30,6 @@ bool IsHexInBox115to123x261to279(Hex hex);
 bool IsHexInBox137to155x284to296(Hex hex);
 // Land of nation 3 down to row 286, but for the last two boxes.
 bool IsHexNation3OutsideBoxes(Hex hex);
-// True when no Axis-held land of x 114-123, y 260-279 stands apart from the sea, so that the landing area is free.
-bool AxisAbsentFromBox114To123x260To279();
-// True when no land of x 116-122, y 246-259 is held by the Axis.
-bool AxisAbsentFromBox116To122x246To259();
 
 // Land in play on the southern shore of the map.
 bool IsHexSouthernLand(Hex hex);

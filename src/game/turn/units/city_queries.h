@@ -15,7 +15,8 @@ int FirstFreeFactorySlot(CityId city);
 int CountFactoriesOfImportSource(AircraftId aircraft);
 // How well a western key city is garrisoned, in percent; -1 for another Axis city, -2 for one that is not Axis.
 int WesternRegionCityGarrisonPct(CityId city);
-// Whether the Axis holds no land in the northern, the middle and the south-eastern of the three island areas.
+// Whether the Axis holds no land in the northern, the middle and the south-eastern of the three island areas; in the
+// middle one a hex of land with no land next to it does not count.
 bool AxisClearedFromBoxA();
 bool AxisClearedFromBoxB();
 bool AxisClearedFromBoxC();

@@ -26,6 +26,7 @@
 #include "game/rules/naval/task_forces.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/state/preferences.h"
+#include "game/turn/units/city_queries.h"
 #include "ui/air/air_panels.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/map/layers/directive_tints.h"
@@ -148,8 +149,8 @@ Color SeaInterdictionShade(Hex hex) {
 bool IsPlacingFactory() { return gGame.factoryMove.source > 0 && !gCityDetailMode && !gGame.computerTurnActive; }
 
 Color FactorySiteShade(Hex hex) {
-  const city_s& city = gCities.get(HexCityId(hex));
-  const bool hasRoom = city.player == gGame.side && std::ranges::min(city.fNum) == 0;
+  const CityId city = HexCityId(hex);
+  const bool hasRoom = gCities.get(city).player == gGame.side && FirstFreeFactorySlot(city) >= 0;
   if (hasRoom && gSupplyTrace.get(hex) < kTracePerMovePoint) return 0x88008800;
   return gShowEnemyHexes && HexController(hex) == Enemy() ? kEnemyShade : kTransparent;
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/gfx/box_cache.h"
 #include "engine/gfx/draw.h"
 #include "engine/text/draw_text.h"
 #include "ui/map/art/counter_art.h"
+#include "ui/map/layers/hex_shapes.h"
 
 namespace qv {
 
@@ -45,11 +45,8 @@ void MapPainter::Dot(Point centre, int radius, Color color) const {
 
 void MapPainter::Tint(Hex hex, Color color, bool full) const {
   if (color == kTransparent) return;
-  // A cache keeps one shape for each width.
-  static BoxCache insetShapes(BoxKind::Callout);
-  static BoxCache fullShapes(BoxKind::Callout);
   const Point at = Marker(hex);
-  (full ? fullShapes : insetShapes).AddOverlayBatchItem(at.x, at.y, cell, cell, color, &clip, !full);
+  (full ? HexShapes().full : HexShapes().inset).AddOverlayBatchItem(at.x, at.y, cell, cell, color, &clip, !full);
 }
 
 void MapPainter::Bar(BarColour colour, Point base, int segments) const {

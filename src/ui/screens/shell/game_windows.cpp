@@ -19,6 +19,7 @@
 #include "ui/lobby/lobby.h"
 #include "ui/map/art/interface_art.h"
 #include "ui/map/commands/display_commands.h"
+#include "ui/map/layers/hex_shapes.h"
 #include "ui/map/map_window.h"
 #include "ui/map/tables/loss_screen.h"
 #include "ui/report/report_screen.h"
@@ -136,11 +137,9 @@ void RegisterMessageWindow() {
   SetWindowCallbacks(kWindowMessage, {}, {}, MessageWindowKey);
 }
 
+// The map is drawn and takes the pointer only once every screen is registered (GiveMapItsCallbacks).
 void RegisterMapAndTopBar() {
-  EngGuiInfo_s& map =
-      Register({kWindowMap, kScreenLayer, BuildMapWindow, DrawMapWindow, MapPanelClick}, {0, kMapTopOffset});
-  map.pointer = MapPanelInput;
-  map.drawAfter = DrawScreenDimmer;
+  Register({kWindowMap, kScreenLayer, BuildMapWindow, nullptr}, {0, kMapTopOffset}).drawAfter = DrawScreenDimmer;
   Register({kWindowTopBar, kPopupLayer, BuildTopBar, DrawTopBar}, {}, {0, kMapTopOffset}).drawAfter = DrawTopBarAfter;
 }
 
@@ -149,6 +148,12 @@ void OpenTooltipOverlay() {
   SetTooltipPanel(kWindowOverlay);
   OpenPanel(kWindowOverlay);
   SetWindowStyle(kWindowOverlay, kWindowNoInput);
+}
+
+void GiveMapItsCallbacks() {
+  SetPanelDrawCallback(kWindowMap, DrawMapWindow);
+  SetPanelInputCallback(kWindowMap, MapPanelInput);
+  SetPanelClickCallback(kWindowMap, MapPanelClick);
 }
 
 void FillSideButtonStyle(EngGui& list) {
@@ -160,6 +165,7 @@ void FillSideButtonStyle(EngGui& list) {
 void ResetMapView() {
   constexpr int kCellSize = 50;
   constexpr int kStartZoom = 4000;
+  SetHexShapeBorders();
   HexGridInit(gMapGrid, kMapColumns, kMapRows, kCellSize, kCellSize, GridLayout::HexRows);
   HexGridSetZoom(gMapGrid, kStartZoom);
   gMapCentreHex = {65, 80};
@@ -180,6 +186,7 @@ void RegisterGameWindows() {
   RegisterMapAndTopBar();
   for (const Screen& screen : kLaterScreens) Register(screen);
   OpenTooltipOverlay();
+  GiveMapItsCallbacks();
 
   ResetMapView();
   CreateRandomStreams();

@@ -9,6 +9,8 @@
 #include "game/data/aircraft.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
+#include "game/data/hex_map.h"
+#include "game/data/sides.h"
 #include "game/data/unit.h"
 #include "game/state/selection.h"
 #include "support/aog_fixture.h"
@@ -132,6 +134,25 @@ TEST_F(AIAirDirectives, TheSlotPickersReadTheFactories) {
   EXPECT_EQ(BestRailYardSlot(city), 3) << "the last of equals";
   EXPECT_EQ(BestOilSlot(city), 1) << "synthetic fuel counts double";
   EXPECT_EQ(FirstManpowerSlot(city), -1);
+}
+
+TEST_F(AIAirDirectives, SovietStrikesIntoFranceStageOnFrenchSoilOnceTheAxisHoldsNoLandOfTheNorthernIsland) {
+  gGame.side = kSideSoviet;
+  AddLand({100, 230}, {125, 262}, kSideSoviet);
+  for (int x = 100; x <= 108; ++x) {
+    for (int y = 230; y <= 245; ++y) gHexes[{x, y}].nation = kNationFrance;
+  }
+  const UnitId airHq = AddHq("2nd Air Army", kSideSoviet, {112, 240}, kHqArmy);
+  const UnitId nearer = AddAirfield("Near", {111, 240}, kSideSoviet);
+  const UnitId french = AddAirfield("French", {101, 232}, kSideSoviet);
+  constexpr Hex kTarget{106, 240};
+  constexpr Hex kIsland{119, 250};
+  gHexControl[kIsland].controller = kSideAxis;
+  EXPECT_EQ(PickStagingAirBase(kTarget, airHq), nearer);
+
+  AddSea(kIsland, kIsland);
+  gHexControl[kIsland].controller = kSideAxis;
+  EXPECT_EQ(PickStagingAirBase(kTarget, airHq), french) << "Axis water is no Axis land";
 }
 
 }  // namespace
