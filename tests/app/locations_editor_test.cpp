@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/text/format.h"
@@ -54,6 +56,12 @@ TEST_F(LocationsEditor, StoresAreAskedInTonsAndAMoveNeedsAFreeHexOnTheMap) {
   ScriptAnswers({u"250"});
   ASSERT_TRUE(ClickId(kWindowEditorLocations, kField + 17));
   EXPECT_EQ(gCities[city].supplyStore, 1000);
+  ScriptAnswers({u"99999999999"});
+  ASSERT_TRUE(ClickId(kWindowEditorLocations, kField + 20));
+  EXPECT_EQ(gCities[city].resourceStore, INT32_MAX);
+  ScriptAnswers({u"-600000000"});
+  ASSERT_TRUE(ClickId(kWindowEditorLocations, kField + 20));
+  EXPECT_EQ(gCities[city].resourceStore, INT32_MIN);
 
   const Hex from = gCities[city].hex();
   CityId other = 0;

@@ -9,6 +9,7 @@
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
+#include "engine/saturate.h"
 #include "engine/text/format.h"
 #include "engine/text/unicode.h"
 #include "engine/theme/gui_colors.h"
@@ -67,9 +68,9 @@ void AskRaw(Field city_s::*field, std::u16string_view question) {
   RefreshLocationsEditor();
 }
 
-// A store held in quarter tons, asked in tons.
+// A store held in quarter tons, asked in tons. An answer too large for the store fills it.
 void AskTons(int32_t city_s::*field, std::u16string_view question) {
-  Current().*field = PromptInteger(question) * 4;
+  Current().*field = Saturate<int32_t>(std::int64_t{PromptInteger(question)} * 4);
   RefreshLocationsEditor();
 }
 
