@@ -17,27 +17,6 @@ BestFirstSearch::BestFirstSearch(Hex start, Hex target, int budget, const Search
   open_.Push(start, budget - Handicap(start));
 }
 
-void BestFirstSearch::Offer(Hex hex, int budget) {
-  if (budget <= gSearchGrid.Budget(hex)) return;
-  gSearchGrid.SetBudget(hex, budget);
-  if (hex == target_) reached_ = true;
-  if (reached_ && limits_.settleAt == 0) {
-    end_ = SearchEnd::Reached;
-  } else if (open_.Size() > limits_.longestList || open_.WouldInsertBeyond(limits_.lastPlace, budget)) {
-    end_ = SearchEnd::Overrun;
-  } else {
-    open_.Push(hex, budget - Handicap(hex));
-  }
-}
-
-void BestFirstSearch::CheckOpenCount() {
-  if (reached_ && open_.Size() >= limits_.settleAt) {
-    end_ = SearchEnd::Reached;
-  } else if (open_.Size() > limits_.widestFront) {
-    end_ = SearchEnd::OutOfReach;
-  }
-}
-
 int PlannedTerrainCost(int terrain, Hex hex) {
   const int moveClass = gGame.unitStatus[0] == UnitStatus::Static ? kMoveClassFoot : kMoveClassMotorized;
   return gWeather.terrainCost[terrain][gHexes[hex].roadSystem][moveClass];

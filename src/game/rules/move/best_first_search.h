@@ -87,8 +87,28 @@ class BestFirstSearch {
 
  private:
   int Handicap(Hex hex) const { return limits_.aimed ? HexGridDistance(hex, target_) : 0; }
-  void Offer(Hex hex, int budget);
-  void CheckOpenCount();
+
+  // Both are asked for at every step, so they are written here, where the searches can take them in.
+  void Offer(Hex hex, int budget) {
+    if (budget <= gSearchGrid.Budget(hex)) return;
+    gSearchGrid.SetBudget(hex, budget);
+    if (hex == target_) reached_ = true;
+    if (reached_ && limits_.settleAt == 0) {
+      end_ = SearchEnd::Reached;
+    } else if (open_.Size() > limits_.longestList || open_.WouldInsertBeyond(limits_.lastPlace, budget)) {
+      end_ = SearchEnd::Overrun;
+    } else {
+      open_.Push(hex, budget - Handicap(hex));
+    }
+  }
+
+  void CheckOpenCount() {
+    if (reached_ && open_.Size() >= limits_.settleAt) {
+      end_ = SearchEnd::Reached;
+    } else if (open_.Size() > limits_.widestFront) {
+      end_ = SearchEnd::OutOfReach;
+    }
+  }
 
   Hex start_;
   Hex target_;

@@ -84,9 +84,30 @@ class StepPrices {
     StartZonesAgain();
   }
 
-  int Of(UnitId unit, const Hexside& step) {
-    if (!Remembers(unit, step)) return UnitMoveCostFrom(unit, step.to, true, step.from);
-    return Remembered(cells_, step, [&] { return Price(unit, step); });
+  // How the prices serve one search of a unit's. Nothing that this depends on changes while the search runs, so it
+  // is worked out once for the whole of it.
+  struct Asker {
+    UnitId unit;
+    bool remembered;  // the latest prices are the unit's
+    bool staysPut;    // and it stands where they began
+  };
+
+  Asker For(UnitId unit) const {
+    const bool remembered =
+        !open_.empty() && unit == open_.back().unit && unit != 0 && gUnits[unit].player == open_.back().side;
+    return {unit, remembered, remembered && StaysPut(unit)};
+  }
+
+  // A price already remembered is asked for at nearly every step of every search, and is read where it is asked for;
+  // the rest is not.
+  [[gnu::always_inline]] int Of(const Asker& asker, const Hexside& step) {
+    if (Remembers(asker, step)) {
+      const Cell& cell = cells_[CellIndex(step.from)];
+      if (cell.generation == open_.back().generation && (cell.known & DirectionBit(step)) != 0) {
+        return cell.cost[static_cast<std::size_t>(step.direction)];
+      }
+    }
+    return Learn(asker, step);
   }
 
   // What UnitMoveCostInto asks for the step into `step.to`.
@@ -106,11 +127,9 @@ class StepPrices {
 
   // Only the price of a step into a hex that holds units depends on where the unit itself stands, and on those units.
   // So a scratch unit, which is placed anywhere, keeps the rest, though not once it has changed sides.
-  bool Remembers(UnitId unit, const Hexside& step) const {
-    if (open_.empty() || unit != open_.back().unit || unit == 0 || !MapGrid<int>::contains(step.from)) return false;
-    const unit_s& asking = gUnits[unit];
-    return asking.player == open_.back().side &&
-           (asking.hex() == open_.back().post || gHexes.get(step.to).firstUnit < 1);
+  static bool Remembers(const Asker& asker, const Hexside& step) {
+    return asker.remembered && MapGrid<int>::contains(step.from) &&
+           (asker.staysPut || gHexes.get(step.to).firstUnit < 1);
   }
 
   // The latest prices are those of this unit, which stands where they began.
@@ -125,9 +144,14 @@ class StepPrices {
     if (!open_.empty() && open_.back().post) zones_.StartAgain(open_.back().side);
   }
 
-  int Price(UnitId unit, const Hexside& step) {
-    if (!StaysPut(unit)) return UnitMoveCostFrom(unit, step.to, true, step.from);
-    return UnitMoveCostFrom(unit, step.to, step.from, zones_);
+  [[gnu::noinline]] int Learn(const Asker& asker, const Hexside& step) {
+    if (!Remembers(asker, step)) return UnitMoveCostFrom(asker.unit, step.to, true, step.from);
+    return Remembered(cells_, step, [&] { return Price(asker, step); });
+  }
+
+  int Price(const Asker& asker, const Hexside& step) {
+    if (!asker.staysPut) return UnitMoveCostFrom(asker.unit, step.to, true, step.from);
+    return UnitMoveCostFrom(asker.unit, step.to, step.from, zones_);
   }
 
   struct Cell {
@@ -136,13 +160,16 @@ class StepPrices {
     std::array<int, kDirectionCount> cost{};
   };
 
+  static std::size_t CellIndex(Hex hex) { return static_cast<std::size_t>(hex.x * kMapRows + hex.y); }
+  static std::uint8_t DirectionBit(const Hexside& step) { return static_cast<std::uint8_t>(1u << step.direction); }
+
   // The price in the step's cell, worked out by `price()` when the cell does not hold it yet.
   template <class Pricing>
   int Remembered(std::vector<Cell>& cells, const Hexside& step, Pricing price) {
     const std::uint32_t generation = open_.back().generation;
-    Cell& cell = cells[static_cast<std::size_t>(step.from.x * kMapRows + step.from.y)];
+    Cell& cell = cells[CellIndex(step.from)];
     if (cell.generation != generation) cell = {.generation = generation, .known = 0};
-    const auto bit = static_cast<std::uint8_t>(1u << step.direction);
+    const std::uint8_t bit = DirectionBit(step);
     if ((cell.known & bit) == 0) {
       cell.cost[static_cast<std::size_t>(step.direction)] = price();
       cell.known |= bit;
@@ -160,11 +187,14 @@ class StepPrices {
 // Asked for at every step of every search, so made before any code runs rather than on first use.
 constinit StepPrices gRememberedPrices;
 
-int StepCost(const PathQuery& query, const Hexside& step) {
+using Asker = StepPrices::Asker;
+
+// Taken into the search loop, like the remembered prices that it reads.
+[[gnu::always_inline]] inline int StepCost(const PathQuery& query, const Asker& asker, const Hexside& step) {
   if (KeepsToOwnGround(query.mode) && HexController(step.to) == OtherSide(query.side)) return kClosedStep;
   if (!gGame.mapLimits.Contains(step.to.x, step.to.y)) return kClosedStep;
   if (query.mode == kMovePathCostOnly && IsArcticSeaStep(step)) return 1;
-  const int cost = gRememberedPrices.Of(query.unit, step);
+  const int cost = gRememberedPrices.Of(asker, step);
   return cost < kImpassableCost ? cost : kClosedStep;
 }
 
@@ -184,11 +214,11 @@ HexPath TraceWay(const BestFirstSearch& search, UnitId unit) {
 
 // The plain search may stop with the way by which it first reaches the target, from a richest neighbour. True when
 // that is a cheapest way too, so that it does not matter where it stops.
-bool IsFirstWayCheapest(const PathQuery& query) {
+bool IsFirstWayCheapest(const PathQuery& query, const Asker& asker) {
   const std::optional<Hex> last = PaidForerunner(query.To(), query.unit);
   return last && !AnyHexside(query.To(), [&](const Hexside& edge) {
            if (gSearchGrid.Budget(edge.to) < gSearchGrid.Budget(*last)) return false;
-           const int cost = StepCost(query, edge.Reversed());
+           const int cost = StepCost(query, asker, edge.Reversed());
            return cost != kClosedStep && cost != BudgetSpentOn(edge.Reversed());
          });
 }
@@ -201,14 +231,15 @@ PathAnswer ReadAnswer(const BestFirstSearch& search, const PathQuery& query) {
 
 // A search aimed at the target is several times quicker, and nearly always shows what the plain one would find.
 PathAnswer Search(const PathQuery& query) {
-  const auto stepCost = [&](const Hexside& step) { return StepCost(query, step); };
+  const Asker asker = gRememberedPrices.For(query.unit);
+  const auto stepCost = [&](const Hexside& step) { return StepCost(query, asker, step); };
   if (HexGridDistance(query.From(), query.To()) <= kFarthestAimedTarget) {
     BestFirstSearch aimed(
         query.From(), query.To(), query.budget,
         {.longestList = kLongestOpenList, .settleAt = INT_MAX, .endsAtCheapest = true, .aimed = true});
     const SearchEnd end = aimed.Run(stepCost);
     if (end == SearchEnd::OutOfReach) return {};
-    if (end == SearchEnd::Reached && IsFirstWayCheapest(query)) return ReadAnswer(aimed, query);
+    if (end == SearchEnd::Reached && IsFirstWayCheapest(query, asker)) return ReadAnswer(aimed, query);
   }
   BestFirstSearch plain(
       query.From(), query.To(), query.budget,

@@ -64,6 +64,10 @@ LocationList::~LocationList() { --gHolders; }
 std::span<const CityId> LocationList::All() const { return gIds; }
 
 std::vector<CityId> LocationList::Within(int steps, Hex centre) const {
+  return Within(steps, centre, [](CityId) { return true; });
+}
+
+std::vector<CityId> LocationList::Within(int steps, Hex centre, const std::function<bool(CityId)>& passes) const {
   std::vector<int> places;
   const std::int64_t reach = steps;
   for (int column = PatchColumn(centre.x - reach); column <= PatchColumn(centre.x + reach); ++column) {
@@ -72,7 +76,9 @@ std::vector<CityId> LocationList::Within(int steps, Hex centre) const {
       for (int at = gPatchStarts[patch]; at < gPatchStarts[patch + 1]; ++at) {
         const Hex place = gPlaces[gPatchPlaces[at]];
         const bool inSquare = std::max(std::abs(place.x - centre.x), std::abs(place.y - centre.y)) <= steps;
-        if (inSquare && MapHexSteps(centre, place) <= steps) places.push_back(gPatchPlaces[at]);
+        if (inSquare && passes(gIds[gPatchPlaces[at]]) && MapHexSteps(centre, place) <= steps) {
+          places.push_back(gPatchPlaces[at]);
+        }
       }
     }
   }
@@ -85,9 +91,11 @@ std::vector<CityId> LocationList::Within(int steps, Hex centre) const {
 CityId LocationList::Nearest(Hex hex, const std::function<bool(CityId)>& passes) const {
   CityId nearest = 0;
   int shortest = kMapColumns + kMapRows;
+  // The tests ask about little and pass few, so they go before the distance.
   for (std::size_t i = 0; i < gPlaces.size(); ++i) {
+    if (!passes(gIds[i])) continue;
     const int distance = MapHexSteps(hex, gPlaces[i]);
-    if (distance >= shortest || !passes(gIds[i])) continue;
+    if (distance >= shortest) continue;
     nearest = gIds[i];
     shortest = distance;
   }

@@ -22,8 +22,10 @@ class LocationList {
   // Both by rising id, and of every owner.
   std::span<const CityId> All() const;
   std::vector<CityId> Within(int steps, Hex centre) const;
+  // Only those that pass the test, which only reads. It is put before the distance is measured.
+  std::vector<CityId> Within(int steps, Hex centre, const std::function<bool(CityId)>& passes) const;
 
-  // The first of the nearest locations that pass the test, or 0.
+  // The first of the nearest locations that pass the test, or 0. The test is put to every location, and only reads.
   CityId Nearest(Hex hex, const std::function<bool(CityId)>& passes) const;
 };
 

@@ -46,7 +46,33 @@ TEST_F(LocationListTest, LocationsWithinRangeAreThoseOfALookAtEveryOne) {
     const int steps = i % 3 == 0 ? draw(0, 3) : draw(0, 120);
     ASSERT_EQ(locations.Within(steps, centre), EveryLocationWithin(steps, centre))
         << centre.x << "," << centre.y << " within " << steps;
+    // A test leaves out the places that fail it and keeps the order of the rest.
+    const auto onMap = [](CityId id) { return gCities[id].x > 0 && id % 3 != 0; };
+    std::vector<CityId> passing = EveryLocationWithin(steps, centre);
+    std::erase_if(passing, [&](CityId id) { return !onMap(id); });
+    ASSERT_EQ(locations.Within(steps, centre, onMap), passing) << centre.x << "," << centre.y << " within " << steps;
   }
+}
+
+// Of the nearest places that pass, the first in id order; many lie at equal distances from the hexes asked about.
+TEST_F(LocationListTest, NearestIsTheFirstOfTheClosestThatPass) {
+  std::mt19937 random(11);
+  const auto draw = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
+  for (int i = 0; i < 200; ++i)
+    AddCity("Place", {draw(100, 130), draw(100, 130)}, i % 2 == 0 ? kSideAxis : kSideSoviet);
+  const LocationList locations;
+  const auto isSoviet = [](CityId id) { return gCities[id].player == kSideSoviet; };
+  for (int i = 0; i < 100; ++i) {
+    const Hex hex{draw(90, 140), draw(90, 140)};
+    CityId expected = 0;
+    for (CityId id : EveryLocationWithin(INT_MAX, hex)) {
+      if (isSoviet(id) && (expected == 0 || MapHexSteps(hex, CityHex(id)) < MapHexSteps(hex, CityHex(expected)))) {
+        expected = id;
+      }
+    }
+    ASSERT_EQ(locations.Nearest(hex, isSoviet), expected) << hex.x << "," << hex.y;
+  }
+  EXPECT_EQ(locations.Nearest({110, 110}, [](CityId) { return false; }), 0);
 }
 
 // The ranges that a search asks for are bounded by nothing but their type: any of them covers the same patches as

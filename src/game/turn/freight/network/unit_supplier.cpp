@@ -64,8 +64,8 @@ class DepotSearch {
  public:
   DepotSearch(UnitId unit, int amount) : id_(unit), unit_(gUnits[unit]), hex_(GetUnitHex(unit)), amount_(amount) {
     const LocationList locations;
-    for (CityId id : locations.Within(std::min(DeliveryRange(unit_.player), kDearestRoute), hex_)) {
-      if (!IsCandidate(id)) continue;
+    const int range = std::min(DeliveryRange(unit_.player), kDearestRoute);
+    for (CityId id : locations.Within(range, hex_, [this](CityId id) { return IsCandidate(id); })) {
       const int distance = MapHexSteps(hex_, CityHex(id));
       candidates_.push_back({id, distance, std::max(Score(id, distance), distance + 1)});
     }
