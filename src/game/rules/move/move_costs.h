@@ -56,6 +56,22 @@ int UnitMoveCostFrom(UnitId unit, Hex to, Hex from, RememberedZones& zones);
 // The same for the supply pseudo-unit, in a flood that keeps the zones of that unit's enemy at hand.
 int SupplyMoveCost(Hex from, Hex to, EnemyZones& zones);
 int SupplyMoveCost(Hex from, Hex to, const HexRecords& source, const HexRecords& target, EnemyZones& zones);
+// The least that SupplyMoveCost can come to for a step into a hex from any of its neighbours, worked out from the
+// records of that hex alone, so that a flood can leave out the steps that could not lower a trace even at that price.
+// It reads the supply pseudo-unit once, as the flood has set it up.
+class SupplyMoveCostFloor {
+ public:
+  SupplyMoveCostFloor();
+
+  // In move points. Only 1 while the hex's ground condition is not known: working it out caches it in the hex, and
+  // that is left to the price itself.
+  int Into(Hex hex, const HexRecords& records) const;
+
+ private:
+  Side side_;
+  int moveClass_;
+  bool isSkier_;
+};
 // The reverse step: entering `to`, by default the unit's hex, from `from`.
 int UnitMoveCostInto(UnitId unit, Hex from, bool adjacentOnly, std::optional<Hex> to = {});
 // The same, with the zones of control of the unit's enemy that a run of its searches has learnt.

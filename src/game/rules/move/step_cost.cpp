@@ -418,6 +418,44 @@ int UnitMoveCostToHex(UnitId unit, Hex to, bool adjacentOnly) { return UnitMoveC
                         zones);
 }
 
+namespace {
+
+// What HexGroundCondition answers for the hex when it can without working the condition out.
+std::optional<int> KnownGroundCondition(const hexData_s& data) {
+  if (gEditorActive && gEditorGroundCondition >= 0) return gEditorGroundCondition;
+  const int cached = data.groundConditionCache;
+  if (cached == 0 || cached > kGroundConditionCount) return std::nullopt;
+  return cached - 1;
+}
+
+}  // namespace
+
+SupplyMoveCostFloor::SupplyMoveCostFloor()
+    : side_(gUnits[kSupplyPseudoUnit].player),
+      moveClass_(UnitMoveClass(kSupplyPseudoUnit)),
+      isSkier_(IsSkiUnit(kSupplyPseudoUnit)) {}
+
+// Step::Cost with every term that depends on the hex left from at its least: no river, the best road the hex entered
+// allows, no battle delay, no zone of control, and the side's own rail beside a mountain. A naval task force crosses
+// water for 1.
+[[gnu::flatten]] int SupplyMoveCostFloor::Into(Hex hex, const HexRecords& records) const {
+  const hexData_s& data = records.data;
+  const std::optional<int> groundCondition = KnownGroundCondition(data);
+  if (!groundCondition || IsWaterTerrain(data.terrain)) return 1;
+
+  const bool frozenSwamp = data.terrain == kTerrainSwamp && IsHexZoneFrozen(hex);
+  int terrainCost =
+      TerrainCostForUnitOn(frozenSwamp ? kTerrainForest : data.terrain, moveClass_, kSupplyPseudoUnit, data);
+  if (data.terrain == kTerrainMountain) {
+    terrainCost = std::min<int>(terrainCost, gWeather.terrainCost[kTerrainRough][data.roadSystem][kMoveClassMotorized]);
+  }
+  const int mostRoadDiscount = std::min<int>(data.roadSystem, kRoadGood);
+  const int base = terrainCost + WeatherCostOn(moveClass_, *groundCondition, data) - mostRoadDiscount;
+  const int cost = std::max(base, 1) + InterdictionCostOn(data, side_, moveClass_);
+  const bool skis = *groundCondition >= kGroundLightSnow && isSkier_;
+  return std::max(skis ? cost - 1 : cost, 1);
+}
+
 int UnitMoveCostInto(UnitId unit, Hex from, bool adjacentOnly, std::optional<Hex> to) {
   return Step(from, to.value_or(gUnits[unit].hex()), gUnits[unit].player).Cost(unit, adjacentOnly, Pricing::Backward);
 }

@@ -136,9 +136,7 @@ class TraceFlood {
   bool Improve(const Hexside& step, const Origin& from, const HexRecords& to, int& known, int budget) {
     if (to.control.controller != side_ && !IsWater(to)) return false;
     int cost = StepCost(step, from, to);
-    if (cost == kOverland) {
-      cost = WouldImprove(known, budget - kTracePerMovePoint) ? LandCost(step, from, to) : kFloodClosed;
-    }
+    if (cost == kOverland) cost = MayGoOverland(step.to, to, known, budget) ? LandCost(step, from, to) : kFloodClosed;
     if (cost == kFloodClosed || !WouldImprove(known, budget - cost)) return false;
 
     known = TraceOfBudget(budget - cost);
@@ -164,6 +162,14 @@ class TraceFlood {
     if (IsFerryLanding(from, to)) return kOverland;
     if (byRail && trace >= kRailheadTrace) return kTracePerMovePoint;
     return fromWater || toWater ? WaterStepCost(step, trace) : kOverland;
+  }
+
+  // Whether a step overland into the hex could lower its trace `known` at the least that such a step can cost. Most
+  // hexes cost much the same from every side, so this leaves out nearly every step into a hex that the flood has
+  // reached already and tries again in vain; a hex that it has not reached is worth the price.
+  bool MayGoOverland(Hex hex, const HexRecords& records, int known, int budget) const {
+    if (!WouldImprove(known, budget - kTracePerMovePoint)) return false;
+    return known < 1 || WouldImprove(known, budget - kTracePerMovePoint * landFloor_.Into(hex, records));
   }
 
   bool IsFerryLanding(const HexRecords& from, const HexRecords& to) const {
@@ -208,10 +214,21 @@ class TraceFlood {
     std::fprintf(stderr, "The flood's rail or zones of control differ at %d,%d\n", step.from.x, step.from.y);
     std::abort();
   }
+
+  // Stops when a step overland costs less than the least that MayGoOverland expects of it.
+  void CheckFloorAt(const Hexside& step, const HexRecords& to, int movePoints) const {
+    if (movePoints >= kImpassableCost || movePoints >= landFloor_.Into(step.to, to)) return;
+    std::fprintf(stderr, "The flood's step from %d,%d to %d,%d costs less than its floor\n", step.from.x, step.from.y,
+                 step.to.x, step.to.y);
+    std::abort();
+  }
 #endif
 
   int LandCost(const Hexside& step, const HexRecords& from, const HexRecords& to) {
     const int movePoints = SupplyMoveCost(step.from, step.to, from, to, zones_);
+#ifdef QUORVANE_CHECKED
+    CheckFloorAt(step, to, movePoints);
+#endif
     if (movePoints >= kImpassableCost) return kFloodClosed;
     return kTracePerMovePoint * movePoints + (step.from == start_ && startValue_ > 1 ? startValue_ : 0);
   }
@@ -221,6 +238,8 @@ class TraceFlood {
   Side enemy_;
   int startValue_;
   EnemyZones zones_{side_};
+  // The flood has set the pseudo-unit up before it starts.
+  SupplyMoveCostFloor landFloor_;
   FloodList& open_ = FloodList::Begin();
   std::bitset<MapGrid<int>::size()> blockaded_;  // At and around the enemy's task forces.
   std::vector<Hex> crossedTo_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/data/game_record.h"
+#include "game/data/weather.h"
 #include "game/rules/hex/enemy_contact.h"
 #include "game/rules/hex/enemy_zones.h"
 #include "game/rules/hex/hex_control.h"
@@ -143,6 +144,20 @@ class PlainSearchTest : public GameTest, public testing::WithParamInterface<unsi
 
   int Draw(int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
   Hex AnyHex() { return {kNorthWest.x + 6 + Draw(12), kNorthWest.y + Draw(20)}; }
+
+  // Mountains, some of them along the side's rail, snow, battles and air interdiction. No hex's ground condition is
+  // known yet.
+  void AddMountainsSnowBattlesAndInterdiction() {
+    gGame.zoneWeather.fill(static_cast<std::uint8_t>(Draw(2) == 0 ? kGroundHeavySnow : kGroundClear));
+    for (Hex hex : AllHexes()) {
+      hexData_s& data = gHexes[hex];
+      if (hex != kStart && Draw(5) == 0) data.terrain = kTerrainMountain;
+      data.snow = static_cast<std::int8_t>(Draw(3) == 0 ? Draw(10) : 0);
+      data.groundConditionCache = 0;
+      data.interdiction[kSideSoviet] = static_cast<std::uint8_t>(Draw(4) == 0 ? Draw(80) : 0);
+      data.battleDelay = static_cast<std::uint8_t>(Draw(8) == 0 ? 1 + Draw(2) : 0);
+    }
+  }
 
   std::mt19937 random{GetParam()};
   UnitId mover = 0;
@@ -418,6 +433,51 @@ TEST_P(PlainSearchTest, SupplyTraceIsTheSameOverFerriesRiversAndChangingGround) 
   HexValues plain = PlainFlood(
       true, [](const Hexside& step) { return UnitMoveCostFrom(kSupplyPseudoUnit, step.to, false, step.from); });
   for (Hex hex : AllHexes()) ASSERT_EQ(gSupplyTrace[hex], plain[hex]) << hex.x << "," << hex.y;
+}
+
+// The flood leaves out the steps overland that could not lower a trace even at the floor's price, so no step may cost
+// less: checked from every side of every hex, with mountains beside the side's own rail, frozen swamps, snow, air
+// interdiction, battles, rivers and the enemy's zones, for a pseudo-unit that is motorized, static or on skis.
+TEST_P(PlainSearchTest, SupplyTraceIsTheSameOverMountainsSnowBattlesAndInterdiction) {
+  AddMountainsSnowBattlesAndInterdiction();
+  ASSERT_TRUE(FloodSupplyTrace(kStart, kSideAxis, 1));
+  HexValues plain = PlainFlood(
+      true, [](const Hexside& step) { return UnitMoveCostFrom(kSupplyPseudoUnit, step.to, false, step.from); });
+  for (Hex hex : AllHexes()) ASSERT_EQ(gSupplyTrace[hex], plain[hex]) << hex.x << "," << hex.y;
+}
+
+TEST_P(PlainSearchTest, SupplyMoveCostFloorIsNeverAboveAPrice) {
+  AddMountainsSnowBattlesAndInterdiction();
+  // Rough ground cheaper than mountains, so that a mountain along the side's own rail costs less than elsewhere.
+  for (int road = kRoadPoor; road <= kRoadGood; ++road)
+    gWeather.terrainCost[kTerrainRough][road][kMoveClassMotorized] = 1;
+  const ToeId mountainToe = AddToe("Gebirgs", kNationGermany);
+  gObList[mountainToe].type = kToeTypeMountainInfantry;
+  const std::function<void()> setUps[] = {
+      [] {},
+      [] { gGame.unitStatus[kSupplyPseudoUnit] = UnitStatus::Static; },
+      [&] { gUnits[kSupplyPseudoUnit].type = mountainToe; },
+  };
+  for (const auto& setUp : setUps) {
+    gUnits[kSupplyPseudoUnit].motorized = kMotorizedPermanent;
+    gUnits[kSupplyPseudoUnit].player = kSideAxis;
+    setUp();
+    EnemyZones zones(kSideAxis);
+    const SupplyMoveCostFloor floor;
+    int priced = 0;
+    for (Hex hex : AllHexes()) {
+      for (const Hexside& step : Hexsides(hex)) {
+        if (!IsInside(step.to)) continue;
+        // The price works out the ground condition of the hex entered, which the floor then knows.
+        const int price = SupplyMoveCost(step.from, step.to, zones);
+        if (price >= kImpassableCost) continue;
+        ++priced;
+        ASSERT_LE(floor.Into(step.to, HexRecords::At(step.to)), price)
+            << step.from.x << "," << step.from.y << " to " << step.to.x << "," << step.to.y;
+      }
+    }
+    EXPECT_GT(priced, 2000);
+  }
 }
 
 TEST_P(PlainSearchTest, SourceFloodIsTheSame) {
