@@ -22,6 +22,11 @@ using platform::RedOf;
 using platform::Rgb;
 using platform::SetColourAlpha;
 
+// How light the colour looks, 0 to 255.
+constexpr int ColourLuminance(Color color) {
+  return (299 * RedOf(color) + 587 * GreenOf(color) + 114 * BlueOf(color)) / 1000;
+}
+
 constexpr bool PointInRect(int x, int y, const Rect& rect) { return rect.Contains(x, y); }
 
 // Narrows the rectangle to the clip, and returns how many pixels that took from each of its sides.

@@ -128,9 +128,9 @@ void PaintForecast() {
 
 }  // namespace
 
-int CurrentWinterType() {
-  if (gGame.month == 12) return gGame.year <= 1945 ? gWeather.winterType.get(gGame.year + 1) : kWinterNormal;
-  return gGame.month <= 2 && gGame.year <= 1945 ? gWeather.winterType.get(gGame.year) : kWinterNormal;
+int WinterTypeOn(Date date) {
+  if (date.month == 12) return date.year <= 1945 ? gWeather.winterType.get(date.year + 1) : kWinterNormal;
+  return date.month <= 2 && date.year <= 1945 ? gWeather.winterType.get(date.year) : kWinterNormal;
 }
 
 void AdvanceWeatherFronts(WeatherUpdate update) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/hex.h"
+#include "game/data/dates.h"
 #include "game/data/hex_map.h"
 #include "game/data/terrain.h"
 #include "game/state/run_flags.h"
@@ -23,8 +24,9 @@ void SetWeather(WeatherUpdate update = WeatherUpdate::Advance);
 void AdvanceWeatherFronts(WeatherUpdate update);
 // Gives every hex its climate's weather for the date, changed by the fronts that pass over it.
 void PaintFrontWeather();
-// Whether this month belongs to a mild or a harsh winter: kWinter...
-int CurrentWinterType();
+// Whether the date's month belongs to a mild or a harsh winter of the war: kWinter...
+int WinterTypeOn(Date date);
+inline int CurrentWinterType() { return WinterTypeOn(GetCurrentDate()); }
 
 // Works out the ground condition of the hex again, and caches it there.
 int RefreshHexGroundCondition(Hex hex);

@@ -91,8 +91,6 @@ bool mapCounter_c::IsHighlighted() const {
   return !overSidePanel && !IsSpecialMapModeActive();
 }
 
-int ColourLuminance(Color color) { return (299 * RedOf(color) + 587 * GreenOf(color) + 114 * BlueOf(color)) / 1000; }
-
 Color ScaleColour(Color color, int percent) {
   const auto scale = [percent](int channel) { return std::min(channel * percent / 100, 255); };
   return Argb(AlphaOf(color), scale(RedOf(color)), scale(GreenOf(color)), scale(BlueOf(color)));

@@ -50,8 +50,6 @@ class mapCounter_c {
   bool inactive = false;
 };
 
-// 0 to 255.
-int ColourLuminance(Color color);
 // Keeps the alpha.
 Color ScaleColour(Color color, int percent);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/gfx/draw.h"
@@ -113,6 +114,19 @@ struct Miniature {
   }
 };
 
+// A label stands on land, sea and the other fronts' colours alike, so it is ringed with white or, when it is light
+// itself, with black.
+void DrawLabel(Point origin, std::u16string_view label, const Rect& clip, Color color) {
+  constexpr int kDarkLabel = 100;
+  const Color ring = ColourLuminance(color) < kDarkLabel ? kWhite : kBlack;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx != 0 || dy != 0) DrawGuiText(origin.x + dx, origin.y + dy, label, &clip, ring);
+    }
+  }
+  DrawGuiText(origin.x, origin.y, label, &clip, color);
+}
+
 void DrawFront(const Miniature& map, const weatherFront_s& front, int slot) {
   const Color color = FrontColor(front.airMass, slot);
   Point centre = map.At(front.x, front.y);
@@ -128,8 +142,7 @@ void DrawFront(const Miniature& map, const weatherFront_s& front, int slot) {
   const bool high = front.airMass == kAirMassPolarContinental || front.airMass == kAirMassTropicalContinental;
   const std::u16string label =
       Format(u"%s (%s)-%d", high ? u"H" : u"L", gAirMassCodes[front.airMass], slot < 5 ? 1 : 2);
-  const Point origin = CenteredTextOrigin(centre, label);
-  DrawGuiText(origin.x, origin.y, label, &map.area, SetColourAlpha(color, 0xff));
+  DrawLabel(CenteredTextOrigin(centre, label), label, map.area, SetColourAlpha(color, 0xff));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/rules/date_steps.h"
 #include "game/rules/date_windows.h"
 #include "game/state/screen.h"
+#include "game/turn/weather/weather.h"
 #include "game/window_keys.h"
 #include "ui/screens/close_windows.h"
 #include "ui/screens/game/weather_map.h"
@@ -81,11 +82,6 @@ Date NextWeatherDate() { return AddWeeksToDate(GetCurrentDate(), gGame.side == k
 
 std::u16string DateText(Date date) { return Format(u"%s  %d  %d", gMonthFullNames[date.month], date.day, date.year); }
 
-int WinterKindAt(Date date) {
-  if (date.year > 1945 || (date.month > 2 && date.month < 12)) return kWinterNormal;
-  return gWeather.winterType.get(date.month == 12 ? date.year + 1 : date.year);
-}
-
 void AddDates() {
   const ElementRef current = AddText(400, 50, DateText(CurrentWeatherDate()));
   const ElementRef next = AddText(540, 50, DateText(NextWeatherDate()));
@@ -93,8 +89,8 @@ void AddDates() {
       .OnClick(kAutoId, Toggles(gEstimateShown))
       .Tooltip(gEstimateShown ? u"Show current weather conditions" : u"Show estimated next turn weather conditions");
 
-  int winter = WinterKindAt(CurrentWeatherDate());
-  if (winter == kWinterNormal) winter = WinterKindAt(NextWeatherDate());
+  int winter = WinterTypeOn(CurrentWeatherDate());
+  if (winter == kWinterNormal) winter = WinterTypeOn(NextWeatherDate());
   if (winter == kWinterMild) AddText(400, 35, u"mild winter");
   if (winter == kWinterHarsh) AddText(400, 35, u"harsh winter");
 }

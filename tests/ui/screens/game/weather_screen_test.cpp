@@ -8,6 +8,10 @@
 #include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
+#include "game/data/game_record.h"
+#include "game/data/hex_map.h"
+#include "game/data/sides.h"
+#include "game/data/weather.h"
 #include "game/window_keys.h"
 #include "support/game_fixture.h"
 #include "support/gui_driver.h"
@@ -44,6 +48,148 @@ TEST_F(WeatherScreenFrames, TitleBandsLowerEdgeStaysUnderTheBody) {
   EXPECT_EQ(EdgePixelsInRow(titleBandEdge, 0, ScreenWidth()), 3 * 3);
   EXPECT_EQ(EdgePixelsInRow(53 - 10, 0, ScreenWidth()), ScreenWidth() - 2);
   EXPECT_EQ(EdgePixelsInRow(1, 0, ScreenWidth()), ScreenWidth() - 2);
+}
+
+// The views and overlays are kept between openings, so each test starts from the plain current view.
+class WeatherScreen : public GameTest {
+ protected:
+  WeatherScreen() {
+    RegisterPanel(kWindowWeather, BuildWeatherWindow, 200);
+    SetPanelDrawCallback(kWindowWeather, DrawWeatherWindow);
+    OpenPanel(kWindowWeather);
+    if (PanelShows(kWindowWeather, u"Show Current Weather Conditions")) ClickText(kWindowWeather, u"Show Current");
+    ClickTooltip(kWindowWeather, u"Show current weather conditions");
+    for (const Legend& legend : kLegends) {
+      if (Chosen(legend)) ClickText(kWindowWeather, legend.title);
+    }
+  }
+
+  // The title, and the colour box of the first name that the legend shows while its overlay is on.
+  struct Legend {
+    std::u16string_view title;
+    int y;
+    Color firstColor;
+  };
+  static constexpr Legend kLegends[] = {{u"Weather Ground", 80, 0xFF8FB97A},
+                                        {u"Weather Air", 280, 0xFFBAA179},
+                                        {u"Climate Zones", 480, 0xFF85D7BB},
+                                        {u"Road System", 680, 0xFFF17C0A}};
+
+  static bool Chosen(const Legend& legend) {
+    RedrawAllWindows(0, false);
+    return CountScreenPixels({820, legend.y + 3, 840, legend.y + 11}, legend.firstColor) > 0;
+  }
+  static std::vector<std::u16string_view> ChosenLegends() {
+    std::vector<std::u16string_view> chosen;
+    for (const Legend& legend : kLegends) {
+      if (Chosen(legend)) chosen.push_back(legend.title);
+    }
+    return chosen;
+  }
+
+  static void Reopen() {
+    ClosePanel(kWindowWeather);
+    OpenPanel(kWindowWeather);
+  }
+
+  HeadlessGui gui_;
+};
+
+TEST_F(WeatherScreen, ShowsTheWeekOfTheWeatherInForceAndTheNextOneForTheSideToMove) {
+  const struct {
+    Side side;
+    Date today;
+    std::u16string_view current, next;
+  } cases[] = {
+      {kSideAxis, {1941, 7, 3}, u"June  26  1941", u"July  3  1941"},
+      {kSideAxis, {1942, 1, 5}, u"December  29  1941", u"January  5  1942"},
+      {kSideSoviet, {1941, 6, 28}, u"June  28  1941", u"July  5  1941"},
+  };
+  for (const auto& [side, today, current, next] : cases) {
+    gGame.side = side;
+    SetDate(today.year, today.month, today.day);
+    Reopen();
+    const std::vector<std::string> texts = PanelTexts(kWindowWeather);
+    EXPECT_TRUE(PanelShows(kWindowWeather, current)) << testing::PrintToString(texts);
+    EXPECT_TRUE(FindByTooltip(kWindowWeather, u"Show estimated next turn weather conditions"))
+        << testing::PrintToString(texts);
+    ASSERT_TRUE(ClickText(kWindowWeather, next));
+    EXPECT_TRUE(PanelShows(kWindowWeather, u"ESTIMATED NEXT TURN WEATHER CONDITIONS"));
+    ASSERT_TRUE(ClickText(kWindowWeather, current));
+    EXPECT_TRUE(PanelShows(kWindowWeather, u"CURRENT WEATHER CONDITIONS"));
+  }
+}
+
+// The kind of a winter is stored under the year of its January, and is shown while either date lies in it.
+TEST_F(WeatherScreen, NamesAMildOrHarshWinterWhileEitherDateLiesInIt) {
+  for (int year = 1940; year <= 1946; ++year) gWeather.winterType[year] = kWinterHarsh;
+  gWeather.winterType[1944] = kWinterMild;
+  const struct {
+    Side side;
+    Date today;
+    std::u16string_view shown;
+  } cases[] = {
+      {kSideAxis, {1941, 12, 14}, u"harsh winter"},
+      {kSideSoviet, {1941, 11, 30}, u"harsh winter"},
+      {kSideAxis, {1942, 3, 4}, u"harsh winter"},
+      {kSideSoviet, {1942, 3, 7}, u""},
+      {kSideSoviet, {1944, 1, 9}, u"mild winter"},
+      {kSideSoviet, {1945, 12, 9}, u"harsh winter"},
+      {kSideSoviet, {1946, 1, 13}, u""},
+      {kSideSoviet, {1946, 12, 8}, u""},
+      {kSideSoviet, {1938, 12, 11}, u""},
+  };
+  for (const auto& [side, today, shown] : cases) {
+    gGame.side = side;
+    SetDate(today.year, today.month, today.day);
+    Reopen();
+    const std::vector<std::string> texts = PanelTexts(kWindowWeather);
+    if (shown.empty()) {
+      EXPECT_FALSE(PanelShows(kWindowWeather, u"winter")) << today.year << "-" << today.month << "-" << today.day;
+    } else {
+      EXPECT_TRUE(PanelShows(kWindowWeather, shown)) << testing::PrintToString(texts);
+    }
+  }
+}
+
+TEST_F(WeatherScreen, OneOverlayAtATimeAndTheSecondClickLeavesThePlainMap) {
+  ASSERT_TRUE(ChosenLegends().empty());
+  EXPECT_FALSE(PanelShows(kWindowWeather, u"Average"));
+  for (const Legend& legend : kLegends) {
+    ASSERT_TRUE(ClickText(kWindowWeather, legend.title));
+    EXPECT_EQ(ChosenLegends(), std::vector<std::u16string_view>{legend.title});
+  }
+  EXPECT_TRUE(PanelShows(kWindowWeather, u"Average"));
+  Reopen();
+  EXPECT_EQ(ChosenLegends(), std::vector<std::u16string_view>{u"Road System"});
+  ASSERT_TRUE(ClickText(kWindowWeather, u"Road System"));
+  EXPECT_TRUE(ChosenLegends().empty());
+  EXPECT_FALSE(PanelShows(kWindowWeather, u"Average"));
+}
+
+// The estimate is painted for the next week and then put away: the game goes on in this week's weather.
+TEST_F(WeatherScreen, TheEstimateLeavesTheWeekAndItsWeatherAsTheyWere) {
+  SetDate(1942, 1, 4);
+  const int turn = gGame.turn;
+  for (int x = 10; x < 20; ++x) {
+    for (int y = 10; y < 20; ++y) {
+      gHexes(x, y).climate = 2;
+      gHexes(x, y).weather = kWeatherClear;
+    }
+  }
+  for (uint8_t& third : gWeather.climateWeather[2]) third = kWeatherSnowfall;
+
+  ASSERT_TRUE(ClickTooltip(kWindowWeather, u"Show estimated next turn weather conditions"));
+  EXPECT_EQ(GetCurrentDate(), (Date{1942, 1, 4}));
+  EXPECT_EQ(gGame.turn, turn);
+  EXPECT_EQ(gHexes(15, 15).weather, kWeatherClear);
+  EXPECT_EQ(gWeather.lastWeather(15, 15), kWeatherSnowfall);
+  EXPECT_TRUE(gWeather.savedFrontsValid[kSideAxis]);
+
+  // One estimate a turn, however often the side looks.
+  for (uint8_t& third : gWeather.climateWeather[2]) third = kWeatherRain;
+  Reopen();
+  EXPECT_EQ(gWeather.lastWeather(15, 15), kWeatherSnowfall);
 }
 
 }  // namespace
