@@ -70,7 +70,10 @@ bool IsArcticSeaStep(const Hexside& step) {
 class StepPrices {
  public:
   void Begin(UnitId unit, Side side, std::optional<Hex> post) {
-    if (cells_.empty()) cells_.resize(MapGrid<int>::size());
+    if (cells_.empty()) {
+      cells_.resize(MapGrid<int>::size());
+      backwardCells_.resize(MapGrid<int>::size());
+    }
     if (++lastGeneration_ == 0) {
       std::ranges::fill(cells_, Cell{});
       std::ranges::fill(backwardCells_, Cell{});
@@ -111,10 +114,11 @@ class StepPrices {
   }
 
   // What UnitMoveCostInto asks for the step into `step.to`.
-  int BackwardOf(UnitId unit, const Hexside& step) {
-    if (!StaysPut(unit) || !MapGrid<int>::contains(step.from)) return UnitMoveCostInto(unit, step.from, false, step.to);
-    if (backwardCells_.empty()) backwardCells_.resize(MapGrid<int>::size());
-    return Remembered(backwardCells_, step, [&] { return UnitMoveCostInto(unit, step.from, step.to, zones_); });
+  int BackwardOf(const Asker& asker, const Hexside& step) {
+    if (!asker.staysPut || !MapGrid<int>::contains(step.from)) {
+      return UnitMoveCostInto(asker.unit, step.from, false, step.to);
+    }
+    return Remembered(backwardCells_, step, [&] { return UnitMoveCostInto(asker.unit, step.from, step.to, zones_); });
   }
 
  private:
@@ -199,14 +203,14 @@ using Asker = StepPrices::Asker;
 }
 
 // The richest neighbour from which the price of the step agrees with the budgets found.
-std::optional<Hex> PaidForerunner(Hex hex, UnitId unit) {
+std::optional<Hex> PaidForerunner(Hex hex, const Asker& asker) {
   return RichestNeighbour(
-      hex, [unit](const Hexside& step) { return BudgetSpentOn(step) >= gRememberedPrices.BackwardOf(unit, step); });
+      hex, [&asker](const Hexside& step) { return BudgetSpentOn(step) >= gRememberedPrices.BackwardOf(asker, step); });
 }
 
 // Failing such steps, follows the budgets alone.
-HexPath TraceWay(const BestFirstSearch& search, UnitId unit) {
-  HexPath path = search.TraceBack(kMaxMovePath, [unit](Hex hex) { return PaidForerunner(hex, unit); });
+HexPath TraceWay(const BestFirstSearch& search, const Asker& asker) {
+  HexPath path = search.TraceBack(kMaxMovePath, [&asker](Hex hex) { return PaidForerunner(hex, asker); });
   if (!path.empty()) return path;
   const auto anyStep = [](const Hexside&) { return true; };
   return search.TraceBack(kMaxMovePath, [&](Hex hex) { return RichestNeighbour(hex, anyStep); });
@@ -215,7 +219,7 @@ HexPath TraceWay(const BestFirstSearch& search, UnitId unit) {
 // The plain search may stop with the way by which it first reaches the target, from a richest neighbour. True when
 // that is a cheapest way too, so that it does not matter where it stops.
 bool IsFirstWayCheapest(const PathQuery& query, const Asker& asker) {
-  const std::optional<Hex> last = PaidForerunner(query.To(), query.unit);
+  const std::optional<Hex> last = PaidForerunner(query.To(), asker);
   return last && !AnyHexside(query.To(), [&](const Hexside& edge) {
            if (gSearchGrid.Budget(edge.to) < gSearchGrid.Budget(*last)) return false;
            const int cost = StepCost(query, asker, edge.Reversed());
@@ -223,9 +227,9 @@ bool IsFirstWayCheapest(const PathQuery& query, const Asker& asker) {
          });
 }
 
-PathAnswer ReadAnswer(const BestFirstSearch& search, const PathQuery& query) {
+PathAnswer ReadAnswer(const BestFirstSearch& search, const PathQuery& query, const Asker& asker) {
   if (query.mode == kMovePathCostOnly) return {query.budget - gSearchGrid.Budget(query.To()), {}};
-  const HexPath path = TraceWay(search, query.unit);
+  const HexPath path = TraceWay(search, asker);
   return {path.empty() ? kNoPath : static_cast<int>(path.size()), path};
 }
 
@@ -239,12 +243,12 @@ PathAnswer Search(const PathQuery& query) {
         {.longestList = kLongestOpenList, .settleAt = INT_MAX, .endsAtCheapest = true, .aimed = true});
     const SearchEnd end = aimed.Run(stepCost);
     if (end == SearchEnd::OutOfReach) return {};
-    if (end == SearchEnd::Reached && IsFirstWayCheapest(query, asker)) return ReadAnswer(aimed, query);
+    if (end == SearchEnd::Reached && IsFirstWayCheapest(query, asker)) return ReadAnswer(aimed, query, asker);
   }
   BestFirstSearch plain(
       query.From(), query.To(), query.budget,
       {.longestList = kLongestOpenList, .settleAt = SettlingCount(query.mode), .endsAtCheapest = true});
-  return plain.Run(stepCost) == SearchEnd::Reached ? ReadAnswer(plain, query) : PathAnswer{};
+  return plain.Run(stepCost) == SearchEnd::Reached ? ReadAnswer(plain, query, asker) : PathAnswer{};
 }
 
 }  // namespace
