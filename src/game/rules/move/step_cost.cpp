@@ -418,18 +418,6 @@ int UnitMoveCostToHex(UnitId unit, Hex to, bool adjacentOnly) { return UnitMoveC
                         zones);
 }
 
-namespace {
-
-// What HexGroundCondition answers for the hex when it can without working the condition out.
-std::optional<int> KnownGroundCondition(const hexData_s& data) {
-  if (gEditorActive && gEditorGroundCondition >= 0) return gEditorGroundCondition;
-  const int cached = data.groundConditionCache;
-  if (cached == 0 || cached > kGroundConditionCount) return std::nullopt;
-  return cached - 1;
-}
-
-}  // namespace
-
 SupplyMoveCostFloor::SupplyMoveCostFloor()
     : side_(gUnits[kSupplyPseudoUnit].player),
       moveClass_(UnitMoveClass(kSupplyPseudoUnit)),
@@ -440,7 +428,7 @@ SupplyMoveCostFloor::SupplyMoveCostFloor()
 // water for 1.
 [[gnu::flatten]] int SupplyMoveCostFloor::Into(Hex hex, const HexRecords& records) const {
   const hexData_s& data = records.data;
-  const std::optional<int> groundCondition = KnownGroundCondition(data);
+  const std::optional<int> groundCondition = KnownHexGroundCondition(data);
   if (!groundCondition || IsWaterTerrain(data.terrain)) return 1;
 
   const bool frozenSwamp = data.terrain == kTerrainSwamp && IsHexZoneFrozen(hex);

@@ -102,13 +102,12 @@ class StepPrices {
   }
 
   // A price already remembered is asked for at nearly every step of every search, and is read where it is asked for;
-  // the rest is not.
+  // working out one to remember is not.
   [[gnu::always_inline]] int Of(const Asker& asker, const Hexside& step) {
-    if (Remembers(asker, step)) {
-      const Cell& cell = cells_[CellIndex(step.from)];
-      if (cell.generation == open_.back().generation && (cell.known & DirectionBit(step)) != 0) {
-        return cell.cost[static_cast<std::size_t>(step.direction)];
-      }
+    if (!Remembers(asker, step)) return UnitMoveCostFrom(asker.unit, step.to, true, step.from);
+    const Cell& cell = cells_[CellIndex(step.from)];
+    if (cell.generation == open_.back().generation && (cell.known & DirectionBit(step)) != 0) {
+      return cell.cost[static_cast<std::size_t>(step.direction)];
     }
     return Learn(asker, step);
   }
@@ -148,8 +147,8 @@ class StepPrices {
     if (!open_.empty() && open_.back().post) zones_.StartAgain(open_.back().side);
   }
 
+  // Prices a step that the latest prices are to remember.
   [[gnu::noinline]] int Learn(const Asker& asker, const Hexside& step) {
-    if (!Remembers(asker, step)) return UnitMoveCostFrom(asker.unit, step.to, true, step.from);
     return Remembered(cells_, step, [&] { return Price(asker, step); });
   }
 

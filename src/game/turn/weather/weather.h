@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/hex.h"
 #include "game/data/dates.h"
 #include "game/data/hex_map.h"
@@ -31,13 +33,21 @@ inline int CurrentWinterType() { return WinterTypeOn(GetCurrentDate()); }
 // Works out the ground condition of the hex again, and caches it there.
 int RefreshHexGroundCondition(Hex hex);
 
+// What HexGroundCondition answers without working the condition out: the editor's, or the one cached in the hex.
+// None while the cache is empty or holds what no condition is (the cache comes from files, and its value indexes the
+// cost tables).
+inline std::optional<int> KnownHexGroundCondition(const hexData_s& data) {
+  if (gEditorActive && gEditorGroundCondition >= 0) return gEditorGroundCondition;
+  const int cached = data.groundConditionCache;
+  if (cached == 0 || cached > kGroundConditionCount) return std::nullopt;
+  return cached - 1;
+}
+
 // The ground condition that the hex's mud and snow make, from clear to heavy snow. It is cached in the hex, whose
 // record may be given where it is at hand.
 inline int HexGroundCondition(Hex hex, const hexData_s& data) {
-  if (gEditorActive && gEditorGroundCondition >= 0) return gEditorGroundCondition;
-  // The cache comes from files, and its value indexes the cost tables.
-  const int cached = data.groundConditionCache;
-  return cached == 0 || cached > kGroundConditionCount ? RefreshHexGroundCondition(hex) : cached - 1;
+  const std::optional<int> known = KnownHexGroundCondition(data);
+  return known ? *known : RefreshHexGroundCondition(hex);
 }
 inline int HexGroundCondition(Hex hex) { return HexGroundCondition(hex, gHexes[hex]); }
 

@@ -435,9 +435,7 @@ TEST_P(PlainSearchTest, SupplyTraceIsTheSameOverFerriesRiversAndChangingGround) 
   for (Hex hex : AllHexes()) ASSERT_EQ(gSupplyTrace[hex], plain[hex]) << hex.x << "," << hex.y;
 }
 
-// The flood leaves out the steps overland that could not lower a trace even at the floor's price, so no step may cost
-// less: checked from every side of every hex, with mountains beside the side's own rail, frozen swamps, snow, air
-// interdiction, battles, rivers and the enemy's zones, for a pseudo-unit that is motorized, static or on skis.
+// Where the ground is dear, the flood leaves out most steps into a hex it has reached; the plain flood prices them all.
 TEST_P(PlainSearchTest, SupplyTraceIsTheSameOverMountainsSnowBattlesAndInterdiction) {
   AddMountainsSnowBattlesAndInterdiction();
   ASSERT_TRUE(FloodSupplyTrace(kStart, kSideAxis, 1));
@@ -446,6 +444,9 @@ TEST_P(PlainSearchTest, SupplyTraceIsTheSameOverMountainsSnowBattlesAndInterdict
   for (Hex hex : AllHexes()) ASSERT_EQ(gSupplyTrace[hex], plain[hex]) << hex.x << "," << hex.y;
 }
 
+// The flood leaves out the steps overland that could not lower a trace even at the floor's price, so no step may cost
+// less: checked from every side of every hex, with mountains beside the side's own rail, frozen swamps, snow, air
+// interdiction, battles, rivers and the enemy's zones, for a pseudo-unit that is motorized, static or on skis.
 TEST_P(PlainSearchTest, SupplyMoveCostFloorIsNeverAboveAPrice) {
   AddMountainsSnowBattlesAndInterdiction();
   // Rough ground cheaper than mountains, so that a mountain along the side's own rail costs less than elsewhere.
