@@ -25,13 +25,14 @@ int GarrisonPercent(const garrisonArea_s& area, int strength) {
   return area.contested || area.alliedPresence ? 100 : strength % kSecurityUnitStrength * 10;
 }
 
-// Both corners are included.
+// Whether the Axis holds no land in the box, both corners included. Sea that it holds does not count.
 bool IsClearOfAxis(Hex northWest, Hex southEast, bool ignoreIslets = false) {
   for (int x = northWest.x; x <= southEast.x; ++x) {
     for (int y = northWest.y; y <= southEast.y; ++y) {
       const Hex hex{x, y};
-      if (HexController(hex) == kSideAxis && !HexIsWater(hex) && !(ignoreIslets && IsIsolatedLandHex(hex)))
-        return false;
+      if (HexIsWater(hex) || HexController(hex) != kSideAxis) continue;
+      if (ignoreIslets && IsIsolatedLandHex(hex)) continue;
+      return false;
     }
   }
   return true;

@@ -13,9 +13,11 @@ struct MapHexShapes {
   BoxCache marker{BoxKind::Callout};
 };
 
+// The map's one set of hex shapes.
 MapHexShapes& HexShapes();
 
-// Gives the ring of each hex size that the zoom steps draw its thickness. Run at start-up, before the map draws.
+// Sets how thick the ring is at each hex size that a zoom draws. Run at start-up, before the map first draws: a shape
+// already drawn keeps its ring.
 void SetHexShapeBorders();
 
 }  // namespace qv

@@ -165,8 +165,8 @@ void FillSideButtonStyle(EngGui& list) {
 void ResetMapView() {
   constexpr int kCellSize = 50;
   constexpr int kStartZoom = 4000;
-  SetHexShapeBorders();
   HexGridInit(gMapGrid, kMapColumns, kMapRows, kCellSize, kCellSize, GridLayout::HexRows);
+  SetHexShapeBorders();
   HexGridSetZoom(gMapGrid, kStartZoom);
   gMapCentreHex = {65, 80};
 }
