@@ -1,6 +1,7 @@
 // The trace of the logistics and air phases, which prices land by its terrain alone and notes each hex's source.
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/scoped_value.h"
 #include "game/data/city.h"
@@ -15,6 +16,7 @@
 #include "game/rules/supply/flood_queue.h"
 #include "game/rules/supply/flood_rules.h"
 #include "game/rules/supply/supply_trace.h"
+#include "game/rules/supply/task_force_waters.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/turn/freight/depot_network.h"
 
@@ -64,7 +66,7 @@ class SourceFlood {
     return !IsCrossable(step) || (HexFirstUnit(step.to) != 0 && ListSideUnitsInHex(step.to, enemy_) > 0);
   }
 
-  int StepCost(const Hexside& step) const {
+  int StepCost(const Hexside& step) {
     const int trace = gSupplyTrace[step.from];
     if (startValue_ <= 1 && trace > 0 && trace < kRailheadTrace && IsOwnRailStep(step, side_)) {
       return NearRailCost(step, side_);
@@ -84,13 +86,19 @@ class SourceFlood {
     return kTracePerMovePoint * movePoints + (step.from == start_ && startValue_ > 1 ? startValue_ : 0);
   }
 
-  bool IsSeaLaneOpen(const Hexside& step) const {
+  bool IsSeaLaneOpen(const Hexside& step) {
     const CityId city = HexCityId(step.from);
     if (!ships_ || (city > 0 && gCities[city].depot < kDepotExportPort)) return false;
     if (EnemyInterdictionDominates(step.to, side_)) return false;
     if (!HexIsWater(step.from)) return HexHasPort(step.from);
     return !EnemyInterdictionDominates(step.from, side_) && HexController(step.to) != enemy_ &&
-           !HasNavalTaskForceNear(step.to, enemy_);
+           !EnemyTaskForces().Near(step.to);
+  }
+
+  // Worked out when the flood first puts to sea; no unit moves while it runs.
+  const TaskForceWaters& EnemyTaskForces() {
+    if (!enemyTaskForces_) enemyTaskForces_.emplace(enemy_);
+    return *enemyTaskForces_;
   }
 
   void Enter(const Hexside& step, int budget) const {
@@ -107,6 +115,7 @@ class SourceFlood {
   int startValue_;
   CityId source_;
   bool ships_;  // Only a national source sends supply to sea.
+  std::optional<TaskForceWaters> enemyTaskForces_;
   FloodList& open_ = FloodList::Begin();
 };
 
