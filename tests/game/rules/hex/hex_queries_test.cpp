@@ -90,6 +90,30 @@ TEST_F(HexQueriesTest, LinkedCrossingNeedsEveryShore) {
   EXPECT_EQ(LinkedCrossingEnd({73, 228}, false), Hex{});
 }
 
+// Every hex of the grid, and a few beyond it, asked from both ends: each crossing is found from its own two ends and
+// from no other hex.
+TEST_F(HexQueriesTest, LinkedCrossingsAreFoundFromTheirEndsAlone) {
+  gGame.side = kSideAxis;
+  AddLand({1, 0}, {kMapColumns - 1, kMapRows - 1}, kSideAxis);
+  int crossings = 0;
+  for (int x = -1; x <= kMapColumns; ++x) {
+    for (int y = -1; y <= kMapRows; ++y) {
+      const Hex hex{x, y};
+      const Hex far = LinkedCrossingEnd(hex, false);
+      if (far != Hex{}) {
+        ++crossings;
+        EXPECT_EQ(LinkedCrossingEnd(far, true), hex) << x << "," << y;
+        EXPECT_EQ(LinkedCrossingEnd(far, false), Hex{}) << "the second end starts none";
+      }
+      const Hex near = LinkedCrossingEnd(hex, true);
+      if (near != Hex{}) {
+        EXPECT_EQ(LinkedCrossingEnd(near, false), hex) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(crossings, 14);
+}
+
 TEST_F(HexQueriesTest, FogHidesTheEnemyFromAHumanWhoAskedForIt) {
   AddLand({50, 50}, {50, 55}, kSideAxis);
   AddLand({51, 50}, {60, 55}, kSideSoviet);
