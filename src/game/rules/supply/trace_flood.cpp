@@ -191,8 +191,8 @@ class TraceFlood {
     return HexIsWater(to) && !HexIsWater(from) ? kFloodClosed : kOverland;
   }
 
-  // Whether the enemy's interdiction dominates where the flood spreads from: worked out with the hex at sea, which
-  // ships out of every side, and asked again of a port only when it ships.
+  // Whether the enemy's interdiction dominates where the flood spreads from. A hex at sea ships out of every side, so
+  // its answer is worked out once as it is popped; a port on land is asked only by the steps that ship from it.
   bool IsInterdicted(const Origin& origin, Hex hex) const {
     return IsWater(origin) ? origin.interdictedAtSea : EnemyInterdictionDominates(hex, side_);
   }
