@@ -52,7 +52,7 @@ class TraceFlood {
       const Hex hex = FollowCrossing(from, popped);
       const HexRecords here = hex == from.hex ? popped : HexRecords::At(hex);
       // The steps out of the hex lower only its neighbours' traces, so its own is read once for all of them.
-      const Origin origin{here, gSupplyTrace[hex], IsWater(here) && EnemyInterdictionDominates(hex, side_)};
+      const Origin origin{here, gSupplyTrace[hex]};
       const std::array<Hexside, kDirectionCount> sides = Hexsides(hex);
       for (unsigned exits = PromisingExits(sides, origin.trace, from.budget); exits != 0; exits &= exits - 1) {
         const Hexside& step = sides[std::countr_zero(exits)];
@@ -71,7 +71,6 @@ class TraceFlood {
   // The hex that the flood spreads from: its records, and its trace, which its steps leave as it is.
   struct Origin : HexRecords {
     int trace;
-    bool interdictedAtSea;  // water where the enemy's interdiction dominates
   };
 
   // For a hex traced `known` so far.
@@ -162,7 +161,7 @@ class TraceFlood {
     if (byRail && startValue_ < kOffRailStart && trace > 0 && trace < kRailheadTrace) return NearRailCost(step, zones_);
     if (IsFerryLanding(from, to)) return kOverland;
     if (byRail && trace >= kRailheadTrace) return kTracePerMovePoint;
-    return fromWater || toWater ? WaterStepCost(step, from) : kOverland;
+    return fromWater || toWater ? WaterStepCost(step, trace) : kOverland;
   }
 
   // Whether a step overland into the hex could lower its trace `known` at the least that such a step can cost. Most
@@ -178,7 +177,8 @@ class TraceFlood {
     return from.data.terrain == kTerrainFerry && !IsWater(to);
   }
 
-  int WaterStepCost(const Hexside& step, const Origin& origin) const {
+  // For a step out of a hex traced `trace`.
+  int WaterStepCost(const Hexside& step, int trace) const {
     const auto [from, to, direction] = step;
     if (HexIsWater(to) && (EnemyInterdictionDominates(to, side_) || blockaded_[IndexOf(to)])) return kFloodClosed;
     if (HexController(to) == enemy_ && (HexTerrain(from) == kTerrainWater || HexTerrain(to) == kTerrainWater)) {
@@ -186,15 +186,9 @@ class TraceFlood {
     }
     if (HexTerrain(to) == kTerrainFerry) return kOverland;
     const bool shippable = (HexIsWater(from) && HexIsWater(to)) || HexHasPort(from) || HexHasPort(to);
-    if (shippable && !IsInterdicted(origin, from)) return SeaCost(step, origin.trace);
+    if (shippable && !EnemyInterdictionDominates(from, side_)) return SeaCost(step, trace);
     // Supply can be put ashore anywhere, but goes to sea only through a port.
     return HexIsWater(to) && !HexIsWater(from) ? kFloodClosed : kOverland;
-  }
-
-  // Whether the enemy's interdiction dominates where the flood spreads from. A hex at sea ships out of every side, so
-  // its answer is worked out once as it is popped; a port on land is asked only by the steps that ship from it.
-  bool IsInterdicted(const Origin& origin, Hex hex) const {
-    return IsWater(origin) ? origin.interdictedAtSea : EnemyInterdictionDominates(hex, side_);
   }
 
   int SeaCost(const Hexside& step, int trace) const {
