@@ -1,8 +1,10 @@
 #include "game/rules/hex/linked_crossings.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/data/game_record.h"
+#include "game/data/hex_map.h"
 #include "game/data/sides.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/hexsides.h"
@@ -39,6 +41,29 @@ constexpr LinkedCrossing kCrossings[] = {
 };
 // clang-format on
 
+// Each end of a crossing holds its number in the table, from 1: positive at the first end, negative at the second. The
+// floods ask about every hex at sea they spread from, and nearly none of them is an end.
+constexpr MapGrid<std::int8_t> NumberCrossingEnds() {
+  MapGrid<std::int8_t> ends{};
+  const auto mark = [&ends](Hex end, int number) {
+    std::int8_t& cell = ends.cells[end.x * MapGrid<std::int8_t>::rows() + end.y];
+    if (cell != 0) throw "a hex is the end of two crossings";
+    cell = static_cast<std::int8_t>(number);
+  };
+  for (int number = 1; const LinkedCrossing& crossing : kCrossings) {
+    mark(crossing.firstEnd, number);
+    mark(crossing.secondEnd, -number);
+    ++number;
+  }
+  return ends;
+}
+constexpr MapGrid<std::int8_t> kCrossingEnds = NumberCrossingEnds();
+
+const LinkedCrossing* CrossingAt(Hex hex, bool secondEnd) {
+  const int mark = kCrossingEnds.get(hex) * (secondEnd ? -1 : 1);
+  return mark > 0 ? &kCrossings[mark - 1] : nullptr;
+}
+
 bool IsOpenToCurrentSide(const LinkedCrossing& crossing) {
   const auto isHeld = [](Hex hex) { return hex == Hex{} || HexController(hex) == gGame.side; };
   return isHeld(crossing.firstEnd) && std::ranges::all_of(crossing.shores, isHeld);
@@ -51,9 +76,8 @@ void ShareSeaZone(const LinkedCrossing& crossing) {
 }  // namespace
 
 Hex LinkedCrossingEnd(Hex hex, bool fromSecondEnd) {
-  const auto* crossing =
-      std::ranges::find(kCrossings, hex, fromSecondEnd ? &LinkedCrossing::secondEnd : &LinkedCrossing::firstEnd);
-  if (crossing == std::end(kCrossings) || !IsOpenToCurrentSide(*crossing)) return {};
+  const LinkedCrossing* crossing = CrossingAt(hex, fromSecondEnd);
+  if (crossing == nullptr || !IsOpenToCurrentSide(*crossing)) return {};
   if (fromSecondEnd) return crossing->firstEnd;
   ShareSeaZone(*crossing);
   return crossing->secondEnd;

@@ -64,6 +64,5 @@ void LinkCity(Hex hex, Side side);
 inline void LinkCityIfNear(Hex hex, int trace, Side side) {
   if (trace < kLinkedTrace) LinkCity(hex, side);
 }
-inline void LinkCityIfNear(Hex hex, Side side) { LinkCityIfNear(hex, gSupplyTrace[hex], side); }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 // The trace of the logistics and air phases, which prices land by its terrain alone and notes each hex's source.
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/scoped_value.h"
 #include "game/data/city.h"
@@ -15,6 +16,7 @@
 #include "game/rules/supply/flood_queue.h"
 #include "game/rules/supply/flood_rules.h"
 #include "game/rules/supply/supply_trace.h"
+#include "game/rules/supply/task_force_waters.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/turn/freight/depot_network.h"
 
@@ -40,13 +42,15 @@ class SourceFlood {
     gSupplyTrace[start_] = startValue_;
     open_.Push(start_, kFloodBudget);
     while (!open_.Empty()) {
-      const OpenHex from = open_.Pop();
+      const OpenHex popped = open_.Pop();
+      // The steps out of the hex change only its neighbours, so what it holds itself is read once for all of them.
+      const Origin from{popped.hex, popped.budget, gSupplyTrace[popped.hex], HexTerrain(popped.hex)};
       for (const Hexside& step : Hexsides(from.hex)) {
         if (!IsPlayableCell(step.to) || !IsWorthEntering(step.to, from.budget)) continue;
-        const int cost = StepCost(step);
+        const int cost = StepCost(step, from);
         const int budget = from.budget - cost;
-        if (cost == kFloodClosed || !IsWorthEntering(step.to, budget) || IsBarred(step)) continue;
-        Enter(step, budget);
+        if (cost == kFloodClosed || !IsWorthEntering(step.to, budget) || IsBarred(step, from)) continue;
+        Enter(step, from, budget);
         if (open_.Full()) return;
         open_.Push(step.to, budget);
       }
@@ -54,22 +58,30 @@ class SourceFlood {
   }
 
  private:
+  // The hex that the flood spreads from.
+  struct Origin {
+    Hex hex;
+    int budget;
+    int trace;
+    int terrain;
+  };
+
   static bool IsWorthEntering(Hex hex, int budget) {
     return budget >= 0 && (budget > gSearchGrid.Budget(hex) || !IsHexTraced(hex));
   }
 
-  bool IsBarred(const Hexside& step) const {
-    if (HexTerrain(step.from) == kTerrainSand || HexTerrain(step.to) == kTerrainImpassable) return true;
+  bool IsBarred(const Hexside& step, const Origin& from) const {
+    if (from.terrain == kTerrainSand || HexTerrain(step.to) == kTerrainImpassable) return true;
     if (HexIsWater(step.to) ? !IsHexOnMap(step.to) : HexController(step.to) != side_) return true;
     return !IsCrossable(step) || (HexFirstUnit(step.to) != 0 && ListSideUnitsInHex(step.to, enemy_) > 0);
   }
 
-  int StepCost(const Hexside& step) const {
-    const int trace = gSupplyTrace[step.from];
+  int StepCost(const Hexside& step, const Origin& origin) {
+    const int trace = origin.trace;
     if (startValue_ <= 1 && trace > 0 && trace < kRailheadTrace && IsOwnRailStep(step, side_)) {
       return NearRailCost(step, side_);
     }
-    const int from = HexTerrain(step.from);
+    const int from = origin.terrain;
     const int to = HexTerrain(step.to);
     if (from == kTerrainFerry || to == kTerrainFerry) {
       const bool landing = !IsWaterTerrain(from) || !IsWaterTerrain(to);
@@ -84,21 +96,27 @@ class SourceFlood {
     return kTracePerMovePoint * movePoints + (step.from == start_ && startValue_ > 1 ? startValue_ : 0);
   }
 
-  bool IsSeaLaneOpen(const Hexside& step) const {
+  bool IsSeaLaneOpen(const Hexside& step) {
     const CityId city = HexCityId(step.from);
     if (!ships_ || (city > 0 && gCities[city].depot < kDepotExportPort)) return false;
     if (EnemyInterdictionDominates(step.to, side_)) return false;
     if (!HexIsWater(step.from)) return HexHasPort(step.from);
     return !EnemyInterdictionDominates(step.from, side_) && HexController(step.to) != enemy_ &&
-           !HasNavalTaskForceNear(step.to, enemy_);
+           !EnemyTaskForces().Near(step.to);
   }
 
-  void Enter(const Hexside& step, int budget) const {
+  // Worked out when the flood first puts to sea; no unit moves while it runs.
+  const TaskForceWaters& EnemyTaskForces() {
+    if (!enemyTaskForces_) enemyTaskForces_.emplace(enemy_);
+    return *enemyTaskForces_;
+  }
+
+  void Enter(const Hexside& step, const Origin& from, int budget) const {
     gSearchGrid.SetBudget(step.to, std::max(gSearchGrid.Budget(step.to), budget));
     int& trace = gSupplyTrace[step.to];
     if (trace < 1 || trace > TraceOfBudget(budget)) trace = TraceOfBudget(budget);
     if (gTraceSource[step.to] < 1 && trace <= kStrandedTrace) gTraceSource[step.to] = source_;
-    LinkCityIfNear(step.from, side_);
+    LinkCityIfNear(step.from, from.trace, side_);
   }
 
   Hex start_;
@@ -107,6 +125,7 @@ class SourceFlood {
   int startValue_;
   CityId source_;
   bool ships_;  // Only a national source sends supply to sea.
+  std::optional<TaskForceWaters> enemyTaskForces_;
   FloodList& open_ = FloodList::Begin();
 };
 

@@ -90,6 +90,48 @@ TEST_F(HexQueriesTest, LinkedCrossingNeedsEveryShore) {
   EXPECT_EQ(LinkedCrossingEnd({73, 228}, false), Hex{});
 }
 
+// Every hex of the grid, and a few beyond it, asked from both ends: each crossing is found from its own two ends and
+// from no other hex, and leads to the end it is paired with.
+TEST_F(HexQueriesTest, LinkedCrossingsAreFoundFromTheirEndsAlone) {
+  struct Ends {
+    Hex first, second;
+  };
+  constexpr Ends kPairs[] = {
+      {{73, 228}, {73, 226}},   {{71, 208}, {68, 207}},   {{75, 158}, {72, 158}},   {{82, 176}, {84, 177}},
+      {{73, 219}, {72, 218}},   {{100, 181}, {98, 179}},  {{101, 175}, {99, 175}},  {{103, 172}, {101, 171}},
+      {{143, 164}, {143, 159}}, {{127, 161}, {128, 159}}, {{124, 163}, {121, 161}}, {{120, 167}, {118, 163}},
+      {{297, 166}, {297, 168}}, {{230, 198}, {229, 198}},
+  };
+  // The far end that a search through the pairs finds, or (0, 0).
+  const auto farEnd = [&kPairs](Hex hex, bool fromSecondEnd) {
+    for (const Ends& ends : kPairs) {
+      if (hex == (fromSecondEnd ? ends.second : ends.first)) return fromSecondEnd ? ends.first : ends.second;
+    }
+    return Hex{};
+  };
+  gGame.side = kSideAxis;
+  AddLand({1, 0}, {kMapColumns - 1, kMapRows - 1}, kSideAxis);
+  int crossings = 0;
+  for (int x = -1; x <= kMapColumns; ++x) {
+    for (int y = -1; y <= kMapRows; ++y) {
+      const Hex hex{x, y};
+      const Hex far = LinkedCrossingEnd(hex, false);
+      ASSERT_EQ(far, farEnd(hex, false)) << x << "," << y;
+      ASSERT_EQ(LinkedCrossingEnd(hex, true), farEnd(hex, true)) << x << "," << y << " from the second end";
+      if (far != Hex{}) {
+        ++crossings;
+        EXPECT_EQ(LinkedCrossingEnd(far, true), hex) << x << "," << y;
+        EXPECT_EQ(LinkedCrossingEnd(far, false), Hex{}) << "the second end starts none";
+      }
+      const Hex near = LinkedCrossingEnd(hex, true);
+      if (near != Hex{}) {
+        EXPECT_EQ(LinkedCrossingEnd(near, false), hex) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(crossings, 14);
+}
+
 TEST_F(HexQueriesTest, FogHidesTheEnemyFromAHumanWhoAskedForIt) {
   AddLand({50, 50}, {50, 55}, kSideAxis);
   AddLand({51, 50}, {60, 55}, kSideSoviet);

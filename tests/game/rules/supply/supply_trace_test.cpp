@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -174,6 +175,22 @@ TEST_F(SupplyTraceTest, SupplyGoesToSeaOnlyThroughAPortAndNotPastATaskForce) {
   EXPECT_EQ(gSupplyTrace[At(103)], 0);
 }
 
+// Supply puts to sea from a port while the enemy's interdiction there stays within one level (ten) of the side's own;
+// the lane then costs the enemy's interdiction too, which a step this near the source divides away.
+TEST_F(SupplyTraceTest, EnemyInterdictionAtThePortClosesItsSeaLaneTwoLevelsAboveTheSidesOwn) {
+  AddSea(At(101), At(105));
+  gCities[source].portValue = 100;
+  struct Case {
+    int own, enemy, trace;
+  };
+  for (const Case& c : {Case{0, 19, 2}, Case{0, 20, 0}, Case{10, 29, 2}, Case{10, 30, 0}}) {
+    gHexes[At(100)].interdiction[kSideAxis] = static_cast<std::uint8_t>(c.own);
+    gHexes[At(100)].interdiction[kSideSoviet] = static_cast<std::uint8_t>(c.enemy);
+    TraceDepotNetwork();
+    EXPECT_EQ(gSupplyTrace[At(101)], c.trace) << "own " << c.own << ", enemy " << c.enemy;
+  }
+}
+
 TEST_F(SupplyTraceTest, LinkedCrossingCarriesEveryTraceAlike) {
   constexpr Hex kRiverPort{73, 228};
   gGame.mapLimits = {1, 0, kMapColumns, kMapRows};
@@ -183,6 +200,28 @@ TEST_F(SupplyTraceTest, LinkedCrossingCarriesEveryTraceAlike) {
   for (int i = 0; i < 2; ++i) {
     TraceDepotNetwork();
     EXPECT_GT(gSupplyTrace(76, 226), 0);
+  }
+}
+
+// The trace crosses to the far end at sea and spreads from there. Where the enemy's interdiction dominates at that
+// end, its steps are no sea lanes but moves into water, 255 move points in these tables, and the end itself, which no
+// step may enter, keeps no trace. Otherwise the first lane from it costs 1 + 500 at sea and each further one 1.
+TEST_F(SupplyTraceTest, LinkedCrossingShipsOnFromItsFarEndOnlyWhereTheEnemysInterdictionDoesNotDominate) {
+  constexpr Hex kRiverPort{73, 228};
+  constexpr Hex kFarEnd{73, 226};
+  gGame.mapLimits = {1, 0, kMapColumns, kMapRows};
+  AddLand({70, 227}, {76, 229}, kSideAxis);
+  AddSea({70, 226}, {76, 226});
+  AddPort(kRiverPort, kDepotNationalSource);
+  struct Case {
+    int enemy, farEnd, next, last;
+  };
+  for (const Case& c : {Case{19, 503, 502, 504}, Case{20, 0, 255'001, 257'001}}) {
+    gHexes[kFarEnd].interdiction[kSideSoviet] = static_cast<std::uint8_t>(c.enemy);
+    TraceDepotNetwork();
+    EXPECT_EQ(gSupplyTrace[kFarEnd], c.farEnd) << c.enemy;
+    EXPECT_EQ(gSupplyTrace(74, 226), c.next) << c.enemy;
+    EXPECT_EQ(gSupplyTrace(76, 226), c.last) << c.enemy;
   }
 }
 
