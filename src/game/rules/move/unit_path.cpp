@@ -105,11 +105,11 @@ class StepPrices {
   // working out one to remember is not.
   [[gnu::always_inline]] int Of(const Asker& asker, const Hexside& step) {
     if (!Remembers(asker, step)) return UnitMoveCostFrom(asker.unit, step.to, true, step.from);
-    const Cell& cell = cells_[CellIndex(step.from)];
+    Cell& cell = cells_[CellIndex(step.from)];
     if (cell.generation == open_.back().generation && (cell.known & DirectionBit(step)) != 0) {
       return cell.cost[static_cast<std::size_t>(step.direction)];
     }
-    return Learn(asker, step);
+    return Learn(asker, step, cell);
   }
 
   // What UnitMoveCostInto asks for the step into `step.to`.
@@ -121,6 +121,12 @@ class StepPrices {
   }
 
  private:
+  struct Cell {
+    std::uint32_t generation = 0;
+    std::uint8_t known = 0;  // a bit for each direction priced
+    std::array<int, kDirectionCount> cost{};
+  };
+
   struct Prices {
     UnitId unit;
     Side side;
@@ -147,9 +153,9 @@ class StepPrices {
     if (!open_.empty() && open_.back().post) zones_.StartAgain(open_.back().side);
   }
 
-  // Prices a step that the latest prices are to remember.
-  [[gnu::noinline]] int Learn(const Asker& asker, const Hexside& step) {
-    return Remembered(cells_, step, [&] { return Price(asker, step); });
+  // Prices a step that the latest prices are to remember, in the cell of its hex that Of has found.
+  [[gnu::noinline]] int Learn(const Asker& asker, const Hexside& step, Cell& cell) {
+    return Remembered(cell, step, [&] { return Price(asker, step); });
   }
 
   int Price(const Asker& asker, const Hexside& step) {
@@ -157,20 +163,17 @@ class StepPrices {
     return UnitMoveCostFrom(asker.unit, step.to, step.from, zones_);
   }
 
-  struct Cell {
-    std::uint32_t generation = 0;
-    std::uint8_t known = 0;  // a bit for each direction priced
-    std::array<int, kDirectionCount> cost{};
-  };
-
   static std::size_t CellIndex(Hex hex) { return static_cast<std::size_t>(hex.x * kMapRows + hex.y); }
   static std::uint8_t DirectionBit(const Hexside& step) { return static_cast<std::uint8_t>(1u << step.direction); }
 
   // The price in the step's cell, worked out by `price()` when the cell does not hold it yet.
   template <class Pricing>
   int Remembered(std::vector<Cell>& cells, const Hexside& step, Pricing price) {
+    return Remembered(cells[CellIndex(step.from)], step, price);
+  }
+  template <class Pricing>
+  int Remembered(Cell& cell, const Hexside& step, Pricing price) {
     const std::uint32_t generation = open_.back().generation;
-    Cell& cell = cells[CellIndex(step.from)];
     if (cell.generation != generation) cell = {.generation = generation, .known = 0};
     const std::uint8_t bit = DirectionBit(step);
     if ((cell.known & bit) == 0) {
