@@ -67,8 +67,19 @@ bool IsArcticSeaStep(const Hexside& step) {
 // A unit that stays put sees nothing change while its prices live, so the zones of control that pricing its steps
 // asks about are remembered as well, and so are the prices of its steps taken backwards, by which its ways are read.
 // Those are kept apart, so that asking for them takes over no hex from the prices begun before.
+// While a side's zones are shared, what its units that stay put learn of them is kept from one unit's prices to the
+// next, and forgotten when the sharing ends or zones of the other side are asked for.
 class StepPrices {
  public:
+  void ShareZones(Side side) {
+    sharingSide_ = side;
+    zonesKeptFor_.reset();
+  }
+  void StopSharingZones() {
+    sharingSide_.reset();
+    zonesKeptFor_.reset();
+  }
+
   void Begin(UnitId unit, Side side, std::optional<Hex> post) {
     if (cells_.empty()) {
       cells_.resize(MapGrid<int>::size());
@@ -148,9 +159,14 @@ class StepPrices {
     return asking.player == open_.back().side && asking.hex() == open_.back().post;
   }
 
-  // The zones learnt for other prices, or for these before others began, may no longer hold.
+  // The zones learnt for other prices, or for these before others began, may no longer hold, unless the side shares
+  // them and they were learnt for it while it did.
   void StartZonesAgain() {
-    if (!open_.empty() && open_.back().post) zones_.StartAgain(open_.back().side);
+    if (open_.empty() || !open_.back().post) return;
+    const Side side = open_.back().side;
+    if (zonesKeptFor_ == side) return;
+    zones_.StartAgain(side);
+    zonesKeptFor_ = sharingSide_ == side ? std::optional<Side>(side) : std::nullopt;
   }
 
   // Prices a step that the latest prices are to remember, in the cell of its hex that Of has found.
@@ -188,6 +204,8 @@ class StepPrices {
   std::uint32_t lastGeneration_ = 0;
   std::vector<Prices> open_;  // the latest last
   RememberedZones zones_;     // for the latest, when it stays put
+  std::optional<Side> sharingSide_;
+  std::optional<Side> zonesKeptFor_;  // the sharing side, once zones_ holds what it has learnt
 };
 
 // Asked for at every step of every search, so made before any code runs rather than on first use.
@@ -281,6 +299,10 @@ RememberedStepPrices::RememberedStepPrices(UnitId unit, Side side) {
 }
 
 RememberedStepPrices::~RememberedStepPrices() { gRememberedPrices.End(); }
+
+SharedEnemyZones::SharedEnemyZones(Side side) { gRememberedPrices.ShareZones(side); }
+
+SharedEnemyZones::~SharedEnemyZones() { gRememberedPrices.StopSharingZones(); }
 
 void ClearPathCaches() {
   WaitForPendingFloods();
