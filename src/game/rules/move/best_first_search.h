@@ -57,6 +57,7 @@ class BestFirstSearch {
       if (reached_ && limits_.endsAtCheapest && from.budget < gSearchGrid.Budget(target_)) break;
       from.budget += Handicap(from.hex);
       if (const std::optional<Hex> far = shortcut(from.hex)) Offer(*far, from.budget - 1);
+#pragma GCC unroll 6  // so that the sides stay in the registers instead of being laid out in memory for each hex
       for (const Hexside& step : Hexsides(from.hex)) {
         if (end_ || !SearchGrid::Contains(step.to)) continue;
         const int held = gSearchGrid.BudgetOnGrid(step.to);
