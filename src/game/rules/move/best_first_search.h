@@ -50,16 +50,20 @@ class BestFirstSearch {
   // `stepCost(Hexside)` prices a step. `shortcut(Hex)` may name a distant hex that a cost of 1 leads to.
   template <class StepCost, class Shortcut>
   SearchEnd Run(StepCost stepCost, Shortcut shortcut) {
+    // The neighbours below are read and written without the checks, which needs the cells.
+    if (!open_.Empty()) gSearchGrid.MakeCells();
     while (!open_.Empty() && !end_) {
       OpenHex from = open_.Pop();
       if (reached_ && limits_.endsAtCheapest && from.budget < gSearchGrid.Budget(target_)) break;
       from.budget += Handicap(from.hex);
       if (const std::optional<Hex> far = shortcut(from.hex)) Offer(*far, from.budget - 1);
+#pragma GCC unroll 6  // so that the sides stay in the registers instead of being laid out in memory for each hex
       for (const Hexside& step : Hexsides(from.hex)) {
         if (end_ || !SearchGrid::Contains(step.to)) continue;
-        if (gSearchGrid.Budget(step.to) >= from.budget - limits_.cheapestStep) continue;
+        const int held = gSearchGrid.BudgetOnGrid(step.to);
+        if (held >= from.budget - limits_.cheapestStep) continue;
         const int cost = stepCost(step);
-        if (cost != kClosedStep) Offer(step.to, from.budget - cost);
+        if (cost != kClosedStep) OfferOnGrid(step.to, from.budget - cost, held);
       }
       if (!end_) CheckOpenCount();
     }
@@ -92,6 +96,18 @@ class BestFirstSearch {
   void Offer(Hex hex, int budget) {
     if (budget <= gSearchGrid.Budget(hex)) return;
     gSearchGrid.SetBudget(hex, budget);
+    Reach(hex, budget);
+  }
+
+  // Offer, for a neighbour on the grid whose budget there is `held`.
+  void OfferOnGrid(Hex hex, int budget, int held) {
+    if (budget <= held) return;
+    gSearchGrid.SetBudgetOnGrid(hex, budget);
+    Reach(hex, budget);
+  }
+
+  // The hex has its budget on the grid, and the search goes on from it unless that ends the search.
+  void Reach(Hex hex, int budget) {
     if (hex == target_) reached_ = true;
     if (reached_ && limits_.settleAt == 0) {
       end_ = SearchEnd::Reached;

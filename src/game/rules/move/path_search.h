@@ -58,6 +58,17 @@ class RememberedStepPrices {
   RememberedStepPrices& operator=(const RememberedStepPrices&) = delete;
 };
 
+// While this lives, the remembered step prices of the side's units that stay put share what they learn of the
+// enemy's zones of control, from one unit to the next. Only for a stretch in which no unit moves, no hex changes hands
+// and nothing else that a zone of control depends on changes: the enemy's units, the map and the ice.
+class SharedEnemyZones {
+ public:
+  explicit SharedEnemyZones(Side side);
+  ~SharedEnemyZones();
+  SharedEnemyZones(const SharedEnemyZones&) = delete;
+  SharedEnemyZones& operator=(const SharedEnemyZones&) = delete;
+};
+
 // The planners' rating of the side's strength on a hex and, for the side not to move, around it.
 int HexEnemyStrengthAround(Hex hex, Side side, int threshold);
 

@@ -31,6 +31,8 @@ class RailSearch {
 
   // Once the target is reached, the hexes with the same prospect are still settled: they may lie on its path.
   bool Run() {
+    // The neighbours are read and written without the checks, which needs the cells.
+    if (open_ > 0) gSearchGrid.MakeCells();
     for (; open_ > 0 && !reached_; --prospect_) {
       std::vector<OpenHex>& bucket = gBuckets[prospect_ % kBuckets];
       while (!bucket.empty()) {
@@ -50,6 +52,18 @@ class RailSearch {
     const int prospect = budget - StepsLeft(hex);
     if (prospect < 1 || budget <= gSearchGrid.Budget(hex)) return;
     gSearchGrid.SetBudget(hex, budget);
+    Open(hex, budget, prospect);
+  }
+
+  // Offer, for a neighbour on the grid whose budget there is `held`.
+  void OfferOnGrid(Hex hex, int budget, int held) {
+    const int prospect = budget - StepsLeft(hex);
+    if (prospect < 1 || budget <= held) return;
+    gSearchGrid.SetBudgetOnGrid(hex, budget);
+    Open(hex, budget, prospect);
+  }
+
+  void Open(Hex hex, int budget, int prospect) {
     gBuckets[prospect % kBuckets].push_back({hex, budget});
     ++open_;
   }
@@ -64,13 +78,15 @@ class RailSearch {
     const std::array<Hexside, kDirectionCount> sides = Hexsides(from.hex);
     for (unsigned exits = here.rail.get(gGame.side) % (1U << kDirectionCount); exits != 0; exits &= exits - 1) {
       const Hexside& step = sides[std::countr_zero(exits)];
-      if (!SearchGrid::Contains(step.to) || gSearchGrid.Budget(step.to) >= from.budget - 1) continue;
+      if (!SearchGrid::Contains(step.to)) continue;
+      const int held = gSearchGrid.BudgetOnGrid(step.to);
+      if (held >= from.budget - 1) continue;
       if (!gGame.mapLimits.Contains(step.to.x, step.to.y) || !IsOpenFrom(step)) continue;
       const int left = from.budget - (here.railDamage == 1 ? kFreshlyRepairedRailCost : RailTrafficCost(step.to));
       if (step.to != target_) {
-        Offer(step.to, left);
+        OfferOnGrid(step.to, left, held);
       } else if (left > 0) {
-        gSearchGrid.SetBudget(target_, std::max(left, gSearchGrid.Budget(target_)));
+        gSearchGrid.SetBudgetOnGrid(target_, std::max(left, held));
         reached_ = true;
       }
     }

@@ -1,5 +1,7 @@
 #include "game/rules/move/search_grid.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -14,8 +16,8 @@ constinit SearchGrid gSearchGrid;
 void SearchGrid::Clear(int budget) {
   blankBudget_ = budget;
   if (++generation_ != 0) return;
-  // The counter has come round, so old cells could pass for new ones.
-  cells_.clear();
+  // The counter has come round, so old cells could pass for new ones. The cells stay, for BudgetOnGrid.
+  std::ranges::fill(cells_, Cell{});
   generation_ = 1;
 }
 

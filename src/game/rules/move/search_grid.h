@@ -35,6 +35,17 @@ class SearchGrid {
   // Gives every hex the same budget, in constant time.
   void Clear(int budget = 0);
 
+  // For the inner loop of a search, which asks about every neighbour of every hex it expands: Budget and SetBudget
+  // for a hex known to be on the grid, once the grid has its cells. Once made, they are kept.
+  void MakeCells() {
+    if (cells_.empty()) Allocate();
+  }
+  int BudgetOnGrid(Hex hex) const {
+    const Cell& cell = cells_[IndexOf(hex)];
+    return cell.generation == generation_ ? cell.budget : blankBudget_;
+  }
+  void SetBudgetOnGrid(Hex hex, int budget) { cells_[IndexOf(hex)] = {budget, generation_}; }
+
  private:
   // A cell counts only while it bears the grid's generation.
   struct Cell {

@@ -67,8 +67,19 @@ bool IsArcticSeaStep(const Hexside& step) {
 // A unit that stays put sees nothing change while its prices live, so the zones of control that pricing its steps
 // asks about are remembered as well, and so are the prices of its steps taken backwards, by which its ways are read.
 // Those are kept apart, so that asking for them takes over no hex from the prices begun before.
+// While a side's zones are shared, what its units that stay put learn of them is kept from one unit's prices to the
+// next, and forgotten when the sharing ends or zones of the other side are asked for.
 class StepPrices {
  public:
+  void ShareZones(Side side) {
+    sharingSide_ = side;
+    zonesKeptFor_.reset();
+  }
+  void StopSharingZones() {
+    sharingSide_.reset();
+    zonesKeptFor_.reset();
+  }
+
   void Begin(UnitId unit, Side side, std::optional<Hex> post) {
     if (cells_.empty()) {
       cells_.resize(MapGrid<int>::size());
@@ -105,11 +116,11 @@ class StepPrices {
   // working out one to remember is not.
   [[gnu::always_inline]] int Of(const Asker& asker, const Hexside& step) {
     if (!Remembers(asker, step)) return UnitMoveCostFrom(asker.unit, step.to, true, step.from);
-    const Cell& cell = cells_[CellIndex(step.from)];
+    Cell& cell = cells_[CellIndex(step.from)];
     if (cell.generation == open_.back().generation && (cell.known & DirectionBit(step)) != 0) {
       return cell.cost[static_cast<std::size_t>(step.direction)];
     }
-    return Learn(asker, step);
+    return Learn(asker, step, cell);
   }
 
   // What UnitMoveCostInto asks for the step into `step.to`.
@@ -121,6 +132,12 @@ class StepPrices {
   }
 
  private:
+  struct Cell {
+    std::uint32_t generation = 0;
+    std::uint8_t known = 0;  // a bit for each direction priced
+    std::array<int, kDirectionCount> cost{};
+  };
+
   struct Prices {
     UnitId unit;
     Side side;
@@ -142,14 +159,19 @@ class StepPrices {
     return asking.player == open_.back().side && asking.hex() == open_.back().post;
   }
 
-  // The zones learnt for other prices, or for these before others began, may no longer hold.
+  // The zones learnt for other prices, or for these before others began, may no longer hold, unless the side shares
+  // them and they were learnt for it while it did.
   void StartZonesAgain() {
-    if (!open_.empty() && open_.back().post) zones_.StartAgain(open_.back().side);
+    if (open_.empty() || !open_.back().post) return;
+    const Side side = open_.back().side;
+    if (zonesKeptFor_ == side) return;
+    zones_.StartAgain(side);
+    zonesKeptFor_ = sharingSide_ == side ? std::optional<Side>(side) : std::nullopt;
   }
 
-  // Prices a step that the latest prices are to remember.
-  [[gnu::noinline]] int Learn(const Asker& asker, const Hexside& step) {
-    return Remembered(cells_, step, [&] { return Price(asker, step); });
+  // Prices a step that the latest prices are to remember, in the cell of its hex that Of has found.
+  [[gnu::noinline]] int Learn(const Asker& asker, const Hexside& step, Cell& cell) {
+    return Remembered(cell, step, [&] { return Price(asker, step); });
   }
 
   int Price(const Asker& asker, const Hexside& step) {
@@ -157,20 +179,17 @@ class StepPrices {
     return UnitMoveCostFrom(asker.unit, step.to, step.from, zones_);
   }
 
-  struct Cell {
-    std::uint32_t generation = 0;
-    std::uint8_t known = 0;  // a bit for each direction priced
-    std::array<int, kDirectionCount> cost{};
-  };
-
   static std::size_t CellIndex(Hex hex) { return static_cast<std::size_t>(hex.x * kMapRows + hex.y); }
   static std::uint8_t DirectionBit(const Hexside& step) { return static_cast<std::uint8_t>(1u << step.direction); }
 
   // The price in the step's cell, worked out by `price()` when the cell does not hold it yet.
   template <class Pricing>
   int Remembered(std::vector<Cell>& cells, const Hexside& step, Pricing price) {
+    return Remembered(cells[CellIndex(step.from)], step, price);
+  }
+  template <class Pricing>
+  int Remembered(Cell& cell, const Hexside& step, Pricing price) {
     const std::uint32_t generation = open_.back().generation;
-    Cell& cell = cells[CellIndex(step.from)];
     if (cell.generation != generation) cell = {.generation = generation, .known = 0};
     const std::uint8_t bit = DirectionBit(step);
     if ((cell.known & bit) == 0) {
@@ -185,6 +204,8 @@ class StepPrices {
   std::uint32_t lastGeneration_ = 0;
   std::vector<Prices> open_;  // the latest last
   RememberedZones zones_;     // for the latest, when it stays put
+  std::optional<Side> sharingSide_;
+  std::optional<Side> zonesKeptFor_;  // the sharing side, once zones_ holds what it has learnt
 };
 
 // Asked for at every step of every search, so made before any code runs rather than on first use.
@@ -278,6 +299,10 @@ RememberedStepPrices::RememberedStepPrices(UnitId unit, Side side) {
 }
 
 RememberedStepPrices::~RememberedStepPrices() { gRememberedPrices.End(); }
+
+SharedEnemyZones::SharedEnemyZones(Side side) { gRememberedPrices.ShareZones(side); }
+
+SharedEnemyZones::~SharedEnemyZones() { gRememberedPrices.StopSharingZones(); }
 
 void ClearPathCaches() {
   WaitForPendingFloods();

@@ -304,8 +304,9 @@ bool CountsTowardsStrength(ElementId element) {
 }  // namespace
 
 void DistributeUnitSupply(Side side) {
-  // The trucks drive between the units and their depots over the same roads.
+  // The trucks drive between the units and their depots over the same roads, and no unit moves meanwhile.
   const RememberedStepPrices truckRoads(kTruckPseudoUnit, side);
+  const SharedEnemyZones zones(side);
   RefreshAirBaseSupplyPriority(side);
   std::vector<UnitId> units = UnitsOfSide(side);
   for (UnitId id : units) ReturnSurplusElements(id);

@@ -366,6 +366,36 @@ TEST_P(PlainSearchTest, RememberedPricesOfAPlacedScratchUnitChangeNoPath) {
   EXPECT_EQ(searchAll(), priced);
 }
 
+// Units of the side, each from its own hex and with prices of its own, now and then one of the enemy's in between,
+// against the same searches with no zones shared.
+TEST_P(PlainSearchTest, SharedEnemyZonesChangeNoPath) {
+  std::vector<UnitId> askers;
+  for (int i = 0; i < 6; ++i) {
+    const UnitId unit = i % 3 == 2 ? static_cast<UnitId>(1 + Draw(4)) : AddDivision(kSideAxis, AnyHex());
+    if (gUnits[unit].player == kSideAxis) gUnits[unit].move = gUnits[unit].cur = 30 + Draw(20);
+    askers.push_back(unit);
+  }
+  askers.push_back(mover);
+  RebuildHexStacks();
+  const auto searchAll = [&] {
+    std::vector<std::pair<int, HexPath>> found;
+    for (UnitId unit : askers) {
+      ClearPathCaches();
+      const RememberedStepPrices prices(unit);
+      for (int i = 0; i < 4; ++i) {
+        HexPath path;
+        const Hex target = {kNorthWest.x + 2 + 5 * i, kNorthWest.y + 3 + 4 * i};
+        const int mode = i % 2 == 0 ? kMovePathOwnGround : 129;
+        found.emplace_back(FindMovePath(unit, 200, gUnits[unit].hex(), target, &path, mode), path);
+      }
+    }
+    return found;
+  };
+  const auto alone = searchAll();
+  const SharedEnemyZones zones(kSideAxis);
+  EXPECT_EQ(searchAll(), alone);
+}
+
 TEST_P(PlainSearchTest, RailPathIsTheSame) {
   for (int line = 0; line < 25; ++line) {
     const Hex from = line < 3 ? kStart : AnyHex();
