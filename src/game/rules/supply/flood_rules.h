@@ -32,6 +32,22 @@ template <class Grid>
 constexpr std::ptrdiff_t CellOffset(Hex hex, Hex neighbour) {
   return (neighbour.x - hex.x) * Grid::rows() + (neighbour.y - hex.y);
 }
+// Fetches a grid's cells of an inner hex and of its six neighbours ahead of time. The rows above and below it meet the
+// column to its east on odd rows and the one to its west on even rows, so each cell lies at a fixed distance from one
+// of two. Always inlined: as a call it would look free of effects, and the compiler would leave it out.
+template <class Grid>
+[[gnu::always_inline]] inline void PrefetchCellsAround(const Grid& grid, Hex hex) {
+  constexpr std::ptrdiff_t kColumn = Grid::rows();
+  const auto* here = grid.data() + hex.x * kColumn + hex.y;
+  const auto* aslant = here + ((hex.y & 1) != 0 ? kColumn : -kColumn);
+  __builtin_prefetch(here);
+  __builtin_prefetch(here + kColumn);
+  __builtin_prefetch(here - kColumn);
+  __builtin_prefetch(here + 1);
+  __builtin_prefetch(here - 1);
+  __builtin_prefetch(aslant + 1);
+  __builtin_prefetch(aslant - 1);
+}
 
 // Makes the supply pseudo-unit a motorized unit of the side.
 void PrepareSupplyPseudoUnit(Side side);
