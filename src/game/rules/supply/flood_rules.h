@@ -76,9 +76,15 @@ int NearRailCost(const Hexside& step, EnemyZones& zones);
 inline constexpr int kLinkedTrace = 5 * kTracePerMovePoint;
 // Marks the side's city on the hex as linked to the main network.
 void LinkCity(Hex hex, Side side);
+// The same for a city that is the side's.
+void LinkCity(CityId city, Side side);
 // The same when the hex's trace is short enough. Most hexes are far from their source, so that is asked first.
 inline void LinkCityIfNear(Hex hex, int trace, Side side) {
   if (trace < kLinkedTrace) LinkCity(hex, side);
+}
+// The same for a hex whose records are at hand, which tell without a call whether it holds a city.
+inline void LinkCityIfNear(const HexRecords& hex, int trace, Side side) {
+  if (trace < kLinkedTrace && hex.data.city > 0) LinkCity(hex.data.city, side);
 }
 
 }  // namespace qv

@@ -140,8 +140,8 @@ class TraceFlood {
     if (cost == kFloodClosed || !WouldImprove(known, budget - cost)) return false;
 
     known = TraceOfBudget(budget - cost);
-    LinkCityIfNear(step.from, from.trace, side_);
-    LinkCityIfNear(step.to, known, side_);
+    LinkCityIfNear(from, from.trace, side_);
+    LinkCityIfNear(to, known, side_);
     return true;
   }
 
