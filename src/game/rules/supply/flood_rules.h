@@ -32,6 +32,35 @@ template <class Grid>
 constexpr std::ptrdiff_t CellOffset(Hex hex, Hex neighbour) {
   return (neighbour.x - hex.x) * Grid::rows() + (neighbour.y - hex.y);
 }
+// How far the neighbour in each direction lies from a hex, on even rows and on odd ones.
+struct NeighbourOffset {
+  int x;
+  int y;
+};
+inline constexpr NeighbourOffset kNeighbourOffsets[2][kDirectionCount] = {
+    {{1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}},
+    {{1, 0}, {1, 1}, {0, 1}, {-1, 0}, {0, -1}, {1, -1}},
+};
+// Hexsides(hex)[direction], without working out the other five.
+constexpr Hexside HexsideTowards(Hex hex, int direction) {
+  const NeighbourOffset offset = kNeighbourOffsets[hex.y & 1][direction];
+  return {hex, {hex.x + offset.x, hex.y + offset.y}, direction};
+}
+// The same as Hexsides on an even row and on an odd one.
+static_assert([] {
+  for (const Hex hex : {Hex{7, 10}, Hex{7, 11}}) {
+    for (const Hexside& side : Hexsides(hex)) {
+      if (HexsideTowards(hex, side.direction).to != side.to) return false;
+    }
+  }
+  return true;
+}());
+// CellOffset of the neighbour in that direction.
+template <class Grid>
+constexpr std::ptrdiff_t NeighbourCellOffset(Hex hex, int direction) {
+  const NeighbourOffset offset = kNeighbourOffsets[hex.y & 1][direction];
+  return offset.x * Grid::rows() + offset.y;
+}
 // Fetches a grid's cells of an inner hex and of its six neighbours ahead of time. The rows above and below it meet the
 // column to its east on odd rows and the one to its west on even rows, so each cell lies at a fixed distance from one
 // of two. Always inlined: as a call it would look free of effects, and the compiler would leave it out.
