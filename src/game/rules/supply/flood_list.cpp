@@ -21,16 +21,9 @@ FloodList& FloodList::Begin() {
 
 void FloodList::PrefetchAround(Hex hex) {
   if (!IsInnerHex(hex)) return;
-  const hexData_s* data = &gHexes[hex];
-  const hexControl_s* control = &gHexControl[hex];
-  const int* trace = &gSupplyTrace[hex];
-  __builtin_prefetch(data);
-#pragma GCC unroll 6
-  for (const Hexside& edge : Hexsides(hex)) {
-    __builtin_prefetch(data + CellOffset<decltype(gHexes)>(hex, edge.to));
-    __builtin_prefetch(control + CellOffset<decltype(gHexControl)>(hex, edge.to));
-    __builtin_prefetch(trace + CellOffset<decltype(gSupplyTrace)>(hex, edge.to));
-  }
+  PrefetchCellsAround(gHexes, hex);
+  PrefetchCellsAround(gHexControl, hex);
+  PrefetchCellsAround(gSupplyTrace, hex);
 }
 
 }  // namespace qv

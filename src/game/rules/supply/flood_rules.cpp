@@ -36,7 +36,11 @@ int NearRailCost(const Hexside& step, Side side) { return NearRailCost(HexInEnem
 int NearRailCost(const Hexside& step, EnemyZones& zones) { return NearRailCost(zones.Cover(step.to)); }
 
 void LinkCity(Hex hex, Side side) {
-  if (const CityId city = HexCityId(hex); city > 0 && gCities[city].player == side) gCities[city].linkedToMain = 1;
+  if (const CityId city = HexCityId(hex); city > 0) LinkCity(city, side);
+}
+
+void LinkCity(CityId city, Side side) {
+  if (gCities[city].player == side) gCities[city].linkedToMain = 1;
 }
 
 }  // namespace qv

@@ -32,6 +32,51 @@ template <class Grid>
 constexpr std::ptrdiff_t CellOffset(Hex hex, Hex neighbour) {
   return (neighbour.x - hex.x) * Grid::rows() + (neighbour.y - hex.y);
 }
+// How far the neighbour in each direction lies from a hex, on even rows and on odd ones.
+struct NeighbourOffset {
+  int x;
+  int y;
+};
+inline constexpr NeighbourOffset kNeighbourOffsets[2][kDirectionCount] = {
+    {{1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}},
+    {{1, 0}, {1, 1}, {0, 1}, {-1, 0}, {0, -1}, {1, -1}},
+};
+// Hexsides(hex)[direction], without working out the other five.
+constexpr Hexside HexsideTowards(Hex hex, int direction) {
+  const NeighbourOffset offset = kNeighbourOffsets[hex.y & 1][direction];
+  return {hex, {hex.x + offset.x, hex.y + offset.y}, direction};
+}
+// The same as Hexsides on an even row and on an odd one.
+static_assert([] {
+  for (const Hex hex : {Hex{7, 10}, Hex{7, 11}}) {
+    for (const Hexside& side : Hexsides(hex)) {
+      if (HexsideTowards(hex, side.direction).to != side.to) return false;
+    }
+  }
+  return true;
+}());
+// CellOffset of the neighbour in that direction.
+template <class Grid>
+constexpr std::ptrdiff_t NeighbourCellOffset(Hex hex, int direction) {
+  const NeighbourOffset offset = kNeighbourOffsets[hex.y & 1][direction];
+  return offset.x * Grid::rows() + offset.y;
+}
+// Fetches a grid's cells of an inner hex and of its six neighbours ahead of time. The rows above and below it meet the
+// column to its east on odd rows and the one to its west on even rows, so each cell lies at a fixed distance from one
+// of two. Always inlined: as a call it would look free of effects, and the compiler would leave it out.
+template <class Grid>
+[[gnu::always_inline]] inline void PrefetchCellsAround(const Grid& grid, Hex hex) {
+  constexpr std::ptrdiff_t kColumn = Grid::rows();
+  const auto* here = grid.data() + hex.x * kColumn + hex.y;
+  const auto* aslant = here + ((hex.y & 1) != 0 ? kColumn : -kColumn);
+  __builtin_prefetch(here);
+  __builtin_prefetch(here + kColumn);
+  __builtin_prefetch(here - kColumn);
+  __builtin_prefetch(here + 1);
+  __builtin_prefetch(here - 1);
+  __builtin_prefetch(aslant + 1);
+  __builtin_prefetch(aslant - 1);
+}
 
 // Makes the supply pseudo-unit a motorized unit of the side.
 void PrepareSupplyPseudoUnit(Side side);
@@ -60,9 +105,15 @@ int NearRailCost(const Hexside& step, EnemyZones& zones);
 inline constexpr int kLinkedTrace = 5 * kTracePerMovePoint;
 // Marks the side's city on the hex as linked to the main network.
 void LinkCity(Hex hex, Side side);
+// The same for a city that is the side's.
+void LinkCity(CityId city, Side side);
 // The same when the hex's trace is short enough. Most hexes are far from their source, so that is asked first.
 inline void LinkCityIfNear(Hex hex, int trace, Side side) {
   if (trace < kLinkedTrace) LinkCity(hex, side);
+}
+// The same for a hex whose records are at hand, which tell without a call whether it holds a city.
+inline void LinkCityIfNear(const HexRecords& hex, int trace, Side side) {
+  if (trace < kLinkedTrace && hex.data.city > 0) LinkCity(hex.data.city, side);
 }
 
 }  // namespace qv

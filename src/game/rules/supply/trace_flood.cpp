@@ -53,9 +53,8 @@ class TraceFlood {
       const HexRecords here = hex == from.hex ? popped : HexRecords::At(hex);
       // The steps out of the hex lower only its neighbours' traces, so its own is read once for all of them.
       const Origin origin{here, gSupplyTrace[hex]};
-      const std::array<Hexside, kDirectionCount> sides = Hexsides(hex);
-      for (unsigned exits = PromisingExits(sides, origin.trace, from.budget); exits != 0; exits &= exits - 1) {
-        const Hexside& step = sides[std::countr_zero(exits)];
+      for (unsigned exits = PromisingExits(hex, origin.trace, from.budget); exits != 0; exits &= exits - 1) {
+        const Hexside step = HexsideTowards(hex, std::countr_zero(exits));
         int& known = gSupplyTrace[step.to];
         if (!Improve(step, origin, HexRecords::At(step.to), known, from.budget)) continue;
         if (open_.Full()) return;
@@ -81,22 +80,21 @@ class TraceFlood {
 
   // A bit for each direction in which the cheapest step conceivable would lower the trace. They are gathered without
   // branching, which here could not be predicted.
-  static unsigned PromisingExits(const std::array<Hexside, kDirectionCount>& sides, int trace, int budget) {
-    const Hex hex = sides.front().from;
+  static unsigned PromisingExits(Hex hex, int trace, int budget) {
     // Rail and sea lanes cost less than a move point only near the source.
     const int cheapest = trace < kTracePerMovePoint ? 1 : kTracePerMovePoint;
     unsigned exits = 0;
     if (IsInnerHex(hex)) {
       const int* traces = &gSupplyTrace[hex];
 #pragma GCC unroll 6
-      for (const Hexside& step : sides) {
-        const int known = traces[CellOffset<decltype(gSupplyTrace)>(hex, step.to)];
-        exits |= unsigned{WouldImprove(known, budget - cheapest)} << step.direction;
+      for (int direction = 0; direction < kDirectionCount; ++direction) {
+        const int known = traces[NeighbourCellOffset<decltype(gSupplyTrace)>(hex, direction)];
+        exits |= unsigned{WouldImprove(known, budget - cheapest)} << direction;
       }
       return exits;
     }
 #pragma GCC unroll 6
-    for (const Hexside& step : sides) {
+    for (const Hexside& step : Hexsides(hex)) {
       if (IsPlayableCell(step.to)) exits |= unsigned{WouldImprove(step.to, budget - cheapest)} << step.direction;
     }
     return exits;
@@ -140,8 +138,8 @@ class TraceFlood {
     if (cost == kFloodClosed || !WouldImprove(known, budget - cost)) return false;
 
     known = TraceOfBudget(budget - cost);
-    LinkCityIfNear(step.from, from.trace, side_);
-    LinkCityIfNear(step.to, known, side_);
+    LinkCityIfNear(from, from.trace, side_);
+    LinkCityIfNear(to, known, side_);
     return true;
   }
 
