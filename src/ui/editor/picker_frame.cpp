@@ -1,5 +1,6 @@
 #include "ui/editor/picker_frame.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/dialogs/prompts.h"
@@ -97,7 +98,9 @@ std::optional<int> FindNextPickerRow(int current, int count, const std::function
       if (matches(i)) return i;
     }
   }
-  for (int i = 0; i < current; ++i) {
+  // A current index left beyond a list that has since shrunk (another game loaded, say) wraps round only over rows
+  // that exist.
+  for (int i = 0; i < std::min(current, count); ++i) {
     if (matches(i)) return i;
   }
   return std::nullopt;

@@ -29,10 +29,20 @@ TEST(PickerSearch, FindsTheNextRowAndWrapsRoundWithoutTestingTheCurrentOne) {
       {3, u"Kleist", std::nullopt},  // the only hit is the current row
       {0, u"", std::nullopt},        // an empty text matches nothing
       {2, u"Manstein", std::nullopt},
+      {7, u"hoth", 1},  // a current index beyond the list wraps round over its rows only
+      {7, u"Manstein", std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Find(c.current, c.needle), c.hit) << c.current;
   }
+}
+
+TEST(PickerSearch, AnEmptyListIsNotReadWhateverTheCurrentIndex) {
+  const auto noRow = [](int) -> std::u16string {
+    ADD_FAILURE() << "a row of an empty list was read";
+    return {};
+  };
+  for (const int current : {0, 1, 5}) EXPECT_EQ(FindNextPickerRow(current, 0, noRow, u"a"), std::nullopt);
 }
 
 }  // namespace
