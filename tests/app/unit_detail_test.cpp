@@ -17,6 +17,7 @@
 #include "ui/report/cr_screen.h"
 #include "ui/report/unit_tables.h"
 #include "ui/screens/navigation.h"
+#include "ui/shell/app_state.h"
 #include "ui/state/detail_modes.h"
 
 namespace qv {
@@ -67,6 +68,15 @@ TEST_F(UnitDetail, TheHigherHqCanBeChangedOnceATurn) {
   RefreshMap();
   ASSERT_TRUE(Click(u"V Corps"));
   EXPECT_TRUE(gPickHqMode);
+}
+
+// The display leaves the top bar on view out of use, painted as it was, so a tooltip that was due over the name that
+// opened it would stay on the bar, drawn over it and never wiped.
+TEST_F(UnitDetail, OpeningItLeavesNoTooltipDueOverTheBarItPutsOutOfUse) {
+  gTooltipDue = true;
+  ShowStackUnitDetail(division);
+  EXPECT_FALSE(gTooltipDue);
+  EXPECT_EQ(GetWindowShown(FindWindowIndex(kWindowTopBar)), 0);
 }
 
 TEST_F(UnitDetail, CancellingLeadsBackFromASupportUnitToItsHolder) {

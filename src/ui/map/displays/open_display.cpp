@@ -14,7 +14,9 @@
 #include "ui/air/air_panels.h"
 #include "ui/map/input/selection.h"
 #include "ui/map/map_focus.h"
+#include "ui/map/map_window.h"
 #include "ui/screens/navigation.h"
+#include "ui/shell/app_state.h"
 #include "ui/state/detail_modes.h"
 
 namespace qv {
@@ -26,6 +28,11 @@ void CloseRecordDisplays() { gCityDetailMode = gGroundElementDetailMode = gAirUn
 void ShowDisplay() {
   PumpMessages();
   RefreshMap();
+  // The display puts the top bar out of use and leaves it on view as it was last painted, which was with the
+  // tooltip of the button that opened the display: painted once more, without it, the bar shows no help that
+  // nothing under the pointer gives.
+  gTooltipDue = false;
+  RebuildTopBar(false);
 }
 
 }  // namespace
