@@ -193,6 +193,15 @@ TEST_F(Menus, EscapeAnswersNoAndReachesNothingBehindTheQuestion) {
   EXPECT_TRUE(IsWindowOpen(kWindowMap));
 }
 
+TEST_F(Menus, QuestionAskedFromABarButtonLeavesItsTooltipOutOfThePicture) {
+  ShowMap();
+  gTooltipDue = true;
+  ScriptKey(Key::Escape);
+  EXPECT_FALSE(ShowMessage(u"Create Depot Here ?"));
+  EXPECT_FALSE(gTooltipDue) << "the tooltip of the button that asked stayed in the picture under the question";
+  EXPECT_TRUE(IsWindowOpen(kWindowMap));
+}
+
 TEST_F(Menus, TimedMessageStaysForTheDelayAndLeavesNoTrace) {
   ClosePanel(kWindowMainMenu);
   ClearBackBuffer(0xFF123456);

@@ -91,10 +91,12 @@ void WaitForAnswer(Message& message) {
   SetWindowShown(kWindowMessage, 0);
 }
 
-// The question is shown over the map's last picture, which must not keep the description of the hex under the pointer.
+// The question is shown over the map's last picture, which must not keep the description of the hex under the pointer
+// nor the tooltip of the button that asked it.
 void CloseFrontPanel(WindowKey front) {
-  if (front == kWindowMap && !gHoverText.empty()) {
+  if (front == kWindowMap && (!gHoverText.empty() || gTooltipDue)) {
     gHoverText.clear();
+    gTooltipDue = false;
     RedrawAllWindows();
   }
   ClosePanel(front);
