@@ -4,11 +4,15 @@
 
 #include <vector>
 
+#include "engine/gfx/window.h"
+#include "engine/gui/builders.h"
 #include "engine/gui/element_list.h"
+#include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/text/unicode.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/state/selection.h"
+#include "platform/headless.h"
 #include "support/forces_fixture.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
@@ -77,6 +81,47 @@ TEST_F(UnitDetail, OpeningItLeavesNoTooltipDueOverTheBarItPutsOutOfUse) {
   ShowStackUnitDetail(division);
   EXPECT_FALSE(gTooltipDue);
   EXPECT_EQ(GetWindowShown(FindWindowIndex(kWindowTopBar)), 0);
+}
+
+// What stays on view of the bar: every pixel that the tooltip of the opening button covered is the bar's again.
+TEST_F(UnitDetail, TheBarItPutsOutOfUseIsLeftOnViewWithoutTheTooltipOfTheOpeningButton) {
+  const int bar = FindWindowIndex(kWindowTopBar);
+  gCurrentPanel = FindPanel(kWindowTopBar);
+  const ElementRef button = AddTextButton(
+      kAutoId, [this] { ShowStackUnitDetail(division); }, 300, 40, u"Detail");
+  button.Tooltip(u"Show Unit Detail.");
+  const Rect at = button.List()->ScreenBounds(*button.Get());
+  platform::ScriptPointerMove({at.left + 2, at.top + 2});
+  RunInputScript();
+  ASSERT_NE(HoveredTooltip(), nullptr);
+
+  const Rect area = GetWindowGeometry(bar);
+  const auto barPicture = [&] {
+    std::vector<Color> pixels;
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) pixels.push_back(ScreenPixel(x, y));
+    }
+    return pixels;
+  };
+  gTooltipDue = false;
+  RedrawAllWindows();
+  const std::vector<Color> plain = barPicture();
+  gTooltipDue = true;
+  RedrawAllWindows();
+  const std::vector<Color> withTooltip = barPicture();
+
+  ASSERT_TRUE(ClickText(kWindowTopBar, u"Detail"));
+  ASSERT_EQ(GetWindowShown(bar), 0);
+  const std::vector<Color> behindDisplay = barPicture();
+  int covered = 0;
+  int left = 0;
+  for (std::size_t pixel = 0; pixel < plain.size(); ++pixel) {
+    if (withTooltip[pixel] == plain[pixel]) continue;
+    ++covered;
+    if (behindDisplay[pixel] != plain[pixel]) ++left;
+  }
+  ASSERT_GT(covered, 100) << "no tooltip was drawn on the bar";
+  EXPECT_EQ(left, 0) << "pixels of the tooltip stayed on the bar";
 }
 
 TEST_F(UnitDetail, CancellingLeadsBackFromASupportUnitToItsHolder) {

@@ -24,14 +24,14 @@ namespace {
 
 void CloseRecordDisplays() { gCityDetailMode = gGroundElementDetailMode = gAirUnitDetailMode = false; }
 
-// Input made for the display that goes is not meant for the one that comes.
 void ShowDisplay() {
+  // Input made for the display that goes is not meant for the one that comes, nor is the tooltip of the button that
+  // opened it.
   PumpMessages();
-  RefreshMap();
-  // The display puts the top bar out of use and leaves it on view as it was last painted, which was with the
-  // tooltip of the button that opened the display: painted once more, without it, the bar shows no help that
-  // nothing under the pointer gives.
   gTooltipDue = false;
+  RefreshMap();
+  // The display puts the top bar out of use and leaves it on view as last painted, tooltip and all: painted once
+  // more, without it.
   RebuildTopBar(false);
 }
 
