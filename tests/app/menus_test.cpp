@@ -2,6 +2,7 @@
 
 #include "engine/gfx/images.h"
 #include "engine/gfx/window.h"
+#include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/tooltips.h"
 #include "game/log/messages.h"
@@ -49,6 +50,15 @@ class Menus : public GameTest {
     for (const WindowKey key : {kWindowMap, kWindowTopBar}) RegisterPanel(key, nullptr, 200);
     gMapActive = true;
     ReturnToMap(kWindowMainMenu);
+  }
+
+  // The top left of the screen, which a question in the middle leaves in view.
+  static std::vector<Color> ScreenPicture() {
+    std::vector<Color> pixels;
+    for (int y = 0; y < 300; ++y) {
+      for (int x = 0; x < 500; ++x) pixels.push_back(ScreenPixel(x, y));
+    }
+    return pixels;
   }
 
   static void Answer(std::u16string_view text) {
@@ -200,6 +210,58 @@ TEST_F(Menus, QuestionAskedFromABarButtonLeavesItsTooltipOutOfThePicture) {
   EXPECT_FALSE(ShowMessage(u"Create Depot Here ?"));
   EXPECT_FALSE(gTooltipDue) << "the tooltip of the button that asked stayed in the picture under the question";
   EXPECT_TRUE(IsWindowOpen(kWindowMap));
+}
+
+// The question closes the screen that asked it and is shown over that screen's last picture: every pixel that the
+// tooltip of the asking button covered is the screen's again while the question waits.
+TEST_F(Menus, QuestionIsShownOverAPictureWithoutTheTooltipOfTheButtonThatAsked) {
+  constexpr auto kScreen = static_cast<WindowKey>('q');
+  struct Case {
+    WindowKey front;
+    WindowKey buttons;
+  };
+  for (const Case& asked : {Case{kWindowMap, kWindowTopBar}, Case{kScreen, kScreen}}) {
+    SCOPED_TRACE(static_cast<char>(asked.buttons));
+    if (asked.front == kWindowMap) {
+      ShowMap();
+    } else {
+      ClosePanel(kWindowMap);
+      ClosePanel(kWindowTopBar);
+      OpenPanel(kScreen, nullptr, 200);
+      gCurrentScreen = kScreen;
+    }
+    gCurrentPanel = FindPanel(asked.buttons);
+    const ElementRef button = AddTextButton(
+        kAutoId, [] {}, 100, 40, u"Delete");
+    button.Tooltip(u"Delete this save game.");
+    const Rect at = button.List()->ScreenBounds(*button.Get());
+    ScriptPointerMove({0, 0});
+    ScriptPointerMove({at.left + 2, at.top + 2});
+    RunInputScript();
+    ASSERT_NE(HoveredTooltip(), nullptr);
+
+    gTooltipDue = false;
+    RedrawAllWindows();
+    const std::vector<Color> plain = ScreenPicture();
+    gTooltipDue = true;
+    RedrawAllWindows();
+    const std::vector<Color> withTooltip = ScreenPicture();
+    int covered = 0;
+    int left = 0;
+    ScriptAction([&] {
+      const std::vector<Color> underQuestion = ScreenPicture();
+      for (std::size_t pixel = 0; pixel < plain.size(); ++pixel) {
+        if (withTooltip[pixel] == plain[pixel]) continue;
+        ++covered;
+        if (underQuestion[pixel] != plain[pixel]) ++left;
+      }
+    });
+    ScriptKey(Key::Escape);
+    EXPECT_FALSE(ShowMessage(u"Delete save file?"));
+    EXPECT_GT(covered, 100) << "no tooltip was drawn";
+    EXPECT_EQ(left, 0) << "pixels of the tooltip stayed under the question";
+    EXPECT_TRUE(IsWindowOpen(asked.front));
+  }
 }
 
 TEST_F(Menus, TimedMessageStaysForTheDelayAndLeavesNoTrace) {
