@@ -13,6 +13,7 @@
 #include "support/game_fixture.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "support/tooltip_pixels.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/image_ids.h"
 #include "ui/screens/navigation.h"
@@ -50,15 +51,6 @@ class Menus : public GameTest {
     for (const WindowKey key : {kWindowMap, kWindowTopBar}) RegisterPanel(key, nullptr, 200);
     gMapActive = true;
     ReturnToMap(kWindowMainMenu);
-  }
-
-  // The top left of the screen, which a question in the middle leaves in view.
-  static std::vector<Color> ScreenPicture() {
-    std::vector<Color> pixels;
-    for (int y = 0; y < 300; ++y) {
-      for (int x = 0; x < 500; ++x) pixels.push_back(ScreenPixel(x, y));
-    }
-    return pixels;
   }
 
   static void Answer(std::u16string_view text) {
@@ -240,25 +232,13 @@ TEST_F(Menus, QuestionIsShownOverAPictureWithoutTheTooltipOfTheButtonThatAsked) 
     RunInputScript();
     ASSERT_NE(HoveredTooltip(), nullptr);
 
-    gTooltipDue = false;
-    RedrawAllWindows();
-    const std::vector<Color> plain = ScreenPicture();
-    gTooltipDue = true;
-    RedrawAllWindows();
-    const std::vector<Color> withTooltip = ScreenPicture();
-    int covered = 0;
-    int left = 0;
-    ScriptAction([&] {
-      const std::vector<Color> underQuestion = ScreenPicture();
-      for (std::size_t pixel = 0; pixel < plain.size(); ++pixel) {
-        if (withTooltip[pixel] == plain[pixel]) continue;
-        ++covered;
-        if (underQuestion[pixel] != plain[pixel]) ++left;
-      }
-    });
+    // The top left of the screen, which the question in the middle leaves in view.
+    const TooltipPixels tooltip({0, 0, 500, 300});
+    ASSERT_GT(tooltip.Covered(), 100) << "no tooltip was drawn";
+    int left = -1;
+    ScriptAction([&] { left = tooltip.Left(); });
     ScriptKey(Key::Escape);
     EXPECT_FALSE(ShowMessage(u"Delete save file?"));
-    EXPECT_GT(covered, 100) << "no tooltip was drawn";
     EXPECT_EQ(left, 0) << "pixels of the tooltip stayed under the question";
     EXPECT_TRUE(IsWindowOpen(asked.front));
   }

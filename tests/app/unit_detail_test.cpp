@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
@@ -16,6 +15,7 @@
 #include "support/forces_fixture.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "support/tooltip_pixels.h"
 #include "ui/map/displays/open_display.h"
 #include "ui/map/input/selection.h"
 #include "ui/report/cr_screen.h"
@@ -95,33 +95,12 @@ TEST_F(UnitDetail, TheBarItPutsOutOfUseIsLeftOnViewWithoutTheTooltipOfTheOpening
   RunInputScript();
   ASSERT_NE(HoveredTooltip(), nullptr);
 
-  const Rect area = GetWindowGeometry(bar);
-  const auto barPicture = [&] {
-    std::vector<Color> pixels;
-    for (int y = area.top; y < area.bottom; ++y) {
-      for (int x = area.left; x < area.right; ++x) pixels.push_back(ScreenPixel(x, y));
-    }
-    return pixels;
-  };
-  gTooltipDue = false;
-  RedrawAllWindows();
-  const std::vector<Color> plain = barPicture();
-  gTooltipDue = true;
-  RedrawAllWindows();
-  const std::vector<Color> withTooltip = barPicture();
+  const TooltipPixels tooltip(GetWindowGeometry(bar));
+  ASSERT_GT(tooltip.Covered(), 100) << "no tooltip was drawn on the bar";
 
   ASSERT_TRUE(ClickText(kWindowTopBar, u"Detail"));
   ASSERT_EQ(GetWindowShown(bar), 0);
-  const std::vector<Color> behindDisplay = barPicture();
-  int covered = 0;
-  int left = 0;
-  for (std::size_t pixel = 0; pixel < plain.size(); ++pixel) {
-    if (withTooltip[pixel] == plain[pixel]) continue;
-    ++covered;
-    if (behindDisplay[pixel] != plain[pixel]) ++left;
-  }
-  ASSERT_GT(covered, 100) << "no tooltip was drawn on the bar";
-  EXPECT_EQ(left, 0) << "pixels of the tooltip stayed on the bar";
+  EXPECT_EQ(tooltip.Left(), 0) << "pixels of the tooltip stayed on the bar";
 }
 
 TEST_F(UnitDetail, CancellingLeadsBackFromASupportUnitToItsHolder) {
