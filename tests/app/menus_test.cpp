@@ -2,6 +2,7 @@
 
 #include "engine/gfx/images.h"
 #include "engine/gfx/window.h"
+#include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/tooltips.h"
 #include "game/log/messages.h"
@@ -12,6 +13,7 @@
 #include "support/game_fixture.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "support/tooltip_pixels.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/image_ids.h"
 #include "ui/screens/navigation.h"
@@ -191,6 +193,55 @@ TEST_F(Menus, EscapeAnswersNoAndReachesNothingBehindTheQuestion) {
   EXPECT_EQ(gGame.selectedStack.count, 1);
   EXPECT_TRUE(gHoverText.empty()) << "the hex's description stayed in the picture under the question";
   EXPECT_TRUE(IsWindowOpen(kWindowMap));
+}
+
+TEST_F(Menus, QuestionAskedFromABarButtonLeavesItsTooltipOutOfThePicture) {
+  ShowMap();
+  gTooltipDue = true;
+  ScriptKey(Key::Escape);
+  EXPECT_FALSE(ShowMessage(u"Create Depot Here ?"));
+  EXPECT_FALSE(gTooltipDue) << "the tooltip of the button that asked stayed in the picture under the question";
+  EXPECT_TRUE(IsWindowOpen(kWindowMap));
+}
+
+// The question closes the screen that asked it and is shown over that screen's last picture: every pixel that the
+// tooltip of the asking button covered is the screen's again while the question waits.
+TEST_F(Menus, QuestionIsShownOverAPictureWithoutTheTooltipOfTheButtonThatAsked) {
+  constexpr auto kScreen = static_cast<WindowKey>('q');
+  struct Case {
+    WindowKey front;
+    WindowKey buttons;
+  };
+  for (const Case& asked : {Case{kWindowMap, kWindowTopBar}, Case{kScreen, kScreen}}) {
+    SCOPED_TRACE(static_cast<char>(asked.buttons));
+    if (asked.front == kWindowMap) {
+      ShowMap();
+    } else {
+      ClosePanel(kWindowMap);
+      ClosePanel(kWindowTopBar);
+      OpenPanel(kScreen, nullptr, 200);
+      gCurrentScreen = kScreen;
+    }
+    gCurrentPanel = FindPanel(asked.buttons);
+    const ElementRef button = AddTextButton(
+        kAutoId, [] {}, 100, 40, u"Delete");
+    button.Tooltip(u"Delete this save game.");
+    const Rect at = button.List()->ScreenBounds(*button.Get());
+    ScriptPointerMove({0, 0});
+    ScriptPointerMove({at.left + 2, at.top + 2});
+    RunInputScript();
+    ASSERT_NE(HoveredTooltip(), nullptr);
+
+    // The top left of the screen, which the question in the middle leaves in view.
+    const TooltipPixels tooltip({0, 0, 500, 300});
+    ASSERT_GT(tooltip.Covered(), 100) << "no tooltip was drawn";
+    int left = -1;
+    ScriptAction([&] { left = tooltip.Left(); });
+    ScriptKey(Key::Escape);
+    EXPECT_FALSE(ShowMessage(u"Delete save file?"));
+    EXPECT_EQ(left, 0) << "pixels of the tooltip stayed under the question";
+    EXPECT_TRUE(IsWindowOpen(asked.front));
+  }
 }
 
 TEST_F(Menus, TimedMessageStaysForTheDelayAndLeavesNoTrace) {

@@ -4,19 +4,24 @@
 
 #include <vector>
 
+#include "engine/gui/builders.h"
 #include "engine/gui/element_list.h"
+#include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/text/unicode.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/state/selection.h"
+#include "platform/headless.h"
 #include "support/forces_fixture.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "support/tooltip_pixels.h"
 #include "ui/map/displays/open_display.h"
 #include "ui/map/input/selection.h"
 #include "ui/report/cr_screen.h"
 #include "ui/report/unit_tables.h"
 #include "ui/screens/navigation.h"
+#include "ui/shell/app_state.h"
 #include "ui/state/detail_modes.h"
 
 namespace qv {
@@ -67,6 +72,35 @@ TEST_F(UnitDetail, TheHigherHqCanBeChangedOnceATurn) {
   RefreshMap();
   ASSERT_TRUE(Click(u"V Corps"));
   EXPECT_TRUE(gPickHqMode);
+}
+
+// The display leaves the top bar on view out of use, painted as it was, so a tooltip that was due over the name that
+// opened it would stay on the bar, drawn over it and never wiped.
+TEST_F(UnitDetail, OpeningItLeavesNoTooltipDueOverTheBarItPutsOutOfUse) {
+  gTooltipDue = true;
+  ShowStackUnitDetail(division);
+  EXPECT_FALSE(gTooltipDue);
+  EXPECT_EQ(GetWindowShown(FindWindowIndex(kWindowTopBar)), 0);
+}
+
+// What stays on view of the bar: every pixel that the tooltip of the opening button covered is the bar's again.
+TEST_F(UnitDetail, TheBarItPutsOutOfUseIsLeftOnViewWithoutTheTooltipOfTheOpeningButton) {
+  const int bar = FindWindowIndex(kWindowTopBar);
+  gCurrentPanel = FindPanel(kWindowTopBar);
+  const ElementRef button = AddTextButton(
+      kAutoId, [this] { ShowStackUnitDetail(division); }, 300, 40, u"Detail");
+  button.Tooltip(u"Show Unit Detail.");
+  const Rect at = button.List()->ScreenBounds(*button.Get());
+  platform::ScriptPointerMove({at.left + 2, at.top + 2});
+  RunInputScript();
+  ASSERT_NE(HoveredTooltip(), nullptr);
+
+  const TooltipPixels tooltip(GetWindowGeometry(bar));
+  ASSERT_GT(tooltip.Covered(), 100) << "no tooltip was drawn on the bar";
+
+  ASSERT_TRUE(ClickText(kWindowTopBar, u"Detail"));
+  ASSERT_EQ(GetWindowShown(bar), 0);
+  EXPECT_EQ(tooltip.Left(), 0) << "pixels of the tooltip stayed on the bar";
 }
 
 TEST_F(UnitDetail, CancellingLeadsBackFromASupportUnitToItsHolder) {

@@ -142,6 +142,7 @@ int DispatchMouseMove(bool passThrough, bool hover) {
       result = OfferMove(window, pointer, passThrough);
       if (result != kInputPassedOn) break;
     }
+    ForgetHoverOutsideItsWindow(pointer);
   }
   if (redraw) RedrawAllWindows();
   return result;

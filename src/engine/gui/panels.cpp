@@ -13,6 +13,7 @@
 #include "engine/gui/drop_down.h"
 #include "engine/gui/key_controls.h"
 #include "engine/gui/tooltips.h"
+#include "engine/gui/windows.h"
 #include "engine/theme/gui_colors.h"
 
 namespace qv {
@@ -108,6 +109,15 @@ const std::u16string* HoveredTooltip() {
   if (hovered.id >= kInputTaken || std::cmp_greater_equal(hovered.index, menu->Rows().size())) return nullptr;
   const DropDownMenu::Row& row = menu->Rows()[hovered.index];
   return row.image != 0 ? &row.label : nullptr;
+}
+
+void ForgetHoverOutsideItsWindow(Point pointer) {
+  ElementHit& hovered = gEngGuiData.hovered;
+  // The rows of an open drop-down list may reach beyond the window that owns them.
+  if (!hovered || IsOverOpenDropDown(pointer.x, pointer.y)) return;
+  if (GetWindowGeometry(hovered.window).Contains(pointer)) return;
+  hovered = {};
+  gEngGuiData.redrawPending = true;
 }
 
 EngGuiInfo_s* RegisterPanel(int key, PanelCallback build, int layer, int x, int y, int width, int height) {

@@ -115,6 +115,9 @@ EngGuiInfo_s* SetPanelClickCallback(int key, PanelInputCallback callback);
 void SetTooltipPanel(int key);
 // That tooltip; null when there is none.
 const std::u16string* HoveredTooltip();
+// A panel hears of the pointer only while it is over the panel, so the element under the pointer when it left for
+// a place where no panel listens (a bar that a display has put out of use) is hovered no longer.
+void ForgetHoverOutsideItsWindow(Point pointer);
 // Copies the panel's layer and rectangle into its window.
 void SyncPanelWindow(int key);
 // Moves and sizes the panel together with its window and the view of its list; meant for build callbacks.

@@ -91,10 +91,13 @@ void WaitForAnswer(Message& message) {
   SetWindowShown(kWindowMessage, 0);
 }
 
-// The question is shown over the map's last picture, which must not keep the description of the hex under the pointer.
+// The question is shown over the last picture of the screen that it closes, which must not keep the tooltip of the
+// button that asked it, nor, on the map, the description of the hex under the pointer.
 void CloseFrontPanel(WindowKey front) {
-  if (front == kWindowMap && !gHoverText.empty()) {
-    gHoverText.clear();
+  const bool describesHex = front == kWindowMap && !gHoverText.empty();
+  if (describesHex || gTooltipDue) {
+    if (front == kWindowMap) gHoverText.clear();
+    gTooltipDue = false;
     RedrawAllWindows();
   }
   ClosePanel(front);

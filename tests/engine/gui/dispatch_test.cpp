@@ -95,6 +95,31 @@ TEST_F(Dispatch, RebuiltOrClosedPanelTakesItsHelpAlong) {
   EXPECT_EQ(HoveredTooltip(), nullptr);
 }
 
+// A display over the map puts the bar above it out of use: the bar hears of no move, and the pointer, once there,
+// must not carry the help of the last button that it left behind on the map.
+TEST_F(Dispatch, HelpIsDroppedWhenThePointerLeavesForWhereNoPanelListens) {
+  SetTooltipPanel('a');
+  OpenPanel(
+      'a',
+      [] {
+        AddTextButton(
+            kAutoId, [] {}, 10, 10, u"Rifle Squad")
+            .Tooltip(u"Display ground element detail");
+      },
+      0, 0, 200, 640, 400);
+  platform::ScriptPointerMove({15, 215});
+  RunInputScript();
+  ASSERT_NE(HoveredTooltip(), nullptr);
+  ASSERT_EQ(*HoveredTooltip(), u"Display ground element detail");
+
+  platform::ScriptPointerMove({300, 25});
+  RunInputScript();
+  EXPECT_EQ(HoveredTooltip(), nullptr);
+  platform::ScriptPointerMove({15, 215});
+  RunInputScript();
+  EXPECT_NE(HoveredTooltip(), nullptr);
+}
+
 TEST_F(Dispatch, WheelUnderAStillPointerShowsTheHelpOfTheRowNowUnderIt) {
   SetTooltipPanel('a');
   OpenPanel('a', [] {

@@ -14,7 +14,9 @@
 #include "ui/air/air_panels.h"
 #include "ui/map/input/selection.h"
 #include "ui/map/map_focus.h"
+#include "ui/map/map_window.h"
 #include "ui/screens/navigation.h"
+#include "ui/shell/app_state.h"
 #include "ui/state/detail_modes.h"
 
 namespace qv {
@@ -22,10 +24,15 @@ namespace {
 
 void CloseRecordDisplays() { gCityDetailMode = gGroundElementDetailMode = gAirUnitDetailMode = false; }
 
-// Input made for the display that goes is not meant for the one that comes.
 void ShowDisplay() {
+  // Input made for the display that goes is not meant for the one that comes, nor is the tooltip of the button that
+  // opened it.
   PumpMessages();
+  gTooltipDue = false;
   RefreshMap();
+  // The display puts the top bar out of use and leaves it on view as last painted, tooltip and all: painted once
+  // more, without it.
+  RebuildTopBar(false);
 }
 
 }  // namespace
