@@ -1,6 +1,8 @@
 #include "game/data/renumber.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <type_traits>
 
@@ -29,19 +31,29 @@ namespace {
 // A file has room for this many templates.
 constexpr int kStoredToeSlots = 4096;
 
-// One slot being opened or closed in a table of `slots` records.
+// Slots being opened, or one being closed, at `id` in a table whose references run below `end`.
+//
+// Opening `count` slots at once leaves the game as `count` single inserts at the same id would. Each single insert
+// moves every reference at or above the id up by one, and one that would run past the table's end becomes 0; as ids
+// start at 1, a 0 is never moved again. So after `count` inserts a reference r at or above the id is r + count while
+// that is still inside the table, and 0 otherwise. The records likewise move `count` places in one go, and the slots
+// at id .. id + count - 1 are left blank, as each insert blanks the slot that the next one moves up. A table that
+// grows with each insert ends `count` slots further on, which the end of the change includes.
 class SlotChange {
  public:
-  SlotChange(int id, bool insert, int slots) : id_(id), insert_(insert), slots_(slots) {}
+  static SlotChange Insert(int id, int count, int end) { return {id, count, end}; }
+  static SlotChange Delete(int id, int end) { return {id, -1, end}; }
 
   int id() const { return id_; }
-  bool isInsert() const { return insert_; }
-  bool Affects(int reference) const { return reference >= id_ && reference < slots_; }
+  bool isInsert() const { return shift_ > 0; }
+  // How many slots are opened.
+  int count() const { return isInsert() ? shift_ : 0; }
+  bool Affects(int reference) const { return reference >= id_ && reference < end_; }
 
   // What a reference becomes. Values beyond the table, such as a city in a unit's place, are no references into it.
   int Shifted(int reference) const {
     if (!Affects(reference)) return reference;
-    if (insert_) return reference + 1 < slots_ ? reference + 1 : 0;
+    if (isInsert()) return reference < end_ - shift_ ? reference + shift_ : 0;
     return reference == id_ ? 0 : reference - 1;
   }
 
@@ -55,15 +67,21 @@ class SlotChange {
     for (auto& reference : references) Shift(reference);
   }
 
-  // Moves the entries of the table, or of one that runs parallel to it, and blanks the slot left vacant.
+  // Moves the entries of the table, or of one that runs parallel to it, and blanks the slots left vacant. An insert
+  // loses the entries that it pushes off the end.
   template <class Entries>
   void Move(Entries& entries) const {
     auto* const first = std::data(entries) + id_;
-    auto* const last = std::data(entries) + std::size(entries) - 1;
     static_assert(std::is_trivially_copyable_v<std::remove_pointer_t<decltype(first)>>);
-    const std::size_t bytes = (last - first) * sizeof *first;
-    std::memmove(static_cast<void*>(insert_ ? first + 1 : first), insert_ ? first : first + 1, bytes);
-    std::memset(static_cast<void*>(insert_ ? first : last), 0, sizeof *first);
+    const std::ptrdiff_t after = std::ssize(entries) - id_;
+    if (isInsert()) {
+      const std::ptrdiff_t opened = std::min<std::ptrdiff_t>(shift_, after);
+      std::memmove(static_cast<void*>(first + opened), first, (after - opened) * sizeof *first);
+      std::memset(static_cast<void*>(first), 0, opened * sizeof *first);
+    } else {
+      std::memmove(static_cast<void*>(first), first + 1, (after - 1) * sizeof *first);
+      std::memset(static_cast<void*>(first + after - 1), 0, sizeof *first);
+    }
   }
 
   // The same for each row of tables that have a column for every record.
@@ -76,9 +94,11 @@ class SlotChange {
   }
 
  private:
+  SlotChange(int id, int shift, int end) : id_(id), shift_(shift), end_(end) {}
+
   int id_;
-  bool insert_;
-  int slots_;
+  int shift_;  // the opened slots, or -1 for a closed one
+  int end_;
 };
 
 // A factory's product is an element id, or minus an aircraft id; `sign` says which of the two are renumbered.
@@ -193,7 +213,7 @@ void RenumberTemplates(const SlotChange& change) {
   }
   const auto slot = gObList.begin() + change.id();
   if (change.isInsert()) {
-    gObList.insert(slot, oblist_s{});
+    gObList.insert(slot, change.count(), oblist_s{});
   } else {
     gObList.erase(slot);
   }
@@ -207,7 +227,7 @@ void RenumberAirGroups(const SlotChange& change) {
     change.ShiftAll(gAirTask[id].groups);
     gAirTask[id].CountGroups();  // closes the gap that a deleted group leaves
   }
-  for (airDiv_c& div : gAirDivs.divs) div.ShiftGroupIds(change.id(), change.isInsert());
+  for (airDiv_c& div : gAirDivs.divs) div.ShiftGroupIds(change.id(), change.isInsert() ? change.count() : -1);
   change.Move(gAirGroups);
 }
 
@@ -225,8 +245,26 @@ void RenumberShipClasses(const SlotChange& change) {
 
 struct EditableTable {
   int slots = 0;
-  bool full = false;  // its last slot is in use
+  bool grows = false;  // each insert adds a slot
+  int lastSlot = 0;    // an insert is refused while this one is in use
+  std::function<bool(int id)> inUse;
   void (*renumber)(const SlotChange&) = nullptr;
+
+  // The highest id that an insert or a delete accepts, plus one.
+  int Limit(bool insert) const { return grows && insert ? slots + 1 : slots; }
+
+  // How many of `count` single inserts at `id` succeed: they stop once the record that the next one would push into
+  // the last slot, or past the end, is in use. Below the id the records stay where they are, and from the id on the
+  // last slot sees each earlier record in turn, and then the blank ones that the inserts made.
+  int Room(int id, int count) const {
+    if (lastSlot < id) return inUse(lastSlot) ? 0 : count;
+    for (int opened = 0; opened < count; ++opened) {
+      const int source = lastSlot - opened;
+      if (source < id) break;
+      if (inUse(source)) return opened;
+    }
+    return count;
+  }
 };
 
 template <class Record>
@@ -238,10 +276,10 @@ bool IsInUse(const Record& record) {
 
 template <class Record, int Slots>
 EditableTable Describe(const Table<Record, Slots>& table, void (*renumber)(const SlotChange&)) {
-  return {Slots, IsInUse(table[Slots - 1]), renumber};
+  return {Slots, false, Slots - 1, [&table](int id) { return IsInUse(table[id]); }, renumber};
 }
 
-EditableTable TableOf(RecordKind kind, bool insert) {
+EditableTable TableOf(RecordKind kind) {
   switch (kind) {
     case RecordKind::Device: return Describe(gDevices, RenumberDevices);
     case RecordKind::Aircraft: return Describe(gAircraft, RenumberAircraft);
@@ -249,7 +287,8 @@ EditableTable TableOf(RecordKind kind, bool insert) {
     case RecordKind::Unit: return Describe(gUnits, RenumberUnits);
     case RecordKind::ObList:
       // The list grows, for as long as a file can hold all that are in use.
-      return {gObList.size() + (insert ? 1 : 0), IsInUse(gObList.get(kStoredToeSlots - 1)), RenumberTemplates};
+      return {gObList.size(), true, kStoredToeSlots - 1, [](int id) { return IsInUse(gObList.get(id)); },
+              RenumberTemplates};
     case RecordKind::AirGroup: return Describe(gAirGroups, RenumberAirGroups);
     case RecordKind::Leader: return Describe(gLeaders, RenumberLeaders);
     case RecordKind::ShipClass: return Describe(gShipClasses, RenumberShipClasses);
@@ -258,18 +297,32 @@ EditableTable TableOf(RecordKind kind, bool insert) {
   return {};
 }
 
-bool ChangeSlot(RecordKind kind, int id, bool insert) {
-  const EditableTable table = TableOf(kind, insert);
-  if (id < 1 || id >= table.slots || (insert && table.full)) return false;
-  table.renumber(SlotChange(id, insert, table.slots));
+int InsertSlots(RecordKind kind, int id, int count) {
+  const EditableTable table = TableOf(kind);
+  if (count < 1 || id < 1 || id >= table.Limit(true)) return 0;
+  const int opened = table.Room(id, count);
+  if (opened == 0) return 0;
+  // Past the end of a fixed table the inserts only move blank slots, so the change stops there.
+  const int end = table.grows ? table.slots + opened : table.slots;
+  table.renumber(SlotChange::Insert(id, std::min(opened, end - id), end));
+  DropGameCaches();
+  return opened;
+}
+
+bool DeleteSlot(RecordKind kind, int id) {
+  const EditableTable table = TableOf(kind);
+  if (id < 1 || id >= table.Limit(false)) return false;
+  table.renumber(SlotChange::Delete(id, table.slots));
   DropGameCaches();
   return true;
 }
 
 }  // namespace
 
-bool InsertRecordRenumber(RecordKind kind, int id) { return ChangeSlot(kind, id, true); }
+bool InsertRecordRenumber(RecordKind kind, int id) { return InsertSlots(kind, id, 1) == 1; }
 
-bool DeleteRecordRenumber(RecordKind kind, int id) { return ChangeSlot(kind, id, false); }
+int InsertRecordsRenumber(RecordKind kind, int id, int count) { return InsertSlots(kind, id, count); }
+
+bool DeleteRecordRenumber(RecordKind kind, int id) { return DeleteSlot(kind, id); }
 
 }  // namespace qv

@@ -21,6 +21,10 @@ enum class RecordKind {
 // 1 or beyond the table, or when a record in use would be pushed off its end.
 bool InsertRecordRenumber(RecordKind kind, int id);
 
+// Opens `count` blank slots at `id` in one pass, leaving the game as `count` single inserts there would. Returns how
+// many of those would succeed: fewer once the table is full, and 0, with nothing changed, where the first would fail.
+int InsertRecordsRenumber(RecordKind kind, int id, int count);
+
 // Removes the record at `id`, moving the later ones down. References to it become 0. False when there is no such slot.
 bool DeleteRecordRenumber(RecordKind kind, int id);
 

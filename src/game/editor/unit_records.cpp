@@ -62,11 +62,16 @@ void RepointUnitReferences(UnitId from, UnitId to) {
 
 }  // namespace
 
-bool InsertUnitSlot(UnitId unit) {
-  if (!InsertRecordRenumber(RecordKind::Unit, unit)) return false;
-  ClearUnit(unit);
-  ClearStatus(unit);
-  return true;
+bool InsertUnitSlot(UnitId unit) { return InsertUnitSlots(unit, 1) == 1; }
+
+int InsertUnitSlots(UnitId unit, int count) {
+  const int opened = InsertRecordsRenumber(RecordKind::Unit, unit, count);
+  // Each insert clears the slot at `unit`, which the next one moves up: every opened slot ends cleared.
+  for (UnitId id : IdRange(unit, unit + std::min(opened, kUnitSlots - unit))) {
+    ClearUnit(id);
+    ClearStatus(id);
+  }
+  return opened;
 }
 
 bool DeleteUnitSlot(UnitId unit) { return DeleteRecordRenumber(RecordKind::Unit, unit); }

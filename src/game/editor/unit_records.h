@@ -12,6 +12,8 @@ namespace qv {
 
 // Opens an empty slot at `unit`, moving it and the later units up by one. False when the table refuses.
 bool InsertUnitSlot(UnitId unit);
+// Opens `count` empty slots there at once, as that many single inserts would; returns how many of them succeed.
+int InsertUnitSlots(UnitId unit, int count);
 // Removes the slot; the later units move down and every reference follows.
 bool DeleteUnitSlot(UnitId unit);
 // Zeroes the record and its status. References to it held elsewhere stay.

@@ -146,5 +146,21 @@ TEST_F(RenumberTest, RefusalsChangeNothing) {
   EXPECT_TRUE(Snapshot() == before);
 }
 
+// A template list that a file fills up to its last stored slot takes no more, wherever the slots would open, also
+// past the stored ones, and however many are asked for.
+TEST_F(RenumberTest, FullTemplateListRefusesEveryInsert) {
+  constexpr int kStored = 4096;
+  gObList.resize(kStored + 1);
+  gObList[kStored - 1] = gObList[1];
+  const std::string before = Snapshot();
+  for (const int id : {1, kStored - 1, kStored, kStored + 1}) {
+    SCOPED_TRACE(id);
+    EXPECT_FALSE(InsertRecordRenumber(RecordKind::ObList, id));
+    EXPECT_EQ(InsertRecordsRenumber(RecordKind::ObList, id, 3), 0);
+  }
+  EXPECT_EQ(gObList.size(), kStored + 1);
+  EXPECT_TRUE(Snapshot() == before);
+}
+
 }  // namespace
 }  // namespace qv

@@ -151,8 +151,8 @@ class airDiv_c {
   bool ContainsAirGroup(AirGroupId group) const;
   // Takes the id out of `groups`, and nothing more.
   void RemoveAirGroup(AirGroupId group);
-  // Follows the insertion (`up`) or deletion of the air group record at `threshold`.
-  void ShiftGroupIds(AirGroupId threshold, bool up);
+  // Follows the insertion of `shift` air group records at `threshold`, or with -1 the deletion of the one there.
+  void ShiftGroupIds(AirGroupId threshold, int shift);
 
   // Settings, each written over the whole subtree.
   void SetFollowHq(UnitId unit);

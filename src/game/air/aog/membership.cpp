@@ -92,10 +92,14 @@ bool airDiv_c::ContainsAirGroup(AirGroupId group) const {
 
 void airDiv_c::RemoveAirGroup(AirGroupId group) { std::erase(groups, group); }
 
-void airDiv_c::ShiftGroupIds(AirGroupId threshold, bool up) {
-  RemoveAirGroup(up ? kAirGroupSlots - 1 : threshold);  // the record that drops out of the table
+void airDiv_c::ShiftGroupIds(AirGroupId threshold, int shift) {
+  // The records that drop out of the table: those pushed past its end, or the deleted one.
+  const auto dropsOut = [=](AirGroupId group) {
+    return shift > 0 ? group >= std::max(threshold, kAirGroupSlots - shift) : group == threshold;
+  };
+  std::erase_if(groups, dropsOut);
   for (AirGroupId& group : groups) {
-    if (group >= threshold) group += up ? 1 : -1;
+    if (group >= threshold) group += shift;
   }
 }
 

@@ -165,7 +165,9 @@ void InsertUnitSlot() {
 
 void InsertUnitSlots() {
   const int count = std::min(PromptInteger(u"Enter number of slots to insert"), kUnitSlots - 1 - gSelectedUnit);
-  for (int i = 0; i < count; ++i) InsertUnitSlot();
+  if (count < 1) return;
+  qv::InsertUnitSlots(gSelectedUnit, count);
+  RefreshUnitsEditor();
 }
 
 void DeleteUnitSlot() {

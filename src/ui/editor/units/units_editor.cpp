@@ -369,7 +369,8 @@ void AddUnitsEditorCommands(int step) {
   const auto row = [step](int r) { return r * step - 10; };
   AddTextButton(
       57, [] { InsertUnitSlot(); }, 651, row(4), u"INSERT");
-  AddTextButton(70, InsertUnitSlots, 701, row(4), u"MULTI");
+  AddTextButton(
+      70, [] { InsertUnitSlots(); }, 701, row(4), u"MULTI");
   AddTextButton(
       58, [] { DeleteUnitSlot(); }, 651, row(5), u"DELETE");
   AddTextButton(
