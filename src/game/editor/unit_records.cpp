@@ -170,11 +170,4 @@ void ClearSubUnitLinks(UnitId parent) {
 
 bool GroundTypeFitsRole(NationId nation, ElementId element) { return gGroundElements.get(element).nat == nation; }
 
-CityId FindCityContainingName(std::string_view text) {
-  for (CityId id : CityIds()) {
-    if (std::string_view(gCities[id].name).find(text) != std::string_view::npos) return id;
-  }
-  return 0;
-}
-
 }  // namespace qv

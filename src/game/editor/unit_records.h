@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "game/data/ids.h"
 
@@ -50,8 +49,5 @@ void ClearSubUnitLinks(UnitId parent);
 
 // Whether the ground element is of the nation, so that the nation's templates may use it.
 bool GroundTypeFitsRole(NationId nation, ElementId element);
-
-// The first city whose name holds the text; 0 when none does.
-CityId FindCityContainingName(std::string_view text);
 
 }  // namespace qv

@@ -58,5 +58,18 @@ TEST_F(UnitsEditorInserts, NoCountInsertsNothing) {
   }
 }
 
+// An air base not yet given a city opens the city picker at the city it is named for; one with a city, at that city.
+TEST_F(UnitsEditorInserts, CityPickerOpensAtTheAirBaseCity) {
+  AddCity("Vitebsk", {45, 45}, kSideAxis);
+  const CityId orsha = AddCity("Orsha East", {46, 45}, kSideAxis);
+  const CityId minsk = AddCity("Minsk", {47, 45}, kSideAxis);
+  gSelectedUnit = AddHq("Orsha", kSideAxis, {46, 45}, kHqAirBase);
+  OpenCityAttachPicker();
+  EXPECT_EQ(gSelectedCity, orsha);
+  gUnits[gSelectedUnit].atCity = minsk;
+  OpenCityAttachPicker();
+  EXPECT_EQ(gSelectedCity, minsk);
+}
+
 }  // namespace
 }  // namespace qv

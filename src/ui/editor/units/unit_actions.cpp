@@ -18,6 +18,7 @@
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/lifecycle/unit_creation.h"
 #include "game/rules/unit/hex_stacks.h"
+#include "game/rules/unit/name_search.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
@@ -325,7 +326,7 @@ void OpenCityAttachPicker() {
   if (unit.atCity > 0) {
     gSelectedCity = unit.atCity;
   } else if (unit.hq == kHqAirBase) {
-    gSelectedCity = FindCityContainingName(unit.name);
+    gSelectedCity = FindCityByName(unit.name);
   }
   LeaveUnitsEditorFor(kWindowPickFactoryCity);
 }

@@ -1,6 +1,7 @@
 #include "game/rules/unit/unit_names.h"
 
 #include "engine/random.h"
+#include "game/data/city.h"
 #include "game/data/unit_codes.h"
 #include "game/rules/unit/name_search.h"
 #include "support/game_fixture.h"
@@ -107,6 +108,22 @@ TEST_F(UnitNamesTest, SearchPrefersAUnitOnTheMapAndThenTheLast) {
   EXPECT_EQ(FindUnitByName("5th", false), 0);
   EXPECT_EQ(FindUnitOfNationByName(kNationSovietUnion, "5th Army", false), part);
   EXPECT_EQ(FindUnitOfNationByName(kNationSovietUnion, "5th Army", true), 0);
+}
+
+// An air base is named for its city, sometimes in short: the search takes the first city that holds the name.
+TEST_F(UnitNamesTest, CitySearchTakesTheFirstCityWhoseNameHoldsTheText) {
+  AddCity("Orsha", {50, 50}, kSideSoviet);
+  const CityId north = AddCity("Smolensk North", {51, 50}, kSideSoviet);
+  const CityId smolensk = AddCity("Smolensk", {52, 50}, kSideSoviet);
+  for (const auto& [text, found] : {std::pair{"Smolensk", north},
+                                    {"Smolensk North", north},
+                                    {"lensk", north},
+                                    {"smolensk", CityId{0}},
+                                    {"Smolensk South", CityId{0}}}) {
+    EXPECT_EQ(FindCityByName(text), found) << text;
+  }
+  gCities[north].name = "Roslavl";
+  EXPECT_EQ(FindCityByName("Smolensk"), smolensk);
 }
 
 // A merge asks the hex for a partner: never the merging unit itself, whichever of them the hex lists first.
