@@ -49,6 +49,15 @@ UnitId FirstAxisUnit(int kind) {
   return 0;
 }
 
+// The first Axis air group with an aircraft model that passes the test; 0 when none does.
+template <class Test>
+AirGroupId FirstAxisAirGroup(Test passes) {
+  for (AirGroupId id : AirGroupIds()) {
+    if (gAirGroups[id].player == kSideAxis && gAirGroups[id].airType > 0 && passes(id)) return id;
+  }
+  return 0;
+}
+
 // The pixels of the top bar around its admin points, which stay on view while a display hides the bar.
 std::vector<Color> AdminPointsOnView() {
   std::vector<Color> pixels;
@@ -173,26 +182,15 @@ std::vector<std::u16string> FirstPickerRowFigures() {
 TEST(DetailDisplaysTest, AirHqPickerCountsAllTheGroupsBasesAndAircraftOfAnHq) {
   HeadlessApp app;
   app.StartScenario(kSmolenskScenario);
-  AirGroupId picking = 0;
-  for (AirGroupId id : AirGroupIds()) {
-    const airGroup_s& group = gAirGroups[id];
-    if (group.player == kSideAxis && group.airType > 0 && !IsTransportGroup(id) && IsAirGroupPresent(id) &&
-        GetAirGroupHq(id) > 0) {
-      picking = id;
-      break;
-    }
-  }
+  const AirGroupId picking = FirstAxisAirGroup(
+      [](AirGroupId id) { return !IsTransportGroup(id) && IsAirGroupPresent(id) && GetAirGroupHq(id) > 0; });
   ASSERT_GT(picking, 0);
   // The first row is that of the nearest army-level air HQ or, without one, corps-level.
   std::vector<HqChoice> choices = ListAirHqChoices(picking, kHqArmy, /*airHqs=*/true);
   if (choices.empty()) choices = ListAirHqChoices(picking, kHqCorps, /*airHqs=*/true);
   ASSERT_FALSE(choices.empty());
   const UnitId hq = choices[0].hq;
-  AirGroupId joining = 0;
-  for (AirGroupId id : AirGroupIds()) {
-    const airGroup_s& group = gAirGroups[id];
-    if (id != picking && group.player == kSideAxis && group.airType > 0 && GetAirGroupHq(id) != hq) joining = id;
-  }
+  const AirGroupId joining = FirstAxisAirGroup([=](AirGroupId id) { return id != picking && GetAirGroupHq(id) != hq; });
   UnitId arriving = 0;
   for (UnitId id : UnitIds()) {
     if (gUnits[id].hq == kHqAirBase && gUnits[id].player == kSideAxis && gUnits[id].hhq != hq) arriving = id;
@@ -278,13 +276,7 @@ std::vector<int> LoadoutRowsShown(int key) {
 TEST(DetailDisplaysTest, EveryLoadOutByteShowsTheSameLoadOutOnBothScreens) {
   HeadlessApp app;
   app.StartScenario(kSmolenskScenario);
-  AirGroupId bomber = 0;
-  for (AirGroupId id : AirGroupIds()) {
-    if (gAirGroups[id].player == kSideAxis && gAirGroups[id].airType > 0 && ChooseLoadout(id) == kGoalMaxLoad) {
-      bomber = id;
-      break;
-    }
-  }
+  const AirGroupId bomber = FirstAxisAirGroup([](AirGroupId id) { return ChooseLoadout(id) == kGoalMaxLoad; });
   DeviceId bomb = 0;
   for (DeviceId id : DeviceIds()) {
     if (gDevices[id].type == kDeviceGpBomb) {
