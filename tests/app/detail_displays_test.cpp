@@ -9,8 +9,10 @@
 #include "engine/gfx/window.h"
 #include "engine/gui/element_list.h"
 #include "engine/text/format.h"
+#include "engine/text/unicode.h"
 #include "game/air/air_group.h"
 #include "game/air/aog/air_div.h"
+#include "game/air/aog/membership.h"
 #include "game/air/aog/selection.h"
 #include "game/air/performance.h"
 #include "game/data/air_group.h"
@@ -20,6 +22,8 @@
 #include "game/data/hex_map.h"
 #include "game/data/leader.h"
 #include "game/data/unit.h"
+#include "game/orders/air_group_orders.h"
+#include "game/orders/hq_choices.h"
 #include "game/orders/leader_appointment.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_position.h"
@@ -41,6 +45,15 @@ namespace {
 UnitId FirstAxisUnit(int kind) {
   for (UnitId id : UnitIds()) {
     if (gUnits[id].player == kSideAxis && gUnits[id].hq == kind && gUnits[id].x > 0 && !UnitIsAirHq(id)) return id;
+  }
+  return 0;
+}
+
+// The first Axis air group with an aircraft model that passes the test; 0 when none does.
+template <class Test>
+AirGroupId FirstAxisAirGroup(Test passes) {
+  for (AirGroupId id : AirGroupIds()) {
+    if (gAirGroups[id].player == kSideAxis && gAirGroups[id].airType > 0 && passes(id)) return id;
   }
   return 0;
 }
@@ -149,6 +162,71 @@ TEST(DetailDisplaysTest, PickersLeaveSideAndLeaderRecordsAlone) {
   ClearDetailModes();
 }
 
+// The texts of the picker row whose HQ button comes first, from left to right after the button.
+std::vector<std::u16string> FirstPickerRowFigures() {
+  const ElementHit button = FindByTooltip(kWindowMap, u"Select this HQ.");
+  std::vector<std::u16string> figures;
+  if (!button) return figures;
+  const EngGuiElement& name = button.list->Elements()[button.index];
+  std::vector<const EngGuiElement*> row;
+  for (const EngGuiElement& element : button.list->Elements()) {
+    if (element.position.y == name.position.y && element.position.x > name.position.x) row.push_back(&element);
+  }
+  std::ranges::sort(row, {}, [](const EngGuiElement* element) { return element->position.x; });
+  for (const EngGuiElement* element : row) figures.emplace_back(element->Text());
+  return figures;
+}
+
+// The air HQ picker counts, for each HQ, every air group it commands and their aircraft, and every air base attached
+// to it, also one that is still on its way.
+TEST(DetailDisplaysTest, AirHqPickerCountsAllTheGroupsBasesAndAircraftOfAnHq) {
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+  const AirGroupId picking = FirstAxisAirGroup(
+      [](AirGroupId id) { return !IsTransportGroup(id) && IsAirGroupPresent(id) && GetAirGroupHq(id) > 0; });
+  ASSERT_GT(picking, 0);
+  // The first row is that of the nearest army-level air HQ or, without one, corps-level.
+  std::vector<HqChoice> choices = ListAirHqChoices(picking, kHqArmy, /*airHqs=*/true);
+  if (choices.empty()) choices = ListAirHqChoices(picking, kHqCorps, /*airHqs=*/true);
+  ASSERT_FALSE(choices.empty());
+  const UnitId hq = choices[0].hq;
+  const AirGroupId joining = FirstAxisAirGroup([=](AirGroupId id) { return id != picking && GetAirGroupHq(id) != hq; });
+  UnitId arriving = 0;
+  for (UnitId id : UnitIds()) {
+    if (gUnits[id].hq == kHqAirBase && gUnits[id].player == kSideAxis && gUnits[id].hhq != hq) arriving = id;
+  }
+  ASSERT_GT(joining, 0);
+  ASSERT_GT(arriving, 0);
+
+  const auto showPicker = [picking] {
+    ClearDetailModes();
+    gSelectedAirGroup = picking;
+    gAirUnitDetailMode = true;
+    gPickHqMode = true;
+    RefreshMap();
+  };
+  showPicker();
+  const std::vector<std::u16string> before = FirstPickerRowFigures();
+  ASSERT_EQ(before.size(), 3u);
+
+  SetAirGroupHq(joining, hq);
+  ASSERT_EQ(GetAirGroupHq(joining), hq);
+  airGroup_s& group = gAirGroups[joining];
+  group.ready = 10;
+  group.reserve = 2;
+  group.damaged = 3;
+  SetUnitHq(arriving, hq);
+  gUnits[arriving].delay = 3;
+  showPicker();
+  const std::vector<std::u16string> after = FirstPickerRowFigures();
+  ASSERT_EQ(after.size(), 3u);
+  const auto figure = [](const std::u16string& text) { return std::stoi(ToUtf8(text)); };
+  EXPECT_EQ(figure(after[0]), figure(before[0]) + 1) << "groups";
+  EXPECT_EQ(figure(after[1]), figure(before[1]) + 1) << "bases";
+  EXPECT_EQ(figure(after[2]), figure(before[2]) + 15) << "aircraft";
+  ClearDetailModes();
+}
+
 // A fighter-bomber on the map flies as a fighter unless it is set to bomb; a star marks a mission it was not trained
 // for.
 TEST(DetailDisplaysTest, FighterBomberMissionIsNamedAndStarredAgainstItsTraining) {
@@ -198,13 +276,7 @@ std::vector<int> LoadoutRowsShown(int key) {
 TEST(DetailDisplaysTest, EveryLoadOutByteShowsTheSameLoadOutOnBothScreens) {
   HeadlessApp app;
   app.StartScenario(kSmolenskScenario);
-  AirGroupId bomber = 0;
-  for (AirGroupId id : AirGroupIds()) {
-    if (gAirGroups[id].player == kSideAxis && gAirGroups[id].airType > 0 && ChooseLoadout(id) == kGoalMaxLoad) {
-      bomber = id;
-      break;
-    }
-  }
+  const AirGroupId bomber = FirstAxisAirGroup([](AirGroupId id) { return ChooseLoadout(id) == kGoalMaxLoad; });
   DeviceId bomb = 0;
   for (DeviceId id : DeviceIds()) {
     if (gDevices[id].type == kDeviceGpBomb) {

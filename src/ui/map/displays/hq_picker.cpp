@@ -1,12 +1,10 @@
-#include <map>
-
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
 #include "engine/input_pump.h"
 #include "engine/theme/gui_fonts.h"
+#include "game/air/air_group_queries.h"
 #include "game/air/aog/air_div.h"
-#include "game/air/aog/membership.h"
 #include "game/air/aog/selection.h"
 #include "game/data/air_group.h"
 #include "game/data/game_record.h"
@@ -16,6 +14,7 @@
 #include "game/orders/hq_choices.h"
 #include "game/rules/command/command_load.h"
 #include "game/rules/unit/hex_stacks.h"
+#include "game/rules/unit/unit_counts.h"
 #include "game/rules/unit/unit_eligibility.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/state/selection.h"
@@ -97,35 +96,16 @@ void AddBoxRows(UnitId unit, int y, int line) {
   }
 }
 
-struct AirStrength {
-  int groups = 0;
-  int aircraft = 0;
-};
-
-std::map<UnitId, AirStrength> AirStrengthByHq() {
-  std::map<UnitId, AirStrength> strengths;
-  for (AirGroupId id : AirGroupIds()) {
-    const airGroup_s& group = gAirGroups[id];
-    if (group.airType < 1) continue;
-    AirStrength& strength = strengths[GetAirGroupHq(id)];
-    ++strength.groups;
-    strength.aircraft += group.ready + group.reserve + group.damaged;
-  }
-  return strengths;
-}
-
 void AddAirHqRows(AirGroupId group) {
   const int line = SelectLineFont(FONT_SMALL);
-  std::map<UnitId, AirStrength> strengths = AirStrengthByHq();
   int y = kHeadsY;
   const auto addLevel = [&](int level, bool airHqs) {
     y += line;
     for (const HqChoice& choice : ListAirHqChoices(group, level, airHqs)) {
       AddHqButton(choice, y += line, SelectNewAirHqOrAog);
-      const AirStrength& strength = strengths[choice.hq];
-      AddScrollCells(y, {{kFiguresX, Figure(strength.groups)},
-                         {375, Figure(CountAirBasesUnder(choice.hq))},
-                         {445, Figure(strength.aircraft)}});
+      AddScrollCells(y, {{kFiguresX, Figure(CountAllAirGroupsOfHq(choice.hq))},
+                         {375, Figure(CountAirBasesOfHq(choice.hq))},
+                         {445, Figure(AirHqPlaneCount(choice.hq))}});
     }
   };
   addLevel(kHqArmy, /*airHqs=*/true);
