@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "support/save_containers.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/info/info_screens.h"
 #include "ui/map/commands/screen_commands.h"
@@ -68,14 +70,57 @@ class GameScreens : public testing::Test {
 };
 
 TEST_F(GameScreens, EscapeLeavesEachScreenForTheMap) {
-  for (const WindowKey key : {kWindowVictoryPoints, kWindowWeather, kWindowLogReport, kWindowGarrisonStatus,
-                              kWindowScriptList, kWindowFind, kWindowUnitSupplyDetail, kWindowTagColor}) {
+  for (const WindowKey key :
+       {kWindowVictoryPoints, kWindowWeather, kWindowLogReport, kWindowGarrisonStatus, kWindowAirbornePlanning,
+        kWindowScriptList, kWindowFind, kWindowUnitSupplyDetail, kWindowTagColor}) {
     OpenScreenOverMap(key);
     app.Tick();
     EXPECT_EQ(gCurrentScreen, key);
     PressEscape();
     EXPECT_FALSE(IsWindowOpen(key)) << key;
     EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar)) << key;
+  }
+}
+
+TEST_F(GameScreens, CtrlKeysOpenTheGarrisonsAndTheDropPlanningWhoseExitLeavesTheGameAsItWas) {
+  struct Case {
+    char16_t letter;
+    int side;
+    WindowKey screen;  // none: the key opens nothing
+    std::u16string_view title;
+    std::u16string_view exit;
+  };
+  static constexpr Case kCases[] = {
+      {u'F', kSideAxis, kWindowGarrisonStatus, u"Axis Garrison Status", u"Exit Garrison Display."},
+      {u'F', kSideSoviet, 0, {}, {}},
+      {u'A', kSideAxis, kWindowAirbornePlanning, u"AIRBORNE PLANNING", u"Exit Airborne Planning."},
+      {u'A', kSideSoviet, kWindowAirbornePlanning, u"AIRBORNE PLANNING", u"Exit Airborne Planning."},
+  };
+  for (const Case& test : kCases) {
+    SCOPED_TRACE(testing::Message() << "ctrl-" << char(test.letter) << " side " << test.side);
+    gGame.side = static_cast<std::int16_t>(test.side);
+    RefreshMapAndBar();
+    app.Tick();
+    const auto before = SnapshotBlocks();
+    platform::ScriptKeyDown(platform::Key::Control);
+    platform::ScriptKey(static_cast<platform::Key>(test.letter));
+    platform::ScriptKeyUp(platform::Key::Control);
+    app.RunScript();
+    if (test.screen == 0) {
+      EXPECT_FALSE(IsWindowOpen(kWindowGarrisonStatus));
+      EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar));
+      continue;
+    }
+    ASSERT_TRUE(IsWindowOpen(test.screen));
+    EXPECT_EQ(gCurrentScreen, test.screen);
+    EXPECT_FALSE(IsWindowOpen(kWindowMap) || IsWindowOpen(kWindowTopBar));
+    EXPECT_TRUE(PanelShows(test.screen, test.title));
+    ASSERT_TRUE(ClickTooltip(test.screen, test.exit));
+    app.Tick();
+    EXPECT_FALSE(IsWindowOpen(test.screen));
+    EXPECT_EQ(gCurrentScreen, kWindowMap);
+    EXPECT_TRUE(IsWindowOpen(kWindowMap) && IsWindowOpen(kWindowTopBar));
+    EXPECT_THAT(ChangedBlocks(before), testing::IsEmpty());
   }
 }
 

@@ -45,7 +45,12 @@ void ShowAirDirectiveSummary() {
 }
 void ShowVictoryScreen() { ShowScreen(kWindowVictoryPoints); }
 void ShowHotkeyList() { ShowScreen(kWindowHotKeyList); }
+void ShowAirbornePlanning() { ShowScreen(kWindowAirbornePlanning); }
 void ShowPreferences() { ShowScreen(kWindowPreferences, /*centered=*/false); }
+
+void ShowGarrisonStatus() {
+  if (gGame.side == kSideAxis) ShowScreen(kWindowGarrisonStatus);
+}
 
 void ShowProductionScreen() {
   if (IsMapBusy()) return;

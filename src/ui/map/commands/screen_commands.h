@@ -23,6 +23,9 @@ void ShowGameEvents();
 void ShowPreferences();
 void ShowGameOptions();
 void ShowHotkeyList();
+// The Axis report of its garrisons in the west: the Soviet player is not shown what the enemy keeps there.
+void ShowGarrisonStatus();
+void ShowAirbornePlanning();
 void OpenBattleSiteFilter();
 
 // The save screen; in a server game the upload, and in the editor the scenario's save.

@@ -109,12 +109,12 @@ constexpr KeyBinding MessageLevelKey() {
 }
 
 constexpr KeyBinding kKeys[] = {
-    {'a', OnMap(ToggleAirOperationalGroups), Order(ActivateAirAssistKey)},
+    {'a', OnMap(ToggleAirOperationalGroups), Order(ActivateAirAssistKey), Opens(ShowAirbornePlanning)},
     {'b', Order(BuildUpBreakDownUnits), OnMap(ToggleFormUnitsMode), Opens(ShowTheaterBoxScreen)},
     {'c', Opens(ShowCommandersReport), OnMap(CenterMapOnSelectedHex), Order(RunDepotAssist)},
     {'d', Opens(ShowAirDoctrineScreen), Opens(ShowAirDirectiveSummary), OnMap(ToggleCombatDelays)},
     {'e', OnMap(ToggleEnemyHexes), Opens(LogisticsReportKey), Opens(ShowGameEvents)},
-    {'f', OnMap(ToggleFortLevels), Order(CreateFortifiedUnit)},
+    {'f', OnMap(ToggleFortLevels), Order(CreateFortifiedUnit), Opens(ShowGarrisonStatus)},
     {'g', Order(AutoAssignKey), Opens(ShowGameOptions), OnMap(ToggleHexGrid)},
     {'h', Opens(With<OpenScreenOverMap, kWindowFind, true>), Opens(ShowHotkeyList)},
     {'i', Opens(ShowReinforcementScreen), OnMap(CycleAirExecutionDetail), {}, KeySet::Restricted},
