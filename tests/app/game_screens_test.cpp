@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/gfx/fonts.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/scoped_value.h"
 #include "engine/text/format.h"
 #include "engine/text/unicode.h"
+#include "engine/theme/gui_fonts.h"
 #include "game/combat/record/battle_record.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
@@ -364,6 +366,18 @@ TEST_F(GameScreens, AClickOnTheColourSquarePicksAsADragDoes) {
   }
   app.RunScript();
   EXPECT_EQ(gColorPicker.color, 0xFFFFFFFFU);
+}
+
+// The figures beside the colour square run down to a line of small text below row 185 of the picker, and the
+// picker's frame is as tall as the picker.
+TEST_F(GameScreens, ColourPickersFrameTheirFigures) {
+  for (const WindowKey screen : {kWindowTagColor, kWindowEditorMapRegions}) {
+    OpenScreenOverMap(screen);
+    app.Tick();
+    ASSERT_TRUE(gColorPicker.shown) << screen;
+    EXPECT_GE(gColorPicker.height, 185 + TextHeight(FONT_SMALL)) << screen;
+    ClosePanel(screen);
+  }
 }
 
 TEST_F(GameScreens, AScriptRowTakesOnlyUnitsThatExist) {

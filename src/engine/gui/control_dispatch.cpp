@@ -4,6 +4,7 @@
 #include "engine/gfx/window.h"
 #include "engine/gui/control_input.h"
 #include "engine/gui/dispatch.h"
+#include "engine/gui/drop_down.h"
 #include "engine/input_pump.h"
 #include "platform/clock.h"
 
@@ -49,6 +50,15 @@ keyControl_s* TakeKeyedControl() {
     }
   }
   return nullptr;
+}
+
+// Escape closes an open list and goes no further: it is not the exit button's Escape.
+bool CloseDropDownOnEscape() {
+  if (gInput.pendingKey != kKeyEscape || OpenDropDown() == nullptr) return false;
+  gInput.pendingKey = 0;
+  CloseOpenDropDown();
+  PresentFrame();
+  return true;
 }
 
 // A button's own key, such as Escape on an exit button, comes before the key commands that serve every screen.
@@ -98,7 +108,7 @@ int DispatchOnce(bool take) {
     }
   }
   TrackHover();
-  if (take && ClickKeyedElement()) return kInputTaken;
+  if (take && (CloseDropDownOnEscape() || ClickKeyedElement())) return kInputTaken;
   keyControl_s* keyed = take ? TakeKeyedControl() : nullptr;
   return keyed ? Activate(*keyed) : kNothingTaken;
 }

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kPickerLeft = 20;
 constexpr int kPickerTop = 261;
-constexpr int kPickerSide = 130;  // a point of the shade square for each percent
+constexpr int kPickerSide = 230;  // two points of the shade square for each percent, with room for the figures
 // The picker draws its swatch and figures to its right, so the component buttons stand beyond them.
 constexpr int kComponentLeft = kPickerLeft + kPickerSide + 160;
 constexpr int kFirstRegionButton = 100;

@@ -6,6 +6,7 @@
 #include "engine/dialogs/text_fields.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/images.h"
+#include "engine/gfx/input_state.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
@@ -232,7 +233,9 @@ void BuildLobbyWindow(int window) {
   if (gLobbyViews.empty() && !CreateLobbyViews()) return;
   BeginMenuScreen(window);
   ServerView* current = CurrentView();
+  // Escape leaves a view as on every other screen: back to the games from a challenge or game, else out.
   AddImageButton(LargeExitImage(kSideAxis), kExitButtonId, LeaveLobbyView, 1220, 6)
+      .Hotkey(kKeyEscape)
       .Tooltip(current != nullptr ? current->ExitTooltip() : u"");
   for (const std::unique_ptr<ServerView>& view : gLobbyViews) {
     if (view.get() != current) view->Hide();

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/gfx/fonts.h"
+#include "engine/gfx/input_state.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/tooltips.h"
+#include "platform/headless.h"
 #include "support/gui_driver.h"
 
 namespace qv {
@@ -60,6 +62,21 @@ TEST_F(DropDowns, OpensUpwardNearTheBottomAndClosesOnItsBoxOrOutside) {
     Click(closer);
     EXPECT_EQ(OpenDropDown(), nullptr);
   }
+  EXPECT_EQ(value_, 0);
+}
+
+TEST_F(DropDowns, EscapeClosesTheListAndNotTheScreen) {
+  OpenPanel('b', [] {
+    AddTextButton(
+        2, [] { FAIL() << "Escape reached the exit button"; }, 900, 20, u"Exit")
+        .Hotkey(kKeyEscape);
+  });
+  OpenTwelveRowsAt(100);
+  Click({105, 105});
+  ASSERT_NE(OpenDropDown(), nullptr);
+  platform::ScriptKey(platform::Key::Escape);
+  RunInputScript();
+  EXPECT_EQ(OpenDropDown(), nullptr);
   EXPECT_EQ(value_, 0);
 }
 

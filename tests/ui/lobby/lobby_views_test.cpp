@@ -145,6 +145,19 @@ TEST_F(LobbyTest, ExitLeadsFromAChallengeToTheGamesAndFromThereOut) {
   EXPECT_FALSE(IsWindowOpen(kWindowServer));
 }
 
+TEST_F(LobbyTest, EscapeLeadsFromAChallengeToTheGamesAndFromThereOut) {
+  AddChallenge(12, false);
+  gLobbySelectedOpenChallenge = 12;
+  Show(kLobbyAcceptChallenge);
+  platform::ScriptKey(platform::Key::Escape);
+  RunInputScript();
+  EXPECT_EQ(gLobbyView, kLobbyGames);
+  EXPECT_TRUE(IsWindowOpen(kWindowServer));
+  platform::ScriptKey(platform::Key::Escape);
+  RunInputScript();
+  EXPECT_FALSE(IsWindowOpen(kWindowServer));
+}
+
 TEST_F(LobbyTest, LeavingTheCreateViewGivesBackWhoRunsEachSide) {
   gDefaultGameOptions[kSideAxis].computerRun = 0;
   gDefaultGameOptions[kSideSoviet].computerRun = 1;

@@ -115,7 +115,8 @@ void DrawEquipment() {
   }
   for (const auto& [number, figure] : kAirSubjects) {
     Save(SideView(figure), "Units/A" + Digits(number, 4) + ".tga");
-    Save(Photo(figure, 250, 140, true), "Photo/A" + Digits(number, 4) + ".bmp");
+    // At the aircraft editor's 85 % from x 430, the photo keeps clear of the record list's frame at x 636.
+    Save(Photo(figure, 236, 132, true), "Photo/A" + Digits(number, 4) + ".bmp");
   }
   for (const auto& [number, nation] : kLeaders) {
     Save(Portrait(Tone("counter." + std::string(nation))), "Photo/ld" + Digits(number, 4) + ".bmp");

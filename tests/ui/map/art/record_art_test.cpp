@@ -77,5 +77,13 @@ TEST_F(RecordArt, LeaderFallsBackOnHisNationsPhoto) {
   EXPECT_EQ(LoadLeaderPhoto(greek), 0);
 }
 
+// The aircraft editor draws the photo at 85 % from x 430; the frame of its record list stands at x 636.
+TEST_F(RecordArt, DefaultAircraftPhotoFitsBesideTheEditorsList) {
+  SetGameFolder(QUORVANE_GAME_FOLDER);
+  const int photo = LoadAircraftPhoto(AddAircraft("Bf 109"));
+  ASSERT_GT(photo, 0);
+  EXPECT_LT(430 + ImageWidth(photo) * 85 / 100, 636);
+}
+
 }  // namespace
 }  // namespace qv
