@@ -227,6 +227,51 @@ TEST(DetailDisplaysTest, AirHqPickerCountsAllTheGroupsBasesAndAircraftOfAnHq) {
   ClearDetailModes();
 }
 
+// An air HQ's row in the ground picker counts the air bases under it that stand on the map and have arrived; a slot
+// past the arrived units does not count, whatever its record says.
+TEST(DetailDisplaysTest, GroundHqPickerCountsOnlyArrivedAirBasesOfAnAirHq) {
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+  UnitId base = 0;
+  for (UnitId id : UnitIds()) {
+    if (!base && gUnits[id].player == kSideAxis && gUnits[id].hq == kHqAirBase && IsUnitOnMap(id)) base = id;
+  }
+  ASSERT_GT(base, 0);
+  const std::vector<HqChoice> choices = ListHqChoices(base);
+  ASSERT_FALSE(choices.empty());
+  const UnitId hq = choices[0].hq;
+  ASSERT_TRUE(UnitIsAirHq(hq));
+  const auto basesShown = [base] {
+    Show(gPickHqMode, base);
+    const std::vector<std::u16string> figures = FirstPickerRowFigures();
+    return figures.empty() ? std::u16string() : figures[0];
+  };
+  const std::u16string before = basesShown();
+  ASSERT_EQ(before.rfind(u"avu: ", 0), 0u) << ToUtf8(before);
+  const int shown = std::stoi(ToUtf8(before.substr(5)));
+
+  // A base record in the first slot past the arrived units, under the HQ, on the map and with no delay.
+  const UnitId beyond = gUnitCount;
+  ASSERT_EQ(gUnits[beyond].type, 0);
+  const int toe = gUnits[base].type;
+  CopyUnit(beyond, base);
+  gUnits[beyond].type = 0;
+  gUnits[beyond].delay = 0;
+  const Hex at = GetUnitHex(base);
+  gUnits[beyond].x = at.x;
+  gUnits[beyond].y = at.y;
+  SetUnitHq(beyond, hq);
+  ASSERT_TRUE(IsUnitOnMap(beyond));
+  EXPECT_EQ(basesShown(), Format(u"avu: %d", shown));
+
+  gUnits[beyond].type = toe;
+  gUnitCount = beyond + 1;
+  EXPECT_EQ(basesShown(), Format(u"avu: %d", shown + 1)) << "once it has arrived";
+  ClearUnit(beyond);
+  gUnitCount = beyond;
+  ClearDetailModes();
+}
+
 // A fighter-bomber on the map flies as a fighter unless it is set to bomb; a star marks a mission it was not trained
 // for.
 TEST(DetailDisplaysTest, FighterBomberMissionIsNamedAndStarredAgainstItsTraining) {

@@ -20,7 +20,8 @@ void RetrainAirGroup(AirGroupId group);
 bool HasScheduledBoxTransfer(AirGroupId group);
 // Drops the scheduled moves before the group's disbanding or removal.
 void ClearAirGroupTransfers(AirGroupId group);
-// Whether it stands unused on a supplied base, and has not just arrived.
+// Whether it is free to move: it has not flown or arrived this turn, is no pending rename, and stands on a base on the
+// map in a hex that the supply trace reaches.
 bool CanSendAirGroupToReserve(AirGroupId group);
 // Moves it from the East Front box to the defence of the Reich, for an admin point and some of the army's morale.
 void SendAirGroupWest(AirGroupId group);

@@ -125,14 +125,6 @@ UnitId FirstBaseOfAirDiv(AirGroupId group) {
   return div == nullptr || div->bases.empty() ? 0 : *div->bases.begin();
 }
 
-int CountAirBasesUnder(UnitId hq) {
-  int count = 0;
-  for (UnitId id : UnitsUnder(hq)) {
-    if (gUnits[id].hq == kHqAirBase && gUnits[id].delay < 1 && IsUnitOnMap(id)) ++count;
-  }
-  return count;
-}
-
 bool IsHeldByItsHq(UnitId id) {
   const unit_s& unit = gUnits[id];
   return unit.x < 1 && unit.hq != kHqAirBase && unit.attachedToFort < 1;

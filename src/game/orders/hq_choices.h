@@ -23,8 +23,6 @@ std::vector<BoxId> ListFrontBoxChoices(UnitId unit);
 
 // A transport group works from the first base of its air operational group; 0 when that has none.
 UnitId FirstBaseOfAirDiv(AirGroupId group);
-// The air bases under an HQ that have arrived on the map.
-int CountAirBasesUnder(UnitId hq);
 
 // A support unit that has no place but that of its HQ.
 bool IsHeldByItsHq(UnitId unit);

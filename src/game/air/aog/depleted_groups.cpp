@@ -12,8 +12,7 @@
 #include "game/air/planes.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
-#include "game/rules/supply/supply_trace.h"
-#include "game/rules/unit/unit_position.h"
+#include "game/orders/air_group_orders.h"
 #include "game/theatre/box_queries.h"
 #include "game/turn/economy/pilot_training.h"
 
@@ -50,19 +49,10 @@ void AssignReplacements(std::vector<DepletedAirGroup>& pairs, Side side) {
 
 }  // namespace
 
-bool IsAirGroupFreeToMove(AirGroupId id) {
-  const airGroup_s& group = gAirGroups[id];
-  if (group.traveled != 0 || group.groupArrived != 0 || group.delay >= 1 || group.theaterBox >= 1 ||
-      group.renameGroup >= 1 || !IsUnitOnMap(group.base)) {
-    return false;
-  }
-  return gSupplyTrace.get({GetUnitX(group.base), GetUnitY(group.base)}) >= 1;
-}
-
 std::vector<DepletedAirGroup> airDiv_c::ListDepletedAirGroups(bool freeToMove) const {
   std::vector<DepletedAirGroup> pairs;
   ForEachAirGroup(*this, [&](AirGroupId group) {
-    if (IsAirGroupDepleted(group) && (!freeToMove || IsAirGroupFreeToMove(group))) pairs.push_back({group});
+    if (IsAirGroupDepleted(group) && (!freeToMove || CanSendAirGroupToReserve(group))) pairs.push_back({group});
   });
   AssignReplacements(pairs, player);
   return pairs;

@@ -6,11 +6,11 @@
 
 #include "engine/text/format.h"
 #include "game/air/aog/air_div.h"
-#include "game/air/aog/depleted_groups.h"
 #include "game/air/aog/membership.h"
 #include "game/air/aog/selection.h"
 #include "game/air/aog/transfers.h"
 #include "game/data/air_group.h"
+#include "game/orders/air_group_orders.h"
 #include "game/text/names.h"
 #include "ui/air/air_menus.h"
 #include "ui/air/counters/air_map_counters.h"
@@ -51,7 +51,7 @@ void RefreshAfterActing() {
 void SendSelectedAirGroupsToReserve(AirGroupId clicked) {
   std::set<AirDivId> left;
   for (AirGroupId group : ChosenGroups(clicked)) {
-    if (!IsAirGroupFreeToMove(group)) continue;
+    if (!CanSendAirGroupToReserve(group)) continue;
     left.insert(gAirGroups[group].airDivIndex);
     SendAirGroupToReserve(group);
   }
@@ -91,7 +91,7 @@ void AirGroupBaseMenu(PopupMenu& menu, AirGroupId clicked) {
   menu.AddRow();
   menu.AddRow();
   menu.Skip();
-  if (std::ranges::any_of(chosen, IsAirGroupFreeToMove)) {
+  if (std::ranges::any_of(chosen, CanSendAirGroupToReserve)) {
     menu.AddItem(u"Transfer air group(s) to reserve", [clicked] { SendSelectedAirGroupsToReserve(clicked); });
   }
   PopupMenu sub = menu.AddSubmenu(u"Reassign air group(s)");

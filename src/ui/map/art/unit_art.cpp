@@ -1,8 +1,9 @@
 #include "ui/map/art/unit_art.h"
 
 #include <algorithm>
-#include <string>
+#include <string_view>
 
+#include "game/combat/record/combat_predicates.h"
 #include "game/data/game_record.h"
 #include "game/data/toe.h"
 #include "game/orders/stack_values.h"
@@ -26,22 +27,8 @@ constexpr int kWorstGrade = 4;
 constexpr int kPercentPerGrade = 15;
 constexpr int kLongestBar = 11;
 
-// In the order of their art.
+// In the order of their art, which is that of the size classes.
 enum SizeMarker { kArmyGroup, kArmy, kCorps, kDivision, kBrigade, kRegiment, kBattalion, kCompany };
-
-SizeMarker SizeMarkerByName(UnitId id) {
-  const std::string name = UnitFullName(id);
-  const auto named = [&name](std::string_view word) { return name.find(word) != std::string::npos; };
-  const bool whole = gUnits[id].subTo <= 0;
-  if (whole && named("Corps") && IsCombatUnit(id)) return kCorps;
-  if (gUnits[id].hq == kHqAirBase || (whole && named("Division"))) return kDivision;
-  if (whole && named("Brigade")) return kBrigade;
-  const int size = UnitSizeValueAdjusted(id);
-  if (size == kBrigadeSizeValue || (named("Fort") && !named("Battalion")) || (!whole && named("Corps")))
-    return kBrigade;
-  if (size == kRegimentSizeValue || (whole && (named("Regiment") || named("Group")))) return kRegiment;
-  return size == kBattalionSizeValue || named("Battalion") || named("Fortified") ? kBattalion : kCompany;
-}
 
 SizeMarker SizeMarkerOf(UnitId id) {
   constexpr Array<SizeMarker, 9, kFormSizeCompany> kOfFormSize = {
@@ -56,7 +43,10 @@ SizeMarker SizeMarkerOf(UnitId id) {
     case kHqCorps:
     case kHqConstruction:
     case kHqNavalTaskForce: return kCorps;
-    default: return toe.obClass == kToeClassCityFort ? kCorps : SizeMarkerByName(id);
+    default:
+      if (toe.obClass == kToeClassCityFort) return kCorps;
+      // Past the template and the HQ kind, the marker is the unit's size class, which goes by its name.
+      return static_cast<SizeMarker>(UnitSizeClass(id));
   }
 }
 

@@ -165,7 +165,7 @@ void BuildPickHqDisplay() {
     const UnitId hq = choice.hq;
     AddHqButton(choice, y += line, SelectNewHq);
     const std::u16string load =
-        UnitIsAirHq(hq) ? Format(u"avu: %d", CountAirBasesUnder(hq)) : Format(u"cup: %d", HqCommandLoad(hq));
+        UnitIsAirHq(hq) ? Format(u"avu: %d", CountOnMapAirBasesOfHq(hq)) : Format(u"cup: %d", HqCommandLoad(hq));
     AddScrollCells(y, {{kFiguresX, load}, {395, Format(u"max: %d", HqCommandCapacity(hq))}});
   }
   if (CanUnitTransferToBox(unit)) AddBoxRows(unit, y + 2 * line, line);

@@ -7,6 +7,7 @@
 #include "game/data/air_group.h"
 #include "game/data/box_ids.h"
 #include "game/data/unit.h"
+#include "game/orders/air_group_orders.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/theatre/theater_box.h"
 #include "support/aog_fixture.h"
@@ -59,14 +60,37 @@ TEST_F(DepletedAirGroups, EachDepletedGroupTakesTheStrongestFittingReserveGroupO
 
 TEST_F(DepletedAirGroups, AGroupThatHasFlownOrStandsOutsideTheTraceIsNotFreeToMove) {
   const AirGroupId group = AddGroupTo(wing, "Worn", bomber, base);
-  EXPECT_TRUE(IsAirGroupFreeToMove(group));
+  EXPECT_TRUE(CanSendAirGroupToReserve(group));
   gAirGroups[group].traveled = 5;
-  EXPECT_FALSE(IsAirGroupFreeToMove(group));
+  EXPECT_FALSE(CanSendAirGroupToReserve(group));
   EXPECT_TRUE(Div(wing).ListDepletedAirGroups(true).empty());
   EXPECT_EQ(Div(wing).ListDepletedAirGroups(false).size(), 1u);
   gAirGroups[group].traveled = 0;
   gSupplyTrace[Hex{20, 20}] = 0;
-  EXPECT_FALSE(IsAirGroupFreeToMove(group));
+  EXPECT_FALSE(CanSendAirGroupToReserve(group));
+}
+
+TEST_F(DepletedAirGroups, AGroupOnItsWayInABoxOffTheMapOrARenameIsNotFreeToMove) {
+  const AirGroupId group = AddGroupTo(wing, "Worn", bomber, base);
+  ASSERT_TRUE(CanSendAirGroupToReserve(group));
+  const struct {
+    const char* what;
+    void (*change)(airGroup_s&);
+  } cases[] = {
+      {"arrived this turn", [](airGroup_s& g) { g.groupArrived = 1; }},
+      {"still on its way", [](airGroup_s& g) { g.delay = 1; }},
+      {"in a theatre box", [](airGroup_s& g) { g.theaterBox = kBoxAxisReserve; }},
+      {"a pending rename", [](airGroup_s& g) { g.renameGroup = 1; }},
+      {"without a base on the map", [](airGroup_s& g) { g.base = 0; }},
+  };
+  for (const auto& [what, change] : cases) {
+    const airGroup_s kept = gAirGroups[group];
+    change(gAirGroups[group]);
+    EXPECT_FALSE(CanSendAirGroupToReserve(group)) << what;
+    EXPECT_TRUE(Div(wing).ListDepletedAirGroups(true).empty()) << what;
+    gAirGroups[group] = kept;
+  }
+  EXPECT_TRUE(CanSendAirGroupToReserve(group));
 }
 
 TEST_F(DepletedAirGroups, RotationBringsTheReplacementToTheBaseAndAogAndSendsTheWornGroupAway) {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "game/combat/record/combat_predicates.h"
 #include "game/orders/hq_assignment.h"
 #include "game/orders/map_queries.h"
 #include "game/orders/stack_values.h"
@@ -68,6 +69,34 @@ TEST_F(MapLayersTest, DetectionUncoversAnEnemyCounterPieceByPiece) {
   EXPECT_EQ(Entry(GetCounterBaseTexture, guards), 10);
   EXPECT_EQ(Entry(UnitSizeMarkerArt, guards), kSizeMarkers + 3);
   EXPECT_EQ(GetUnitMoveMarkerTexture(guards, kCounter44), 0);
+}
+
+// Below the template's size and the HQ kind the marker is the size class; a high command's template and a city fort
+// are where the two part.
+TEST_F(MapLayersTest, SizeMarkerFollowsTheSizeClassSaveForHighCommandsAndCityForts) {
+  const struct {
+    const char* suffix;
+    int formSize, obClass, hq, subTo, marker, sizeClass;
+  } cases[] = {
+      {"Corps", kFormSizeByName, kToeClassCombat, kHqNone, 0, 2, 2},
+      {"Corps", kFormSizeByName, kToeClassCombat, kHqNone, 1, 4, 4},
+      {"Fort Battalion", kFormSizeByName, kToeClassCombat, kHqNone, 0, 6, 6},
+      {"Group", kFormSizeByName, kToeClassCombat, kHqNone, 0, 5, 5},
+      {"Base", kFormSizeByName, kToeClassCombat, kHqAirBase, 0, 3, 3},
+      {"Staff", kFormSizeHighCommand, kToeClassCombat, kHqNone, 0, 0, 7},
+      {"Staff", kFormSizeHighCommand, kToeClassCombat, kHqNone, 1, 6, 6},
+      {"Fort", kFormSizeByName, kToeClassCityFort, kHqNone, 0, 2, 4},
+      {"Fort", kFormSizeByName, kToeClassCityFort, kHqArmy, 0, 1, 1},
+      {"Fort", kFormSizeDivision, kToeClassCityFort, kHqNone, 0, 3, 3},
+  };
+  for (const auto& [suffix, formSize, obClass, hq, subTo, marker, sizeClass] : cases) {
+    const UnitId id = AddUnit("1st", AddToe(suffix, kNationGermany, {}, kToeTypeInfantry, obClass), kHome);
+    gObList[gUnits[id].type].formSize = formSize;
+    gUnits[id].hq = hq;
+    gUnits[id].subTo = subTo > 0 ? id : 0;
+    EXPECT_EQ(Entry(UnitSizeMarkerArt, id), kSizeMarkers + marker) << suffix << " of size " << formSize;
+    EXPECT_EQ(UnitSizeClass(id), sizeClass) << suffix << " of size " << formSize;
+  }
 }
 
 TEST_F(MapLayersTest, MoveMarkerTellsWhetherAnotherStepIsPossible) {
