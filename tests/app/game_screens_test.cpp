@@ -269,6 +269,31 @@ TEST_F(GameScreens, FinalResultStandsOnTheTilesAfterAResize) {
   EXPECT_EQ(ScreenPixel(margin.x, margin.y), tiles);
 }
 
+// A screen over the map that was opened in a small window has the map around it once the window grows, as it has when
+// opened at the larger size: not the picture from before the resize, left in the corner.
+TEST_F(GameScreens, ScreenOverTheMapHasTheMapAroundItAfterTheWindowGrows) {
+  const auto resize = [&](Size size) {
+    platform::ScriptResize(size);
+    app.RunScript();
+    app.Tick();
+  };
+  const Point margin{100, 600};
+  for (const WindowKey key : {kWindowWeather, kWindowGarrisonStatus}) {
+    resize({1280, 768});
+    OpenScreenOverMap(key);
+    app.Tick();
+    resize({2560, 1440});
+    ASSERT_TRUE(IsWindowOpen(key));
+    const Color grown = ScreenPixel(margin.x, margin.y);
+
+    PressEscape();
+    OpenScreenOverMap(key);
+    app.Tick();
+    EXPECT_EQ(grown, ScreenPixel(margin.x, margin.y)) << key;
+    PressEscape();
+  }
+}
+
 TEST_F(GameScreens, PausedBattleStaysOnViewUntilContinued) {
   const ScopedValue preferences(gPreferences);
   gPreferences.combatMessageLevel = 1;
