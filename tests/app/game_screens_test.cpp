@@ -59,6 +59,13 @@ class GameScreens : public testing::Test {
     app.RunScript();
   }
 
+  // Sizes the window as a player does, and lets one frame pass.
+  void Resize(Size size) {
+    platform::ScriptResize(size);
+    app.RunScript();
+    app.Tick();
+  }
+
   // Opens the find screen and searches among one kind of thing, as typed into the search field.
   static void Search(std::u16string_view kind, std::u16string_view text) {
     OpenScreenOverMap(kWindowFind);
@@ -253,22 +260,37 @@ TEST_F(GameScreens, FinalResultOnALargeScreenLeavesNoOldPictureAroundIt) {
 
 // A window that grows has its new margin covered with the tiles too, as a fresh showing of the result covers it.
 TEST_F(GameScreens, FinalResultStandsOnTheTilesAfterAResize) {
-  const auto resize = [&](Size size) {
-    platform::ScriptResize(size);
-    app.RunScript();
-    app.Tick();
-  };
   const Point margin{60, 1040};
-  resize({1920, 1080});
+  Resize({1920, 1080});
   gGame.gameOver = true;
   ShowFinalResultScreen();
   app.Tick();
   const Color tiles = ScreenPixel(margin.x, margin.y);
 
-  resize({1600, 900});
-  resize({1920, 1080});
+  Resize({1600, 900});
+  Resize({1920, 1080});
   EXPECT_TRUE(IsWindowOpen(kWindowFinalResult));
   EXPECT_EQ(ScreenPixel(margin.x, margin.y), tiles);
+}
+
+// A screen over the map that was opened in a small window has the map around it once the window grows, as it has when
+// opened at the larger size: not the picture from before the resize, left in the corner.
+TEST_F(GameScreens, ScreenOverTheMapHasTheMapAroundItAfterTheWindowGrows) {
+  const Point margin{100, 600};
+  for (const WindowKey key : {kWindowWeather, kWindowGarrisonStatus}) {
+    Resize({1280, 768});
+    OpenScreenOverMap(key);
+    app.Tick();
+    Resize({2560, 1440});
+    ASSERT_TRUE(IsWindowOpen(key));
+    const Color grown = ScreenPixel(margin.x, margin.y);
+
+    PressEscape();
+    OpenScreenOverMap(key);
+    app.Tick();
+    EXPECT_EQ(grown, ScreenPixel(margin.x, margin.y)) << key;
+    PressEscape();
+  }
 }
 
 TEST_F(GameScreens, PausedBattleStaysOnViewUntilContinued) {

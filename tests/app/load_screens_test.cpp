@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/gfx/images.h"
+#include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
 #include "engine/text/unicode.h"
 #include "game/data/clear.h"
@@ -178,6 +179,39 @@ TEST_F(LoadScreens, ScenarioIsDescribedFromOneReadingAndStartsInItsOwnFolder) {
   EXPECT_EQ(gGame.mapMode, MapMode::AirPlanning);
   EXPECT_TRUE(IsWindowOpen(kWindowMap));
   EXPECT_FALSE(IsWindowOpen(kWindowScenarioList) || IsWindowOpen(kWindowProgress));
+}
+
+// The folder is asked for once the list has closed, while the picture of the list is all that lies behind the
+// prompt. After a resize the prompt stands alone: no copy of the list, or of the prompt where it was, stays on view.
+TEST_F(LoadScreens, ResizeUnderTheFolderPromptLeavesNoPictureOfTheList) {
+  const auto litPixelsBesideThePrompt = [] {
+    const Rect prompt = GetWindowGeometry(FindWindowIndex(kWindowPrompt));
+    int lit = 0;
+    for (int y = 0; y < ScreenHeight(); y += 2) {
+      for (int x = 0; x < ScreenWidth(); x += 2) {
+        if (!prompt.Contains(x, y) && ScreenPixel(x, y) != kBlack) ++lit;
+      }
+    }
+    return lit;
+  };
+  ScriptResize({2560, 1440});
+  app.RunScript();
+  SaveGameFile(Path("scen/Minsk.scn"));
+  Open(kWindowScenarioList);
+  ClickText(kWindowScenarioList, u"Minsk");
+
+  ScriptAction([&] {
+    ASSERT_FALSE(IsWindowOpen(kWindowScenarioList));
+    EXPECT_GT(litPixelsBesideThePrompt(), 0);
+  });
+  ScriptResize({1600, 900});
+  ScriptAction([&] {
+    EXPECT_EQ(GetWindowGeometry(FindWindowIndex(kWindowPrompt)), Rect::FromSize(563, 409, 473, 81));
+    EXPECT_EQ(litPixelsBesideThePrompt(), 0);
+  });
+  ScriptKey(Key::Escape);
+  ASSERT_TRUE(ClickTooltip(kWindowScenarioList, u"Load the selected scenario."));
+  EXPECT_TRUE(IsWindowOpen(kWindowMap));
 }
 
 TEST_F(LoadScreens, UnfitFilesSayWhyAndHaveNoLoadButton) {

@@ -27,7 +27,7 @@ bool gAskingToClose = false;
 
 Canvas CanvasOn(Texture& screen) { return {screen, Canvas::Surface::Opaque}; }
 
-// Keeps the old pixels, which stay in view until the windows are laid out again.
+// Keeps the old pixels, which stay in view until the windows are laid out again (FlushRedrawQueue clears them).
 void ResizeBackBuffer(Size size) {
   auto resized = std::make_unique<Texture>(std::max(size.width, 1), std::max(size.height, 1));
   CanvasOn(*resized).Fill(resized->Bounds(), kBlack);

@@ -79,6 +79,9 @@ void RedrawWindowByKey(int mode, bool present, int key) {
 
 void FlushRedrawQueue() {
   if (std::exchange(gEngine.screenSizeChanged, false)) {
+    // The picture kept through the resize sits in the corner, out of place in the new layout: whatever no window draws
+    // again is left black, as in a new window.
+    ClearBackBuffer(kBlack);
     if (gBeforeRelayout) gBeforeRelayout();
     FitPanelsToScreen();
     if (gAfterRelayout) gAfterRelayout();

@@ -115,7 +115,7 @@ void RedrawWindows(int mode, bool present, int only, const Rect* area);
 void RedrawAllWindows(int mode = 0, bool present = true);
 void RedrawWindowByKey(int mode, bool present, int key);
 
-// Ends a frame: follows a change of the screen's size, between the two relayout callbacks.
+// Ends a frame: follows a change of the screen's size on a cleared screen, between the two relayout callbacks.
 void FlushRedrawQueue();
 void SetBeforeRelayoutCallback(std::function<void()> callback);
 void SetAfterRelayoutCallback(std::function<void()> callback);

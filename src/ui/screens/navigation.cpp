@@ -27,9 +27,10 @@ void CoverMap() {
 
 }  // namespace
 
+// Centred at its design size, the screen lies on the layout at any size of window; so it still counts as covering the
+// layout after the window grows, and a resize paints the map behind it.
 void BeginFullScreen(int window) {
-  const Size size{gLayout.width, gLayout.bottom - gLayout.top};
-  PlaceScreen(window, {gLayout.left, gLayout.top}, size, size);
+  PlaceScreen(window, {gLayout.left, gLayout.top}, {gLayout.width, gLayout.bottom - gLayout.top}, kDesignSize);
 }
 
 void BeginMenuScreen(int window) {

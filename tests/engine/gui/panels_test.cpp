@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/gfx/draw.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
+#include "platform/headless.h"
 #include "support/gui_driver.h"
 
 namespace qv {
@@ -87,6 +89,27 @@ TEST_F(Panels, FullScreenPanelFollowsAResizeBetweenTheTwoCallbacks) {
   RunInputScript();
   EXPECT_THAT(widths, ElementsAre(1920, 1400));
   EXPECT_EQ(GetWindowGeometry(panel->window), (Rect{0, 0, 1400, 135}));
+}
+
+// A resize keeps the old picture at the corner only until the windows are laid out again: a screen closed before it,
+// which no window draws again, must not stay on view there, misplaced.
+TEST_F(Panels, ResizeLeavesOnViewOnlyWhatTheWindowsDrawAgain) {
+  constexpr Color kLeftBehind = 0xFF20A040;
+  constexpr Rect kOpenWindow{600, 400, 700, 500};
+  CreateGuiWindow(
+      'a', [&](int, int) { FillRect(kOpenWindow, kWhite); }, nullptr, nullptr, 100);
+  SetWindowPosition('a', kOpenWindow.left, kOpenWindow.top);
+  SetWindowSize('a', kOpenWindow.Width(), kOpenWindow.Height());
+  ShowWindowByKey('a');
+  for (const Size size : {Size{1400, 900}, Size{2560, 1440}}) {
+    const Rect screen = ScreenRect();
+    FillRect({0, 0, 400, 300}, kLeftBehind, &screen);
+    ASSERT_EQ(ScreenPixel(200, 150), kLeftBehind);
+    platform::ScriptResize(size);
+    RunInputScript();
+    EXPECT_EQ(ScreenPixel(200, 150), kBlack) << size.width;
+    EXPECT_EQ(ScreenPixel(650, 450), kWhite) << size.width;
+  }
 }
 
 TEST_F(Panels, WindowsAreDrawnByLayerWithTheLowerSlotInFront) {
