@@ -45,10 +45,12 @@ class FloodList {
     inUse_[highestWord_] ^= std::uint64_t{entry.below == kNoPlace} << budget % kWordBits;
     places_[--size_] = place;
     if (!Empty()) {
-      // Most often the next one lies below this one in the same stack.
-      const Hex next = entries_[entry.below != kNoPlace ? entry.below : tops_[HighestBudget()]].hex();
-      PrefetchAround(next);
-      ahead(next);
+      // Most often the next one lies below this one in the same stack, and the one after that below it in turn. Its
+      // entry is fetched now, as the map's records around the next hex are, or reading it would hold up the next pop.
+      const Entry& next = entries_[entry.below != kNoPlace ? entry.below : tops_[HighestBudget()]];
+      if (next.below != kNoPlace) __builtin_prefetch(&entries_[next.below]);
+      PrefetchAround(next.hex());
+      ahead(next.hex());
     }
     return {entry.hex(), budget};
   }
