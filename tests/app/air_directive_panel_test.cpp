@@ -1,12 +1,18 @@
 // The directive panel and the directive's view on the map, in the running game.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "engine/gui/windows.h"
+#include "engine/text/format.h"
 #include "game/air/aog/air_div.h"
 #include "game/air/aog/assignments.h"
 #include "game/air/aog/selection.h"
 #include "game/air/directive.h"
+#include "game/data/air_group.h"
 #include "game/data/unit.h"
+#include "game/rules/hex/hex_queries.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_position.h"
 #include "game/state/map_layers.h"
@@ -19,6 +25,7 @@
 #include "ui/air/air_task_views.h"
 #include "ui/air/directives/assignment_panel.h"
 #include "ui/map/commands/mode_commands.h"
+#include "ui/map/input/map_press.h"
 #include "ui/screens/navigation.h"
 
 namespace qv {
@@ -174,6 +181,66 @@ TEST_F(AirDirectivePanel, TheSettingsChangeTheDirectiveShown) {
   platform::ScriptKey(platform::Key::Return);
   ASSERT_TRUE(ClickText(kWindowMap, u"Auto")) << "the strike aircraft, the first of the numbers";
   EXPECT_EQ(task.requestedStrike, 30);
+}
+
+// The enemy unit on the map nearest to a hex.
+Hex NearestSovietUnit(Hex from) {
+  Hex nearest;
+  int best = std::numeric_limits<int>::max();
+  for (UnitId id : UnitIds()) {
+    if (gUnits[id].player != kSideSoviet || !IsUnitOnMap(id) || gUnits[id].hq == kHqAirBase) continue;
+    if (const int steps = MapHexSteps(from, GetUnitHex(id)); steps < best) {
+      best = steps;
+      nearest = GetUnitHex(id);
+    }
+  }
+  return nearest;
+}
+
+// The Axis air base on the map farthest from a hex.
+Hex FarthestAxisAirBase(Hex from) {
+  Hex farthest;
+  int best = -1;
+  for (UnitId id : UnitIds()) {
+    if (gUnits[id].player != kSideAxis || gUnits[id].hq != kHqAirBase || !IsUnitOnMap(id)) continue;
+    if (const int steps = MapHexSteps(from, GetUnitHex(id)); steps > best) {
+      best = steps;
+      farthest = GetUnitHex(id);
+    }
+  }
+  return farthest;
+}
+
+std::u16string ReachLine(int strike, int escorts) { return Format(u"In reach : %d / %d escorts", strike, escorts); }
+
+TEST_F(AirDirectivePanel, PickingAStagingBaseCountsAgainTheAircraftThatReachTheTarget) {
+  ChangeAirDirectiveType(kDirectiveNone);
+  ChangeAirDirectiveType(kDirectiveGroundAttack);
+  app.Tick();
+  const DirectiveId directive = gSelectedAirDirective;
+  ASSERT_GT(directive, 0);
+  airTask_s& task = gAirTask[directive];
+  const std::vector<AirGroupId> groups = ListDirectiveAirGroups(directive);
+  ASSERT_FALSE(groups.empty());
+  const Hex home = GetUnitHex(gAirGroups[groups.front()].base);
+  ChangeGroundSupportDirective(directive, NearestSovietUnit(home));
+  const Hex nearBase = task.stagingHex;
+  const int strike = AirTaskMapView::BuildByIndex(directive).missionAircraft;
+  const int escorts = AirTaskMapView::BuildByIndex(directive).escortAircraft;
+  ASSERT_GT(strike, 0) << "the base that the directive chose lies within reach of its bombers";
+  RefreshMap();
+  app.Tick();
+  ASSERT_TRUE(PanelShows(kWindowMap, ReachLine(strike, escorts)));
+
+  // From the far end of the front nothing gets there, and back at the first base everything does again.
+  const Hex farBase = FarthestAxisAirBase(task.target);
+  for (const auto& [base, reach] : {std::pair{farBase, ReachLine(0, 0)}, {nearBase, ReachLine(strike, escorts)}}) {
+    ASSERT_TRUE(ClickText(kWindowMap, u"SET STAGING BASE"));
+    ASSERT_TRUE(AirDirectiveRouteClick({.hex = base, .left = true}));
+    app.Tick();
+    EXPECT_EQ(task.stagingHex, base);
+    EXPECT_TRUE(PanelShows(kWindowMap, reach)) << "staging at " << base.x << "," << base.y;
+  }
 }
 
 }  // namespace

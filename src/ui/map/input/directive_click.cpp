@@ -75,6 +75,8 @@ bool SetStagingBase(airTask_s& directive, Hex hex) {
   directive.stagingBase = base.ids[0];
   directive.stagingHex = GetUnitHex(base.ids[0]);
   directive.ComputePath();
+  // Which groups reach the target depends on where they set out from.
+  directive.Refresh();
   return true;
 }
 
