@@ -274,22 +274,25 @@ TEST_F(GameScreens, FinalResultStandsOnTheTilesAfterAResize) {
 }
 
 // A screen over the map that was opened in a small window has the map around it once the window grows, as it has when
-// opened at the larger size: not the picture from before the resize, left in the corner.
+// opened at the larger size: not the picture from before the resize, left in the corner. An odd height above the
+// design height leaves the laid-out area a line taller than the screen centred in it.
 TEST_F(GameScreens, ScreenOverTheMapHasTheMapAroundItAfterTheWindowGrows) {
   const Point margin{100, 600};
-  for (const WindowKey key : {kWindowWeather, kWindowGarrisonStatus}) {
-    Resize({1280, 768});
-    OpenScreenOverMap(key);
-    app.Tick();
-    Resize({2560, 1440});
-    ASSERT_TRUE(IsWindowOpen(key));
-    const Color grown = ScreenPixel(margin.x, margin.y);
+  for (const Size grownSize : {Size{2560, 1440}, Size{2560, 1441}}) {
+    for (const WindowKey key : {kWindowWeather, kWindowGarrisonStatus}) {
+      Resize({1280, 768});
+      OpenScreenOverMap(key);
+      app.Tick();
+      Resize(grownSize);
+      ASSERT_TRUE(IsWindowOpen(key));
+      const Color grown = ScreenPixel(margin.x, margin.y);
 
-    PressEscape();
-    OpenScreenOverMap(key);
-    app.Tick();
-    EXPECT_EQ(grown, ScreenPixel(margin.x, margin.y)) << key;
-    PressEscape();
+      PressEscape();
+      OpenScreenOverMap(key);
+      app.Tick();
+      EXPECT_EQ(grown, ScreenPixel(margin.x, margin.y)) << key << " at height " << grownSize.height;
+      PressEscape();
+    }
   }
 }
 

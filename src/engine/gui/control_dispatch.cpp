@@ -52,15 +52,6 @@ keyControl_s* TakeKeyedControl() {
   return nullptr;
 }
 
-// Escape closes an open list and goes no further: it is not the exit button's Escape.
-bool CloseDropDownOnEscape() {
-  if (gInput.pendingKey != kKeyEscape || OpenDropDown() == nullptr) return false;
-  gInput.pendingKey = 0;
-  CloseOpenDropDown();
-  PresentFrame();
-  return true;
-}
-
 // A button's own key, such as Escape on an exit button, comes before the key commands that serve every screen.
 bool ClickKeyedElement() {
   for (int window = WindowAt(-1, -1); window != 0; window = WindowAt(-1, -1, kInputStyles, window)) {

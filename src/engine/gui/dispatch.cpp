@@ -168,7 +168,7 @@ int DispatchMouseClick(bool passThrough, bool dispatchElements) {
 int DispatchKeys() {
   const int key = gInput.pendingKey;
   if (std::exchange(gDispatcher.lastKey, key) == key || key == 0) return 0;
-  const int result = OfferKeyToWindows(key);
+  const int result = CloseDropDownOnEscape() ? 0 : OfferKeyToWindows(key);
   // Once a key has been consumed, the same key again is a new one.
   if (gInput.pendingKey != key) gDispatcher.lastKey = 0;
   return result;

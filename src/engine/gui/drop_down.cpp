@@ -41,6 +41,14 @@ void CloseOpenDropDown() {
   if (gOpenDropDown) gOpenDropDown->Close();
 }
 
+bool CloseDropDownOnEscape() {
+  if (gInput.pendingKey != kKeyEscape || gOpenDropDown == nullptr) return false;
+  gInput.pendingKey = 0;
+  gOpenDropDown->Close();
+  PresentFrame();
+  return true;
+}
+
 bool IsOverOpenDropDown(int x, int y) { return gOpenDropDown && gOpenDropDown->ListRect().Contains(x, y); }
 
 DropDownMenu::DropDownMenu(ElementRef element, std::vector<Row> rows, int flags)

@@ -115,6 +115,9 @@ class DropDownMenu : public std::enable_shared_from_this<DropDownMenu> {
 // The menu whose list is open, or null.
 DropDownMenu* OpenDropDown();
 void CloseOpenDropDown();
+// A pending Escape closes an open list and is used up, so that it does not also press the screen's exit button or
+// run a key command. False, with the key left alone, for any other key or when no list is open.
+bool CloseDropDownOnEscape();
 bool IsOverOpenDropDown(int x, int y);
 
 // The game's look for open lists: `drawBackground` replaces the plain box, `setColors` runs before rows are lit.

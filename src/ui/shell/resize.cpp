@@ -1,5 +1,6 @@
 // Rebuilds the open screens after a resize. Screens leave on view whatever was drawn before them, so each first has the
 // map, the top bar or the tiles drawn at the new size.
+#include <algorithm>
 #include <string_view>
 
 #include "engine/dialogs/input_box.h"
@@ -30,8 +31,11 @@ bool LiesOverABackdrop(WindowKey key) {
          (key == kWindowLogReport && gEditorActive);
 }
 
+// A screen centred at the design size covers the laid-out area, which at an odd height above the design height is a
+// line taller than the design.
 bool FillsLayout(const EngGuiInfo_s& panel) {
-  return panel.centeredWidth >= gLayout.width && panel.centeredHeight >= gLayout.bottom - gLayout.top;
+  const int height = std::min(gLayout.bottom - gLayout.top, kDesignSize.height);
+  return panel.centeredWidth >= gLayout.width && panel.centeredHeight >= height;
 }
 
 void PlaceSecondBox() {

@@ -4,6 +4,7 @@
 
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/input_state.h"
+#include "engine/gui/dispatch.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/tooltips.h"
 #include "platform/headless.h"
@@ -77,6 +78,15 @@ TEST_F(DropDowns, EscapeClosesTheListAndNotTheScreen) {
   platform::ScriptKey(platform::Key::Escape);
   RunInputScript();
   EXPECT_EQ(OpenDropDown(), nullptr);
+  EXPECT_EQ(value_, 0);
+
+  // The same holds while a long task or a message box takes the keys.
+  Click({105, 105});
+  ASSERT_NE(OpenDropDown(), nullptr);
+  gInput.pendingKey = kKeyEscape;
+  DispatchKeys();
+  EXPECT_EQ(OpenDropDown(), nullptr);
+  EXPECT_EQ(gInput.pendingKey, 0);
   EXPECT_EQ(value_, 0);
 }
 

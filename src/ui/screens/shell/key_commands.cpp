@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/gfx/input_state.h"
-#include "engine/gui/drop_down.h"
 #include "engine/gui/key_controls.h"
 #include "engine/gui/windows.h"
 #include "engine/input_pump.h"
@@ -209,12 +208,8 @@ void Run(const Command& command) {
   command.run();
 }
 
+// An Escape that closes an open list never gets here: the input dispatch uses it up first.
 void HandleKey(const KeyBinding& binding) {
-  if (binding.key == kKeyEscape && OpenDropDown() != nullptr) {
-    CloseOpenDropDown();
-    gRedrawPending = true;
-    return;
-  }
   const KeyModifier modifier = ModifierFor(binding);
   // The game may have moved on since the keys were bound.
   if (AllowedKeys() < binding.from || HandleEditorKey(binding.key, modifier)) return;
