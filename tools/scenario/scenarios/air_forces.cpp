@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "engine/scoped_value.h"
 #include "engine/text/unicode.h"
@@ -15,10 +16,12 @@
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
 #include "game/frontend.h"
+#include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/sides.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/name_search.h"
 #include "game/rules/unit/unit_kinds.h"
+#include "game/rules/unit/unit_position.h"
 #include "game/save/setup/air_commands.h"
 #include "game/text/names.h"
 #include "scenario/database/cells.h"
@@ -39,6 +42,8 @@ constexpr int kUsualMissionPct = 80;
 constexpr int kBombingAltitude = 9000;  // feet
 // "Medium": a command without assets would have the air assist, which is on by default, send its groups to the reserve.
 constexpr int kCommandAssetPriority = 2;
+// An air command farther than this from every ground HQ it could follow, as the Reich's air defence, follows none.
+constexpr int kFollowReach = 20;  // hexes
 
 // Answers the questions with which the standard doctrines are made.
 class DoctrineAnswers : public Frontend {
@@ -218,6 +223,25 @@ class AirForces {
   AirGroupId next_ = 1;
 };
 
+// An air command on the map follows the ground HQ that its follow-HQ menu offers first from the air HQ's hex: of the
+// highest level, the nearest, when it is near. Its corps and formations follow the same HQ, so that the air assist,
+// on by default, has an army to plan for and to base the groups near from the first week.
+void FollowNearestGroundHqs() {
+  for (AirDivId id = 1; id < gAirDivs.Count(); ++id) {
+    airDiv_c& div = gAirDivs.divs[id];
+    const UnitId airHq = div.GetHq();
+    if (div.level != kAirDivArmyLevel || airHq <= 0 || !IsUnitOnMap(airHq)) continue;
+    const Hex at = GetUnitHex(airHq);
+    const auto rank = [at](UnitId hq) { return std::tuple(gUnits[hq].hq, MapHexSteps(at, GetUnitHex(hq)), hq); };
+    UnitId nearest = 0;
+    for (UnitId hq : UnitIds()) {
+      if (!div.CanUseHq(hq) || MapHexSteps(at, GetUnitHex(hq)) > kFollowReach) continue;
+      if (nearest == 0 || rank(hq) < rank(nearest)) nearest = hq;
+    }
+    if (nearest > 0) div.SetFollowHq(nearest);
+  }
+}
+
 void GiveStandardDoctrines() {
   DoctrineAnswers answers;
   const ScopedValue<Frontend*> answering(gFrontend, &answers);
@@ -238,6 +262,7 @@ void RaiseAirForces(const Scenario& scenario) {
   RebuildHexStacks();
   gAirDivs.RebuildTree();
   gAirDivs.Refresh();
+  FollowNearestGroundHqs();
   GiveStandardDoctrines();
 }
 

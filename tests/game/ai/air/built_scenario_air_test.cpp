@@ -1,8 +1,10 @@
-// The computer's reading of the air commands of a real scenario: the opening of the Smolensk scenario.
+// The computer's reading of the air commands of the real scenarios: their openings.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/text/unicode.h"
 #include "game/ai/air/air_command_lookups.h"
 #include "game/ai/air/air_command_organisation.h"
 #include "game/ai/assists/air_assist.h"
@@ -15,8 +17,10 @@
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/rules/unit/name_search.h"
+#include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_names.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/text/names.h"
 #include "support/built_scenarios.h"
 
 namespace qv {
@@ -111,6 +115,47 @@ TEST(AIAirBuiltScenario, TheAssistKeepsAHumanPlayersServiceableGroupsOnTheMap) {
 
     RunAirAIAssist(side);
     for (AirGroupId id : serviceable) EXPECT_EQ(gAirGroups[id].theaterBox, kBoxMap) << "group " << id;
+  }
+}
+
+// The campaign's air commands follow the army group or front beside them, so that the air assist, on by default in a
+// game of two players, plans each side's air week from the second week on.
+TEST(AIAirBuiltScenario, TheCampaignsAirCommandsFollowTheirFrontsAndTheAssistPlansForThem) {
+  const StartedScenario game(kCampaignScenario);
+  const auto followed = [](std::u16string_view command) -> std::u16string {
+    const AirDivId id = gAirDivs.FindByName(command);
+    if (id < 1) return u"no such command";
+    const UnitId hq = gAirDivs.divs[id].followHq;
+    return hq > 0 ? FormatUnitName(hq) : u"none";
+  };
+  EXPECT_EQ(followed(u"Luftflotte 2"), u"Army Group Center");
+  EXPECT_EQ(followed(u"Western Air Command"), u"Western Front");
+  EXPECT_EQ(followed(u"Luftflotte Reich"), u"none") << "the Reich's air defence stays home";
+  for (AirDivId id = 1; id < gAirDivs.Count(); ++id) {
+    const airDiv_c& div = gAirDivs.divs[id];
+    if (div.followHq <= 0) continue;
+    const unit_s& hq = gUnits[div.followHq];
+    EXPECT_EQ(hq.player, div.player) << ToUtf8(div.name);
+    EXPECT_FALSE(UnitIsAirHq(div.followHq)) << ToUtf8(div.name);
+    const AirDivId top = div.TopAncestor();
+    ASSERT_GT(top, 0) << ToUtf8(div.name);
+    EXPECT_EQ(div.followHq, gAirDivs.divs[top].followHq) << ToUtf8(div.name) << " follows its command";
+  }
+
+  gGame.turn = 2;
+  for (Side side : {kSideAxis, kSideSoviet}) {
+    gGame.side = side;
+    const std::size_t before = gAirTask.size();
+    RunAirAIAssist(side);
+    int planned = 0;
+    int withGroups = 0;
+    for (DirectiveId id = 1; id < static_cast<int>(gAirTask.size()); ++id) {
+      if (gUnits[gAirTask[id].airHq].player != side) continue;
+      ++planned;
+      if (gAirTask[id].CountGroups() > 0) ++withGroups;
+    }
+    EXPECT_GE(planned, 5) << side << " had " << before - 1 << " directives before";
+    EXPECT_EQ(withGroups, planned) << side;
   }
 }
 
