@@ -223,9 +223,12 @@ class AirForces {
   AirGroupId next_ = 1;
 };
 
-// An air command on the map follows the ground HQ that its follow-HQ menu offers first from the air HQ's hex: of the
-// highest level, the nearest, when it is near. Its corps and formations follow the same HQ, so that the air assist,
-// on by default, has an army to plan for and to base the groups near from the first week.
+// An air command on the map follows one of the ground HQs it may follow, ranked as its follow-HQ menu ranks them: the
+// highest level first, then the nearest, then the lowest id; none when the best lies out of reach. Distances count
+// from the air HQ, which stands with the army it serves, and not, as the menu's do, from the middle of the command's
+// bases: Luftflotte 4 has its HQ on Army Group South's hex, yet its bases lie nearer the Carpathian Army Group. Its
+// corps and formations follow the same HQ, so that the air assist, on by default, has an army to plan for and to base
+// the groups near from the first week.
 void FollowNearestGroundHqs() {
   for (AirDivId id = 1; id < gAirDivs.Count(); ++id) {
     airDiv_c& div = gAirDivs.divs[id];
@@ -233,12 +236,12 @@ void FollowNearestGroundHqs() {
     if (div.level != kAirDivArmyLevel || airHq <= 0 || !IsUnitOnMap(airHq)) continue;
     const Hex at = GetUnitHex(airHq);
     const auto rank = [at](UnitId hq) { return std::tuple(gUnits[hq].hq, MapHexSteps(at, GetUnitHex(hq)), hq); };
-    UnitId nearest = 0;
+    UnitId best = 0;
     for (UnitId hq : UnitIds()) {
       if (!div.CanUseHq(hq) || MapHexSteps(at, GetUnitHex(hq)) > kFollowReach) continue;
-      if (nearest == 0 || rank(hq) < rank(nearest)) nearest = hq;
+      if (best == 0 || rank(hq) < rank(best)) best = hq;
     }
-    if (nearest > 0) div.SetFollowHq(nearest);
+    if (best > 0) div.SetFollowHq(best);
   }
 }
 

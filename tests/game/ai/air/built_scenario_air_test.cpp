@@ -130,6 +130,7 @@ TEST(AIAirBuiltScenario, TheCampaignsAirCommandsFollowTheirFrontsAndTheAssistPla
   };
   EXPECT_EQ(followed(u"Luftflotte 2"), u"Army Group Center");
   EXPECT_EQ(followed(u"Western Air Command"), u"Western Front");
+  EXPECT_EQ(followed(u"Luftflotte 4"), u"Army Group South") << "its HQ's army, though its bases lie nearer another";
   EXPECT_EQ(followed(u"Luftflotte Reich"), u"none") << "the Reich's air defence stays home";
   for (AirDivId id = 1; id < gAirDivs.Count(); ++id) {
     const airDiv_c& div = gAirDivs.divs[id];
