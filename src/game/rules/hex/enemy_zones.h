@@ -20,9 +20,6 @@ class EnemyZones {
     return known != Answer::No && (known == Answer::Yes || LookInto(hex));
   }
 
-  // Fetches what Cover will read for the hex, ahead of time.
-  void Prefetch(Hex hex) const { __builtin_prefetch(&cells_->get(hex)); }
-
  private:
   enum class Answer : std::uint8_t { No, Unknown, Yes };
 

@@ -34,10 +34,9 @@ class FloodList {
     if (word > highestWord_) highestWord_ = word;
   }
 
-  // The list must not be empty. The hex that comes next, if any, is handed to `ahead` for its records to be fetched
-  // while this one is expanded; the list fetches the map's records around it itself.
-  template <class Ahead>
-  OpenHex Pop(Ahead ahead) {
+  // The list must not be empty. The map's records around the hex that comes next, if any, are fetched while this one
+  // is expanded.
+  OpenHex Pop() {
     const int budget = HighestBudget();
     const Place place = tops_[budget];
     const Entry& entry = entries_[place];
@@ -50,12 +49,8 @@ class FloodList {
       const Entry& next = entries_[entry.below != kNoPlace ? entry.below : tops_[HighestBudget()]];
       if (next.below != kNoPlace) __builtin_prefetch(&entries_[next.below]);
       PrefetchAround(next.hex());
-      ahead(next.hex());
     }
     return {entry.hex(), budget};
-  }
-  OpenHex Pop() {
-    return Pop([](Hex) {});
   }
 
  private:

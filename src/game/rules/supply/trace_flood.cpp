@@ -47,7 +47,7 @@ class TraceFlood {
     gSupplyTrace[start_] = startValue_;
     open_.Push(start_, kFloodBudget);
     while (!open_.Empty()) {
-      const OpenHex from = open_.Pop([this](Hex next) { PrefetchZonesAround(next); });
+      const OpenHex from = open_.Pop();
       const HexRecords popped = HexRecords::At(from.hex);
       const Hex hex = FollowCrossing(from, popped);
       const HexRecords here = hex == from.hex ? popped : HexRecords::At(hex);
@@ -98,13 +98,6 @@ class TraceFlood {
       if (IsPlayableCell(step.to)) exits |= unsigned{WouldImprove(step.to, budget - cheapest)} << step.direction;
     }
     return exits;
-  }
-
-  // The neighbours of a hex lie in its column and the two beside it.
-  void PrefetchZonesAround(Hex hex) const {
-    zones_.Prefetch(hex);
-    zones_.Prefetch({hex.x - 1, hex.y});
-    zones_.Prefetch({hex.x + 1, hex.y});
   }
 
   void MarkBlockadedHexes() {
