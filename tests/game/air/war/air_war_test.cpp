@@ -353,5 +353,27 @@ TEST_F(AirTransportTest, FreightIsNotFlownToTheEnemy) {
   EXPECT_EQ(frontend.messages.back(), u"Not a valid air transport selection");
 }
 
+TEST_F(AirTransportTest, ATransferThatWouldPutMoreThanTwentyGroupsAtTheBaseIsRefused) {
+  // Eighteen groups stand at the forward field and one more is already bound for it: 19 count there.
+  for (int n = 0; n < 18; ++n) AddGroupTo(army, "JG", bomber, destination);
+  gAirGroups[AddGroupTo(army, "StG", bomber, field)].transferTo = static_cast<std::int16_t>(destination);
+  const AirGroupId second = AddGroupTo(army, "KG 2", bomber, field);
+  const auto order = [&](std::initializer_list<AirGroupId> groups) {
+    frontend.messages.clear();
+    gGame.transportStack = {.x = 58, .y = 20, .target = GetUnitHex(destination)};
+    for (AirGroupId group : groups) gGame.transportStack.Add(group, true);
+    TransferAirGroups();
+  };
+
+  order({bombers, second});
+  EXPECT_EQ(frontend.messages.back(), u"Transfer not allowed ~ target base would exceed 20 air groups");
+  EXPECT_EQ(gAirGroups[bombers].transferTo, 0);
+  EXPECT_EQ(gAirGroups[second].transferTo, 0);
+
+  order({bombers});
+  EXPECT_EQ(gAirGroups[bombers].transferTo, destination);
+  EXPECT_EQ(frontend.messages.back(), u"1 air groups will transfer");
+}
+
 }  // namespace
 }  // namespace qv
