@@ -196,17 +196,19 @@ bool IsCountedAtBase(AirGroupId id, UnitId base) {
   return (group.base == base || group.transferTo == base) && IsAirGroupPresent(id);
 }
 
-int GroupsCountedAtBase(UnitId base) {
+// The groups the base would count once the order's groups are bound for it: each group once, whether it was
+// counted there already or comes with the order, and none that the capacity leaves out.
+int GroupsCountedAfterOrder(UnitId base, const std::vector<AirGroupId>& order) {
+  const auto isOrdered = [&](AirGroupId id) { return std::ranges::find(order, id) != order.end(); };
   int groups = 0;
-  for (AirGroupId id : AirGroupIds()) groups += IsCountedAtBase(id, base) ? 1 : 0;
+  for (AirGroupId id : AirGroupIds()) {
+    if (IsCountedAtBase(id, base) || (isOrdered(id) && IsAirGroupPresent(id))) ++groups;
+  }
   return groups;
 }
 
-// Whether the base would count more groups than it holds once the order's groups are bound for it.
 bool WouldOverfillBase(UnitId base, const std::vector<AirGroupId>& order) {
-  const auto arriving = std::ranges::count_if(
-      order, [&](AirGroupId id) { return gAirGroups[id].base != base && gAirGroups[id].transferTo != base; });
-  return GroupsCountedAtBase(base) + arriving > airBase_c::kMostGroups;
+  return GroupsCountedAfterOrder(base, order) > airBase_c::kMostGroups;
 }
 
 }  // namespace
