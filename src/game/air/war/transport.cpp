@@ -190,6 +190,27 @@ void UnloadFreight(Hex hex, int pounds) {
   }
 }
 
+// A group counts at a base, as the base's capacity counts it, when it stands there or is bound for it.
+bool IsCountedAtBase(AirGroupId id, UnitId base) {
+  const airGroup_s& group = gAirGroups[id];
+  return (group.base == base || group.transferTo == base) && IsAirGroupPresent(id);
+}
+
+// The groups the base would count once the order's groups are bound for it: each group once, whether it was
+// counted there already or comes with the order, and none that the capacity leaves out.
+int GroupsCountedAfterOrder(UnitId base, const std::vector<AirGroupId>& order) {
+  const auto isOrdered = [&](AirGroupId id) { return std::ranges::find(order, id) != order.end(); };
+  int groups = 0;
+  for (AirGroupId id : AirGroupIds()) {
+    if (IsCountedAtBase(id, base) || (isOrdered(id) && IsAirGroupPresent(id))) ++groups;
+  }
+  return groups;
+}
+
+bool WouldOverfillBase(UnitId base, const std::vector<AirGroupId>& order) {
+  return GroupsCountedAfterOrder(base, order) > airBase_c::kMostGroups;
+}
+
 }  // namespace
 
 void SelectMissionAirGroups(UnitId cargo) {
@@ -253,15 +274,21 @@ bool ExecuteAirSupply(Hex target, bool repeat) {
 }
 
 void TransferAirGroups() {
-  const hexUnitList_s& plan = gGame.transportStack;
+  const UnitId base = HexAirBaseUnit(gGame.transportStack.target);
+  const std::vector<AirGroupId> groups = PlannedGroups();
+  if (groups.empty()) return;
+  if (base <= 0 ||
+      std::ranges::any_of(groups, [&](AirGroupId id) { return gUnits[base].player != gAirGroups[id].player; })) {
+    ShowTimedMessage(u"There is no friendly air base to transfer to");
+    return;
+  }
+  if (WouldOverfillBase(base, groups)) {
+    ShowTimedMessage(u"Transfer not allowed ~ target base would exceed 20 air groups");
+    return;
+  }
   int planned = 0;
-  for (AirGroupId id : PlannedGroups()) {
+  for (AirGroupId id : groups) {
     airGroup_s& group = gAirGroups[id];
-    const UnitId base = HexAirBaseUnit(plan.target);
-    if (base <= 0 || gUnits[base].player != group.player) {
-      ShowTimedMessage(u"There is no friendly air base to transfer to");
-      return;
-    }
     if (group.base == base) continue;
     group.transferTo = static_cast<std::int16_t>(base);
     ++planned;

@@ -353,5 +353,65 @@ TEST_F(AirTransportTest, FreightIsNotFlownToTheEnemy) {
   EXPECT_EQ(frontend.messages.back(), u"Not a valid air transport selection");
 }
 
+TEST_F(AirTransportTest, ATransferThatWouldPutMoreThanTwentyGroupsAtTheBaseIsRefused) {
+  // Eighteen groups stand at the forward field and one more is already bound for it: 19 count there.
+  for (int n = 0; n < 18; ++n) AddGroupTo(army, "JG", bomber, destination);
+  gAirGroups[AddGroupTo(army, "StG", bomber, field)].transferTo = static_cast<std::int16_t>(destination);
+  const AirGroupId second = AddGroupTo(army, "KG 2", bomber, field);
+  const auto order = [&](std::initializer_list<AirGroupId> groups) {
+    frontend.messages.clear();
+    gGame.transportStack = {.x = 58, .y = 20, .target = GetUnitHex(destination)};
+    for (AirGroupId group : groups) gGame.transportStack.Add(group, true);
+    TransferAirGroups();
+  };
+
+  order({bombers, second});
+  EXPECT_EQ(frontend.messages.back(), u"Transfer not allowed ~ target base would exceed 20 air groups");
+  EXPECT_EQ(gAirGroups[bombers].transferTo, 0);
+  EXPECT_EQ(gAirGroups[second].transferTo, 0);
+
+  order({bombers});
+  EXPECT_EQ(gAirGroups[bombers].transferTo, destination);
+  EXPECT_EQ(frontend.messages.back(), u"1 air groups will transfer");
+}
+
+TEST_F(AirTransportTest, ATransferCountsEachGroupAtTheBaseOnceAndOnlyThoseItsCapacityCounts) {
+  // 19 count at the forward field: 18 based there and one bound for it; a group still on its way in does not count.
+  std::vector<AirGroupId> based;
+  for (int n = 0; n < 18; ++n) based.push_back(AddGroupTo(army, "JG", bomber, destination));
+  const AirGroupId bound = AddGroupTo(army, "StG", bomber, field);
+  gAirGroups[bound].transferTo = static_cast<std::int16_t>(destination);
+  gAirGroups[AddGroupTo(army, "KG 3", bomber, destination)].delay = 2;
+  const AirGroupId delayed = AddGroupTo(army, "KG 4", bomber, field);
+  gAirGroups[delayed].delay = 2;
+  const AirGroupId second = AddGroupTo(army, "KG 2", bomber, field);
+  struct Case {
+    const char* name;
+    std::vector<AirGroupId> order;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"one more makes 20", {bombers}, false},
+      {"two more make 21", {bombers, second}, true},
+      {"a group named twice counts once", {bombers, bombers}, false},
+      {"a group based there is not counted again", {bombers, based.front()}, false},
+      {"a group bound there is not counted again", {bombers, bound}, false},
+      {"a group not yet on the map is not counted", {bombers, delayed}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gAirGroups[bombers].transferTo = gAirGroups[second].transferTo = gAirGroups[delayed].transferTo = 0;
+    frontend.messages.clear();
+    gGame.transportStack = {.x = 58, .y = 20, .target = GetUnitHex(destination)};
+    for (AirGroupId group : c.order) gGame.transportStack.Add(group, true);
+
+    TransferAirGroups();
+
+    ASSERT_FALSE(frontend.messages.empty());
+    EXPECT_EQ(frontend.messages.back() == u"Transfer not allowed ~ target base would exceed 20 air groups", c.refused);
+    EXPECT_EQ(gAirGroups[bombers].transferTo, c.refused ? 0 : destination);
+  }
+}
+
 }  // namespace
 }  // namespace qv
