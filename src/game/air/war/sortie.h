@@ -62,6 +62,12 @@ bool WeatherAllowsFlying(const airTask_s& directive, Hex hex);
 // sends them home when fewer than its minimums took off (escorts only without partial escorts). False when the
 // mission stays home.
 bool KeepDirectiveLimits(const airTask_s& directive, AirMission& mission);
+// The parts of that: the flights beyond the aircraft asked for stay at home,
+void HoldToRequestedAircraft(const airTask_s& directive, AirMission& mission);
+// whether as many took off as the directive's minimums ask,
+bool MeetsDirectiveMinimums(const airTask_s& directive, const AirMission& mission);
+// and every flight of the mission sent home.
+void SendMissionHome(AirMission& mission);
 
 // The enemy fighters that rise against a mission over its target, nearest first, and that have not flown today.
 void ScrambleInterceptors(AirMission& mission);
