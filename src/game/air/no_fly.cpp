@@ -1,10 +1,23 @@
 #include "game/air/no_fly.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "game/data/air_group.h"
 
 namespace qv {
+namespace {
+
+// The groups that flew in a role during the side's execution under way.
+std::set<std::pair<AirGroupId, DirectiveRole>> gFlownRoles;
+
+Array<std::uint8_t, 5>& ReasonsOf(AirGroupId id, DirectiveRole role) {
+  airGroup_s& group = gAirGroups[id];
+  return role == DirectiveRole::Mission ? group.noFlyMission : group.noFlyEscort;
+}
+
+}  // namespace
 
 void FlightRefusals::Check(bool passed, NoFlyReason reason) {
   if (passed) return;
@@ -19,9 +32,8 @@ void FlightRefusals::Add(const FlightRefusals& other) {
 }
 
 void RecordNoFlyReason(AirGroupId id, DirectiveRole role, NoFlyReason reason) {
-  if (reason == kNoFlyUnnamed) return;
-  airGroup_s& group = gAirGroups[id];
-  auto& record = role == DirectiveRole::Mission ? group.noFlyMission : group.noFlyEscort;
+  if (reason == kNoFlyUnnamed || gFlownRoles.contains({id, role})) return;
+  auto& record = ReasonsOf(id, role);
   if (std::ranges::count(record, reason) > 0) return;
   const auto free = std::ranges::find(record, std::uint8_t{0});
   if (free != record.end()) *free = reason;
@@ -31,7 +43,13 @@ void RecordNoFlyReasons(AirGroupId group, DirectiveRole role, const FlightRefusa
   for (NoFlyReason reason : refusals.Reasons()) RecordNoFlyReason(group, role, reason);
 }
 
+void NoteFlownRole(AirGroupId group, DirectiveRole role) {
+  gFlownRoles.insert({group, role});
+  std::ranges::fill(ReasonsOf(group, role), 0);
+}
+
 void ClearNoFlyReasons(Side side) {
+  gFlownRoles.clear();
   for (AirGroupId id : AirGroupIds()) {
     airGroup_s& group = gAirGroups[id];
     if (group.player != side) continue;

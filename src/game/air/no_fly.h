@@ -47,10 +47,14 @@ class FlightRefusals {
   std::vector<NoFlyReason> reasons_;
 };
 
-// Adds the reasons to the group's record of the role: each once, after those it holds, while there is room.
+// Adds the reasons to the group's record of the role: each once, after those it holds, while there is room. A group
+// that has flown in the role in this execution keeps none for it.
 void RecordNoFlyReasons(AirGroupId group, DirectiveRole role, const FlightRefusals& refusals);
 void RecordNoFlyReason(AirGroupId group, DirectiveRole role, NoFlyReason reason);
-// Forgets why the side's groups did not fly, as its air execution begins.
+// The group flew a mission in the role: whatever kept it at home before, in this directive or another that lists
+// it, is forgotten for the role until the next execution.
+void NoteFlownRole(AirGroupId group, DirectiveRole role);
+// Forgets why the side's groups did not fly, and who flew, as its air execution begins.
 void ClearNoFlyReasons(Side side);
 
 }  // namespace qv

@@ -176,14 +176,17 @@ void LaunchDirectiveGroups(DirectiveId id, AirMission& mission, bool fairWeather
   }
 }
 
+// Calls `note` with the group and the role of every flight of the mission.
+template <class Note>
+void ForEachFlight(const AirMission& mission, Note note) {
+  for (const Sortie& sortie : mission.strike) note(sortie.group, DirectiveRole::Mission);
+  for (const Sortie& sortie : mission.escorts) note(sortie.group, DirectiveRole::Escort);
+}
+
 // Too few took off to meet the directive's minimums: every flight of the mission is called back.
 void SendHomeShortMission(AirMission& mission) {
-  for (const Sortie& sortie : mission.strike) {
-    RecordNoFlyReason(sortie.group, DirectiveRole::Mission, kNoFlyTooFewAircraft);
-  }
-  for (const Sortie& sortie : mission.escorts) {
-    RecordNoFlyReason(sortie.group, DirectiveRole::Escort, kNoFlyTooFewAircraft);
-  }
+  ForEachFlight(mission,
+                [](AirGroupId group, DirectiveRole role) { RecordNoFlyReason(group, role, kNoFlyTooFewAircraft); });
   SendMissionHome(mission);
 }
 
@@ -234,6 +237,7 @@ void FlyAirMission(DirectiveId id, int day) {
     SendHomeShortMission(mission);
     return;
   }
+  ForEachFlight(mission, NoteFlownRole);
   DrawMissionLines(mission);
   if (mission.type == kDirectiveSuperiority) {
     for (const Sortie& sortie : mission.strike) {

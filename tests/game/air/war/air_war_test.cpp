@@ -340,6 +340,35 @@ TEST_F(AirWarTest, AMissionThatStaysHomeTellsItsGroupsWhyUntilTheNextExecution) 
   }
 }
 
+// The reasons belong to the group, and every directive that lists it asks it: those of a role it flew in this
+// execution would tell the screen of the directive it flew that it could not. A bomber that flew the ground attack
+// of its HQ is not marked unfit for it by the HQ's superiority directive; one that never flew keeps both refusals.
+TEST_F(AirWarTest, AGroupKeepsNoReasonsForARoleItFlewInThisExecution) {
+  struct Case {
+    const char* name;
+    int minimumStrike;
+    std::vector<int> mission;
+  } const cases[] = {
+      {"the ground attack flies", 0, {}},
+      {"the ground attack falls short", 20, {kNoFlyIncompatibleType, kNoFlyTooFewAircraft}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Neither directive has groups of its own: both draw on the HQ's, the superiority directive first.
+    const DirectiveId superiority = Directive(kDirectiveSuperiority, kTarget, /*group=*/0);
+    const DirectiveId groundAttack = Directive(kDirectiveGroundAttack, kTarget, /*group=*/0);
+    gAirTask[groundAttack].minimumStrike = static_cast<std::int16_t>(c.minimumStrike);
+
+    RunAirExecution(kSideAxis);
+
+    EXPECT_EQ(Total(gAirTask[superiority].sorties), 0);
+    EXPECT_EQ(Total(gAirTask[groundAttack].sorties) > 0, c.minimumStrike == 0);
+    EXPECT_EQ(MissionReasons(bombers), c.mission);
+    EXPECT_EQ(EscortReasons(bombers), std::vector<int>{});
+    for (const DirectiveId id : {superiority, groundAttack}) gAirTask[id].inactive = true;  // out of the next case
+  }
+}
+
 TEST_F(AirWarTest, SettlingHoldsInterdictionOfHexesTheSideDoesNotControl) {
   struct Case {
     Hex hex;
