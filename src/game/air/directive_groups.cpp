@@ -4,6 +4,7 @@
 
 #include "game/air/air_group.h"
 #include "game/air/directive.h"
+#include "game/air/no_fly.h"
 #include "game/air/performance.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
@@ -20,29 +21,51 @@ bool IsFighterMission(AirDirectiveType type) {
   return type == kDirectiveSuperiority || type == kDirectiveSweep || type == kDirectivePatrol;
 }
 
-bool CarriesBombs(AirGroupId group) {
+// A fighter-bomber carries bombs unless it is set to fly as a fighter.
+bool CarriesBombs(AirGroupId group, bool asFighter) {
   const int role = AirGroupAircraftRole(group);
   return role == kAircraftTacticalBomber || role == kAircraftLevelBomber || role == kAircraftTorpedoBomber ||
-         (role == kAircraftFighterBomber && !IsFighterGroup(group));
+         (role == kAircraftFighterBomber && !asFighter);
 }
 
-bool SuitsRole(AirDirectiveType type, AirGroupId group, DirectiveRole role) {
-  if (gAirGroups[group].navalOnly != 0 && type != kDirectiveNavalPatrol) return false;
-  if (role == DirectiveRole::Escort) return IsFighterGroup(group) && !IsFighterMission(type);
-  if (IsFighterMission(type)) return IsFighterGroup(group);
+// Whether the group's aircraft fit the role, flying as fighters or not.
+bool AircraftSuitRole(AirDirectiveType type, AirGroupId group, DirectiveRole role, bool asFighter) {
+  if (role == DirectiveRole::Escort) return asFighter && !IsFighterMission(type);
+  if (IsFighterMission(type)) return asFighter;
   switch (type) {
     case kDirectiveNone: return false;
     case kDirectiveTraining: return true;
     case kDirectiveRecon: return AirGroupAircraftRole(group) == kAircraftRecon;
     case kDirectiveNavalPatrol:
-      return CarriesBombs(group) || (AirGroupRoleClass(group) == kPilotTypeNaval && !IsFighterGroup(group));
-    default: return CarriesBombs(group);
+      return CarriesBombs(group, asFighter) || (AirGroupRoleClass(group) == kPilotTypeNaval && !asFighter);
+    default: return CarriesBombs(group, asFighter);
   }
 }
 
-bool IsOnDuty(const airTask_s& directive, AirGroupId group) {
-  const AirDutyClass duty = GetAirGroupDutyClass(group);
-  return duty == kDutyDayAndNight || duty == (directive.night != 0 ? kDutyNightOnly : kDutyDayOnly);
+// A fighter-bomber that would fit the role with its other mission setting is refused for the setting.
+NoFlyReason AircraftMisfit(AirDirectiveType type, AirGroupId group, DirectiveRole role) {
+  const bool otherSetting = AirGroupAircraftRole(group) == kAircraftFighterBomber &&
+                            AircraftSuitRole(type, group, role, !IsFighterGroup(group));
+  return otherSetting ? kNoFlyFighterBomberSetting : kNoFlyIncompatibleType;
+}
+
+void CheckRole(FlightRefusals& refusals, AirDirectiveType type, AirGroupId group, DirectiveRole role) {
+  refusals.Check(gAirGroups[group].navalOnly == 0 || type == kDirectiveNavalPatrol, kNoFlyNavalOnly);
+  refusals.Check(AircraftSuitRole(type, group, role, IsFighterGroup(group)), AircraftMisfit(type, group, role));
+}
+
+// Groups at rest or in training stay down, and the others keep to their hours.
+void CheckDuty(FlightRefusals& refusals, const airTask_s& directive, AirGroupId group) {
+  switch (const AirDutyClass duty = GetAirGroupDutyClass(group)) {
+    case kDutyRest: refusals.Check(false, kNoFlyResting); break;
+    case kDutyTraining: refusals.Check(false, kNoFlyTraining); break;
+    case kDutyDayAndNight: break;
+    case kDutyNightOnly:
+    case kDutyDayOnly:
+      refusals.Check(duty == (directive.night != 0 ? kDutyNightOnly : kDutyDayOnly), kNoFlyDayNight);
+      break;
+    default: refusals.Check(false, kNoFlyUnnamed); break;
+  }
 }
 
 bool IsAtOwnersDisposal(const airTask_s& directive, AirGroupId group) {
@@ -106,11 +129,22 @@ void AutoAssignDirectiveGroups(DirectiveId id) {
   directive.Refresh();
 }
 
-bool AirGroupPassesAdFilter(DirectiveId id, AirGroupId group, DirectiveRole role) {
-  if (!IsDirective(id) || !AirGroupIds().contains(group)) return false;
+FlightRefusals AdFilterRefusals(DirectiveId id, AirGroupId group, DirectiveRole role) {
+  FlightRefusals refusals;
+  if (!IsDirective(id) || !AirGroupIds().contains(group)) {
+    refusals.Check(false, kNoFlyUnnamed);
+    return refusals;
+  }
   const airTask_s& directive = gAirTask[id];
-  return IsAtOwnersDisposal(directive, group) && IsOnDuty(directive, group) && SuitsRole(directive.type, group, role) &&
-         ReachesTargetArea(id, group);
+  refusals.Check(IsAtOwnersDisposal(directive, group), kNoFlyUnnamed);
+  CheckDuty(refusals, directive, group);
+  CheckRole(refusals, directive.type, group, role);
+  refusals.Check(ReachesTargetArea(id, group), kNoFlyOutOfRange);
+  return refusals;
+}
+
+bool AirGroupPassesAdFilter(DirectiveId id, AirGroupId group, DirectiveRole role) {
+  return !AdFilterRefusals(id, group, role).Refused();
 }
 
 int DistanceGroupToDirectiveBase(DirectiveId id, AirGroupId group) {

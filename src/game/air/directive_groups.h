@@ -4,6 +4,8 @@
 
 namespace qv {
 
+class FlightRefusals;
+
 enum class DirectiveRole { Mission, Escort };
 
 // Puts an air group into a free slot of a directive and links it; `refresh` recomputes the directive.
@@ -18,6 +20,8 @@ void ClearDirectiveGroupSlots(DirectiveId directive);
 void AutoAssignDirectiveGroups(DirectiveId directive);
 // Whether an air group can fly a directive in the given role.
 bool AirGroupPassesAdFilter(DirectiveId directive, AirGroupId group, DirectiveRole role);
+// The checks of that filter that refuse the group, in the order they are made.
+FlightRefusals AdFilterRefusals(DirectiveId directive, AirGroupId group, DirectiveRole role);
 // Hexes from an air group's base to a directive's staging base; 9999 when it has none.
 int DistanceGroupToDirectiveBase(DirectiveId directive, AirGroupId group);
 

@@ -1,5 +1,6 @@
 // The air phase: each active directive of the side flies over the seven days and nights of the week.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/random.h"
@@ -12,6 +13,7 @@
 #include "game/air/directive_groups.h"
 #include "game/air/execution_progress.h"
 #include "game/air/missions.h"
+#include "game/air/no_fly.h"
 #include "game/air/performance.h"
 #include "game/air/war/strikes.h"
 #include "game/combat/record/battle_record.h"
@@ -79,11 +81,45 @@ bool FliesAsBomber(int type) {
   }
 }
 
-bool CanFly(AirGroupId id, Hex target) {
+// What any group of a directive must pass to fly to the target, whatever its role.
+FlightRefusals FlightChecks(AirGroupId id, Hex target) {
   const airGroup_s& group = gAirGroups.get(id);
   const int distance = DistanceFromBase(id, target);
-  return group.ready > 0 && group.delay < 1 && group.theaterBox <= 0 && IsUnitOnMap(group.base) && !HasFlownToday(id) &&
-         distance <= AirGroupCombatRadius(id) && AirGroupWithinMileage(id, MilesOutAndBack(distance));
+  FlightRefusals refusals;
+  refusals.Check(group.ready > 0, kNoFlyNoReadyAircraft);
+  refusals.Check(group.delay < 1 && group.theaterBox <= 0 && IsUnitOnMap(group.base), kNoFlyUnnamed);
+  refusals.Check(distance <= AirGroupCombatRadius(id), kNoFlyOutOfRange);
+  refusals.Check(AirGroupWithinMileage(id, MilesOutAndBack(distance)), kNoFlyNoMileage);
+  return refusals;
+}
+
+// What keeps a group of a directive from a mission: as a mission group, and as an escort when the mission takes
+// escorts and the group cannot fly the mission itself.
+struct RoleRefusals {
+  FlightRefusals asMission;
+  std::optional<FlightRefusals> asEscort;
+
+  bool FliesAsMission() const { return !asMission.Refused(); }
+  bool FliesAsEscort() const { return asEscort && !asEscort->Refused(); }
+};
+
+RoleRefusals CheckDirectiveGroup(DirectiveId id, AirGroupId group, const AirMission& mission, bool fairWeather) {
+  FlightRefusals common;
+  common.Check(fairWeather, kNoFlyBadWeather);
+  common.Add(FlightChecks(group, mission.target));
+  RoleRefusals refusals{.asMission = common};
+  const FlightRefusals missionFilter = AdFilterRefusals(id, group, DirectiveRole::Mission);
+  refusals.asMission.Add(missionFilter);
+  if (missionFilter.Refused() && NeedsEscort(mission.type)) {
+    refusals.asEscort = common;
+    refusals.asEscort->Add(AdFilterRefusals(id, group, DirectiveRole::Escort));
+  }
+  return refusals;
+}
+
+void RecordRefusals(AirGroupId group, const RoleRefusals& refusals) {
+  RecordNoFlyReasons(group, DirectiveRole::Mission, refusals.asMission);
+  if (refusals.asEscort) RecordNoFlyReasons(group, DirectiveRole::Escort, *refusals.asEscort);
 }
 
 Hex StrikeHex(const airTask_s& directive) {
@@ -120,17 +156,38 @@ int ResultOf(const AirMission& mission) {
   }
 }
 
-void LaunchDirectiveGroups(DirectiveId id, AirMission& mission) {
-  const int type = mission.type;
+// In bad weather no group takes off, and each is told so.
+void LaunchDirectiveGroups(DirectiveId id, AirMission& mission, bool fairWeather) {
   for (AirGroupId group : ListDirectiveAirGroups(id)) {
-    if (!CanFly(group, mission.target)) continue;
-    const bool asMission = AirGroupPassesAdFilter(id, group, DirectiveRole::Mission);
-    const bool asEscort = !asMission && NeedsEscort(type) && AirGroupPassesAdFilter(id, group, DirectiveRole::Escort);
-    if (!asMission && !asEscort) continue;
-    Sortie sortie =
-        LaunchSortie(group, type, mission.target, AircraftForMission(group), asMission && FliesAsBomber(type));
-    if (sortie.launched > 0) (asMission ? mission.strike : mission.escorts).push_back(std::move(sortie));
+    if (HasFlownToday(group)) continue;  // it is in the air already
+    const RoleRefusals refusals = CheckDirectiveGroup(id, group, mission, fairWeather);
+    const bool asMission = refusals.FliesAsMission();
+    if (!asMission && !refusals.FliesAsEscort()) {
+      RecordRefusals(group, refusals);
+      continue;
+    }
+    Sortie sortie = LaunchSortie(group, mission.type, mission.target, AircraftForMission(group),
+                                 asMission && FliesAsBomber(mission.type));
+    if (sortie.launched > 0) {
+      (asMission ? mission.strike : mission.escorts).push_back(std::move(sortie));
+    } else {
+      RecordNoFlyReason(group, asMission ? DirectiveRole::Mission : DirectiveRole::Escort, kNoFlyNoReadyAircraft);
+    }
   }
+}
+
+// Calls `note` with the group and the role of every flight of the mission.
+template <class Note>
+void ForEachFlight(const AirMission& mission, Note note) {
+  for (const Sortie& sortie : mission.strike) note(sortie.group, DirectiveRole::Mission);
+  for (const Sortie& sortie : mission.escorts) note(sortie.group, DirectiveRole::Escort);
+}
+
+// Too few took off to meet the directive's minimums: every flight of the mission is called back.
+void SendHomeShortMission(AirMission& mission) {
+  ForEachFlight(mission,
+                [](AirGroupId group, DirectiveRole role) { RecordNoFlyReason(group, role, kNoFlyTooFewAircraft); });
+  SendMissionHome(mission);
 }
 
 // While the air phase runs, the map shows a line from the base of each group that flies to the mission's target.
@@ -171,10 +228,16 @@ void FlyAirMission(DirectiveId id, int day) {
   directive.strikeHex = mission.target;
   if (mission.type == kDirectiveGroundAttack) mission.strikeKind = ChooseGroundAttackKind(mission);
   mission.result = ResultOf(mission);
-  if (!WeatherAllowsFlying(directive, mission.target)) return;
-  LaunchDirectiveGroups(id, mission);
+  const bool fairWeather = WeatherAllowsFlying(directive, mission.target);
+  LaunchDirectiveGroups(id, mission, fairWeather);
+  if (!fairWeather) return;
+  HoldToRequestedAircraft(directive, mission);
   // Escorts with nothing to escort stay at home.
-  if (!KeepDirectiveLimits(directive, mission)) return;
+  if (!MeetsDirectiveMinimums(directive, mission)) {
+    SendHomeShortMission(mission);
+    return;
+  }
+  ForEachFlight(mission, NoteFlownRole);
   DrawMissionLines(mission);
   if (mission.type == kDirectiveSuperiority) {
     for (const Sortie& sortie : mission.strike) {
@@ -261,6 +324,8 @@ void RunAirPhase() {
 
 void RunAirExecution(Side side) {
   const ScopedValue phase(gGame.mapMode, MapMode::AirExecution);
+  // The groups keep the reasons they did not fly until the side's next execution.
+  ClearNoFlyReasons(side);
   ClearTurnLossTables();
   CapAllMileage();
   gAirExecutionProgress = {.stepsPlanned = CountFlyingDirectives(side)};

@@ -420,17 +420,29 @@ bool WeatherAllowsFlying(const airTask_s& directive, Hex hex) {
 }
 
 bool KeepDirectiveLimits(const airTask_s& directive, AirMission& mission) {
+  HoldToRequestedAircraft(directive, mission);
+  if (MeetsDirectiveMinimums(directive, mission)) return true;
+  SendMissionHome(mission);
+  return false;
+}
+
+void HoldToRequestedAircraft(const airTask_s& directive, AirMission& mission) {
   HoldTo(mission.strike, directive.requestedStrike);
   HoldTo(mission.escorts, directive.requestedEscorts);
+}
+
+bool MeetsDirectiveMinimums(const airTask_s& directive, const AirMission& mission) {
   const bool tooFewStrike = CountAll(mission.strike, &Sortie::launched) < std::max<int>(directive.minimumStrike, 1);
   const bool tooFewEscorts =
       !directive.partialEscorts && CountAll(mission.escorts, &Sortie::launched) < directive.minimumEscorts;
-  if (!tooFewStrike && !tooFewEscorts) return true;
+  return !tooFewStrike && !tooFewEscorts;
+}
+
+void SendMissionHome(AirMission& mission) {
   for (auto* sorties : {&mission.strike, &mission.escorts}) {
     for (Sortie& sortie : *sorties) RecallSortie(sortie);
     sorties->clear();
   }
-  return false;
 }
 
 void ScrambleInterceptors(AirMission& mission) {

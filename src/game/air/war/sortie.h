@@ -62,6 +62,14 @@ bool WeatherAllowsFlying(const airTask_s& directive, Hex hex);
 // sends them home when fewer than its minimums took off (escorts only without partial escorts). False when the
 // mission stays home.
 bool KeepDirectiveLimits(const airTask_s& directive, AirMission& mission);
+// The steps of that, for a caller that must know who was sent home. The flights beyond the strike and escort
+// aircraft that the directive asks for stay at home.
+void HoldToRequestedAircraft(const airTask_s& directive, AirMission& mission);
+// Whether as many strike aircraft (at least one) took off as the directive asks at the least, and as many escorts
+// unless it takes partial escorts.
+bool MeetsDirectiveMinimums(const airTask_s& directive, const AirMission& mission);
+// Calls back every flight of the mission, strike and escorts.
+void SendMissionHome(AirMission& mission);
 
 // The enemy fighters that rise against a mission over its target, nearest first, and that have not flown today.
 void ScrambleInterceptors(AirMission& mission);

@@ -8,6 +8,7 @@
 #include "game/air/aog/assignments.h"
 #include "game/air/directive.h"
 #include "game/air/directive_groups.h"
+#include "game/air/no_fly.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
 #include "game/data/unit.h"
@@ -17,11 +18,9 @@
 namespace qv {
 namespace {
 
-constexpr int kIncompatibleAircraftReason = 2;  // "INCOMPATIBLE AC TYPE"
-
 bool IsIncompatible(const airGroup_s& group) {
   if (gAircraft.get(group.airType).type == kAircraftFighter) return false;
-  return std::ranges::find(group.noFlyMission, kIncompatibleAircraftReason) != group.noFlyMission.end();
+  return std::ranges::find(group.noFlyMission, kNoFlyIncompatibleType) != group.noFlyMission.end();
 }
 
 void AddTypeCount(adAogNode_s& node, AircraftId aircraft, int category, int ready) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include "game/air/directive.h"
 #include "game/air/directive_groups.h"
 #include "game/air/missions.h"
+#include "game/air/no_fly.h"
 #include "game/air/performance.h"
 #include "game/air/planes.h"
 #include "game/air/transport.h"
@@ -227,6 +229,144 @@ TEST_F(AirWarTest, ReconRaisesTheDetectionOfTheEnemyInTheHex) {
 
   EXPECT_GT(gUnits[division].detect, 0);
   EXPECT_GT(gHexes[kTarget].recon[kSideAxis], 0);
+}
+
+// The reasons that the directive screen shows of a group, as a mission group and as an escort, without the empty
+// bytes at the end.
+std::vector<int> Reasons(const Array<std::uint8_t, 5>& bytes) {
+  std::vector<int> reasons(bytes.begin(), bytes.end());
+  while (!reasons.empty() && reasons.back() == 0) reasons.pop_back();
+  return reasons;
+}
+std::vector<int> MissionReasons(AirGroupId group) { return Reasons(gAirGroups[group].noFlyMission); }
+std::vector<int> EscortReasons(AirGroupId group) { return Reasons(gAirGroups[group].noFlyEscort); }
+
+// Each group has a directive of its own; those that cannot fly it keep why, by the role they were asked for: a group
+// that cannot fly a mission that takes escorts is asked to escort it as well.
+TEST_F(AirWarTest, GroupsThatCannotFlyTheirDirectiveKeepTheReasonsInTheOrderMet) {
+  const AircraftId heavyFighter = AddAircraft("Bf 110", kAircraftFighterBomber);
+  const UnitId farField = AddAirfield("Far Field", {40, 20});
+  using Setting = void (*)(airGroup_s&);
+  const Setting asIs = [](airGroup_s&) {};
+  const Setting noReady = [](airGroup_s& g) { g.ready = 0; };
+  const Setting tiredAndResting = [](airGroup_s& g) {
+    g.traveled = INT32_MAX;
+    g.restPct = 50;
+  };
+  const Setting resting = [](airGroup_s& g) { g.restPct = 10; };
+  const Setting training = [](airGroup_s& g) { g.trainPct = 20; };
+  const Setting nightOnly = [](airGroup_s& g) { g.nightFly = 1; };
+  const Setting navalOnly = [](airGroup_s& g) { g.navalOnly = 1; };
+  const Setting setToBomb = [](airGroup_s& g) { g.mission = kAirMissionBomber; };
+  constexpr int kRange = kNoFlyOutOfRange, kType = kNoFlyIncompatibleType;
+  struct Case {
+    const char* name;
+    AirDirectiveType type;
+    AircraftId model;
+    UnitId base;
+    Setting set;
+    std::vector<int> mission, escort;
+  } const cases[] = {
+      // clang-format off
+      {"fit bombers fly",       kDirectiveGroundAttack, bomber,       field,    asIs,            {},                     {}},
+      {"no ready aircraft",     kDirectiveGroundAttack, bomber,       field,    noReady,         {kNoFlyNoReadyAircraft}, {}},
+      {"beyond their radius",   kDirectiveGroundAttack, bomber,       farField, asIs,            {kRange},               {kRange, kType}},
+      {"no miles, resting",     kDirectiveGroundAttack, bomber,       field,    tiredAndResting, {kNoFlyNoMileage, kNoFlyResting},
+                                                                                                 {kNoFlyNoMileage, kNoFlyResting, kType}},
+      {"in training",           kDirectiveGroundAttack, bomber,       field,    training,        {kNoFlyTraining},       {kNoFlyTraining, kType}},
+      {"night fliers by day",   kDirectiveGroundAttack, bomber,       field,    nightOnly,       {kNoFlyDayNight},       {kNoFlyDayNight, kType}},
+      {"naval only fighters",   kDirectiveGroundAttack, fighter,      field,    navalOnly,       {kNoFlyNavalOnly, kType}, {kNoFlyNavalOnly}},
+      {"resting fighters",      kDirectiveGroundAttack, fighter,      field,    resting,         {kNoFlyResting, kType}, {kNoFlyResting}},
+      {"recon takes no escort", kDirectiveRecon,        fighter,      field,    asIs,            {kType},                {}},
+      {"bombing FBs, fighting", kDirectiveSuperiority,  heavyFighter, field,    setToBomb,       {kNoFlyFighterBomberSetting}, {}},
+      {"bombing FBs, on recon", kDirectiveRecon,        heavyFighter, field,    setToBomb,       {kType},                {}},
+      // clang-format on
+  };
+  std::vector<AirGroupId> groups;
+  for (const Case& c : cases) {
+    const AirGroupId group = AddGroupTo(army, c.name, c.model, c.base);
+    c.set(gAirGroups[group]);
+    gAirGroups[group].noFlyEscort[0] = kNoFlyLowFuel;  // the last execution's
+    Directive(c.type, kTarget, group);
+    groups.push_back(group);
+  }
+
+  RunAirExecution(kSideAxis);
+
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(MissionReasons(groups[i]), cases[i].mission);
+    EXPECT_EQ(EscortReasons(groups[i]), cases[i].escort);
+  }
+  EXPECT_GT(Total(gAirTask[gAirGroups[groups[0]].airTask].sorties), 0);
+}
+
+// Bad weather and a minimum that is not met keep the whole mission at home: its strike and its escorts.
+TEST_F(AirWarTest, AMissionThatStaysHomeTellsItsGroupsWhyUntilTheNextExecution) {
+  const AirGroupId fighters = AddGroupTo(army, "JG 52", fighter, field);
+  const DirectiveId id = Directive(kDirectiveGroundAttack, kTarget, bombers);
+  AssignGroupToAirDirective(id, fighters, /*refresh=*/false);
+  airTask_s& directive = gAirTask[id];
+
+  directive.flyWeather = 4;
+  gHexes[kTarget].weather = kWeatherRain;
+  RunAirExecution(kSideAxis);
+  EXPECT_EQ(Total(directive.sorties), 0);
+  EXPECT_EQ(MissionReasons(bombers), (std::vector<int>{kNoFlyBadWeather}));
+  EXPECT_EQ(EscortReasons(bombers), std::vector<int>{}) << "asked only to fly the mission";
+  EXPECT_EQ(MissionReasons(fighters), (std::vector<int>{kNoFlyBadWeather, kNoFlyIncompatibleType}));
+  EXPECT_EQ(EscortReasons(fighters), (std::vector<int>{kNoFlyBadWeather}));
+
+  // The Soviet execution leaves the Axis groups' reasons alone.
+  RunAirExecution(kSideSoviet);
+  EXPECT_EQ(MissionReasons(bombers), (std::vector<int>{kNoFlyBadWeather}));
+
+  // Fair weather, but the strike falls short of its minimum: the escorts took off, and are called back with it.
+  directive.flyWeather = 0;
+  directive.minimumStrike = 20;
+  RunAirExecution(kSideAxis);
+  EXPECT_EQ(Total(directive.sorties), 0);
+  EXPECT_EQ(MissionReasons(bombers), (std::vector<int>{kNoFlyTooFewAircraft}));
+  EXPECT_EQ(EscortReasons(bombers), std::vector<int>{});
+  EXPECT_EQ(MissionReasons(fighters), std::vector<int>{});
+  EXPECT_EQ(EscortReasons(fighters), (std::vector<int>{kNoFlyTooFewAircraft}));
+
+  directive.minimumStrike = 0;
+  RunAirExecution(kSideAxis);
+  EXPECT_GT(Total(directive.sorties), 0);
+  for (AirGroupId group : {bombers, fighters}) {
+    EXPECT_EQ(MissionReasons(group), std::vector<int>{});
+    EXPECT_EQ(EscortReasons(group), std::vector<int>{});
+  }
+}
+
+// The reasons belong to the group, and every directive that lists it asks it: those of a role it flew in this
+// execution would tell the screen of the directive it flew that it could not. A bomber that flew the ground attack
+// of its HQ is not marked unfit for it by the HQ's superiority directive; one that never flew keeps both refusals.
+TEST_F(AirWarTest, AGroupKeepsNoReasonsForARoleItFlewInThisExecution) {
+  struct Case {
+    const char* name;
+    int minimumStrike;
+    std::vector<int> mission;
+  } const cases[] = {
+      {"the ground attack flies", 0, {}},
+      {"the ground attack falls short", 20, {kNoFlyIncompatibleType, kNoFlyTooFewAircraft}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Neither directive has groups of its own: both draw on the HQ's, the superiority directive first.
+    const DirectiveId superiority = Directive(kDirectiveSuperiority, kTarget, /*group=*/0);
+    const DirectiveId groundAttack = Directive(kDirectiveGroundAttack, kTarget, /*group=*/0);
+    gAirTask[groundAttack].minimumStrike = static_cast<std::int16_t>(c.minimumStrike);
+
+    RunAirExecution(kSideAxis);
+
+    EXPECT_EQ(Total(gAirTask[superiority].sorties), 0);
+    EXPECT_EQ(Total(gAirTask[groundAttack].sorties) > 0, c.minimumStrike == 0);
+    EXPECT_EQ(MissionReasons(bombers), c.mission);
+    EXPECT_EQ(EscortReasons(bombers), std::vector<int>{});
+    for (const DirectiveId id : {superiority, groundAttack}) gAirTask[id].inactive = true;  // out of the next case
+  }
 }
 
 TEST_F(AirWarTest, SettlingHoldsInterdictionOfHexesTheSideDoesNotControl) {
