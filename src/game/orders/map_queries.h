@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/hex.h"
 #include "game/data/ids.h"
 
@@ -18,8 +20,9 @@ CityId UnitSupplySourceCity(UnitId unit);
 // How much interdiction threatens the stocks of the location in the hex, 0 to 9.
 int LocationStockRating(Hex hex);
 
-// The elements of a type built so far in one nation or, for the rows beyond the nations, in several.
-int PoolCount(PoolId pool, ElementId element);
+// The elements of a type built so far in one nation or, for the rows beyond the nations, in several. The Axis
+// totals of resources built pass the range of an int by 1944, so they are summed in 64 bits.
+std::int64_t PoolCount(PoolId pool, ElementId element);
 // The manpower centres in a nation's cities that a side holds.
 int CityElementClassCount(NationId nation, Side side);
 

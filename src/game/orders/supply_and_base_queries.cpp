@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 #include "game/data/air_group.h"
@@ -19,8 +20,8 @@ constexpr PoolId kSideTotal = 49;
 constexpr PoolId kFirstMinorAlly = 9;
 constexpr PoolId kPoolOutsideMinorAllies = 11;
 
-int BuiltFrom(PoolId first, ElementId element) {
-  int total = 0;
+std::int64_t BuiltFrom(PoolId first, ElementId element) {
+  std::int64_t total = 0;
   for (const PoolId pool : IdRange(first, kPoolCount)) total += gGroundBuilt[pool][element];
   return total;
 }
@@ -52,7 +53,7 @@ CityId UnitSupplySourceCity(UnitId unit) {
   return source;
 }
 
-int PoolCount(PoolId pool, ElementId element) {
+std::int64_t PoolCount(PoolId pool, ElementId element) {
   if (gGame.side != kSideAxis) return gGroundBuilt[pool == kSideTotal ? kNationSovietUnion : pool][element];
   if (pool == kSideTotal) return BuiltFrom(kNationGermany, element);
   if (pool != kMinorAlliesTotal) return gGroundBuilt[pool][element];

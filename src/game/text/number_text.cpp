@@ -38,7 +38,7 @@ std::u16string FormatGameDate(int turn, DateForm form) {
 
 std::u16string MonthAbbrev(int month) { return std::u16string(gMonthNames[month]); }
 
-std::u16string FormatNumberGrouped(int value, char16_t separator) {
+std::u16string FormatNumberGrouped(std::int64_t value, char16_t separator) {
   std::u16string text = Format(u"%d", value);
   const int firstDigit = value < 0 ? 1 : 0;
   for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, 1, separator);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace qv {
@@ -16,7 +17,7 @@ std::u16string FormatGameDate(int turn, DateForm form);
 // "Jan" to "Dec"; empty for 0.
 std::u16string MonthAbbrev(int month);
 // A number with its thousands separated: 1,234,567.
-std::u16string FormatNumberGrouped(int value, char16_t separator = u',');
+std::u16string FormatNumberGrouped(std::int64_t value, char16_t separator = u',');
 // "( x,y )" for x * 1000 + y; empty for 0 or less.
 std::u16string FormatPackedHex(int packed);
 

@@ -17,6 +17,15 @@ TEST_F(MapDisplayQueries, TotalsCountEachPoolOnce) {
   EXPECT_EQ(PoolCount(48, 7), 0);
 }
 
+// Late in the war the Axis has built more than two thousand million loads of resources, Germany alone most of them.
+TEST_F(MapDisplayQueries, TotalsHoldMoreThanAnInt) {
+  gGroundBuilt[1][7] = 1'656'000'000;
+  gGroundBuilt[9][7] = 300'000'000;
+  gGroundBuilt[12][7] = 400'000'000;
+  EXPECT_EQ(PoolCount(49, 7), 2'356'000'000);
+  EXPECT_EQ(PoolCount(48, 7), 700'000'000);
+}
+
 TEST_F(MapDisplayQueries, TheSupplySourceIsTheFirstCityThatGaveTheMost) {
   supply_s& supply = gUnitSupply[1];
   supply.depotCity = {{5, 8200, 6, 7, 0}};

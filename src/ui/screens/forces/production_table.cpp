@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -63,9 +64,9 @@ std::u16string_view NationCode(NationId nation) {
   return nation == kNationAxisGeneric ? u"AG" : kNationCodes.get(nation);
 }
 
-std::u16string Number(int value) { return Format(u"%d", value); }
+std::u16string Number(std::int64_t value) { return Format(u"%d", value); }
 
-std::u16string InThousandsIfLarge(int value, int perUnit = 1) {
+std::u16string InThousandsIfLarge(std::int64_t value, int perUnit = 1) {
   if (value <= 100'000 * perUnit) return Number(value / perUnit);
   return Format(u"%sK", FormatNumberGrouped(value / perUnit / 1000));
 }
