@@ -4,16 +4,20 @@
 #include "engine/gui/windows.h"
 #include "engine/scoped_value.h"
 #include "game/air/directive.h"
+#include "game/air/flight.h"
 #include "game/air/missions.h"
 #include "game/combat/record/battle_record.h"
+#include "game/data/air_group.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/unit/hex_stacks.h"
+#include "game/state/preference_limits.h"
 #include "game/state/preferences.h"
 #include "game/state/selection.h"
 #include "game/window_keys.h"
 #include "support/built_scenarios.h"
+#include "support/gui_driver.h"
 #include "support/headless_app.h"
 #include "support/headless_window.h"
 #include "ui/map/hex_screen_position.h"
@@ -24,6 +28,7 @@ namespace qv {
 namespace {
 
 constexpr Color kStrikeColor = 0xFFEE0000;
+constexpr Color kEnemyFlightColor = 0xFF0000EE;
 
 // The side to move flies a directive of its own in its air phase, against a hex in the middle of the view, from a
 // staging base a few rows south of it. The player has chosen a detail level on the map bar.
@@ -60,6 +65,20 @@ class AirExecutionDetail : public testing::Test {
     const Drawn before = DrawnWith(0);
     const Drawn after = DrawnWith(directive);
     return {after.atStrike - before.atStrike, after.onTheWayOut - before.onTheWayOut};
+  }
+
+  // Pixels of the colour near the middle of the line between two hexes' centres, on the screen as last drawn.
+  static int PixelsBetween(Hex from, Hex to, Color color) {
+    const Point a = OnScreen(HexCentre(from));
+    const Point b = OnScreen(HexCentre(to));
+    return CountScreenPixels(Around({(a.x + b.x) / 2, (a.y + b.y) / 2}, 8), color);
+  }
+  // An empty hex of the row, some way west of the hex.
+  static Hex OpenHexWestOf(Hex hex) {
+    for (int dx = 4; dx < 20; ++dx) {
+      if (HexFirstUnit({hex.x - dx, hex.y}) == 0) return {hex.x - dx, hex.y};
+    }
+    return hex;
   }
 
   HeadlessApp app;
@@ -105,6 +124,59 @@ TEST_F(AirExecutionDetail, TheDirectivePathIsAnOutlineAtNoDetailAndTheStrikeAbov
       EXPECT_GE(drawn.atStrike, 30) << "level " << level << ": the rings around the strike hex";
     }
   }
+}
+
+TEST_F(AirExecutionDetail, ShowFlightsDecidesOnlyWhetherTheEnemysPatrolsAreDrawn) {
+  ASSERT_GT(owner, 0);
+  airTask_s& task = gAirTask[directive];
+  const Hex target = task.target;
+  task.strikeHex = {target.x, target.y + 2};  // the strike has moved from the target, which a line then joins
+  AirGroupId enemy = 0;
+  for (const AirGroupId id : AirGroupIds()) {
+    if (gAirGroups[id].player != gGame.side && gAirGroups[id].player > 0) {
+      enemy = id;
+      break;
+    }
+  }
+  ASSERT_GT(enemy, 0);
+  const Hex patrolBase = OpenHexWestOf(target);
+  const ScopedValue<airFlight_s> patrol(gAirMissionFlights[0], {.airGroup = enemy,
+                                                                .mission = kDirectiveNavalPatrol,
+                                                                .origin = patrolBase,
+                                                                .target = {patrolBase.x, patrolBase.y - 4}});
+  const ScopedValue<airFlight_s> end(gAirMissionFlights[1], {});
+  gPreferences.airExecutionDetail = kHighestAirDetail;
+  // What the directive adds to the map between two hexes.
+  const auto added = [&](Hex from, Hex to, Color color) {
+    const auto counted = [&](DirectiveId selected) {
+      const ScopedValue flying(gSelectedAirDirective, selected);
+      RedrawAllWindows();
+      return PixelsBetween(from, to, color);
+    };
+    return counted(directive) - counted(0);
+  };
+  for (const bool shown : {false, true}) {
+    task.showFlights = shown ? 1 : 0;
+    EXPECT_EQ(AirExecutionDetailLevel(directive), kHighestAirDetail) << "flights shown: " << shown;
+    EXPECT_GT(added(target, task.strikeHex, kStrikeColor), 0) << "the line from the target to the strike";
+    EXPECT_EQ(added(patrolBase, patrolBase, kEnemyFlightColor) > 0, shown) << "the enemy's patrol base";
+  }
+}
+
+TEST_F(AirExecutionDetail, ChoosingADetailOnTheMapBarRedrawsTheFlownDirective) {
+  ASSERT_GT(owner, 0);
+  const ScopedValue flying(gSelectedAirDirective, directive);
+  gPreferences.airExecutionDetail = kHighestAirDetail;
+  RedrawAllWindows();
+  const airTask_s& task = gAirTask[directive];
+  const int outlineAtHighDetail = PixelsBetween(task.target, task.stagingHex, kStrikeColor);
+
+  ASSERT_TRUE(ClickTooltip(kWindowTopBar, u"Toggle Air Execution Phase Detail"));
+  ASSERT_TRUE(ChooseDropDownRow(u"No Detail"));
+  EXPECT_EQ(gPreferences.airExecutionDetail, 0);
+  app.Tick();
+  EXPECT_GT(PixelsBetween(task.target, task.stagingHex, kStrikeColor), outlineAtHighDetail)
+      << "the route out, drawn at No Detail";
 }
 
 TEST_F(AirExecutionDetail, AComputerSidesDirectiveIsNotShownAtAnyDetail) {
