@@ -16,7 +16,8 @@ void RunAirExecution(Side side);
 inline bool gAirExecutionDone = false;
 // Asks "Do you want to skip AIR EXECUTION?"; on yes marks the air phase as done and answers true.
 bool AskSkipAirExecution();
-// How much of a directive's action is shown: below 0 nothing, 0 an outline, above 0 everything.
+// How much of a directive's action is shown: below 0 nothing, 0 an outline, above 0 everything. A directive that
+// a player flies is shown at the air execution detail that the player has chosen; the others not at all.
 int AirExecutionDetailLevel(DirectiveId directive);
 
 // Flies the ground support of the running battle.

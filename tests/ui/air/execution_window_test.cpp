@@ -49,8 +49,8 @@ class AirExecutionViewerTest : public AogTest {
     Fly(other, 0, 12, 1);
     Fly(enemy, 2, 500, 50);
     gAirTask[flown].strikeHex = {30, 22};
-    gAirTask[flown].showFlights = 1;
     gSelectedAirDirective = flown;
+    gPreferences.airExecutionDetail = 1;
     OpenPanel(kWindowAirExecution, BuildAirExecutionWindow);
   }
   ~AirExecutionViewerTest() override {
@@ -94,8 +94,9 @@ TEST_F(AirExecutionViewerTest, TheDirectivePageShowsTheOneBeingFlownAsItsDetailA
   EXPECT_EQ(ValueAfter(u"Target"), u"30,22");
   EXPECT_EQ(ValueAfter(u"Sorties"), u"40 (40 today)");
 
-  // Without its flights shown only the outline is left.
-  gAirTask[flown].showFlights = 0;
+  // At no detail only the outline is left, whether its flights are shown or not.
+  gAirTask[flown].showFlights = 1;
+  gPreferences.airExecutionDetail = 0;
   InvalidateWindow(kWindowAirExecution);
   RedrawAllWindows();
   EXPECT_EQ(ValueAfter(u"Target"), u"30,22");

@@ -33,6 +33,8 @@
 #include "game/rules/naval/sea_transport.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/state/preference_limits.h"
+#include "game/state/preferences.h"
 #include "game/state/selection.h"
 #include "game/turn/economy/air_base_support.h"
 #include "game/turn/housekeeping.h"
@@ -361,7 +363,8 @@ int AirExecutionDetailLevel(DirectiveId id) {
   const Side owner = gUnits.get(directive.airHq).player;
   // The enemy's missions are not shown in detail, nor those of a side that the computer plays.
   if (!IsPlayingSide(owner) || gGame.IsComputerRun(owner)) return -1;
-  return directive.showFlights ? 1 : 0;
+  // The rest follow the player's choice on the map bar or in the options, from No Detail to High Detail.
+  return std::clamp<int>(gPreferences.airExecutionDetail, 0, kHighestAirDetail);
 }
 
 void SettleHexInterdiction(Side side) {
