@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "engine/gui/windows.h"
+#include "engine/scoped_value.h"
 #include "engine/text/format.h"
 #include "game/air/aog/air_div.h"
 #include "game/air/aog/assignments.h"
 #include "game/air/aog/selection.h"
 #include "game/air/directive.h"
 #include "game/data/air_group.h"
+#include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/unit/unit_kinds.h"
@@ -23,8 +25,10 @@
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
 #include "ui/air/air_task_views.h"
+#include "ui/air/directive_editor.h"
 #include "ui/air/directives/assignment_panel.h"
 #include "ui/map/commands/mode_commands.h"
+#include "ui/map/end_turn.h"
 #include "ui/map/input/map_press.h"
 #include "ui/screens/navigation.h"
 
@@ -156,6 +160,38 @@ TEST_F(AirDirectivePanel, AConfirmedDirectiveOutlivesItsSelectionAndADraftDoesNo
   EXPECT_EQ(CountHqAirDirectives(army, kDirectiveGroundSupport), 1);
   EXPECT_EQ(gAirTask[directive].SupportedHq(), corps);
   EXPECT_EQ(gAirTask[directive].confirmed, 1);
+}
+
+TEST_F(AirDirectivePanel, ExecutingFromTheScreenDropsTheDraftLeftOpenAndFliesTheConfirmedDirective) {
+  const ScopedValue noAssist(gGame.SharedOptions().autoAirAssist, 0);
+  const DirectiveId confirmed = gSelectedAirDirective;
+  ASSERT_GT(confirmed, 0);
+  const UnitId army = gAirTask[confirmed].airHq;
+  const UnitId corps = AxisCorpsHq();
+  ASSERT_GT(corps, 0);
+  ChangeGroundSupportDirective(confirmed, GetUnitHex(corps));
+  ConfirmAirDirective(confirmed);
+  ASSERT_TRUE(ClickText(kWindowMap, u"NEW"));
+  app.Tick();
+  const DirectiveId draft = gSelectedAirDirective;
+  ASSERT_NE(draft, confirmed);
+  ASSERT_EQ(gAirTask[draft].SupportedHq(), 0) << "a blank draft, never given a target";
+
+  // Answered no, the screen stays as it was.
+  platform::ScriptText(u"n");
+  RunEndTurnSteps();
+  EXPECT_FALSE(gGame.airPhaseDone);
+  EXPECT_EQ(gSelectedAirDirective, draft);
+  EXPECT_EQ(CountHqAirDirectives(army, kDirectiveGroundSupport), 2);
+
+  platform::ScriptText(u"y");
+  RunEndTurnSteps();
+  EXPECT_TRUE(gGame.airPhaseDone);
+  EXPECT_EQ(CountHqAirDirectives(army, kDirectiveGroundSupport), 1) << "the draft is no directive of the next turn";
+  EXPECT_EQ(gAirTask[confirmed].SupportedHq(), corps);
+  EXPECT_EQ(gAirTask[confirmed].confirmed, 1);
+  EXPECT_EQ(gSelectedAirDirective, 0);
+  EXPECT_EQ(gEditedAirDirectiveHq, 0);
 }
 
 TEST_F(AirDirectivePanel, TheSettingsChangeTheDirectiveShown) {

@@ -11,6 +11,7 @@
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
 #include "ui/air/air_task_views.h"
+#include "ui/air/directive_editor.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/map/map_modes.h"
 #include "ui/map/terrain/terrain_batch.h"
@@ -38,6 +39,8 @@ void ToggleEditorAirPlanning() {
 
 void OfferAirPhase() {
   if (!ShowMessage(u"Execute Air Directives?")) return;
+  // The phase takes the player off the directive screen; a draft left open there was never made a directive.
+  CloseAirDirectiveScreen();
   RunAirAssistIfWanted();
   RunAirPhase();
   gJustLoaded = false;

@@ -182,6 +182,14 @@ void DeleteSelectedAirDirective() {
   RefreshMap();
 }
 
+void CloseAirDirectiveScreen() {
+  if (gEditedAirDirectiveType <= kDirectiveNone) return;
+  const UnitId hq = IsDirective(gSelectedAirDirective) ? gAirTask[gSelectedAirDirective].airHq : gEditedAirDirectiveHq;
+  if (hq > 0) DeleteAirHqDirectives(hq);
+  gSelectedAirDirective = gEditedAirDirectiveType = gEditedAirDirectiveHq = 0;
+  ResetAirDirectiveEditState();
+}
+
 int RadiusHandleUnderMouse(DirectiveId directive) {
   const auto views = AirTaskViews();
   const auto view = std::ranges::find(views, directive, &AirTaskMapView::directive);
