@@ -253,7 +253,8 @@ void FlyAirMission(DirectiveId id, int day) {
   }
   if (FliesAsBomber(mission.type) && mission.type != kDirectiveRecon) RunFlak(mission);
 
-  LandMission(mission, [&] { CarryOut(mission); });
+  const auto overTarget = [&] { CarryOut(mission); };
+  LandMission(mission, overTarget, MissionView::Live);
 }
 
 void FlyPartOfDay(Side side, int day, bool night) {

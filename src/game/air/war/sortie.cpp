@@ -25,6 +25,7 @@
 #include "game/data/sides.h"
 #include "game/data/terrain.h"
 #include "game/data/unit.h"
+#include "game/frontend.h"
 #include "game/log/game_log.h"
 #include "game/metrics/metrics.h"
 #include "game/rules/hex/hex_queries.h"
@@ -522,12 +523,17 @@ void DamagePlane(PlaneId id) {
   DrawPlaneDamage(plane);
 }
 
-void LandMission(AirMission& mission, const std::function<void()>& overTarget) {
+void LandMission(AirMission& mission, const std::function<void()>& overTarget, MissionView view) {
   {
     const ScopedValue battle(gCurrentBattle, gCurrentBattle);
     OpenMissionRecord(mission);
+    const bool recorded = gCurrentBattle > 0;
+    // The flights have met before the record opens, so its aircraft tables are complete before anything is shown.
+    if (recorded) FillBattleAirFigures(CurrentBattle(), mission);
+    const bool live = recorded && view == MissionView::Live;
+    if (live) gFrontend->OpenCombatScreen();
     overTarget();
-    if (gCurrentBattle > 0) FillBattleAirFigures(CurrentBattle(), mission);
+    if (live) gFrontend->HoldCombatScreen();
   }
   BookMetrics(mission);
   BookDirective(mission);

@@ -85,9 +85,14 @@ void LosePlane(PlaneId plane, AircraftLossCause cause);
 // Sends a plane home damaged.
 void DamagePlane(PlaneId plane);
 
-// Opens the mission's battle record, lets `overTarget` do its work there, then lands every flight: recounts the
-// groups, wears them by the distance, books the mission in the metrics, the directive's counters and the log.
-void LandMission(AirMission& mission, const std::function<void()>& overTarget);
+// Whether the combat screen may follow a mission's battle as it is fought; the screen's own settings decide
+// whether it does.
+enum class MissionView { Unseen, Live };
+
+// Opens the mission's battle record with its aircraft figures, lets `overTarget` do its work there, then lands
+// every flight: recounts the groups, wears them by the distance, books the mission in the metrics, the directive's
+// counters and the log. A live mission with a record offers it to the combat screen while `overTarget` works.
+void LandMission(AirMission& mission, const std::function<void()>& overTarget, MissionView view = MissionView::Unseen);
 // Sends a sortie home before it has flown: its group may fly again today.
 void RecallSortie(Sortie& sortie);
 // Fills a battle record's aircraft figures and its statistics from the mission's flights.

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/gui/panels.h"
+#include "engine/scoped_value.h"
+#include "game/air/directive_groups.h"
+#include "game/air/missions.h"
+#include "game/air/planes.h"
+#include "game/combat/record/battle_record.h"
+#include "game/data/air_group.h"
+#include "game/data/game_record.h"
+#include "game/data/pilot.h"
+#include "game/rules/unit/hex_stacks.h"
+#include "game/rules/unit/unit_position.h"
+#include "game/state/preference_limits.h"
+#include "game/state/preferences.h"
+#include "game/window_keys.h"
+#include "support/aog_fixture.h"
+#include "support/gui_driver.h"
+#include "support/scripted_frontend.h"
+#include "ui/screens/game/combat_screen.h"
+
+namespace qv {
+namespace {
+
+// Hands the battle's calls to the real combat screen and notes, after each, which record was current and whether
+// the screen stood open on it.
+class CombatScreenWatch : public ScriptedFrontend {
+ public:
+  struct Call {
+    bool opening = false;
+    int battle = 0;
+    bool open = false;
+    int interceptors = 0;  // the defending side's fighters in the record, as the screen had it
+  };
+  std::vector<Call> calls;
+
+  void OpenCombatScreen() override {
+    qv::OpenCombatScreen();
+    Note(true);
+  }
+  void HoldCombatScreen() override {
+    Note(false);
+    qv::HoldCombatScreen();
+    calls.back().open = IsOnScreen();
+  }
+
+ private:
+  static bool IsOnScreen() { return qv::IsWindowOpen(kWindowCombat); }
+  void Note(bool opening) {
+    const int interceptors = gCurrentBattle > 0 ? CurrentBattle().fighters[kSideSoviet] : 0;
+    calls.push_back({opening, gCurrentBattle, IsOnScreen(), interceptors});
+  }
+};
+
+// The player's Axis bombers attack a Soviet division that thirty Soviet fighters guard, on one day of the week.
+class LiveAirBattle : public AogTest {
+ protected:
+  LiveAirBattle() {
+    gGame.side = kSideAxis;
+    gGame.turn = 1;
+    gGame.options[kSideAxis].computerRun = 0;
+    const AirDivId army = AddAirArmy("Luftflotte 2", {20, 20});
+    const UnitId field = AddAirfield("Field", {58, 20});
+    const AirGroupId bombers = AddGroupTo(army, "KG 53", bomber, field);
+    const AirDivId soviet = AddAirArmy("1st Air Army", {80, 20}, kSideSoviet);
+    const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
+    const AirGroupId fighters = AddGroupTo(soviet, "12 IAP", yak, AddAirfield("Soviet Field", {66, 20}, kSideSoviet));
+    Grow(bombers, 12);
+    Grow(fighters, 30);
+    AddDivision(kSideSoviet, kTarget);
+    RebuildHexStacks();
+    directive = AddDirective(army, kDirectiveGroundAttack);
+    airTask_s& task = gAirTask[directive];
+    task.target = task.areaCentre = kTarget;
+    task.stagingHex = GetUnitHex(field);
+    task.stagingBase = field;
+    task.schedule = 1;  // the first day only
+    AssignGroupToAirDirective(directive, bombers, /*refresh=*/false);
+    gPreferences.combatCloseDelay = 0;
+    gPreferences.forceCombatDisplay = 0;
+    gPreferences.airExecutionDetail = kHighestAirDetail;
+  }
+
+  static void Grow(AirGroupId id, int planes) {
+    airGroup_s& group = gAirGroups[id];
+    for (int added = 4; added < planes; ++added) ASSERT_GT(InitPlaneRecord(group.airType, kPlaneReady, id), 0);
+    group.ready = group.total = static_cast<std::uint8_t>(planes);
+    UpdatePlaneCount();
+  }
+
+  static constexpr Hex kTarget{63, 20};
+  const HeadlessGui gui;
+  const ScopedValue<Preferences> preferences{gPreferences};
+  CombatScreenWatch watch;
+  DirectiveId directive = 0;
+};
+
+TEST_F(LiveAirBattle, ARaisedMessageLevelShowsTheInterceptedMissionFromItsRecordAndClosesAfter) {
+  gPreferences.combatMessageLevel = 2;
+  RunAirExecution(kSideAxis);
+
+  ASSERT_EQ(watch.calls.size(), 2U) << "one mission, opened and held";
+  const CombatScreenWatch::Call& opened = watch.calls[0];
+  const CombatScreenWatch::Call& held = watch.calls[1];
+  EXPECT_TRUE(opened.opening);
+  EXPECT_GT(opened.battle, 0);
+  EXPECT_TRUE(opened.open);
+  EXPECT_GT(opened.interceptors, 0) << "the record shows who met the mission from the start";
+  EXPECT_FALSE(held.opening);
+  EXPECT_EQ(held.battle, opened.battle);
+  EXPECT_FALSE(held.open);
+  EXPECT_EQ(gBattles[opened.battle].x, kTarget.x);
+  EXPECT_EQ(gBattles[opened.battle].y, kTarget.y);
+  EXPECT_FALSE(IsWindowOpen(kWindowCombat));
+}
+
+// The player's message level and air execution detail, neither of which shows the battle.
+struct ShutScreen {
+  int messageLevel;
+  int detail;
+};
+
+class LiveAirBattleShut : public LiveAirBattle, public testing::WithParamInterface<ShutScreen> {};
+
+TEST_P(LiveAirBattleShut, TheMissionIsOfferedButTheScreenStaysShut) {
+  gPreferences.combatMessageLevel = GetParam().messageLevel;
+  gPreferences.airExecutionDetail = GetParam().detail;
+  RunAirExecution(kSideAxis);
+
+  ASSERT_EQ(watch.calls.size(), 2U);
+  EXPECT_GT(watch.calls[0].battle, 0);
+  EXPECT_FALSE(watch.calls[0].open);
+  EXPECT_FALSE(watch.calls[1].open);
+  EXPECT_FALSE(IsWindowOpen(kWindowCombat));
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultLevelAndNoDetail, LiveAirBattleShut,
+                         testing::Values(ShutScreen{1, kHighestAirDetail}, ShutScreen{3, 0}));
+
+}  // namespace
+}  // namespace qv
