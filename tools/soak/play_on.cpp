@@ -1,0 +1,14 @@
+#include "soak/play_on.h"
+
+#include "game/data/game_record.h"
+#include "game/turn/victory/victory_conditions.h"
+
+namespace qv::soak {
+
+void SetAsideDatedSuddenEnds() {
+  gVictoryConditions.suddenVictoryLevels.clear();
+  gVictoryConditions.axisSuddenLosses.clear();
+  gGame.finalCheckDone = true;
+}
+
+}  // namespace qv::soak
