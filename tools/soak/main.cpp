@@ -38,7 +38,7 @@ constexpr int kBreachesShown = 20;
 constexpr char kUsage[] =
     "Usage: quorvane-soak SCENARIO --turns N --seed S [--save FILE] [--reload] [--play-on]\n"
     "  --reload   save and load the game after each side's turn\n"
-    "  --play-on  end the game on its last turn or the fall of Berlin only, not on a dated sudden victory or loss";
+    "  --play-on  set aside the dated sudden victory and Axis sudden loss levels, so that the game runs on";
 // Where each turn is saved and loaded again, in the game folder: a file of each run's own, so that runs can share
 // the folder.
 std::string ReloadFile() { return "soak-reload-" + std::to_string(getpid()) + ".sav"; }

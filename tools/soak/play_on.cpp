@@ -1,6 +1,5 @@
 #include "soak/play_on.h"
 
-#include "game/data/game_record.h"
 #include "game/turn/victory/victory_conditions.h"
 
 namespace qv::soak {
@@ -8,7 +7,6 @@ namespace qv::soak {
 void SetAsideDatedSuddenEnds() {
   gVictoryConditions.suddenVictoryLevels.clear();
   gVictoryConditions.axisSuddenLosses.clear();
-  gGame.finalCheckDone = true;
 }
 
 }  // namespace qv::soak

@@ -4,8 +4,8 @@
 
 namespace qv::soak {
 
-// Sets aside the checks that end a campaign early on a date: each side's sudden victory levels, the Axis's sudden
-// loss levels and the Soviet sudden loss test of 1945. The fall of Berlin and the last turn still end the game.
+// Sets aside the dated levels that end a campaign early: each side's sudden victory levels and the Axis's sudden loss
+// levels. The Soviet test of 1945, the fall of Berlin and the last turn still end the game.
 void SetAsideDatedSuddenEnds();
 
 }  // namespace qv::soak
