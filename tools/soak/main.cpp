@@ -26,6 +26,7 @@
 #include "game/turn/turn_machine.h"
 #include "soak/invariants.h"
 #include "soak/operation_checks.h"
+#include "soak/play_on.h"
 #include "soak/reload_check.h"
 #include "soak/test_player.h"
 
@@ -34,7 +35,10 @@ namespace {
 
 constexpr int kBreachesShown = 20;
 
-constexpr char kUsage[] = "Usage: quorvane-soak SCENARIO --turns N --seed S [--save FILE] [--reload]";
+constexpr char kUsage[] =
+    "Usage: quorvane-soak SCENARIO --turns N --seed S [--save FILE] [--reload] [--play-on]\n"
+    "  --reload   save and load the game after each side's turn\n"
+    "  --play-on  set aside the dated sudden victory and Axis sudden loss levels, so that the game runs on";
 // Where each turn is saved and loaded again, in the game folder: a file of each run's own, so that runs can share
 // the folder.
 std::string ReloadFile() { return "soak-reload-" + std::to_string(getpid()) + ".sav"; }
@@ -45,6 +49,7 @@ struct Options {
   std::uint32_t seed = 1;
   std::string_view saveFile;
   bool reload = false;  // save and load after each side's turn
+  bool playOn = false;  // no dated sudden victory or loss
 };
 
 bool ParseNumber(std::string_view text, std::uint32_t& number) {
@@ -57,8 +62,8 @@ std::optional<Options> ParseOptions(std::span<char*> words) {
   Options options{words[0]};
   for (std::size_t i = 1; i < words.size(); ++i) {
     const std::string_view name = words[i];
-    if (name == "--reload") {
-      options.reload = true;
+    if (name == "--reload" || name == "--play-on") {
+      (name == "--reload" ? options.reload : options.playOn) = true;
       continue;
     }
     if (i + 1 == words.size()) return std::nullopt;
@@ -133,6 +138,7 @@ int Run(const Options& options) {
 
   // The invariants are those of the rules alone: a scenario's events may set any record to anything.
   gGameEvents.clear();
+  if (options.playOn) SetAsideDatedSuddenEnds();
   if (!ReportBreaches(FindBreachesAtStart())) return Fail("The scenario's data break the invariants.");
 
   TestPlayer player(options.seed);
