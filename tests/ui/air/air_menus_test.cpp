@@ -7,9 +7,11 @@
 
 #include "engine/gui/tooltips.h"
 #include "game/air/aog/selection.h"
+#include "game/air/directive.h"
 #include "game/data/air_group.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
+#include "game/state/selection.h"
 #include "support/aog_fixture.h"
 #include "support/headless_window.h"
 #include "ui/air/air_hover_texts.h"
@@ -36,7 +38,10 @@ class AirMenus : public AogTest {
       field.fuel = field.ammo = field.sup = 100;
     }
   }
-  ~AirMenus() override { ClearAirDivSelection(); }
+  ~AirMenus() override {
+    ClearAirDivSelection();
+    gEditedAirDirectiveType = gEditedAirDirectiveHq = 0;
+  }
 
   template <class Build, class Subject>
   static std::vector<std::u16string> Texts(Build build, Subject subject) {
@@ -98,6 +103,21 @@ TEST_F(AirMenus, TheArmyLevelMenuHasNoReassignmentAndTheCurrentStanceIsMarked) {
   const std::vector<std::u16string> low = Texts(AirDivCommandMenu, wing);
   EXPECT_THAT(low, Contains(u"Reassign AOG to"));
   EXPECT_THAT(low, Contains(Div(corps).name));
+}
+
+TEST_F(AirMenus, AReassignmentSelectsTheDirectiveScreensAirHqAogOnlyWhileThatScreenIsInUse) {
+  const AirDivId corps = AddAirDiv(u"VIII Fliegerkorps", kAirDivCorpsLevel, fleet);
+  gEditedAirDirectiveHq = Div(fleet).hq;
+  for (const bool inUse : {false, true}) {
+    gEditedAirDirectiveType = inUse ? kDirectiveGroundAttack : kDirectiveNone;
+    ClearAirDivSelection();
+    SelectAirDiv(wing);
+    Click(AirDivCommandMenu, wing, Div(corps).name);
+    EXPECT_EQ(Div(wing).parent, corps);
+    EXPECT_EQ(CurrentAirDiv(), inUse ? fleet : wing) << inUse;
+    EXPECT_EQ(SelectionPathLength(), 1) << inUse;
+    Div(wing).SetParent(fleet);
+  }
 }
 
 TEST_F(AirMenus, AGroupMenuListsTheMarkedGroupsOfTheOpenBaseWithTheClickedOne) {
