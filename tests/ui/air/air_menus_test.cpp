@@ -7,15 +7,20 @@
 
 #include "engine/gui/tooltips.h"
 #include "game/air/aog/selection.h"
+#include "game/air/directive.h"
 #include "game/data/air_group.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
+#include "game/rules/unit/unit_position.h"
+#include "game/state/selection.h"
 #include "support/aog_fixture.h"
 #include "support/headless_window.h"
 #include "ui/air/air_hover_texts.h"
 #include "ui/air/air_menus.h"
 #include "ui/air/counters/air_map_counters.h"
 #include "ui/map/commands/popup_menu.h"
+#include "ui/map/hex_screen_position.h"
+#include "ui/map/map_focus.h"
 #include "ui/state/map_view.h"
 
 namespace qv {
@@ -36,7 +41,10 @@ class AirMenus : public AogTest {
       field.fuel = field.ammo = field.sup = 100;
     }
   }
-  ~AirMenus() override { ClearAirDivSelection(); }
+  ~AirMenus() override {
+    ClearAirDivSelection();
+    gEditedAirDirectiveType = gEditedAirDirectiveHq = 0;
+  }
 
   template <class Build, class Subject>
   static std::vector<std::u16string> Texts(Build build, Subject subject) {
@@ -98,6 +106,37 @@ TEST_F(AirMenus, TheArmyLevelMenuHasNoReassignmentAndTheCurrentStanceIsMarked) {
   const std::vector<std::u16string> low = Texts(AirDivCommandMenu, wing);
   EXPECT_THAT(low, Contains(u"Reassign AOG to"));
   EXPECT_THAT(low, Contains(Div(corps).name));
+}
+
+TEST_F(AirMenus, AReassignmentSelectsTheDirectiveScreensAirHqAogOnlyWhileThatScreenIsInUse) {
+  const AirDivId corps = AddAirDiv(u"VIII Fliegerkorps", kAirDivCorpsLevel, fleet);
+  AddGroupTo(corps, "StG 2", bomber, east);  // so that it stays under the fleet when the wing leaves it again
+  const Hex base = GetUnitHex(west);
+  const struct {
+    const char* screen;
+    AirDirectiveType type;
+    UnitId hq;
+    AirDivId selected;
+  } cases[] = {
+      {"not in use", kDirectiveNone, Div(fleet).hq, wing},
+      {"in use for an air HQ", kDirectiveGroundAttack, Div(fleet).hq, fleet},
+      {"in use for a unit that commands no AOG", kDirectiveGroundAttack, west, wing},
+  };
+  for (const auto& c : cases) {
+    gEditedAirDirectiveType = c.type;
+    gEditedAirDirectiveHq = c.hq;
+    ClearAirDivSelection();
+    SelectAirDiv(wing);
+    CenterMapOnHex({80, 40});
+    ASSERT_FALSE(GetVisibleHexRect().Contains(base));
+    Click(AirDivCommandMenu, wing, Div(corps).name);
+    EXPECT_EQ(Div(wing).parent, corps) << c.screen;
+    EXPECT_EQ(CurrentAirDiv(), c.selected) << c.screen;
+    EXPECT_EQ(SelectionPathLength(), 1) << c.screen;
+    EXPECT_EQ(GetVisibleHexRect().Contains(base), c.selected == fleet)
+        << c.screen << ": the HQ's AOG is brought into view";
+    Div(wing).SetParent(fleet);
+  }
 }
 
 TEST_F(AirMenus, AGroupMenuListsTheMarkedGroupsOfTheOpenBaseWithTheClickedOne) {

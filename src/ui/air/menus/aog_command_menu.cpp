@@ -12,8 +12,10 @@
 #include "game/air/aog/depleted_groups.h"
 #include "game/air/aog/selection.h"
 #include "game/air/aog/transfers.h"
+#include "game/air/directive.h"
 #include "game/data/air_group.h"
 #include "game/data/city.h"
+#include "game/data/unit.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/unit/unit_position.h"
 #include "game/state/selection.h"
@@ -22,6 +24,7 @@
 #include "ui/air/aog/aog_panel_parts.h"
 #include "ui/air/aog/aog_setting_menus.h"
 #include "ui/air/aog_view_state.h"
+#include "ui/air/counters/air_map_counters.h"
 #include "ui/map/commands/popup_menu.h"
 #include "ui/map/displays/open_display.h"
 #include "ui/map/place_names.h"
@@ -104,9 +107,18 @@ bool MayCommand(const airDiv_c& candidate, const airDiv_c& div) {
   return div.CanJoin(candidate);
 }
 
+// While the directive screen is in use, the AOG of the air HQ chosen there is again the one selected, and in view.
+void SelectHqAirDiv() {
+  if (gEditedAirDirectiveType <= kDirectiveNone || gEditedAirDirectiveHq <= 0) return;
+  const AirDivId hqDiv = gUnits.get(gEditedAirDirectiveHq).airDivIndex;
+  if (hqDiv < 1 || !gAirDivs.Find(hqDiv)) return;
+  ClearAirDivSelection();
+  SelectAirDivCentred(hqDiv);
+}
+
 void ReassignAirDiv(AirDivId div, AirDivId parent) {
   if (airDiv_c* aog = gAirDivs.Find(div)) aog->SetParent(parent);
-  // The air HQ chosen on the directive screen keeps its AOG in view; that screen is not yet part of the game.
+  SelectHqAirDiv();
   RefreshAirDivMapData();
   RefreshMap();
 }
