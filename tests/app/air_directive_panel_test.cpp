@@ -1,6 +1,7 @@
 // The directive panel and the directive's view on the map, in the running game.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -192,6 +193,42 @@ TEST_F(AirDirectivePanel, ExecutingFromTheScreenDropsTheDraftLeftOpenAndFliesThe
   EXPECT_EQ(gAirTask[confirmed].confirmed, 1);
   EXPECT_EQ(gSelectedAirDirective, 0);
   EXPECT_EQ(gEditedAirDirectiveHq, 0);
+}
+
+// An air HQ of the side on the map other than the one given.
+UnitId OtherAirHq(Side side, UnitId besides) {
+  for (UnitId id : UnitIds()) {
+    if (gUnits[id].player == side && gUnits[id].x > 0 && UnitIsAirHq(id) && id != besides) return id;
+  }
+  return 0;
+}
+
+TEST_F(AirDirectivePanel, ExecutingFromTheScreenLeavesTheDirectivesOfEveryOtherHqAlone) {
+  const ScopedValue noAssist(gGame.SharedOptions().autoAirAssist, 0);
+  const UnitId edited = gEditedAirDirectiveHq;
+  ASSERT_GT(edited, 0);
+  const UnitId neighbour = OtherAirHq(kSideAxis, edited);
+  const UnitId enemy = OtherAirHq(kSideSoviet, 0);
+  ASSERT_GT(neighbour, 0);
+  ASSERT_GT(enemy, 0);
+  const Hex target = GetUnitHex(enemy);
+  // Of each of the other HQs, one confirmed directive and one the player never confirmed.
+  for (const UnitId hq : {neighbour, enemy}) {
+    for (const std::uint8_t confirmed : {0, 1}) {
+      const DirectiveId id = AddAirDirective();
+      InitAirDirectiveForHq(id, hq, kDirectiveGroundAttack);
+      ChangeGroundSupportDirective(id, target);
+      gAirTask[id].confirmed = confirmed;
+    }
+  }
+  ASSERT_GT(gSelectedAirDirective, 0) << "the draft of the HQ edited, still open";
+
+  platform::ScriptText(u"y");
+  RunEndTurnSteps();
+  ASSERT_TRUE(gGame.airPhaseDone);
+  EXPECT_EQ(CountHqAirDirectives(edited, kDirectiveNone), 0);
+  EXPECT_EQ(CountHqAirDirectives(neighbour, kDirectiveGroundAttack), 2);
+  EXPECT_EQ(CountHqAirDirectives(enemy, kDirectiveGroundAttack), 2);
 }
 
 TEST_F(AirDirectivePanel, TheSettingsChangeTheDirectiveShown) {

@@ -33,7 +33,8 @@ void OpenNewAirDirective();
 void ConfirmAirDirective(DirectiveId directive);
 // Deletes the directive shown, confirmed or not, and shows another of the HQ and type (a new draft without one).
 void DeleteSelectedAirDirective();
-// Closes the screen as the player's own ways out of it do: the edited HQ's drafts go, its confirmed directives stay.
+// Closes the screen while a type is edited, as leaving directive editing does: the drafts of the HQ of the directive
+// shown (of the edited HQ when none is shown) go, its confirmed directives stay.
 void CloseAirDirectiveScreen();
 
 // The settings box of the directive shown, from (x, y); answers its bottom.

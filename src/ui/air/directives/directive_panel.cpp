@@ -184,10 +184,8 @@ void DeleteSelectedAirDirective() {
 
 void CloseAirDirectiveScreen() {
   if (gEditedAirDirectiveType <= kDirectiveNone) return;
-  const UnitId hq = IsDirective(gSelectedAirDirective) ? gAirTask[gSelectedAirDirective].airHq : gEditedAirDirectiveHq;
-  if (hq > 0) DeleteAirHqDirectives(hq);
-  gSelectedAirDirective = gEditedAirDirectiveType = gEditedAirDirectiveHq = 0;
-  ResetAirDirectiveEditState();
+  EndAirDirectiveEditing(IsDirective(gSelectedAirDirective) ? gAirTask[gSelectedAirDirective].airHq
+                                                            : gEditedAirDirectiveHq);
 }
 
 int RadiusHandleUnderMouse(DirectiveId directive) {

@@ -63,10 +63,10 @@ void RestartDirectiveEdit() {
   gAirDirectiveEdit.changed = true;
 }
 
+// Leaving by the type buttons: the HQ of the directive selected, if any, loses its drafts, with a type edited or not.
 void LeaveDirectiveEditing() {
-  if (gSelectedAirDirective > 0) DeleteAirHqDirectives(gAirTask[gSelectedAirDirective].airHq);
-  gSelectedAirDirective = gEditedAirDirectiveType = gEditedAirDirectiveHq = 0;
-  RestartDirectiveEdit();
+  EndAirDirectiveEditing(gSelectedAirDirective > 0 ? gAirTask[gSelectedAirDirective].airHq : 0);
+  gAirDirectiveEdit.changed = true;
 }
 
 }  // namespace
@@ -140,6 +140,12 @@ void ChangeAirDirectiveType(AirDirectiveType type) {
 }
 
 void ResetAirDirectiveEditState() { gAirDirectiveEdit = {.changed = gAirDirectiveEdit.changed}; }
+
+void EndAirDirectiveEditing(UnitId hq) {
+  if (hq > 0) DeleteAirHqDirectives(hq);
+  gSelectedAirDirective = gEditedAirDirectiveType = gEditedAirDirectiveHq = 0;
+  ResetAirDirectiveEditState();
+}
 
 void PickHqFromAogPanel() {
   gPickHqMode = true;

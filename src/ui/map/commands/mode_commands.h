@@ -23,6 +23,8 @@ void ToggleDayNightAirMission();
 void ChangeAirDirectiveType(AirDirectiveType type);
 // Forgets what the directive's side panel had open or was picking.
 void ResetAirDirectiveEditState();
+// Nothing is selected or edited any more; the unconfirmed directives of the HQ (none for 0) go with the selection.
+void EndAirDirectiveEditing(UnitId hq);
 // Opens the list of HQs for the air operational group on show.
 void PickHqFromAogPanel();
 
