@@ -25,6 +25,8 @@ TEST_F(FormattersTest, NumbersAndOrdinals) {
   EXPECT_EQ(FormatNumberGrouped(1000), u"1,000");
   EXPECT_EQ(FormatNumberGrouped(-123), u"-123");
   EXPECT_EQ(FormatNumberGrouped(INT_MIN), u"-2,147,483,648");
+  EXPECT_EQ(FormatNumberGrouped(4'162'480'000), u"4,162,480,000");
+  EXPECT_EQ(FormatNumberGrouped(-4'162'480'000), u"-4,162,480,000");
   EXPECT_EQ(FormatPackedHex(45'123), u"( 45,123 )");
   EXPECT_EQ(StripOrdinalSuffixes(u"st1 2nd 1nt 23rd"), u"st1 2 1nt 23");
   EXPECT_EQ(ReplaceFirstSubstring(std::string(5000, '-') + "ab-ab", "ab", "x"), std::string(5000, '-') + "x-ab");

@@ -4,6 +4,10 @@
 
 #include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
+#include "game/data/game_record.h"
+#include "game/data/ground_element.h"
+#include "game/data/pools.h"
+#include "game/rules/city/production_queries.h"
 #include "game/window_keys.h"
 #include "platform/headless.h"
 #include "support/game_fixture.h"
@@ -11,6 +15,36 @@
 
 namespace qv {
 namespace {
+
+class ProductionTable : public GameTest {
+ protected:
+  ProductionTable() {
+    AddResourceElements();
+    RegisterPanel(kWindowProduction, BuildProductionWindow);
+    gProductionArea = kAllAreasRow;
+  }
+
+  HeadlessGui gui;
+};
+
+// By the last summer of the war each side has dug some two thousand million loads of resources, and the Axis
+// totals count the Soviet area too: the sums pass the range of an int, yet each is shown in thousands of tons.
+TEST_F(ProductionTable, ResourcesBuiltInEveryAreaAreShownInThousandsOfTons) {
+  const ElementId resources = ResourceElement(kClassResources);
+  gGroundBuilt[kNationGermany][resources] = 2'088'500'000;
+  gGroundBuilt[kNationCzech][resources] = 159'740'000;
+  gGroundBuilt[kNationSovietUnion][resources] = 1'914'240'000;
+  const struct {
+    Side side;
+    std::u16string_view built;
+  } cases[] = {{kSideAxis, u"1,040,620K"}, {kSideSoviet, u"478,560K"}};
+  for (const auto& [side, built] : cases) {
+    gGame.side = side;
+    OpenPanel(kWindowProduction);
+    EXPECT_TRUE(PanelShows(kWindowProduction, built)) << "side " << side;
+    ClosePanel(kWindowProduction);
+  }
+}
 
 class ProductionCharts : public GameTest {
  protected:
