@@ -58,6 +58,7 @@ class CombatScreenWatch : public ScriptedFrontend {
 class LiveAirBattle : public AogTest {
  protected:
   LiveAirBattle() {
+    RegisterPanel(kWindowCombat, BuildCombatWindow);
     gGame.side = kSideAxis;
     gGame.turn = 1;
     gGame.options[kSideAxis].computerRun = 0;
