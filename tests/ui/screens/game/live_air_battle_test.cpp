@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/gui/panels.h"
@@ -11,6 +12,7 @@
 #include "game/air/planes.h"
 #include "game/combat/record/battle_counts.h"
 #include "game/combat/record/battle_record.h"
+#include "game/combat/record/battle_sections.h"
 #include "game/data/air_group.h"
 #include "game/data/game_record.h"
 #include "game/data/ground_element.h"
@@ -41,10 +43,12 @@ class CombatScreenWatch : public ScriptedFrontend {
     int menLost = 0;       // and the defending side's men lost
   };
   std::vector<Call> calls;
+  std::function<void()> afterOpen = [] {};
   std::function<void()> beforeHold = [] {};
 
   void OpenCombatScreen() override {
     qv::OpenCombatScreen();
+    afterOpen();
     Note(true);
   }
   void HoldCombatScreen() override {
@@ -76,7 +80,8 @@ class LiveAirBattle : public AogTest {
     const AirGroupId bombers = AddGroupTo(army, "KG 53", bomber, field);
     const AirDivId soviet = AddAirArmy("1st Air Army", {80, 20}, kSideSoviet);
     const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
-    const AirGroupId fighters = AddGroupTo(soviet, "12 IAP", yak, AddAirfield("Soviet Field", {66, 20}, kSideSoviet));
+    sovietField = AddAirfield("Soviet Field", {66, 20}, kSideSoviet);
+    const AirGroupId fighters = AddGroupTo(soviet, "12 IAP", yak, sovietField);
     Grow(bombers, 12);
     Grow(fighters, 30);
     division = AddDivision(kSideSoviet, kTarget);
@@ -105,6 +110,7 @@ class LiveAirBattle : public AogTest {
   const ScopedValue<Preferences> preferences{gPreferences};
   CombatScreenWatch watch;
   UnitId division = 0;
+  UnitId sovietField = 0;
   DirectiveId directive = 0;
 };
 
@@ -148,6 +154,24 @@ TEST_F(LiveAirBattle, TheNextMissionsRecordOpensWithoutTheLossesOfTheLast) {
   EXPECT_EQ(second.menLost, 0);
   EXPECT_GE(gBattles[watch.calls[0].battle].menLost[kSideSoviet], 5 * gGroundElements[lost].men)
       << "the first record keeps what its own strike cost";
+}
+
+TEST_F(LiveAirBattle, AGroundAttackOnAnAirfieldShowsTheParkedAircraftFromTheStart) {
+  gPreferences.combatMessageLevel = 2;
+  airTask_s& task = gAirTask[directive];
+  task.target = task.areaCentre = GetUnitHex(sovietField);
+  task.groundTargetWeights[1] = 9;  // the airfield row, above all that the units serve
+  bool parked = false;
+  watch.afterOpen = [&] {
+    for (const BattleSection& section : CurrentBattle().sections) {
+      parked = parked || std::holds_alternative<AircraftOnGroundSection>(section.detail);
+    }
+  };
+  RunAirExecution(kSideAxis);
+
+  ASSERT_EQ(watch.calls.size(), 2U);
+  EXPECT_EQ(gBattles[watch.calls[0].battle].result, kBattleAirfieldBombed);
+  EXPECT_TRUE(parked);
 }
 
 // The player's message level and air execution detail, neither of which shows the battle.
