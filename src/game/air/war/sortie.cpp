@@ -13,6 +13,8 @@
 #include "game/air/flight.h"
 #include "game/air/performance.h"
 #include "game/air/pilots.h"
+#include "game/combat/battle_context.h"
+#include "game/combat/record/battle_counts.h"
 #include "game/combat/record/battle_record.h"
 #include "game/combat/record/battle_stats.h"
 #include "game/data/air_group.h"
@@ -526,12 +528,18 @@ void DamagePlane(PlaneId id) {
 void LandMission(AirMission& mission, const std::function<void()>& overTarget, MissionView view) {
   {
     const ScopedValue battle(gCurrentBattle, gCurrentBattle);
+    // The record shows what this mission cost the ground forces, not what the phase has cost them so far.
+    const BattleLossesFromNow ownLosses;
     OpenMissionRecord(mission);
     const bool recorded = gCurrentBattle > 0;
     // The flights have met before the record opens, so its aircraft tables are complete before anything is shown.
     if (recorded) FillBattleAirFigures(CurrentBattle(), mission);
     const bool live = recorded && view == MissionView::Live;
-    if (live) gFrontend->OpenCombatScreen();
+    if (live) {
+      // The record takes its sections as the screen opens, and they follow what the strike goes for.
+      const ScopedValue kind(gAirStrikeKind, mission.strikeKind);
+      gFrontend->OpenCombatScreen();
+    }
     overTarget();
     if (live) gFrontend->HoldCombatScreen();
   }

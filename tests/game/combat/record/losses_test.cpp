@@ -143,5 +143,23 @@ TEST_F(LossBooksTest, RecordCountsThoseWhoFightAndThoseWhoAreGone) {
   EXPECT_EQ(battle.afvLost[kSideSoviet], 1);
 }
 
+TEST_F(LossBooksTest, ABattleBegunOnFullTablesCountsOnlyTheLossesAfterItsStart) {
+  StartBattle();
+  const ElementId howitzer = ElementOf(kSideSoviet, Arm::Howitzer);
+  const int squadMen = gGroundElements[squad].men;
+  Lose(squad, Casualty::Killed, 3);
+  {
+    const BattleLossesFromNow ownLosses;
+    Lose(squad);
+    Lose(howitzer);
+    WriteBattleLossLines();
+    EXPECT_EQ(CurrentBattle().menLost[kSideSoviet], squadMen + gGroundElements[howitzer].men);
+    EXPECT_EQ(CurrentBattle().gunsLost[kSideSoviet], 1);
+  }
+  WriteBattleLossLines();
+  EXPECT_EQ(CurrentBattle().menLost[kSideSoviet], 4 * squadMen + gGroundElements[howitzer].men)
+      << "once it is over, the tables count whole again";
+}
+
 }  // namespace
 }  // namespace qv

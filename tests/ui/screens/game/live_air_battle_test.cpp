@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/gui/panels.h"
@@ -7,10 +10,14 @@
 #include "game/air/directive_groups.h"
 #include "game/air/missions.h"
 #include "game/air/planes.h"
+#include "game/combat/record/battle_counts.h"
 #include "game/combat/record/battle_record.h"
+#include "game/combat/record/battle_sections.h"
 #include "game/data/air_group.h"
 #include "game/data/game_record.h"
+#include "game/data/ground_element.h"
 #include "game/data/pilot.h"
+#include "game/data/unit.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_position.h"
 #include "game/state/preference_limits.h"
@@ -33,14 +40,19 @@ class CombatScreenWatch : public ScriptedFrontend {
     int battle = 0;
     bool open = false;
     int interceptors = 0;  // the defending side's fighters in the record, as the screen had it
+    int menLost = 0;       // and the defending side's men lost
   };
   std::vector<Call> calls;
+  std::function<void()> afterOpen = [] {};
+  std::function<void()> beforeHold = [] {};
 
   void OpenCombatScreen() override {
     qv::OpenCombatScreen();
+    afterOpen();
     Note(true);
   }
   void HoldCombatScreen() override {
+    beforeHold();
     Note(false);
     qv::HoldCombatScreen();
     calls.back().open = IsOnScreen();
@@ -49,8 +61,9 @@ class CombatScreenWatch : public ScriptedFrontend {
  private:
   static bool IsOnScreen() { return qv::IsWindowOpen(kWindowCombat); }
   void Note(bool opening) {
-    const int interceptors = gCurrentBattle > 0 ? CurrentBattle().fighters[kSideSoviet] : 0;
-    calls.push_back({opening, gCurrentBattle, IsOnScreen(), interceptors});
+    const bool recorded = gCurrentBattle > 0;
+    calls.push_back({opening, gCurrentBattle, IsOnScreen(), recorded ? CurrentBattle().fighters[kSideSoviet] : 0,
+                     recorded ? CurrentBattle().menLost[kSideSoviet] : 0});
   }
 };
 
@@ -58,6 +71,7 @@ class CombatScreenWatch : public ScriptedFrontend {
 class LiveAirBattle : public AogTest {
  protected:
   LiveAirBattle() {
+    RegisterPanel(kWindowCombat, BuildCombatWindow);
     gGame.side = kSideAxis;
     gGame.turn = 1;
     gGame.options[kSideAxis].computerRun = 0;
@@ -66,10 +80,11 @@ class LiveAirBattle : public AogTest {
     const AirGroupId bombers = AddGroupTo(army, "KG 53", bomber, field);
     const AirDivId soviet = AddAirArmy("1st Air Army", {80, 20}, kSideSoviet);
     const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
-    const AirGroupId fighters = AddGroupTo(soviet, "12 IAP", yak, AddAirfield("Soviet Field", {66, 20}, kSideSoviet));
+    sovietField = AddAirfield("Soviet Field", {66, 20}, kSideSoviet);
+    const AirGroupId fighters = AddGroupTo(soviet, "12 IAP", yak, sovietField);
     Grow(bombers, 12);
     Grow(fighters, 30);
-    AddDivision(kSideSoviet, kTarget);
+    division = AddDivision(kSideSoviet, kTarget);
     RebuildHexStacks();
     directive = AddDirective(army, kDirectiveGroundAttack);
     airTask_s& task = gAirTask[directive];
@@ -94,6 +109,8 @@ class LiveAirBattle : public AogTest {
   const HeadlessGui gui;
   const ScopedValue<Preferences> preferences{gPreferences};
   CombatScreenWatch watch;
+  UnitId division = 0;
+  UnitId sovietField = 0;
   DirectiveId directive = 0;
 };
 
@@ -114,6 +131,47 @@ TEST_F(LiveAirBattle, ARaisedMessageLevelShowsTheInterceptedMissionFromItsRecord
   EXPECT_EQ(gBattles[opened.battle].x, kTarget.x);
   EXPECT_EQ(gBattles[opened.battle].y, kTarget.y);
   EXPECT_FALSE(IsWindowOpen(kWindowCombat));
+}
+
+// The phase's tables of losses run on from one mission to the next, but a mission's record starts from nothing.
+TEST_F(LiveAirBattle, TheNextMissionsRecordOpensWithoutTheLossesOfTheLast) {
+  gPreferences.combatMessageLevel = 2;
+  gAirTask[directive].schedule = 0b11;  // the first two days
+  const ElementId lost = gUnits[division].sqd[0].u;
+  ASSERT_GT(gGroundElements[lost].men, 0);
+  bool struck = false;
+  // Whatever its bombs did, the first strike also cost the division five of its elements.
+  watch.beforeHold = [&] {
+    if (!std::exchange(struck, true)) gGame.elementLosses.lastAction[kSideSoviet][lost] += 5;
+  };
+  RunAirExecution(kSideAxis);
+
+  ASSERT_EQ(watch.calls.size(), 4U) << "two missions, each opened and held";
+  const CombatScreenWatch::Call& second = watch.calls[2];
+  ASSERT_TRUE(second.opening);
+  EXPECT_TRUE(second.open);
+  EXPECT_NE(second.battle, watch.calls[0].battle);
+  EXPECT_EQ(second.menLost, 0);
+  EXPECT_GE(gBattles[watch.calls[0].battle].menLost[kSideSoviet], 5 * gGroundElements[lost].men)
+      << "the first record keeps what its own strike cost";
+}
+
+TEST_F(LiveAirBattle, AGroundAttackOnAnAirfieldShowsTheParkedAircraftFromTheStart) {
+  gPreferences.combatMessageLevel = 2;
+  airTask_s& task = gAirTask[directive];
+  task.target = task.areaCentre = GetUnitHex(sovietField);
+  task.groundTargetWeights[1] = 9;  // the airfield row, above all that the units serve
+  bool parked = false;
+  watch.afterOpen = [&] {
+    for (const BattleSection& section : CurrentBattle().sections) {
+      parked = parked || std::holds_alternative<AircraftOnGroundSection>(section.detail);
+    }
+  };
+  RunAirExecution(kSideAxis);
+
+  ASSERT_EQ(watch.calls.size(), 2U);
+  EXPECT_EQ(gBattles[watch.calls[0].battle].result, kBattleAirfieldBombed);
+  EXPECT_TRUE(parked);
 }
 
 // The player's message level and air execution detail, neither of which shows the battle.
