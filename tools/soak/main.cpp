@@ -38,7 +38,8 @@ constexpr int kBreachesShown = 20;
 constexpr char kUsage[] =
     "Usage: quorvane-soak SCENARIO --turns N --seed S [--save FILE] [--reload] [--play-on]\n"
     "  --reload   save and load the game after each side's turn\n"
-    "  --play-on  set aside the dated sudden victory and Axis sudden loss levels, so that the game runs on";
+    "  --play-on  set aside the dated sudden victory and Axis sudden loss levels, so that only the last turn,\n"
+    "             the fall of Berlin or the Soviet test of 1945 ends the game";
 // Where each turn is saved and loaded again, in the game folder: a file of each run's own, so that runs can share
 // the folder.
 std::string ReloadFile() { return "soak-reload-" + std::to_string(getpid()) + ".sav"; }
@@ -62,8 +63,12 @@ std::optional<Options> ParseOptions(std::span<char*> words) {
   Options options{words[0]};
   for (std::size_t i = 1; i < words.size(); ++i) {
     const std::string_view name = words[i];
-    if (name == "--reload" || name == "--play-on") {
-      (name == "--reload" ? options.reload : options.playOn) = true;
+    if (name == "--reload") {
+      options.reload = true;
+      continue;
+    }
+    if (name == "--play-on") {
+      options.playOn = true;
       continue;
     }
     if (i + 1 == words.size()) return std::nullopt;

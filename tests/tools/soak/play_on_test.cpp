@@ -2,11 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "game/data/city.h"
 #include "game/data/game_record.h"
+#include "game/save/byte_stream.h"
+#include "game/save/container.h"
+#include "game/save/save_commands.h"
 #include "game/turn/victory/victory_conditions.h"
 #include "game/turn/victory/victory_rules.h"
+#include "game/turn/victory/victory_save.h"
 #include "support/game_fixture.h"
+#include "support/temp_game_folder.h"
 
 namespace qv::soak {
 namespace {
@@ -29,10 +39,50 @@ class PlayOnTest : public GameTest {
   }
 };
 
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes GameRecordBytes() {
+  Bytes bytes(sizeof(game_s));
+  std::memcpy(bytes.data(), &gGame, bytes.size());
+  return bytes;
+}
+
+Bytes SavedConditions() {
+  ByteWriter out;
+  WriteVictoryConditions(out);
+  return {out.Bytes().begin(), out.Bytes().end()};
+}
+
 TEST_F(PlayOnTest, NoDatedLevelEndsTheGame) {
   SetAsideDatedSuddenEnds();
   EXPECT_FALSE(CheckSuddenVictory());
   EXPECT_FALSE(gGame.gameOver);
+}
+
+// The game record, the cities, the totals, the initiative and its switch stay as the scenario made them.
+TEST_F(PlayOnTest, NothingButTheDatedLevelsIsSetAside) {
+  const Bytes game = GameRecordBytes();
+  victoryConditions_c withoutLevels = gVictoryConditions;
+  withoutLevels.suddenVictoryLevels.clear();
+  withoutLevels.axisSuddenLosses.clear();
+
+  SetAsideDatedSuddenEnds();
+  EXPECT_EQ(GameRecordBytes(), game);
+  const Bytes conditions = SavedConditions();
+  gVictoryConditions = withoutLevels;
+  EXPECT_EQ(conditions, SavedConditions());
+}
+
+// The soak's reload saves the game and resumes it from the file, as a player would.
+TEST_F(PlayOnTest, AReloadedGameKeepsThemSetAside) {
+  const TempGameFolder folder;
+  const std::string path = folder.path() + "/reload.sav";
+  SetAsideDatedSuddenEnds();
+  ASSERT_TRUE(SaveGameFile(path));
+  ASSERT_TRUE(ResumeSavedGame(path));
+  EXPECT_TRUE(gVictoryConditions.suddenVictoryLevels.empty());
+  EXPECT_TRUE(gVictoryConditions.axisSuddenLosses.empty());
+  EXPECT_FALSE(CheckSuddenVictory());
 }
 
 TEST_F(PlayOnTest, TheSovietTestOf1945StillRunsAndMayEndIt) {
