@@ -12,6 +12,8 @@
 #include "platform/headless.h"
 #include "support/game_fixture.h"
 #include "support/gui_driver.h"
+#include "support/headless_window.h"
+#include "ui/image_ids.h"
 
 namespace qv {
 namespace {
@@ -49,14 +51,22 @@ TEST_F(ProductionTable, ResourcesBuiltInEveryAreaAreShownInThousandsOfTons) {
 class ProductionCharts : public GameTest {
  protected:
   ProductionCharts() {
+    MakeSolidImage(ExitImage(gGame.side), 30, 30, kWhite);
     RegisterPanel(kWindowProduction, BuildProductionWindow);
     OpenPanel(kWindowProduction);
     EXPECT_TRUE(ClickText(kWindowProduction, u"Production Charts"));
   }
-  ~ProductionCharts() override { ClickTooltip(kWindowProduction, u"Exit Production Charts."); }
+  // The view outlives the window, so the next test would open on the charts.
+  void TearDown() override {
+    if (InCharts()) {
+      EXPECT_TRUE(ClickTooltip(kWindowProduction, u"Exit Production Charts."));
+    }
+    EXPECT_FALSE(InCharts());
+  }
 
   HeadlessGui gui;  // 1280 x 768
 
+  static bool InCharts() { return PanelShows(kWindowProduction, u"Scaling O"); }
   static Rect ScrollArea() { return FindPanel(kWindowProduction)->elements->ScrollArea(); }
   static bool InView(std::u16string_view chart) {
     const ElementHit hit = FindByTooltip(kWindowProduction, chart);
@@ -73,6 +83,27 @@ TEST_F(ProductionCharts, ScrollToTheFuelRowInASmallWindow) {
   EXPECT_TRUE(InView(u"Fuel Need (t)"));
   EXPECT_TRUE(InView(u"Fuel Store (t)"));
   EXPECT_FALSE(InView(u"Resource Need (t)"));
+}
+
+// The exit button stays in sight above the charts however far they are scrolled, and takes the player back to the
+// table.
+TEST_F(ProductionCharts, TheExitButtonReturnsToTheTableEvenAfterScrolling) {
+  for (const int notches : {0, 5}) {
+    if (!InCharts()) {
+      ASSERT_TRUE(ClickText(kWindowProduction, u"Production Charts"));
+    }
+    for (int notch = 0; notch < notches; ++notch) platform::ScriptWheel({500, 400}, -1);
+    RunInputScript();
+    const ElementHit exit = FindByTooltip(kWindowProduction, u"Exit Production Charts.");
+    ASSERT_TRUE(exit) << notches << " notches";
+    EXPECT_GT(exit.y, 0);
+    EXPECT_LT(exit.y, ScrollArea().top);
+    ASSERT_TRUE(ClickTooltip(kWindowProduction, u"Exit Production Charts."));
+    EXPECT_TRUE(IsWindowOpen(kWindowProduction));
+    EXPECT_FALSE(InCharts());
+    EXPECT_TRUE(PanelShows(kWindowProduction, u"Production Filter OFF"));
+    EXPECT_TRUE(FindByTooltip(kWindowProduction, u"Exit Production."));
+  }
 }
 
 }  // namespace
