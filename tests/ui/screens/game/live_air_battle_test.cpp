@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -78,10 +79,10 @@ class LiveAirBattle : public AogTest {
     const AirDivId army = AddAirArmy("Luftflotte 2", {20, 20});
     const UnitId field = AddAirfield("Field", {58, 20});
     const AirGroupId bombers = AddGroupTo(army, "KG 53", bomber, field);
-    const AirDivId soviet = AddAirArmy("1st Air Army", {80, 20}, kSideSoviet);
+    sovietArmy = AddAirArmy("1st Air Army", {80, 20}, kSideSoviet);
     const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
     sovietField = AddAirfield("Soviet Field", {66, 20}, kSideSoviet);
-    const AirGroupId fighters = AddGroupTo(soviet, "12 IAP", yak, sovietField);
+    fighters = AddGroupTo(sovietArmy, "12 IAP", yak, sovietField);
     Grow(bombers, 12);
     Grow(fighters, 30);
     division = AddDivision(kSideSoviet, kTarget);
@@ -110,7 +111,9 @@ class LiveAirBattle : public AogTest {
   const ScopedValue<Preferences> preferences{gPreferences};
   CombatScreenWatch watch;
   UnitId division = 0;
+  AirDivId sovietArmy = 0;
   UnitId sovietField = 0;
+  AirGroupId fighters = 0;
   DirectiveId directive = 0;
 };
 
@@ -156,22 +159,33 @@ TEST_F(LiveAirBattle, TheNextMissionsRecordOpensWithoutTheLossesOfTheLast) {
       << "the first record keeps what its own strike cost";
 }
 
+// The groups at the field make one row for each model, in the air or on the ground, before the bombs fall: the rows
+// in which the aircraft destroyed on the ground are counted.
 TEST_F(LiveAirBattle, AGroundAttackOnAnAirfieldShowsTheParkedAircraftFromTheStart) {
   gPreferences.combatMessageLevel = 2;
+  const AircraftId il2 = AddAircraft("Il-2", kAircraftTacticalBomber, kNationSovietUnion);
+  Grow(AddGroupTo(sovietArmy, "7 ShAP", il2, sovietField), 60);
   airTask_s& task = gAirTask[directive];
   task.target = task.areaCentre = GetUnitHex(sovietField);
   task.groundTargetWeights[1] = 9;  // the airfield row, above all that the units serve
-  bool parked = false;
+  std::map<AircraftId, BattleItemAircraftOnGround> atOpen;
   watch.afterOpen = [&] {
     for (const BattleSection& section : CurrentBattle().sections) {
-      parked = parked || std::holds_alternative<AircraftOnGroundSection>(section.detail);
+      if (!std::holds_alternative<AircraftOnGroundSection>(section.detail)) continue;
+      for (const BattleItem& row : section.items) {
+        const auto& parked = std::get<BattleItemAircraftOnGround>(row.detail);
+        atOpen[parked.model] = parked;
+      }
     }
   };
   RunAirExecution(kSideAxis);
 
   ASSERT_EQ(watch.calls.size(), 2U);
   EXPECT_EQ(gBattles[watch.calls[0].battle].result, kBattleAirfieldBombed);
-  EXPECT_TRUE(parked);
+  ASSERT_EQ(atOpen.size(), 2U) << "a row for each model based at the field";
+  EXPECT_EQ(atOpen[gAirGroups[fighters].airType].count, 30);
+  EXPECT_EQ(atOpen[il2].count, 60);
+  EXPECT_EQ(atOpen[il2].destroyed, 0);
 }
 
 // The player's message level and air execution detail, neither of which shows the battle.
