@@ -13,6 +13,7 @@
 #include "game/air/flight.h"
 #include "game/air/performance.h"
 #include "game/air/pilots.h"
+#include "game/air/war/strikes.h"
 #include "game/combat/battle_context.h"
 #include "game/combat/record/battle_counts.h"
 #include "game/combat/record/battle_record.h"
@@ -525,6 +526,18 @@ void DamagePlane(PlaneId id) {
   DrawPlaneDamage(plane);
 }
 
+namespace {
+
+// The record takes its sections as the screen opens. They follow what the strike goes for, and a raid on an airfield
+// lists the groups based there, so that the aircraft it destroys on the ground are counted in their rows.
+void OpenCombatScreenOn(const AirMission& mission) {
+  const ScopedValue kind(gAirStrikeKind, mission.strikeKind);
+  const ScopedValue defenders(gGame.battleDefenders, AirGroupsAtStruckBase(mission));
+  gFrontend->OpenCombatScreen();
+}
+
+}  // namespace
+
 void LandMission(AirMission& mission, const std::function<void()>& overTarget, MissionView view) {
   {
     const ScopedValue battle(gCurrentBattle, gCurrentBattle);
@@ -535,11 +548,7 @@ void LandMission(AirMission& mission, const std::function<void()>& overTarget, M
     // The flights have met before the record opens, so its aircraft tables are complete before anything is shown.
     if (recorded) FillBattleAirFigures(CurrentBattle(), mission);
     const bool live = recorded && view == MissionView::Live;
-    if (live) {
-      // The record takes its sections as the screen opens, and they follow what the strike goes for.
-      const ScopedValue kind(gAirStrikeKind, mission.strikeKind);
-      gFrontend->OpenCombatScreen();
-    }
+    if (live) OpenCombatScreenOn(mission);
     overTarget();
     if (live) gFrontend->HoldCombatScreen();
   }

@@ -163,10 +163,31 @@ void StrikeGroundTarget(AirMission& mission, int strikeKind) {
   gAirInterdictionTotal = 0;
 }
 
+namespace {
+
+UnitId EnemyAirBaseAt(const AirMission& mission) {
+  const UnitId base = HexAirBaseUnit(mission.target);
+  return base > 0 && gUnits[base].player == OtherSide(mission.side) ? base : 0;
+}
+
+}  // namespace
+
+hexUnitList_s AirGroupsAtStruckBase(const AirMission& mission) {
+  hexUnitList_s groups;
+  groups.x = mission.target.x;
+  groups.y = mission.target.y;
+  const UnitId base = EnemyAirBaseAt(mission);
+  if (base <= 0) return groups;
+  for (AirGroupId id : AirGroupIds()) {
+    if (gAirGroups[id].base == base && !groups.Add(id, true)) break;
+  }
+  return groups;
+}
+
 void StrikeAirfield(AirMission& mission) {
   const ScopedValue kind(gAirStrikeKind, kStrikeAtAirfield);
-  const UnitId base = HexAirBaseUnit(mission.target);
-  if (base <= 0 || gUnits[base].player != OtherSide(mission.side)) return;
+  const UnitId base = EnemyAirBaseAt(mission);
+  if (base <= 0) return;
   battleRecord_s* record = nullptr;
   ForEachPlane(mission, [&](Sortie&, PlaneId) {
     std::vector<PlaneId> parked = PlanesAtBase(base);

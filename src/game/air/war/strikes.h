@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/air/war/sortie.h"
+#include "game/data/hex_unit_list.h"
 
 namespace qv {
 
@@ -18,6 +19,9 @@ int ChooseGroundAttackKind(const AirMission& mission);
 void AttackGround(AirMission& mission);
 // Bombs fall on an enemy air base: aircraft on the ground are destroyed or damaged.
 void StrikeAirfield(AirMission& mission);
+// The air groups of the enemy air base on the mission's target hex, whose aircraft a raid there can catch on the
+// ground; empty when the hex has no such base.
+hexUnitList_s AirGroupsAtStruckBase(const AirMission& mission);
 // Bombs fall on a city's factory: its damage rises and the city loses stores.
 void StrikeCity(AirMission& mission);
 // The enemy under the flights' path becomes better known.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -75,13 +76,13 @@ class LiveAirBattle : public AogTest {
     gGame.side = kSideAxis;
     gGame.turn = 1;
     gGame.options[kSideAxis].computerRun = 0;
-    const AirDivId army = AddAirArmy("Luftflotte 2", {20, 20});
+    army = AddAirArmy("Luftflotte 2", {20, 20});
     const UnitId field = AddAirfield("Field", {58, 20});
-    const AirGroupId bombers = AddGroupTo(army, "KG 53", bomber, field);
-    const AirDivId soviet = AddAirArmy("1st Air Army", {80, 20}, kSideSoviet);
+    bombers = AddGroupTo(army, "KG 53", bomber, field);
+    sovietArmy = AddAirArmy("1st Air Army", {80, 20}, kSideSoviet);
     const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
     sovietField = AddAirfield("Soviet Field", {66, 20}, kSideSoviet);
-    const AirGroupId fighters = AddGroupTo(soviet, "12 IAP", yak, sovietField);
+    fighters = AddGroupTo(sovietArmy, "12 IAP", yak, sovietField);
     Grow(bombers, 12);
     Grow(fighters, 30);
     division = AddDivision(kSideSoviet, kTarget);
@@ -110,7 +111,11 @@ class LiveAirBattle : public AogTest {
   const ScopedValue<Preferences> preferences{gPreferences};
   CombatScreenWatch watch;
   UnitId division = 0;
+  AirDivId army = 0;
+  AirGroupId bombers = 0;
+  AirDivId sovietArmy = 0;
   UnitId sovietField = 0;
+  AirGroupId fighters = 0;
   DirectiveId directive = 0;
 };
 
@@ -156,22 +161,46 @@ TEST_F(LiveAirBattle, TheNextMissionsRecordOpensWithoutTheLossesOfTheLast) {
       << "the first record keeps what its own strike cost";
 }
 
+// The aircraft-on-the-ground rows of the running battle's record, by model.
+std::map<AircraftId, BattleItemAircraftOnGround> ParkedRows() {
+  std::map<AircraftId, BattleItemAircraftOnGround> rows;
+  for (const BattleSection& section : CurrentBattle().sections) {
+    for (const BattleItem& row : section.items) {
+      if (const auto* parked = std::get_if<BattleItemAircraftOnGround>(&row.detail)) rows[parked->model] = *parked;
+    }
+  }
+  return rows;
+}
+
+// Fifty-two bombers raid the field where the Yaks and sixty Il-2 are based. The record has a row for each model there
+// before the bombs fall, and counts in them the aircraft that the bombs destroy on the ground.
 TEST_F(LiveAirBattle, AGroundAttackOnAnAirfieldShowsTheParkedAircraftFromTheStart) {
   gPreferences.combatMessageLevel = 2;
+  const AircraftId il2 = AddAircraft("Il-2", kAircraftTacticalBomber, kNationSovietUnion);
+  Grow(AddGroupTo(sovietArmy, "7 ShAP", il2, sovietField), 60);
+  const AirGroupId more = AddGroupTo(army, "KG 54", gAirGroups[bombers].airType, gAirGroups[bombers].base);
+  Grow(more, 40);
+  AssignGroupToAirDirective(directive, more, /*refresh=*/false);
   airTask_s& task = gAirTask[directive];
   task.target = task.areaCentre = GetUnitHex(sovietField);
   task.groundTargetWeights[1] = 9;  // the airfield row, above all that the units serve
-  bool parked = false;
-  watch.afterOpen = [&] {
-    for (const BattleSection& section : CurrentBattle().sections) {
-      parked = parked || std::holds_alternative<AircraftOnGroundSection>(section.detail);
-    }
-  };
+  const int lostOnGroundBefore = gGame.airCampaignLosses[kSideSoviet].onGround;
+  std::map<AircraftId, BattleItemAircraftOnGround> atOpen, atHold;
+  watch.afterOpen = [&] { atOpen = ParkedRows(); };
+  watch.beforeHold = [&] { atHold = ParkedRows(); };
   RunAirExecution(kSideAxis);
 
   ASSERT_EQ(watch.calls.size(), 2U);
   EXPECT_EQ(gBattles[watch.calls[0].battle].result, kBattleAirfieldBombed);
-  EXPECT_TRUE(parked);
+  ASSERT_EQ(atOpen.size(), 2U) << "a row for each model based at the field";
+  EXPECT_TRUE(atOpen.contains(gAirGroups[fighters].airType)) << "the interceptors, less those shot down";
+  EXPECT_EQ(atOpen[il2].count, 60);
+  EXPECT_EQ(atOpen[il2].destroyed, 0);
+  const int lostOnGround = gGame.airCampaignLosses[kSideSoviet].onGround - lostOnGroundBefore;
+  EXPECT_GT(lostOnGround, 0) << "the raid found its targets";
+  int destroyed = 0;
+  for (const auto& [model, row] : atHold) destroyed += row.destroyed;
+  EXPECT_EQ(destroyed, lostOnGround);
 }
 
 // The player's message level and air execution detail, neither of which shows the battle.
