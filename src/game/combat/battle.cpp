@@ -61,8 +61,7 @@ bool IsDropOrLanding() { return gGame.mapMode == MapMode::AirTransport || gGame.
 
 void ClearBooksForBattle(Side attackSide, Side defendSide) {
   WaitForPendingFloods();
-  gGame.aircraftLosses.lastAction.clear();
-  ClearLastActionLosses();
+  ClearLastActionTables();
   ClearBattleFireState();
   gBattleAircraftCounts = {};
   gBattleFlakCounts = {};

@@ -239,6 +239,8 @@ void FlyAirMission(DirectiveId id, int day) {
     SendHomeShortMission(mission);
     return;
   }
+  // The mission flies: from here the last action is this mission, as a battle is when it begins.
+  ClearLastActionTables();
   ForEachFlight(mission, NoteFlownRole);
   DrawMissionLines(mission);
   if (mission.type == kDirectiveSuperiority) {

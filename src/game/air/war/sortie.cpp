@@ -15,7 +15,6 @@
 #include "game/air/pilots.h"
 #include "game/air/war/strikes.h"
 #include "game/combat/battle_context.h"
-#include "game/combat/record/battle_counts.h"
 #include "game/combat/record/battle_record.h"
 #include "game/combat/record/battle_stats.h"
 #include "game/data/air_group.h"
@@ -541,8 +540,6 @@ void OpenCombatScreenOn(const AirMission& mission) {
 void LandMission(AirMission& mission, const std::function<void()>& overTarget, MissionView view) {
   {
     const ScopedValue battle(gCurrentBattle, gCurrentBattle);
-    // The record shows what this mission cost the ground forces, not what the phase has cost them so far.
-    const BattleLossesFromNow ownLosses;
     OpenMissionRecord(mission);
     const bool recorded = gCurrentBattle > 0;
     // The flights have met before the record opens, so its aircraft tables are complete before anything is shown.

@@ -1,7 +1,5 @@
 #include "game/combat/record/battle_counts.h"
 
-#include <utility>
-
 #include "game/combat/record/battle_record.h"
 #include "game/data/game_record.h"
 #include "game/data/ground_element.h"
@@ -11,9 +9,6 @@
 
 namespace qv {
 namespace {
-
-// What the last-action tables held when the running battle began; none when it began on empty tables.
-const decltype(LossTables<4096>::lastAction)* gLossesBeforeBattle = nullptr;
 
 struct Strength {
   int men = 0;
@@ -46,8 +41,7 @@ void WriteForces(const hexUnitList_s& list, Side side, bool withHqs) {
 Strength LossesOfLastAction(Side side) {
   Strength sum;
   for (ElementId element : ElementIds()) {
-    int lost = gGame.elementLosses.lastAction[side][element];
-    if (gLossesBeforeBattle) lost -= (*gLossesBeforeBattle)[side][element];
+    const int lost = gGame.elementLosses.lastAction[side][element];
     if (lost <= 0 || gGroundElements[element].type == kClassTruck) continue;
     const int category = GroundElementCategory(element);
     sum.men += lost * gGroundElements[element].men;
@@ -81,10 +75,5 @@ void StampBattleDate() {
   battle.month = gGame.month;
   battle.day = gGame.day;
 }
-
-BattleLossesFromNow::BattleLossesFromNow()
-    : before_(gGame.elementLosses.lastAction), outer_(std::exchange(gLossesBeforeBattle, &before_)) {}
-
-BattleLossesFromNow::~BattleLossesFromNow() { gLossesBeforeBattle = outer_; }
 
 }  // namespace qv

@@ -164,6 +164,11 @@ void ClearLastActionLosses() {
   gGame.elementLosses.lastAction.clear();
 }
 
+void ClearLastActionTables() {
+  ClearLastActionLosses();
+  gGame.aircraftLosses.lastAction.clear();
+}
+
 void ClearTurnLossTables() {
   ClearLastActionLosses();
   gGame.elementLosses.turn.clear();

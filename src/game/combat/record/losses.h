@@ -20,6 +20,9 @@ void ReduceSidePool(ElementId element, Side side, int amount);
 void CountElementInLossTables(ElementId element, Side side);
 // Clears the elements lost and damaged in the last action.
 void ClearLastActionLosses();
+// Empties every last-action table, the aircraft lost with the elements lost and damaged: a battle or an air mission
+// begins, and the figures of the last action become its own.
+void ClearLastActionTables();
 // Clears the loss tables and counters that cover one turn, and the ledger of damaged elements.
 void ClearTurnLossTables();
 

@@ -1,5 +1,6 @@
 #include "game/combat/record/losses.h"
 
+#include "game/air/planes.h"
 #include "game/combat/battle_context.h"
 #include "game/combat/record/battle_counts.h"
 #include "game/combat/record/battle_record.h"
@@ -143,22 +144,28 @@ TEST_F(LossBooksTest, RecordCountsThoseWhoFightAndThoseWhoAreGone) {
   EXPECT_EQ(battle.afvLost[kSideSoviet], 1);
 }
 
-TEST_F(LossBooksTest, ABattleBegunOnFullTablesCountsOnlyTheLossesAfterItsStart) {
+// A battle or an air mission that begins on the tables of an earlier action counts only what it costs itself; the
+// turn's tables keep both.
+TEST_F(LossBooksTest, AnActionBegunOnFullTablesCountsOnlyTheLossesAfterItsStart) {
   StartBattle();
   const ElementId howitzer = ElementOf(kSideSoviet, Arm::Howitzer);
+  const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
   const int squadMen = gGroundElements[squad].men;
   Lose(squad, Casualty::Killed, 3);
-  {
-    const BattleLossesFromNow ownLosses;
-    Lose(squad);
-    Lose(howitzer);
-    WriteBattleLossLines();
-    EXPECT_EQ(CurrentBattle().menLost[kSideSoviet], squadMen + gGroundElements[howitzer].men);
-    EXPECT_EQ(CurrentBattle().gunsLost[kSideSoviet], 1);
-  }
+  RecordElementDestroyed(howitzer, kSideSoviet, 0);
+  CountAircraftLoss(yak, kSideSoviet, AircraftLossCause::AirCombat);
+
+  ClearLastActionTables();
+  EXPECT_EQ(gGame.damagedElementLedger[kSideSoviet][howitzer], 0);
+  EXPECT_EQ(gGame.aircraftLosses.lastAction[kSideSoviet][yak], 0);
+  EXPECT_EQ(gGame.aircraftLosses.turn[kSideSoviet][yak], 1);
+  Lose(squad);
+  Lose(howitzer);
   WriteBattleLossLines();
-  EXPECT_EQ(CurrentBattle().menLost[kSideSoviet], 4 * squadMen + gGroundElements[howitzer].men)
-      << "once it is over, the tables count whole again";
+  EXPECT_EQ(CurrentBattle().menLost[kSideSoviet], squadMen + gGroundElements[howitzer].men);
+  EXPECT_EQ(CurrentBattle().gunsLost[kSideSoviet], 1);
+  EXPECT_EQ(gGame.elementLosses.lastAction[kSideSoviet][squad], 1);
+  EXPECT_EQ(gGame.elementLosses.turn[kSideSoviet][squad], 4);
 }
 
 }  // namespace

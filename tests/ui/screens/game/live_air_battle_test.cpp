@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -11,9 +10,9 @@
 #include "game/air/directive_groups.h"
 #include "game/air/missions.h"
 #include "game/air/planes.h"
-#include "game/combat/record/battle_counts.h"
 #include "game/combat/record/battle_record.h"
 #include "game/combat/record/battle_sections.h"
+#include "game/combat/record/losses.h"
 #include "game/data/air_group.h"
 #include "game/data/game_record.h"
 #include "game/data/ground_element.h"
@@ -138,27 +137,51 @@ TEST_F(LiveAirBattle, ARaisedMessageLevelShowsTheInterceptedMissionFromItsRecord
   EXPECT_FALSE(IsWindowOpen(kWindowCombat));
 }
 
-// The phase's tables of losses run on from one mission to the next, but a mission's record starts from nothing.
-TEST_F(LiveAirBattle, TheNextMissionsRecordOpensWithoutTheLossesOfTheLast) {
+// Each mission of the phase is an action of its own: the next one opens its record, and the loss display's last
+// action, on emptied tables, while the turn's tables keep what the first cost.
+TEST_F(LiveAirBattle, EachMissionBeginsTheLastActionAnew) {
   gPreferences.combatMessageLevel = 2;
   gAirTask[directive].schedule = 0b11;  // the first two days
   const ElementId lost = gUnits[division].sqd[0].u;
   ASSERT_GT(gGroundElements[lost].men, 0);
-  bool struck = false;
-  // Whatever its bombs did, the first strike also cost the division five of its elements.
+  const AircraftId il2 = AddAircraft("Il-2", kAircraftTacticalBomber, kNationSovietUnion);
+  int lostInFirst = 0;
+  // Whatever its bombs did, the first strike also cost the division five of its elements, damaged two more, and
+  // cost the Soviet side three Il-2 that none of these missions fly.
   watch.beforeHold = [&] {
-    if (!std::exchange(struck, true)) gGame.elementLosses.lastAction[kSideSoviet][lost] += 5;
+    if (lostInFirst > 0) return;
+    for (int i = 0; i < 5; ++i) CountElementInLossTables(lost, kSideSoviet);
+    gGame.damagedElementLedger[kSideSoviet][lost] += 2;
+    for (int i = 0; i < 3; ++i) CountAircraftLoss(il2, kSideSoviet);
+    lostInFirst = gGame.elementLosses.lastAction[kSideSoviet][lost];
+  };
+  struct Tables {
+    int lost = 0, damaged = 0, il2 = 0;
+  };
+  std::vector<Tables> atOpen;
+  watch.afterOpen = [&] {
+    atOpen.push_back({gGame.elementLosses.lastAction[kSideSoviet][lost], gGame.damagedElementLedger[kSideSoviet][lost],
+                      gGame.aircraftLosses.lastAction[kSideSoviet][il2]});
   };
   RunAirExecution(kSideAxis);
 
   ASSERT_EQ(watch.calls.size(), 4U) << "two missions, each opened and held";
+  ASSERT_EQ(atOpen.size(), 2U);
   const CombatScreenWatch::Call& second = watch.calls[2];
   ASSERT_TRUE(second.opening);
   EXPECT_TRUE(second.open);
   EXPECT_NE(second.battle, watch.calls[0].battle);
   EXPECT_EQ(second.menLost, 0);
+  EXPECT_EQ(atOpen[1].lost, 0) << "the tables of the last action were emptied as the second mission began";
+  EXPECT_EQ(atOpen[1].damaged, 0);
+  EXPECT_EQ(atOpen[1].il2, 0);
   EXPECT_GE(gBattles[watch.calls[0].battle].menLost[kSideSoviet], 5 * gGroundElements[lost].men)
       << "the first record keeps what its own strike cost";
+  EXPECT_EQ(gGame.aircraftLosses.lastAction[kSideSoviet][il2], 0) << "the last action is the second mission";
+  EXPECT_EQ(gGame.aircraftLosses.turn[kSideSoviet][il2], 3);
+  EXPECT_EQ(gGame.elementLosses.turn[kSideSoviet][lost] - lostInFirst,
+            gGame.elementLosses.lastAction[kSideSoviet][lost])
+      << "what the turn lost after the first mission is the second's";
 }
 
 // The aircraft-on-the-ground rows of the running battle's record, by model.
