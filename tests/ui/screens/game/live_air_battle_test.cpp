@@ -184,6 +184,23 @@ TEST_F(LiveAirBattle, EachMissionBeginsTheLastActionAnew) {
       << "what the turn lost after the first mission is the second's";
 }
 
+// A mission that no combat screen follows keeps in its record what it cost, as a battle's record does when it closes.
+TEST_F(LiveAirBattle, AnUnwatchedMissionsRecordKeepsItsLosses) {
+  gPreferences.combatMessageLevel = 1;
+  const ElementId lost = gUnits[division].sqd[0].u;
+  ASSERT_GT(gGroundElements[lost].men, 0);
+  // Whatever its bombs do, the strike also costs the division five of its elements.
+  watch.afterOpen = [&] {
+    for (int i = 0; i < 5; ++i) CountElementInLossTables(lost, kSideSoviet);
+  };
+  RunAirExecution(kSideAxis);
+
+  ASSERT_EQ(watch.calls.size(), 2U) << "the mission is offered to the combat screen, which stays shut";
+  EXPECT_FALSE(watch.calls[0].open);
+  ASSERT_GT(watch.calls[0].battle, 0);
+  EXPECT_GE(gBattles[watch.calls[0].battle].menLost[kSideSoviet], 5 * gGroundElements[lost].men);
+}
+
 // The aircraft-on-the-ground rows of the running battle's record, by model.
 std::map<AircraftId, BattleItemAircraftOnGround> ParkedRows() {
   std::map<AircraftId, BattleItemAircraftOnGround> rows;
