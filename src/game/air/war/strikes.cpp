@@ -176,6 +176,9 @@ hexUnitList_s AirGroupsAtStruckBase(const AirMission& mission) {
   hexUnitList_s groups;
   groups.x = mission.target.x;
   groups.y = mission.target.y;
+  // Only a ground attack that goes for the airfield keeps a record of the aircraft there; any other mission over the
+  // field leaves the list empty, since the map reads it as the units under attack.
+  if (mission.type != kDirectiveGroundAttack || mission.strikeKind != kStrikeAtAirfield) return groups;
   const UnitId base = EnemyAirBaseAt(mission);
   if (base <= 0) return groups;
   for (AirGroupId id : AirGroupIds()) {
@@ -277,8 +280,7 @@ int ChooseGroundAttackKind(const AirMission& mission) {
       kind = strikeKind;
     }
   };
-  const UnitId base = HexAirBaseUnit(mission.target);
-  consider(kRowAirfield, kStrikeAtAirfield, base > 0 && gUnits[base].player == OtherSide(mission.side));
+  consider(kRowAirfield, kStrikeAtAirfield, EnemyAirBaseAt(mission) > 0);
   const CityId city = EnemyCityAt(mission.target, mission.side);
   consider(kRowPort, kStrikeAtPort, city > 0 && FactoryOfClass(city, kClassPort) >= 0);
   consider(kRowRailYard, kStrikeAtRailYard, city > 0 && FactoryOfClass(city, kClassRailyard) >= 0);

@@ -19,8 +19,8 @@ int ChooseGroundAttackKind(const AirMission& mission);
 void AttackGround(AirMission& mission);
 // Bombs fall on an enemy air base: aircraft on the ground are destroyed or damaged.
 void StrikeAirfield(AirMission& mission);
-// The air groups of the enemy air base on the mission's target hex, whose aircraft a raid there can catch on the
-// ground; empty when the hex has no such base.
+// The air groups of the enemy air base on the mission's target hex, whose aircraft a ground attack on that airfield can
+// catch on the ground; empty for any other mission, or when the hex has no such base.
 hexUnitList_s AirGroupsAtStruckBase(const AirMission& mission);
 // Bombs fall on a city's factory: its damage rises and the city loses stores.
 void StrikeCity(AirMission& mission);

@@ -170,9 +170,8 @@ void ClearLastActionTables() {
 }
 
 void ClearTurnLossTables() {
-  ClearLastActionLosses();
+  ClearLastActionTables();
   gGame.elementLosses.turn.clear();
-  gGame.aircraftLosses.lastAction.clear();
   gGame.aircraftLosses.turn.clear();
   gGame.trucksLostInMovement[gGame.side].turn = 0;
   for (Side side : kPlayingSides) gGame.trucksLostInCombat[side].turn = 0;

@@ -241,6 +241,21 @@ TEST_F(LiveAirBattle, AGroundAttackOnAnAirfieldShowsTheParkedAircraftFromTheStar
   int destroyed = 0;
   for (const auto& [model, row] : atHold) destroyed += row.destroyed;
   EXPECT_EQ(destroyed, lostOnGround);
+  EXPECT_EQ(gGame.battleDefenders.count, 0) << "the groups are listed only while the screen opens";
+}
+
+// The same field, but the attack goes for the units there: the defenders stay a list of units, which the map reads.
+TEST_F(LiveAirBattle, AGroundAttackOnTheUnitsAtAnAirfieldListsNoAirGroups) {
+  gPreferences.combatMessageLevel = 2;
+  airTask_s& task = gAirTask[directive];
+  task.target = task.areaCentre = GetUnitHex(sovietField);
+  int listedAtOpen = -1;
+  watch.afterOpen = [&] { listedAtOpen = gGame.battleDefenders.count; };
+  RunAirExecution(kSideAxis);
+
+  ASSERT_EQ(watch.calls.size(), 2U);
+  EXPECT_NE(gBattles[watch.calls[0].battle].result, kBattleAirfieldBombed);
+  EXPECT_EQ(listedAtOpen, 0);
 }
 
 // The player's message level and air execution detail, neither of which shows the battle.
