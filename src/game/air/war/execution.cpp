@@ -16,6 +16,7 @@
 #include "game/air/no_fly.h"
 #include "game/air/performance.h"
 #include "game/air/war/strikes.h"
+#include "game/combat/record/battle_counts.h"
 #include "game/combat/record/battle_record.h"
 #include "game/combat/record/losses.h"
 #include "game/data/air_group.h"
@@ -255,7 +256,12 @@ void FlyAirMission(DirectiveId id, int day) {
   }
   if (FliesAsBomber(mission.type) && mission.type != kDirectiveRecon) RunFlak(mission);
 
-  const auto overTarget = [&] { CarryOut(mission); };
+  // The last action is this mission's alone, so its record keeps what it cost each side, as a battle's does when it
+  // closes, whether or not the combat screen followed it.
+  const auto overTarget = [&] {
+    CarryOut(mission);
+    if (gCurrentBattle > 0) WriteBattleLossLines();
+  };
   LandMission(mission, overTarget, MissionView::Live);
 }
 

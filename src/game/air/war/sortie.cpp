@@ -15,7 +15,6 @@
 #include "game/air/pilots.h"
 #include "game/air/war/strikes.h"
 #include "game/combat/battle_context.h"
-#include "game/combat/record/battle_counts.h"
 #include "game/combat/record/battle_record.h"
 #include "game/combat/record/battle_stats.h"
 #include "game/data/air_group.h"
@@ -548,8 +547,6 @@ void LandMission(AirMission& mission, const std::function<void()>& overTarget, M
     const bool live = recorded && view == MissionView::Live;
     if (live) OpenCombatScreenOn(mission);
     overTarget();
-    // As a battle's record does when it closes, the mission's keeps what it cost each side, whether shown or not.
-    if (recorded) WriteBattleLossLines();
     if (live) gFrontend->HoldCombatScreen();
   }
   BookMetrics(mission);

@@ -11,10 +11,13 @@
 #include "game/air/performance.h"
 #include "game/air/planes.h"
 #include "game/air/transport.h"
+#include "game/combat/record/battle_record.h"
+#include "game/combat/record/losses.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
 #include "game/data/device.h"
 #include "game/data/game_record.h"
+#include "game/data/ground_element.h"
 #include "game/data/hex_map.h"
 #include "game/data/pilot.h"
 #include "game/data/terrain.h"
@@ -484,6 +487,31 @@ TEST_F(AirTransportTest, FreightFlownToTroopsInTheFieldBecomesTheirSupplies) {
   EXPECT_TRUE(ExecuteAirSupply(field));
 
   EXPECT_EQ(gUnits[troops].sup, 20 * 5000);
+}
+
+// An airlift costs only aircraft: its records show no ground losses, whatever the last battle before it cost.
+TEST_F(AirTransportTest, AnAirliftsRecordsShowNoneOfTheLastBattlesLosses) {
+  const ElementId lost = gUnits[division].sqd[0].u;
+  ASSERT_GT(gGroundElements[lost].men, 0);
+  for (int i = 0; i < 5; ++i) CountElementInLossTables(lost, kSideSoviet);
+  gUnits[cargo].sup = gUnits[cargo].ammo = gUnits[cargo].fuel = gUnits[cargo].truck = 0;
+  gUnits[cargo].cur = 10;
+  Plan(GetUnitHex(destination));
+  ASSERT_TRUE(ExecuteAirTransport(GetUnitHex(destination), cargo));
+  gGame.transportStack = {.x = 58, .y = 20, .target = GetUnitHex(destination)};
+  gGame.transportStack.Add(transports, true);
+  ASSERT_TRUE(ExecuteAirSupply(GetUnitHex(destination)));
+
+  int airlifts = 0;
+  for (const battleRecord_s& record : gBattles) {
+    if (record.result != kBattleAirliftTroops && record.result != kBattleAirliftFreight) continue;
+    ++airlifts;
+    for (Side side : kPlayingSides) {
+      EXPECT_EQ(record.menLost[side], 0) << "airlift " << record.result << ", side " << side;
+      EXPECT_EQ(record.gunsLost[side] + record.afvLost[side], 0) << "airlift " << record.result << ", side " << side;
+    }
+  }
+  EXPECT_EQ(airlifts, 2) << "the unit's flight and the freight's each leave a record";
 }
 
 TEST_F(AirTransportTest, FreightIsNotFlownToTheEnemy) {

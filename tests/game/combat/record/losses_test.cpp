@@ -168,5 +168,28 @@ TEST_F(LossBooksTest, AnActionBegunOnFullTablesCountsOnlyTheLossesAfterItsStart)
   EXPECT_EQ(gGame.elementLosses.turn[kSideSoviet][squad], 4);
 }
 
+// The turn's tables start empty for the side that flies next, the last action's with them; the game's totals stay.
+TEST_F(LossBooksTest, ANewTurnOfLossesKeepsOnlyTheTotals) {
+  StartBattle();
+  const ElementId howitzer = ElementOf(kSideSoviet, Arm::Howitzer);
+  const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
+  Lose(squad, Casualty::Killed, 3);
+  RecordElementDestroyed(howitzer, kSideSoviet, 0);
+  CountAircraftLoss(yak, kSideSoviet, AircraftLossCause::AirCombat);
+  gGame.trucksLostInCombat[kSideSoviet] = {.turn = 4, .total = 9};
+
+  ClearTurnLossTables();
+
+  EXPECT_EQ(gGame.damagedElementLedger[kSideSoviet][howitzer], 0);
+  EXPECT_EQ(gGame.elementLosses.lastAction[kSideSoviet][squad], 0);
+  EXPECT_EQ(gGame.aircraftLosses.lastAction[kSideSoviet][yak], 0);
+  EXPECT_EQ(gGame.elementLosses.turn[kSideSoviet][squad], 0);
+  EXPECT_EQ(gGame.aircraftLosses.turn[kSideSoviet][yak], 0);
+  EXPECT_EQ(gGame.trucksLostInCombat[kSideSoviet].turn, 0);
+  EXPECT_EQ(gGame.elementLosses.total[kSideSoviet][squad], 3);
+  EXPECT_EQ(gGame.aircraftLosses.total[kSideSoviet][yak], 1);
+  EXPECT_EQ(gGame.trucksLostInCombat[kSideSoviet].total, 9);
+}
+
 }  // namespace
 }  // namespace qv
