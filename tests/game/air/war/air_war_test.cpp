@@ -3,6 +3,7 @@
 #include <numeric>
 #include <string>
 
+#include "game/air/airborne_drops.h"
 #include "game/air/aog/assignments.h"
 #include "game/air/directive.h"
 #include "game/air/directive_groups.h"
@@ -512,6 +513,34 @@ TEST_F(AirTransportTest, AnAirliftsRecordsShowNoneOfTheLastBattlesLosses) {
     }
   }
   EXPECT_EQ(airlifts, 2) << "the unit's flight and the freight's each leave a record";
+  EXPECT_EQ(gGame.elementLosses.lastAction[kSideSoviet][lost], 5) << "an airlift begins no new action";
+}
+
+// A drop ordered from the map lands on the division: the assault is a battle with its own record, and the drop's
+// record shows neither what the battle before it cost nor what the assault costs.
+TEST_F(AirTransportTest, ADropsRecordShowsNoneOfTheLossesOfTheBattlesAroundIt) {
+  const ElementId lost = gUnits[division].sqd[0].u;
+  for (int i = 0; i < 5; ++i) CountElementInLossTables(lost, kSideSoviet);
+  gUnits[cargo].sup = gUnits[cargo].ammo = gUnits[cargo].fuel = gUnits[cargo].truck = 0;
+  gUnits[cargo].cur = 10;
+  gUnits[cargo].jump = 1;
+  gUnits[cargo].ptx = kTarget.x;
+  gUnits[cargo].pty = kTarget.y;
+  gAirGroups[transports].passenger = static_cast<std::int16_t>(cargo);
+  ASSERT_TRUE(ExecutePendingDrops());
+
+  const auto drop = std::ranges::find(gBattles, kBattleAirliftTroops, &battleRecord_s::result);
+  ASSERT_NE(drop, gBattles.end());
+  const auto assault = std::ranges::find_if(gBattles, [](const battleRecord_s& record) {
+    return record.x == kTarget.x && record.y == kTarget.y && record.result >= kBattleHeld &&
+           record.result <= kBattleRouted;
+  });
+  ASSERT_NE(assault, gBattles.end()) << "the drop was fought out";
+  for (Side side : kPlayingSides) {
+    EXPECT_EQ(drop->menLost[side], 0) << "side " << side;
+    EXPECT_EQ(drop->gunsLost[side] + drop->afvLost[side], 0) << "side " << side;
+  }
+  EXPECT_GT(assault->menLost[kSideAxis], 0) << "the paratroopers' losses in the assault are in its own record";
 }
 
 TEST_F(AirTransportTest, FreightIsNotFlownToTheEnemy) {
