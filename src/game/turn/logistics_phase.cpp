@@ -361,7 +361,7 @@ void CloseTheBooks(Side side) {
   WriteArmyFreightReport();
   LogLossSummary();
   RebuildHexStacks();
-  ClearLastActionLosses();
+  ClearLastActionTables();
   gGame.lossCause = LossCause::Combat;
   ApplySeaInterdiction();
   Announce(u"End Of Logistics", 100);

@@ -125,7 +125,7 @@ void RunNewSidesLogistics() {
   RecordTurnMetrics();
   RefreshAirDirectivesOfSide();
 
-  ClearLastActionLosses();
+  ClearLastActionTables();
   gGame.ClearUnitLists();
   gFrontend->SetCursor(MouseCursor::Arrow);
   gGame.logisticsRunning = false;

@@ -127,7 +127,7 @@ TEST_F(Retreats, DisplacementCostsPoorTroopsMoreAndBooksEveryElement) {
     gUnits[guns].sqd[0].dam = gUnits[division].sqd[0].dam = 30;
     RebuildHexStacks();
     const SidePair<int> before{{ElementsOf(division), ElementsOf(guns)}};
-    ClearLastActionLosses();
+    ClearLastActionTables();
     for (int step = 0; step < 5; ++step) DisplaceUnit(division, 60);
     const int lost = before[1] + before[2] - ElementsOf(division) - ElementsOf(guns);
     EXPECT_EQ(ElementsBookedAsLost(kSideSoviet), lost);

@@ -2,12 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "game/air/planes.h"
+#include "game/combat/record/losses.h"
 #include "game/data/city.h"
 #include "game/data/dates.h"
 #include "game/data/game_record.h"
 #include "game/log/game_log.h"
 #include "game/rules/move/undo.h"
 #include "game/state/map_layers.h"
+#include "game/turn/logistics_phase.h"
 #include "game/turn/victory/victory_conditions.h"
 #include "game/turn/victory/victory_rules.h"
 #include "support/forces_fixture.h"
@@ -73,6 +76,34 @@ TEST_F(TurnMachineTest, EndingATurnGivesTheOtherSideItsLogisticsAndTheMap) {
   EXPECT_THAT(frontend.phaseSteps, Contains(u"Recruit Hiwis"));
   EXPECT_THAT(frontend.phaseSteps, Not(Contains(u"Set Weather")));
   EXPECT_FALSE(Logged(u"50000 trucks were mobilized")) << "each phase starts a new log";
+}
+
+// Whatever the last battle or air mission cost, the side whose turn begins finds none of it under "Last Action", on
+// the ground or in the air: the logistics phase and the end of a turn each empty those tables. The totals keep it.
+TEST_F(TurnMachineTest, LogisticsPhaseAndTurnEndEmptyEveryLastActionTable) {
+  const ElementId squad = ElementOf(kSideSoviet, Arm::RifleSquad);
+  const ElementId howitzer = ElementOf(kSideSoviet, Arm::Howitzer);
+  const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
+  const std::pair<const char*, void (*)()> moments[] = {
+      {"the logistics phase", [] { RunLogisticsPhase(gGame.side); }},
+      // Once the game is over no logistics phase runs, so here only the end of the turn can empty them.
+      {"the end of a turn",
+       [] {
+         gGame.gameOver = true;
+         EndTurnAtOnce();
+       }},
+  };
+  for (const auto& [moment, run] : moments) {
+    SCOPED_TRACE(moment);
+    RecordElementLoss(0, 0, squad, kSideSoviet, Casualty::Killed, true);
+    RecordElementDestroyed(howitzer, kSideSoviet, 0);
+    CountAircraftLoss(yak, kSideSoviet, AircraftLossCause::AirCombat);
+    run();
+    EXPECT_EQ(gGame.elementLosses.lastAction[kSideSoviet][squad], 0);
+    EXPECT_EQ(gGame.damagedElementLedger[kSideSoviet][howitzer], 0);
+    EXPECT_EQ(gGame.aircraftLosses.lastAction[kSideSoviet][yak], 0);
+  }
+  EXPECT_EQ(gGame.aircraftLosses.total[kSideSoviet][yak], 2);
 }
 
 TEST_F(TurnMachineTest, LendLeaseStartsWithTheFirstSovietPhaseOfAugust) {

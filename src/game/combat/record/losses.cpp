@@ -159,13 +159,9 @@ void CountElementInLossTables(ElementId element, Side side) {
   ++gGame.elementLosses.total[side][element];
 }
 
-void ClearLastActionLosses() {
+void ClearLastActionTables() {
   gGame.damagedElementLedger.clear();
   gGame.elementLosses.lastAction.clear();
-}
-
-void ClearLastActionTables() {
-  ClearLastActionLosses();
   gGame.aircraftLosses.lastAction.clear();
 }
 

@@ -18,10 +18,9 @@ void RemoveDamagedElementRecord(ElementId element, Side side);
 void ReduceSidePool(ElementId element, Side side, int amount);
 // Counts one element in each of the three loss tables, and nowhere else.
 void CountElementInLossTables(ElementId element, Side side);
-// Clears the elements lost and damaged in the last action.
-void ClearLastActionLosses();
 // Empties every last-action table, the aircraft lost with the elements lost and damaged: a battle or an air mission
-// begins, and the figures of the last action become its own.
+// begins, and the figures of the last action become its own; a logistics phase or a side's turn ends, and the side
+// that moves next starts with none.
 void ClearLastActionTables();
 // Clears the loss tables and counters that cover one turn, and the ledger of damaged elements.
 void ClearTurnLossTables();
