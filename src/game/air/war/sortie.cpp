@@ -491,7 +491,8 @@ int CountFlakGuns(Hex hex, Side side, std::array<int, 4096>* counts) {
 }
 
 void RunFlak(AirMission& mission) {
-  const int guns = CountFlakGuns(mission.target, OtherSide(mission.side));
+  const Side defender = OtherSide(mission.side);
+  const int guns = CountFlakGuns(mission.target, defender, &gBattleFlakCounts[defender]);
   int chance = std::min(guns / 2, kMostFlakChance);
   if (gGame.airNight) chance /= 2;
   if (chance == 0) return;
@@ -577,6 +578,17 @@ void FillBattleAirFigures(battleRecord_s& record, const AirMission& mission) {
     for (const Sortie& sortie : *sorties) {
       AddFigures(record, sortie);
       if (stats) AddSortieRow(*stats, sortie, code, altitude);
+    }
+  }
+}
+
+void CountBattleAircraft(const AirMission& mission) {
+  for (const auto* sorties : {&mission.strike, &mission.escorts, &mission.interceptors}) {
+    for (const Sortie& sortie : *sorties) {
+      const airGroup_s& group = gAirGroups.get(sortie.group);
+      if (group.player >= 0 && group.player < 4 && group.airType > 0 && group.airType < 1024) {
+        gBattleAircraftCounts[group.player][group.airType] += sortie.launched;
+      }
     }
   }
 }
