@@ -15,6 +15,7 @@
 #include "game/air/pilots.h"
 #include "game/air/war/strikes.h"
 #include "game/combat/battle_context.h"
+#include "game/combat/battle_values.h"
 #include "game/combat/record/battle_record.h"
 #include "game/combat/record/battle_stats.h"
 #include "game/data/air_group.h"
@@ -529,8 +530,11 @@ void DamagePlane(PlaneId id) {
 namespace {
 
 // The record takes its sections as the screen opens. They follow what the strike goes for, and a raid on an airfield
-// lists the groups based there, so that the aircraft it destroys on the ground are counted in their rows.
+// lists the groups based there, so that the aircraft it destroys on the ground are counted in their rows. Each side's
+// column names its air HQ over the aircraft that flew; they stay listed for as long as the screen follows the mission.
 void OpenCombatScreenOn(const AirMission& mission) {
+  RecordBattleCommanders(kAirHqsOfCommanders);
+  CountBattleAircraft(mission);
   const ScopedValue kind(gAirStrikeKind, mission.strikeKind);
   const ScopedValue defenders(gGame.battleDefenders, AirGroupsAtStruckBase(mission));
   gFrontend->OpenCombatScreen();
