@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/scoped_value.h"
 #include "game/data/ids.h"
 
 // The battle in progress, shared by its set-up, its fire rounds and the air war. The sides, the kind of attack and the
@@ -50,6 +51,14 @@ extern int gAirInterdictionTotal;
 // By side, filled by the air war: the aircraft of each model and the flak of each element in the battle.
 extern std::array<std::array<int, 1024>, 4> gBattleAircraftCounts;
 extern std::array<std::array<int, 4096>, 4> gBattleFlakCounts;
+
+// For its length the battle has no air HQs and no aircraft or flak counted, so that an air mission outside a battle
+// fills them for itself; what it filled is forgotten at the end.
+class ScopedBattleAirTables {
+  ScopedValue<std::array<UnitId, 4>> airHq_{gBattleAirHq, {}};
+  ScopedValue<std::array<std::array<int, 1024>, 4>> aircraft_{gBattleAircraftCounts, {}};
+  ScopedValue<std::array<std::array<int, 4096>, 4>> flak_{gBattleFlakCounts, {}};
+};
 
 // Forgets all of this, when the game is cleared.
 void ClearBattleContext();

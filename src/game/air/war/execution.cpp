@@ -16,6 +16,7 @@
 #include "game/air/no_fly.h"
 #include "game/air/performance.h"
 #include "game/air/war/strikes.h"
+#include "game/combat/battle_context.h"
 #include "game/combat/record/battle_counts.h"
 #include "game/combat/record/battle_record.h"
 #include "game/combat/record/losses.h"
@@ -240,8 +241,10 @@ void FlyAirMission(DirectiveId id, int day) {
     SendHomeShortMission(mission);
     return;
   }
-  // The mission flies: from here the last action is this mission, as a battle is when it begins.
+  // The mission flies: from here the last action is this mission, as a battle is when it begins, and the aircraft
+  // and flak that the combat screen lists are its own.
   ClearLastActionTables();
+  const ScopedBattleAirTables airTables;
   ForEachFlight(mission, NoteFlownRole);
   DrawMissionLines(mission);
   if (mission.type == kDirectiveSuperiority) {

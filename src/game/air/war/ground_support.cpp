@@ -59,16 +59,6 @@ void LaunchSupport(DirectiveId directive, AirMission& mission) {
   }
 }
 
-void CountBattleAircraft(const std::vector<Sortie>& sorties) {
-  for (const Sortie& sortie : sorties) {
-    const airGroup_s& group = gAirGroups.get(sortie.group);
-    if (group.player >= 0 && group.player < 4 && group.airType > 0 && group.airType < 1024) {
-      gBattleAircraftCounts[group.player][group.airType] += sortie.launched;
-    }
-  }
-}
-
-// The bombs of each plane fall on one of the enemy's units in the battle.
 // Adds the flying side's strike and escort sorties of a mission to its ground-support counts.
 void CountSupportSorties(const AirMission& mission) {
   if (mission.side < 0 || mission.side >= static_cast<int>(gGroundSupportAirCounts.size())) return;
@@ -82,6 +72,7 @@ void CountSupportSorties(const AirMission& mission) {
   }
 }
 
+// The bombs of each plane fall on one of the enemy's units in the battle.
 void BombEnemyInBattle(AirMission& mission) {
   const std::vector<UnitId> targets = FightingUnits(OtherSide(mission.side));
   if (targets.empty()) return;
@@ -104,10 +95,9 @@ void FlySupport(Side side, Hex hex) {
   if (!KeepDirectiveLimits(gAirTask[directive], mission)) return;
   ScrambleInterceptors(mission);
   FightAirBattle(mission);
-  CountFlakGuns(hex, OtherSide(side), &gBattleFlakCounts[OtherSide(side)]);
   RunFlak(mission);
   BombEnemyInBattle(mission);
-  for (auto* sorties : {&mission.strike, &mission.escorts, &mission.interceptors}) CountBattleAircraft(*sorties);
+  CountBattleAircraft(mission);
   CountSupportSorties(mission);
   gSupportMissions.push_back(std::move(mission));
 }

@@ -15,6 +15,7 @@
 #include "game/air/pilots.h"
 #include "game/air/war/strikes.h"
 #include "game/combat/battle_context.h"
+#include "game/combat/battle_values.h"
 #include "game/combat/record/battle_record.h"
 #include "game/combat/record/battle_stats.h"
 #include "game/data/air_group.h"
@@ -491,7 +492,8 @@ int CountFlakGuns(Hex hex, Side side, std::array<int, 4096>* counts) {
 }
 
 void RunFlak(AirMission& mission) {
-  const int guns = CountFlakGuns(mission.target, OtherSide(mission.side));
+  const Side defender = OtherSide(mission.side);
+  const int guns = CountFlakGuns(mission.target, defender, &gBattleFlakCounts[defender]);
   int chance = std::min(guns / 2, kMostFlakChance);
   if (gGame.airNight) chance /= 2;
   if (chance == 0) return;
@@ -528,8 +530,11 @@ void DamagePlane(PlaneId id) {
 namespace {
 
 // The record takes its sections as the screen opens. They follow what the strike goes for, and a raid on an airfield
-// lists the groups based there, so that the aircraft it destroys on the ground are counted in their rows.
+// lists the groups based there, so that the aircraft it destroys on the ground are counted in their rows. Each side's
+// column names its air HQ over the aircraft that flew; they stay listed for as long as the screen follows the mission.
 void OpenCombatScreenOn(const AirMission& mission) {
+  RecordBattleCommanders(kAirHqsOfCommanders);
+  CountBattleAircraft(mission);
   const ScopedValue kind(gAirStrikeKind, mission.strikeKind);
   const ScopedValue defenders(gGame.battleDefenders, AirGroupsAtStruckBase(mission));
   gFrontend->OpenCombatScreen();
@@ -577,6 +582,17 @@ void FillBattleAirFigures(battleRecord_s& record, const AirMission& mission) {
     for (const Sortie& sortie : *sorties) {
       AddFigures(record, sortie);
       if (stats) AddSortieRow(*stats, sortie, code, altitude);
+    }
+  }
+}
+
+void CountBattleAircraft(const AirMission& mission) {
+  for (const auto* sorties : {&mission.strike, &mission.escorts, &mission.interceptors}) {
+    for (const Sortie& sortie : *sorties) {
+      const airGroup_s& group = gAirGroups.get(sortie.group);
+      if (group.player >= 0 && group.player < 4 && group.airType > 0 && group.airType < 1024) {
+        gBattleAircraftCounts[group.player][group.airType] += sortie.launched;
+      }
     }
   }
 }

@@ -75,7 +75,7 @@ void SendMissionHome(AirMission& mission);
 void ScrambleInterceptors(AirMission& mission);
 // One pass of air combat: escorts tie up interceptors, the rest go for the strike, whose gunners shoot back.
 void FightAirBattle(AirMission& mission);
-// The enemy's flak over the target shoots at the strike.
+// The enemy's flak over the target shoots at the strike. Its guns are added to the battle's flak counts.
 void RunFlak(AirMission& mission);
 // Flak elements of a side's units in a hex, by element type, added to `counts` when it is given.
 int CountFlakGuns(Hex hex, Side side, std::array<int, 4096>* counts = nullptr);
@@ -97,6 +97,8 @@ void LandMission(AirMission& mission, const std::function<void()>& overTarget, M
 void RecallSortie(Sortie& sortie);
 // Fills a battle record's aircraft figures and its statistics from the mission's flights.
 void FillBattleAirFigures(battleRecord_s& record, const AirMission& mission);
+// Adds the aircraft that took off in the mission's flights, on both sides, to the battle's counts by model.
+void CountBattleAircraft(const AirMission& mission);
 
 // Groups that have flown in this part of the day.
 void ForgetFlownGroups();

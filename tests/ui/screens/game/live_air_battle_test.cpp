@@ -10,6 +10,7 @@
 #include "game/air/directive_groups.h"
 #include "game/air/missions.h"
 #include "game/air/planes.h"
+#include "game/combat/battle_context.h"
 #include "game/combat/record/battle_record.h"
 #include "game/combat/record/battle_sections.h"
 #include "game/combat/record/losses.h"
@@ -256,6 +257,69 @@ TEST_F(LiveAirBattle, AGroundAttackOnTheUnitsAtAnAirfieldListsNoAirGroups) {
   ASSERT_EQ(watch.calls.size(), 2U);
   EXPECT_NE(gBattles[watch.calls[0].battle].result, kBattleAirfieldBombed);
   EXPECT_EQ(listedAtOpen, 0);
+}
+
+// What the record lists for one side in the strip: its air HQ, the aircraft under it by model, and its flak.
+struct SideRows {
+  UnitId airHq = 0;
+  std::map<AircraftId, int> aircraft;
+  std::map<ElementId, int> flak;
+};
+
+SideRows RowsOfSide(Side side) {
+  SideRows rows;
+  for (const BattleSection& section : CurrentBattle().sections) {
+    if (section.side != side) continue;
+    for (const BattleItem& row : section.items) {
+      if (std::holds_alternative<BattleItemAirHQ>(row.detail)) {
+        rows.airHq = row.GetId();
+        for (const BattleItem& child : row.children) {
+          if (const auto* air = std::get_if<BattleItemAirUnit>(&child.detail)) rows.aircraft[air->model] += air->count;
+        }
+      } else if (const auto* flak = std::get_if<BattleItemFlak>(&row.detail)) {
+        rows.flak[flak->element] += flak->count;
+      }
+    }
+  }
+  return rows;
+}
+
+// The twelve bombers go for the division, which has eight flak guns, and the Yaks rise to meet them. Each column of
+// the strip names its side's air HQ over the aircraft that flew, the Soviet one lists the guns that fired, and the
+// screen rebuilt after the bombs have fallen still shows them all. The mission's tables go with it.
+TEST_F(LiveAirBattle, TheStripListsTheAircraftOfBothSidesAndTheFlakOverTheTarget) {
+  gPreferences.combatMessageLevel = 2;
+  const ElementId flak = AddElement("37mm Flak", kFieldGunClass, kNationSovietUnion, AddDevice("37mm AA", kDeviceFlak));
+  gUnits[division].sqd[1] = {.u = static_cast<std::int16_t>(flak), .num = 8};
+  std::map<Side, SideRows> atOpen, rebuilt;
+  std::map<Side, int> fightersInFigures;
+  watch.afterOpen = [&] {
+    for (Side side : kPlayingSides) atOpen[side] = RowsOfSide(side);
+    fightersInFigures[kSideSoviet] = CurrentBattle().fighters[kSideSoviet];
+  };
+  watch.beforeHold = [&] {
+    BuildBattleSections();
+    for (Side side : kPlayingSides) rebuilt[side] = RowsOfSide(side);
+  };
+  RunAirExecution(kSideAxis);
+
+  ASSERT_EQ(watch.calls.size(), 2U);
+  EXPECT_EQ(atOpen[kSideAxis].airHq, Div(army).hq) << "the directive's own air HQ";
+  EXPECT_EQ(atOpen[kSideAxis].aircraft, (std::map<AircraftId, int>{{bomber, 12}}));
+  EXPECT_TRUE(atOpen[kSideAxis].flak.empty());
+  EXPECT_EQ(atOpen[kSideSoviet].airHq, Div(sovietArmy).hq) << "the defender's highest air HQ";
+  const AircraftId yak = gAirGroups[fighters].airType;
+  ASSERT_GT(fightersInFigures[kSideSoviet], 0) << "the Yaks met the mission";
+  EXPECT_EQ(atOpen[kSideSoviet].aircraft, (std::map<AircraftId, int>{{yak, fightersInFigures[kSideSoviet]}}));
+  EXPECT_EQ(atOpen[kSideSoviet].flak, (std::map<ElementId, int>{{flak, 8}}));
+  for (Side side : kPlayingSides) {
+    EXPECT_EQ(rebuilt[side].airHq, atOpen[side].airHq);
+    EXPECT_EQ(rebuilt[side].aircraft, atOpen[side].aircraft);
+    EXPECT_EQ(rebuilt[side].flak, atOpen[side].flak);
+  }
+  EXPECT_EQ(gBattleAirHq, (std::array<UnitId, 4>{}));
+  EXPECT_EQ(gBattleAircraftCounts[kSideSoviet][yak], 0);
+  EXPECT_EQ(gBattleFlakCounts[kSideSoviet][flak], 0);
 }
 
 // The player's message level and air execution detail, neither of which shows the battle.
