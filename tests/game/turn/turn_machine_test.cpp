@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "game/air/planes.h"
 #include "game/combat/record/losses.h"
 #include "game/data/city.h"
@@ -20,6 +22,7 @@ namespace qv {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 // The first day of a short war between two divisions.
@@ -93,15 +96,21 @@ TEST_F(TurnMachineTest, LogisticsPhaseAndTurnEndEmptyEveryLastActionTable) {
          EndTurnAtOnce();
        }},
   };
+  // The squad lost, the howitzer damaged and the Yak shot down in an action of their own.
+  const auto lastAction = [&] {
+    return std::array{gGame.elementLosses.lastAction[kSideSoviet][squad],
+                      gGame.damagedElementLedger[kSideSoviet][howitzer],
+                      gGame.aircraftLosses.lastAction[kSideSoviet][yak]};
+  };
   for (const auto& [moment, run] : moments) {
     SCOPED_TRACE(moment);
+    ClearLastActionTables();  // a battle begins
     RecordElementLoss(0, 0, squad, kSideSoviet, Casualty::Killed, true);
     RecordElementDestroyed(howitzer, kSideSoviet, 0);
     CountAircraftLoss(yak, kSideSoviet, AircraftLossCause::AirCombat);
+    ASSERT_THAT(lastAction(), ElementsAre(1, 1, 1));
     run();
-    EXPECT_EQ(gGame.elementLosses.lastAction[kSideSoviet][squad], 0);
-    EXPECT_EQ(gGame.damagedElementLedger[kSideSoviet][howitzer], 0);
-    EXPECT_EQ(gGame.aircraftLosses.lastAction[kSideSoviet][yak], 0);
+    EXPECT_THAT(lastAction(), ElementsAre(0, 0, 0));
   }
   EXPECT_EQ(gGame.aircraftLosses.total[kSideSoviet][yak], 2);
 }

@@ -18,11 +18,11 @@ void RemoveDamagedElementRecord(ElementId element, Side side);
 void ReduceSidePool(ElementId element, Side side, int amount);
 // Counts one element in each of the three loss tables, and nowhere else.
 void CountElementInLossTables(ElementId element, Side side);
-// Empties every last-action table, the aircraft lost with the elements lost and damaged: a battle or an air mission
-// begins, and the figures of the last action become its own; a logistics phase or a side's turn ends, and the side
-// that moves next starts with none.
+// Empties the tables of the last action, always together: the elements lost, the elements damaged and the aircraft
+// lost. A battle or an air mission that begins clears them so that they hold its own figures; the end of a logistics
+// phase and the end of a side's turn clear them so that the side that moves next starts with none.
 void ClearLastActionTables();
-// Clears the loss tables and counters that cover one turn, and the ledger of damaged elements.
+// Clears the loss tables and counters that cover one turn, and with them those of the last action.
 void ClearTurnLossTables();
 
 }  // namespace qv
