@@ -11,6 +11,7 @@
 #include "engine/text/unicode.h"
 #include "game/air/directive.h"
 #include "game/combat/record/battle_record.h"
+#include "game/data/air_group.h"
 #include "game/data/amphibious_orders.h"
 #include "game/data/city.h"
 #include "game/data/stat_counters.h"
@@ -301,6 +302,20 @@ TEST_F(MapWindow, AnAirBaseListsTheGroupsThatHaveArrived) {
   ClickHex(kHome);
   EXPECT_TRUE(PanelShows(kWindowMap, u"30x Bf 109F-2"));
   EXPECT_FALSE(PanelShows(kWindowMap, u"II./JG 53"));
+}
+
+TEST_F(MapWindow, AnAirBasesBoxCountsItsReadyPlanesAndAllItsPlanes) {
+  const UnitId base = AddAirBase(AddCity("Lida", kHome, kSideAxis));
+  const AircraftId model = AddAircraft("Bf 109F-2");
+  airGroup_s& fighters = gAirGroups[AddAirGroup("I./JG 53", model, base, 30)];
+  fighters.damaged = 4;
+  fighters.reserve = 2;
+  gAirGroups[AddAirGroup("II./JG 53", model, base, 12)].damaged = 3;
+  gAirGroups[AddAirGroup("III./JG 53", model, base)].delay = 2;
+  RebuildHexStacks();
+  ClickHex(kHome);
+  // Ready: 30 + 12; all: 42 ready, 7 damaged and 2 in reserve. The group still on its way counts in neither.
+  EXPECT_TRUE(PanelShows(kWindowMap, u"rdy 42 / tot 51")) << testing::PrintToString(PanelTexts(kWindowMap));
 }
 
 TEST_F(MapWindow, SkippingTheAirPhaseByKeyStillOpensTheTurnsActions) {

@@ -16,6 +16,7 @@
 #include "game/orders/unit_commands.h"
 #include "game/rules/command/command_load.h"
 #include "game/rules/move/stack_paths.h"
+#include "game/rules/unit/combat_value.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_counts.h"
 #include "game/rules/unit/unit_description.h"
@@ -124,8 +125,10 @@ void UnitPanelStrengthLine(UnitId id, int x, int y) {
   AddImageToElement(UnitStatusFrameArt(id, kCounter76), x - kFrameMargin, y - kFrameMargin);
   const unit_s& unit = gUnits[id];
   if (unit.hq != kHqAirBase) return AddLargeCounterFigures(id, x, y, unit.combatValue0, unit.combatValue1);
+  // A base's values are its planes, which nothing keeps in its stored fields: they are counted as the box is drawn.
   SelectFont(FONT_HEADER);
-  AddText(x, y + 78, u"rdy %d / tot %d", unit.combatValue0, unit.combatValue1);
+  AddText(x, y + 78, u"rdy %d / tot %d", UnitEffectiveCombatValue(id, CombatRole::Attack),
+          UnitEffectiveCombatValue(id, CombatRole::Defence));
 }
 
 void UnitPanelAirBaseLine(UnitId id, int x, int y) {
