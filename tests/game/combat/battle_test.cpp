@@ -5,10 +5,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
+#include <variant>
 
 #include "engine/scoped_value.h"
 #include "engine/text/format.h"
+#include "game/air/directive.h"
+#include "game/air/directive_groups.h"
 #include "game/combat/battle_context.h"
 #include "game/combat/participants.h"
 #include "game/combat/record/battle_save.h"
@@ -18,6 +22,7 @@
 #include "game/rules/move/undo.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_counts.h"
+#include "game/rules/unit/unit_position.h"
 #include "game/save/byte_stream.h"
 #include "game/state/preferences.h"
 #include "game/state/screen.h"
@@ -328,6 +333,48 @@ TEST_F(Battle, DropOnAWeakDefenderTakesTheHex) {
   EXPECT_EQ(HexController(kTarget), kSideAxis);
   EXPECT_EQ(gUnits[gAirborneBattleUnit].hex(), kTarget);
   EXPECT_NE(gUnits[defender].hex(), kTarget);
+}
+
+// The Axis corps has its bombers fly into the attack, and the division's eight guns fire at them: the record lists
+// the bombers under the air HQ that serves the corps, and the guns on the Soviet side.
+TEST_F(Battle, AirSupportListsItsBombersUnderTheirAirHqAndTheFlakThatMetThem) {
+  const UnitId defender = AddDefender();
+  const ElementId flak = AddElement("37mm Flak", kFieldGunClass, kNationSovietUnion, AddDevice("37mm AA", kDeviceFlak));
+  gUnits[defender].sqd[1] = {.u = static_cast<std::int16_t>(flak), .num = 8};
+  const UnitId airHq = AddHq("Luftflotte 2", kSideAxis, {104, 200}, kHqArmy);
+  gUnits[airHq].airHq = 1;
+  const AircraftId heinkel = AddAircraft("He 111", kAircraftLevelBomber);
+  const UnitId field = AddAirBase(AddCity("Field", {106, 200}, kSideAxis), airHq);
+  const AirGroupId group = AddAirGroup("KG 53", heinkel, field, 12);
+  const DirectiveId support = AddAirDirective();
+  gAirTask[support].airHq = airHq;
+  gAirTask[support].type = kDirectiveGroundSupport;
+  gAirTask[support].altitude = 9000;
+  ChangeGroundSupportDirective(support, GetUnitHex(corps[kSideAxis]));
+  AssignGroupToAirDirective(support, group, /*refresh=*/false);
+  gGame.groundSupport[kSideAxis] = true;
+
+  const battleRecord_s fought = Attack(AddDivisions(kSideAxis, kStart, 3), AttackKind::Deliberate);
+
+  UnitId listedAirHq = 0;
+  std::map<AircraftId, int> aircraft;
+  std::map<ElementId, int> guns;
+  for (const BattleSection& section : fought.sections) {
+    for (const BattleItem& row : section.items) {
+      if (std::holds_alternative<BattleItemAirHQ>(row.detail) && section.side == kSideAxis) {
+        listedAirHq = row.GetId();
+        for (const BattleItem& child : row.children) {
+          if (const auto* air = std::get_if<BattleItemAirUnit>(&child.detail)) aircraft[air->model] += air->count;
+        }
+      } else if (const auto* gun = std::get_if<BattleItemFlak>(&row.detail); gun && section.side == kSideSoviet) {
+        guns[gun->element] += gun->count;
+      }
+    }
+  }
+  ASSERT_GT(fought.bombers[kSideAxis], 0) << "the bombers flew";
+  EXPECT_EQ(listedAirHq, airHq);
+  EXPECT_EQ(aircraft, (std::map<AircraftId, int>{{heinkel, fought.bombers[kSideAxis]}}));
+  EXPECT_EQ(guns, (std::map<ElementId, int>{{flak, 8}}));
 }
 
 TEST_F(Battle, RecordSurvivesASaveAndGoesInTheAttackersNextLogisticsPhase) {

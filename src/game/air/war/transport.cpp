@@ -121,6 +121,8 @@ std::vector<AirGroupId> GroupsThatCanFly(Hex target, bool freight) {
 
 AirMission FlyTransports(Hex target, int result) {
   AirMission mission{.type = kMissionTransport, .side = gGame.side, .target = target, .result = result};
+  // No combat screen follows the flight, and a drop that is fought out is a battle that counts its own flak.
+  const ScopedBattleAirTables airTables;
   ForgetFlownGroups();
   for (AirGroupId group : GroupsThatCanFly(target, result == kBattleAirliftFreight)) {
     Sortie sortie = LaunchSortie(group, kMissionTransport, target, gAirGroups[group].ready, /*bomber=*/true);

@@ -12,6 +12,7 @@
 #include "game/air/performance.h"
 #include "game/air/planes.h"
 #include "game/air/transport.h"
+#include "game/combat/battle_context.h"
 #include "game/combat/record/battle_record.h"
 #include "game/combat/record/losses.h"
 #include "game/data/air_group.h"
@@ -541,6 +542,38 @@ TEST_F(AirTransportTest, ADropsRecordShowsNoneOfTheLossesOfTheBattlesAroundIt) {
     EXPECT_EQ(drop->gunsLost[side] + drop->afvLost[side], 0) << "side " << side;
   }
   EXPECT_GT(assault->menLost[kSideAxis], 0) << "the paratroopers' losses in the assault are in its own record";
+}
+
+// Ninety Yaks and the division's guns break up a drop on it, which turns back before any battle is fought: no combat
+// screen lists the flak that fired at it, and the next one must not find it counted.
+TEST_F(AirTransportTest, ADropThatTurnsBackLeavesNoFlakCountedForTheNextBattle) {
+  const ElementId flak = AddElement("37mm Flak", kFieldGunClass, kNationSovietUnion, AddDevice("37mm AA", kDeviceFlak));
+  gUnits[division].sqd[1] = {.u = static_cast<std::int16_t>(flak), .num = 40};
+  const AirDivId sovietArmy = AddAirArmy("1st Air Army", {80, 20}, kSideSoviet);
+  const UnitId sovietField = AddAirfield("Soviet Field", {66, 20}, kSideSoviet);
+  const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
+  const DirectiveId cover = AddDirective(sovietArmy, kDirectiveSuperiority);
+  gAirTask[cover].areaCentre = kTarget;
+  gAirTask[cover].radius = 2;
+  for (const char* name : {"12 IAP", "13 IAP", "14 IAP"}) {
+    const AirGroupId yaks = AddGroupTo(sovietArmy, name, yak, sovietField);
+    GrowGroup(yaks, 30);
+    AssignGroupToAirDirective(cover, yaks, /*refresh=*/false);
+    AddDirectiveMileage(yaks, cover, 50'000);
+  }
+  RebuildHexStacks();
+  // The battalion with so many stores that it takes every transport, and half of them must arrive.
+  gUnits[cargo].ammo = gUnits[cargo].fuel = gUnits[cargo].truck = 0;
+  gUnits[cargo].sup = 170 * kPoundsPerLoad;
+  gUnits[cargo].cur = 10;
+  Plan(kTarget);
+
+  EXPECT_FALSE(ExecuteAirTransport(kTarget, cargo));
+
+  ASSERT_NE(std::ranges::find(gBattles, kBattleAirliftTroops, &battleRecord_s::result), gBattles.end()) << "it flew";
+  ASSERT_EQ(frontend.messages.back(), u"Not enough air-transport capacity to lift unit") << "and turned back";
+  EXPECT_EQ(GetUnitHex(cargo), Hex(57, 20));
+  EXPECT_EQ(gBattleFlakCounts[kSideSoviet][flak], 0);
 }
 
 TEST_F(AirTransportTest, FreightIsNotFlownToTheEnemy) {

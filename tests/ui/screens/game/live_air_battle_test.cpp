@@ -322,6 +322,29 @@ TEST_F(LiveAirBattle, TheStripListsTheAircraftOfBothSidesAndTheFlakOverTheTarget
   EXPECT_EQ(gBattleFlakCounts[kSideSoviet][flak], 0);
 }
 
+// On the second day the strip lists the second mission's bombers and the guns that fired at it, not those of both.
+TEST_F(LiveAirBattle, EachDaysStripListsOnlyThatMissionsAircraftAndFlak) {
+  gPreferences.combatMessageLevel = 2;
+  gAirTask[directive].schedule = 0b11;  // the first two days
+  const ElementId flak = AddElement("37mm Flak", kFieldGunClass, kNationSovietUnion, AddDevice("37mm AA", kDeviceFlak));
+  gUnits[division].sqd[1] = {.u = static_cast<std::int16_t>(flak), .num = 8};
+  std::vector<SideRows> axisAtOpen, sovietAtOpen;
+  std::vector<int> bombersInFigures;
+  watch.afterOpen = [&] {
+    axisAtOpen.push_back(RowsOfSide(kSideAxis));
+    sovietAtOpen.push_back(RowsOfSide(kSideSoviet));
+    bombersInFigures.push_back(CurrentBattle().bombers[kSideAxis]);
+  };
+  RunAirExecution(kSideAxis);
+
+  ASSERT_EQ(axisAtOpen.size(), 2U) << "a mission on each day";
+  for (std::size_t day = 0; day < 2; ++day) {
+    ASSERT_GT(bombersInFigures[day], 0) << "day " << day;
+    EXPECT_EQ(axisAtOpen[day].aircraft, (std::map<AircraftId, int>{{bomber, bombersInFigures[day]}})) << "day " << day;
+    EXPECT_EQ(sovietAtOpen[day].flak, (std::map<ElementId, int>{{flak, 8}})) << "day " << day;
+  }
+}
+
 // The player's message level and air execution detail, neither of which shows the battle.
 struct ShutScreen {
   int messageLevel;
