@@ -115,7 +115,7 @@ void AddClimateTable() {
       const Color fill = SetColourAlpha(WeatherOverlayColor(WeatherOverlay::Air, weather), 0xff);
       AddLine(x - 2, middle, x + kCellWidth - 3, middle, fill, 23);
       AddText(x, topOf(zone), kCodes.contains(weather) ? kCodes[weather] : u"-")
-          .Color(weather == kWeatherBlizzard || weather == kWeatherHeavyRain ? kWhite : kBlack);
+          .Color(weather == kWeatherBlizzard ? kWhite : kBlack);
     }
   }
 }

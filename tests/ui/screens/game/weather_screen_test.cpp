@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
+#include "engine/text/unicode.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
 #include "game/data/sides.h"
@@ -165,6 +168,25 @@ TEST_F(WeatherScreen, OneOverlayAtATimeAndTheSecondClickLeavesThePlainMap) {
   ASSERT_TRUE(ClickText(kWindowWeather, u"Road System"));
   EXPECT_TRUE(ChosenLegends().empty());
   EXPECT_FALSE(PanelShows(kWindowWeather, u"Average"));
+}
+
+// Only a blizzard is written in white; every other code of the table, heavy rain too, in black.
+TEST_F(WeatherScreen, TheTableWritesOnlyABlizzardInWhite) {
+  for (auto& zone : gWeather.climateWeather) zone.fill(kWeatherClear);
+  const int codes[] = {kWeatherRain, kWeatherHeavyRain, kWeatherCold, kWeatherSnowfall, kWeatherBlizzard};
+  for (int third = 0; third < std::ssize(codes); ++third) gWeather.climateWeather[1][third] = codes[third];
+  ASSERT_TRUE(ClickText(kWindowWeather, u"Show Dominating Weather Table"));
+
+  const auto colorOf = [](std::u16string_view code) {
+    const ElementHit hit = FindByText(kWindowWeather, code);
+    // Plain texts carry no id, so a hit is told by its list.
+    EXPECT_NE(hit.list, nullptr) << "no cell " << ToUtf8(code);
+    return hit.list ? hit.list->Elements()[hit.index].parts.front().color : Color{0};
+  };
+  for (const std::u16string_view code : {u"C", u"R", u"Hr", u"Co", u"Sf"}) {
+    EXPECT_EQ(colorOf(code), kBlack) << ToUtf8(code);
+  }
+  EXPECT_EQ(colorOf(u"Bz"), kWhite);
 }
 
 // The estimate is painted for the next week and then put away: the game goes on in this week's weather.
