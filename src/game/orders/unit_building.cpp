@@ -13,6 +13,7 @@
 #include "game/rules/lifecycle/guards.h"
 #include "game/rules/lifecycle/merging.h"
 #include "game/rules/lifecycle/toe_lookup.h"
+#include "game/rules/move/undo.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/toe_counts.h"
 #include "game/rules/unit/unit_names.h"
@@ -157,6 +158,8 @@ void BuildUnits(ToeId toe, std::span<const BuildSources> sources) {
     const bool guards = UseGuardsTemplate(variant, parts);
     FormEmptyUnit(id, variant, guards);
     gGame.adminPoints[gGame.side] -= OBDatedValue(governing);
+    // Taking back the last move would refund the points and leave the new unit in its box.
+    gUndoAllowed = false;
     if (gObList[variant].obClass != kToeClassCombat) continue;
     AssembleFormation(id, parts);
     gGame.adminPoints[gGame.side] -= CostOfNewParts(governing, parts);

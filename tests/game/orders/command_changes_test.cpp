@@ -13,6 +13,7 @@
 #include "game/orders/leader_appointment.h"
 #include "game/orders/unit_building.h"
 #include "game/rules/lifecycle/toe_lookup.h"
+#include "game/rules/move/undo.h"
 #include "support/game_fixture.h"
 
 namespace qv {
@@ -101,7 +102,7 @@ TEST_F(CommandChangesTest, AppointmentIsPaidAndNeverWritesLeaderZero) {
   EXPECT_LE(gGame.adminPoints[kSideAxis], 97);
 }
 
-TEST_F(CommandChangesTest, BuiltUnitsWaitEmptyInReserveAndEmptyPartsAreCharged) {
+TEST_F(CommandChangesTest, BuiltUnitsWaitEmptyInReserveAndEmptyPartsAreChargedForGood) {
   const ToeId part = AddToe("Brigade", kNationGermany);
   const ToeId toe = AddToe("Ski Division", kNationGermany, {{AddElement("Squad"), 100}});
   for (ToeId id : {part, toe}) {
@@ -115,6 +116,8 @@ TEST_F(CommandChangesTest, BuiltUnitsWaitEmptyInReserveAndEmptyPartsAreCharged) 
   const BuildSources sources[2] = {};
   EXPECT_THAT(ListBuildTemplates(kSideAxis), ElementsAre(toe));
   EXPECT_EQ(UnitBuildCost(toe, sources), 32);
+  gGame.selectedStack.Add(AddDivision(kSideAxis, {12, 12}), true);
+  SaveUndoState();
 
   BuildUnits(toe, sources);
   EXPECT_EQ(gGame.adminPoints[kSideAxis], 68);
@@ -122,6 +125,10 @@ TEST_F(CommandChangesTest, BuiltUnitsWaitEmptyInReserveAndEmptyPartsAreCharged) 
   EXPECT_EQ(gUnits[1801].sqd[0].num, 0);
   EXPECT_GE(gUnits[1801].morale, 30);
   EXPECT_NE(gUnits[1800].name.view(), gUnits[1801].name.view());
+  // The new units stay, so taking back the move made before them must not refund them.
+  UndoLastMove();
+  EXPECT_TRUE(frontend.Saw(u"May not undo last move"));
+  EXPECT_EQ(gGame.adminPoints[kSideAxis], 68);
 }
 
 TEST_F(CommandChangesTest, StepBackAlongTheUpgradeChainStopsOnALoop) {

@@ -9,6 +9,7 @@
 #include "game/data/unit_codes.h"
 #include "game/frontend.h"
 #include "game/log/messages.h"
+#include "game/rules/move/undo.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_names.h"
 
@@ -27,6 +28,8 @@ bool AdjustAdminPoints(Side side, int delta, bool refresh) {
   std::int32_t& points = gGame.adminPoints[side];
   if (points < 1 && delta < 0) return false;
   points = static_cast<std::int32_t>(std::min<std::int64_t>(kMaxAdminPoints, std::int64_t{points} + delta));
+  // Taking back the last move would restore the points but not what they were spent on.
+  if (delta != 0) gUndoAllowed = false;
   if (refresh) {
     gFrontend->InvalidateWindow(kWindowMap);
     gFrontend->InvalidateWindow(kWindowTopBar);

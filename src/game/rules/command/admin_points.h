@@ -9,6 +9,7 @@ namespace qv {
 inline constexpr int kProhibitiveAdminCost = 9999;
 
 // Adds to the side's points, up to 9,999, redrawing them when asked. False for a charge on a side that has none.
+// A change makes the last move final.
 bool AdjustAdminPoints(Side side, int delta, bool refresh = false);
 // True when the side has the points; otherwise tells the player "Not enough admin points".
 bool CheckAdminPoints(Side side, int cost);

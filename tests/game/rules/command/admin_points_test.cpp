@@ -2,6 +2,7 @@
 
 #include "game/rules/command/command_load.h"
 #include "game/rules/command/leader_selection.h"
+#include "game/rules/move/undo.h"
 #include "support/game_fixture.h"
 
 namespace qv {
@@ -18,6 +19,20 @@ TEST_F(AdminPointsTest, OnePointBuysAnythingAndNoneBuysNothing) {
     gGame.adminPoints[kSideSoviet] = c.held;
     EXPECT_EQ(AdjustAdminPoints(kSideSoviet, c.delta), c.accepted);
     EXPECT_EQ(gGame.adminPoints[kSideSoviet], c.left);
+  }
+}
+
+// Whatever the points pay for stays when a move is taken back, so the points must stay spent too.
+TEST_F(AdminPointsTest, ChangedPointsMakeTheLastMoveFinal) {
+  const struct {
+    int held, delta;
+    bool undoKept;
+  } kCases[] = {{10, -4, false}, {10, 3, false}, {0, -4, true}, {10, 0, true}};
+  for (const auto& c : kCases) {
+    gGame.adminPoints[kSideAxis] = c.held;
+    gUndoAllowed = true;
+    AdjustAdminPoints(kSideAxis, c.delta);
+    EXPECT_EQ(gUndoAllowed, c.undoKept) << "held " << c.held << ", delta " << c.delta;
   }
 }
 

@@ -2,6 +2,8 @@
 #include "game/rules/lifecycle/new_units.h"
 #include "game/rules/lifecycle/toe_lookup.h"
 #include "game/rules/lifecycle/unit_creation.h"
+#include "game/rules/move/placement.h"
+#include "game/rules/move/undo.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_names.h"
@@ -148,6 +150,23 @@ TEST_F(FortBuildingTest, RefusedFortCostsNothing) {
   EXPECT_EQ(Build({11, 10}), 0);
   EXPECT_EQ(ManpowerPool(kNationSovietUnion), 1000);
   EXPECT_EQ(gGame.adminPoints[kSideSoviet], 100);
+}
+
+// Taking back a move made before the fort would hand back its points and men and leave the fort standing.
+TEST_F(FortBuildingTest, FortMakesTheMoveBeforeItFinal) {
+  const UnitId division = AddDivision(kSideSoviet, {12, 10});
+  gGame.selectedStack.Add(division, true);
+  SaveUndoState();
+  MoveUnitToHex(division, {13, 10});
+  const UnitId fort = Build();
+  ASSERT_NE(fort, 0);
+
+  UndoLastMove();
+  EXPECT_TRUE(frontend.Saw(u"May not undo last move"));
+  EXPECT_EQ(gUnits[division].hex(), (Hex{13, 10}));
+  EXPECT_EQ(gGame.adminPoints[kSideSoviet], 96);
+  EXPECT_EQ(ManpowerPool(kNationSovietUnion), 991);
+  EXPECT_EQ(gUnits[fort].hex(), kSite);
 }
 
 TEST_F(FortBuildingTest, CityFortTakesItsCitysName) {
