@@ -20,6 +20,7 @@
 #include "game/rules/move/move_points.h"
 #include "game/rules/move/placement.h"
 #include "game/rules/move/recorded_moves.h"
+#include "game/rules/move/undo.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_lists.h"
@@ -142,6 +143,8 @@ bool MotorizeUnit(UnitId id) {
   unit.cur *= kMotorizedSpeedFactor;
   AdjustAdminPoints(gGame.side, -adminPoints);
   GiveMotorizationVehicles(id, trucks);
+  // Taking back an earlier move would return the points and the trucks, and the unit would keep its trucks.
+  gUndoAllowed = false;
   return true;
 }
 

@@ -10,8 +10,11 @@
 #include "game/rules/city/element_pools.h"
 #include "game/rules/command/command_load.h"
 #include "game/rules/fronts/force_table.h"
+#include "game/rules/move/placement.h"
+#include "game/rules/move/undo.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "support/forces_fixture.h"
+#include "support/supply_fixture.h"
 
 namespace qv {
 namespace {
@@ -242,6 +245,35 @@ TEST_F(UnitOrders, RefittingUnitsAreValuedButLeftOutOfTheFrontTotal) {
   ComputeFrontForceValues();
   EXPECT_EQ(gUnitForceTable[division].force, 2 * value);
   EXPECT_EQ(gUnitForceTable[0].force, 0);
+}
+
+using Motorizing = SupplyTest;
+
+// The undo of an earlier move puts back the pools and the admin points, so it must not outlive a motorization.
+TEST_F(Motorizing, AMotorizationCannotBeRefundedByTakingBackAnEarlierMove) {
+  const UnitId moved = AddDivision(kSideAxis, {12, 10});
+  const UnitId motorized = AddDivision(kSideAxis, kBesideDepot);
+  gGame.adminPoints[kSideAxis] = 30;
+  gGame.selectedStack.Add(moved, true);
+  SaveUndoState();
+  MoveUnitToHex(moved, {13, 10});
+
+  frontend.answers = {true, true};
+  ASSERT_TRUE(MotorizeUnit(motorized));
+  const int points = gGame.adminPoints[kSideAxis];
+  const int pool = AdjustType108Pool(kSideAxis, 0);
+  const int depotTrucks = gCities[depot].trucks;
+  const int unitTrucks = gUnits[motorized].truck;
+  ASSERT_LT(points, 30);
+
+  UndoLastMove();
+  EXPECT_TRUE(frontend.Saw(u"May not undo last move"));
+  EXPECT_EQ(gUnits[moved].hex(), (Hex{13, 10}));
+  EXPECT_EQ(gGame.adminPoints[kSideAxis], points);
+  EXPECT_EQ(AdjustType108Pool(kSideAxis, 0), pool);
+  EXPECT_EQ(gCities[depot].trucks, depotTrucks);
+  EXPECT_EQ(gUnits[motorized].truck, unitTrucks);
+  EXPECT_EQ(gUnits[motorized].motorized, kMotorizedMultiTurn);
 }
 
 }  // namespace
