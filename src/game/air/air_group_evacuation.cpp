@@ -10,10 +10,10 @@
 #include "game/air/performance.h"
 #include "game/air/planes.h"
 #include "game/data/air_group.h"
+#include "game/data/aircraft.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/pilot.h"
-#include "game/data/stat_counters.h"
 #include "game/data/toe.h"
 #include "game/log/game_log.h"
 #include "game/rules/unit/unit_position.h"
@@ -101,8 +101,7 @@ bool IsCaught(const pilot_s& pilot) {
 void LosePilot(pilot_s& pilot) {
   pilot.status = kPilotNone;
   if (pilot.historical) pilot.status = RandomBelow(100) <= kMostRollForKilled ? kPilotKilled : kPilotCaptured;
-  ++gGame.airCampaignLosses[pilot.player].pilotsKilled[0];
-  AddStatCounter(StatKind::PilotsKilled, 0, 1, pilot.player);
+  CountPilotKilled(pilot.player);
 }
 
 }  // namespace

@@ -87,4 +87,10 @@ void CountAircraftLoss(AircraftId model, Side side, AircraftLossCause cause) {
   AddStatCounter(StatKind::AircraftLost, model, 1, side);
 }
 
+void CountPilotKilled(Side side) {
+  if (!gGame.airCampaignLosses.contains(side)) return;
+  ++gGame.airCampaignLosses[side].pilotsKilled[0];
+  AddStatCounter(StatKind::PilotsKilled, 0, 1, side);
+}
+
 }  // namespace qv

@@ -58,6 +58,8 @@ void ApplyPlaneFlightWear(AirGroupId group, int hexes);
 int AircraftAttritionFactor(AircraftId model);
 // Counts one aircraft lost by a side in the loss tables and in the turn's statistics.
 void CountAircraftLoss(AircraftId model, Side side, AircraftLossCause cause = AircraftLossCause::Operational);
+// Counts one pilot of a side killed, for the turn and for the campaign.
+void CountPilotKilled(Side side);
 
 // The logistics step that moves a side's groups on to their models' successors, and logs it.
 void UpgradeAirGroupPlanes(Side side);

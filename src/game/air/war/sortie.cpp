@@ -516,8 +516,10 @@ void RunFlak(AirMission& mission) {
 
 void LosePlane(PlaneId id, AircraftLossCause cause) {
   const int pilot = gPlanes[id].pilot;
-  if (pilot > 0 && gPilots.contains(pilot) && RandomBelow(100) < kPilotDiesWithPlane)
+  if (pilot > 0 && gPilots.contains(pilot) && RandomBelow(100) < kPilotDiesWithPlane) {
     gPilots[pilot].status = kPilotKilled;
+    CountPilotKilled(gPilots[pilot].player);
+  }
   WriteOffPlane(id, cause);
 }
 

@@ -22,6 +22,7 @@
 #include "game/data/ground_element.h"
 #include "game/data/hex_map.h"
 #include "game/data/pilot.h"
+#include "game/data/stat_counters.h"
 #include "game/data/terrain.h"
 #include "game/data/toe.h"
 #include "game/data/unit.h"
@@ -209,6 +210,8 @@ TEST_F(AirWarTest, InterceptorsShootDownBombersAndEveryLossIsBooked) {
   const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
   const AirGroupId fighters = AddGroupTo(soviet, "12 IAP", yak, AddAirfield("Soviet Field", {66, 20}, kSideSoviet));
   GrowGroup(fighters, 30);
+  RebuildAirGroupPlanes(bombers, /*inPlay=*/false);
+  RebuildAirGroupPlanes(fighters, /*inPlay=*/false);
   const DirectiveId id = Directive(kDirectiveGroundAttack, kTarget, bombers);
 
   RunAirExecution(kSideAxis);
@@ -222,6 +225,16 @@ TEST_F(AirWarTest, InterceptorsShootDownBombersAndEveryLossIsBooked) {
   const airGroup_s& group = gAirGroups[bombers];
   EXPECT_LE(group.ready + group.damaged + group.reserve, 12 - Total(directive.losses));
   EXPECT_GT(gAirGroups[fighters].kills, 0);
+  // So is every pilot who went down with his aircraft.
+  const auto killed = [](Side side) {
+    return std::ranges::count_if(gPilots,
+                                 [side](const pilot_s& p) { return p.player == side && p.status == kPilotKilled; });
+  };
+  EXPECT_GT(killed(kSideAxis), 0);
+  for (Side side : {kSideAxis, kSideSoviet}) {
+    EXPECT_EQ(gGame.airCampaignLosses[side].pilotsKilled[0], killed(side));
+    EXPECT_EQ(GetStatCounter(StatKind::PilotsKilled, side), killed(side));
+  }
 }
 
 TEST_F(AirWarTest, ReconRaisesTheDetectionOfTheEnemyInTheHex) {
