@@ -7,6 +7,7 @@
 #include "game/data/game_record.h"
 #include "game/data/map_region.h"
 #include "game/data/unit.h"
+#include "game/rules/move/undo.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_eligibility.h"
 #include "game/rules/unit/unit_names.h"
@@ -155,6 +156,9 @@ void SetUnitTransfer(UnitId id, BoxId to, bool keepSchedule, bool rebuildStacks)
   const bool viaMap = from == kBoxMap || to == kBoxMap;
   if (!viaReserve || !(keepSchedule || viaMap)) DropScheduledTransfers(unit);
   if (rebuildStacks) RebuildHexStacks();
+  // Taking back an earlier move would bring the unit back to its hex and call off the transfer, while the units that
+  // it handed to its own HQ stayed there.
+  gUndoAllowed = false;
 }
 
 int TransferUnitsToBox(std::span<const UnitId> units, BoxId to) {

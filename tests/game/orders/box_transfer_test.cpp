@@ -6,6 +6,8 @@
 #include "game/data/game_record.h"
 #include "game/data/leader.h"
 #include "game/data/unit.h"
+#include "game/rules/move/placement.h"
+#include "game/rules/move/undo.h"
 #include "game/turn/supply/side_pools.h"
 #include "support/theater_fixture.h"
 
@@ -57,6 +59,23 @@ TEST_F(BoxTransfer, AnHqLeavesItsUnitsToItsOwnHqAndComesBackAtTheArrivalHex) {
   SetUnitTransfer(corps, kBoxMap, false, true);
   EXPECT_EQ((Hex{gUnits[corps].ax, gUnits[corps].ay}), (Hex{15, 16}));
   EXPECT_EQ(gUnits[corps].delay, 1);
+}
+
+// The undo of the HQ's move would put it back on the map, while its units stay with the HQ above it.
+TEST_F(BoxTransfer, ASentUnitCannotBeCalledBackByTakingBackItsMove) {
+  const UnitId army = AddHq("Army", kSideAxis, {12, 12}, kHqArmy);
+  const UnitId corps = AddHq("Corps", kSideAxis, {13, 13}, kHqCorps, army);
+  const UnitId division = AddDivision(kSideAxis, {14, 14}, corps);
+  gGame.selectedStack.Add(corps, true);
+  SaveUndoState();
+  MoveUnitToHex(corps, {13, 14});
+
+  SetUnitTransfer(corps, kBoxAxisReserve, false, true);
+  UndoLastMove();
+  EXPECT_TRUE(frontend.Saw(u"May not undo last move"));
+  EXPECT_EQ(gUnits[corps].theaterBox, kBoxAxisReserve);
+  EXPECT_EQ(gUnits[corps].hex(), Hex{});
+  EXPECT_EQ(gUnits[division].hhq, army);
 }
 
 TEST_F(BoxTransfer, DropsTheScheduleButForADisbanding) {
