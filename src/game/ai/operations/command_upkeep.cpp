@@ -362,6 +362,8 @@ void BoostMoveAllowanceBehindLine() {
   for (UnitId id : UnitIds()) {
     unit_s& unit = gUnits[id];
     if (unit.player != side || !IsUnitOnMap(id) || !IsHexTraced(unit.hex())) continue;
+    // A frozen unit may not move, and must not be handed the points that would carry it off.
+    if (unit.frozen != 0) continue;
     const int moves = unit.cur;
     const bool motorized = unit.motorized > 0;
     const int boosted = level < 120 ? (moves + (motorized ? 50 : 16)) / 2 : (moves + (motorized ? 100 : 32)) / 3;

@@ -189,6 +189,8 @@ int PullExposedUnitsBack(Side side) {
     if (unit.player != side || unit.x < 1 || ToeOf(unit).obClass == kToeClassCityFort || IsAITaskedOrLocked(id)) {
       continue;
     }
+    // A frozen unit may not move: stepping it back would hand it the point it lacks and carry it off regardless.
+    if (unit.frozen != 0) continue;
     const Hex hex = unit.hex();
     if (Trace(hex) > 0) {
       if (!IsExposed(id, side)) continue;

@@ -48,6 +48,19 @@ TEST_F(AICommandUpkeepTest, TheBoostBehindTheLineFollowsTheSideLevel) {
   EXPECT_EQ(gUnits[foot].cur, 10);
 }
 
+TEST_F(AICommandUpkeepTest, TheBoostGivesAFrozenUnitNoMovement) {
+  gGame.side = kSideAxis;
+  const UnitId hq = AddDivision(kSideAxis, {110, 110});
+  gUnits[hq].hq = kHqArmy;
+  gUnits[hq].motorized = 1;
+  gUnits[hq].frozen = 1;
+  gUnits[hq].cur = gUnits[hq].move = 0;
+  gGame.options[kSideAxis].moraleLevel = 125;
+  BoostMoveAllowanceBehindLine();
+  EXPECT_EQ(gUnits[hq].cur, 0);
+  EXPECT_EQ(gUnits[hq].move, 0);
+}
+
 TEST_F(AICommandUpkeepTest, SovietUnitsOnTheirNetworkGetAtLeastTwelveMovePoints) {
   const UnitId id = AddDivision(kSideSoviet, {140, 110});
   gUnits[id].move = 8;

@@ -43,6 +43,15 @@ TEST_F(LineDisciplineTest, ATaskedUnitStaysWhereItIs) {
   EXPECT_EQ(gUnits[held].hex(), (Hex{120, 120}));
 }
 
+TEST_F(LineDisciplineTest, AFrozenUnitIsNotPulledBackThoughExposed) {
+  const UnitId frozen = AddDivision(kSideSoviet, {120, 120});
+  gUnits[frozen].frozen = 1;
+  gUnits[frozen].cur = 0;
+  EXPECT_EQ(PullExposedUnitsBack(kSideSoviet), 0);
+  EXPECT_EQ(gUnits[frozen].hex(), (Hex{120, 120}));
+  EXPECT_EQ(gUnits[frozen].cur, 0);
+}
+
 TEST_F(LineDisciplineTest, TheNearestHexThatTheNetworkAndTheFloodReach) {
   for (int x = 120; x <= 123; ++x) gAINetworkGrid(x, 120) = 0;
   EXPECT_EQ(MapHexSteps(FindNearestFloodedTracedHex({121, 120}, 3), {121, 120}), 1);
