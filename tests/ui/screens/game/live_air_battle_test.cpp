@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #include "support/aog_fixture.h"
 #include "support/gui_driver.h"
 #include "support/scripted_frontend.h"
+#include "ui/air/execution_window.h"
 #include "ui/screens/game/combat_screen.h"
 
 namespace qv {
@@ -52,6 +56,9 @@ class CombatScreenWatch : public ScriptedFrontend {
     afterOpen();
     Note(true);
   }
+  // As the game's window does, each mission's line is shown at once in the window that follows the phase.
+  void ShowPhaseProgress(std::u16string_view text, int percent) override { AnnouncePhaseStep(text, percent); }
+  void InvalidateWindow(WindowKey key, bool rebuild) override { qv::InvalidateWindow(key, rebuild); }
   void HoldCombatScreen() override {
     beforeHold();
     Note(false);
@@ -389,6 +396,30 @@ TEST_F(LiveAirBattle, TheDefendingColumnNamesTheAirHqOfTheInterceptors) {
   EXPECT_EQ(atOpen[kSideSoviet].airHq, Div(secondArmy).hq);
   EXPECT_EQ(atOpen[kSideAxis].airHq, Div(army).hq);
   EXPECT_EQ(gBattles[watch.calls[0].battle].hq[kSideSoviet].unit, Div(secondArmy).hq) << "and the stored record";
+}
+
+// The week's second mission is on screen: the viewer under it counts the first among the missions flown, as it
+// counts its battle.
+TEST_F(LiveAirBattle, TheViewerCountsTheMissionsFlownBeforeTheOneOnScreen) {
+  gPreferences.combatMessageLevel = 2;
+  gAirTask[directive].schedule = 3;  // the first two days
+  RegisterPanel(kWindowAirExecution, BuildAirExecutionWindow);
+  OpenPanel(kWindowAirExecution);
+  std::vector<std::pair<std::string, std::string>> shown;  // missions flown, battles
+  watch.afterOpen = [&] {
+    RedrawAllWindows();
+    const std::vector<std::string> texts = PanelTexts(kWindowAirExecution);
+    const auto after = [&](const std::string& label) {
+      const auto found = std::ranges::find(texts, label);
+      return found == texts.end() || found + 1 == texts.end() ? std::string() : *(found + 1);
+    };
+    shown.emplace_back(after("Missions flown"), after("Battles"));
+  };
+  RunAirExecution(kSideAxis);
+  ClosePanel(kWindowAirExecution);
+
+  ASSERT_EQ(shown.size(), 2U) << "two missions, each on screen";
+  EXPECT_EQ(shown[1], (std::pair<std::string, std::string>{"1 / 2", "1"}));
 }
 
 }  // namespace
