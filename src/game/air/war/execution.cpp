@@ -279,6 +279,8 @@ void FlyPartOfDay(Side side, int day, bool night) {
       if (gAirTask[id].strikeOrder != order || !FliesNow(gAirTask[id], side, day, night)) continue;
       FlyAirMission(id, day);
       ++gAirExecutionProgress.stepsDone;
+      // The window that follows the phase was last drawn as the mission landed, before it was counted.
+      gFrontend->InvalidateWindow(kWindowAirExecution);
     }
   }
 }

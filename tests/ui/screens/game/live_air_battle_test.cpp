@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #include "support/aog_fixture.h"
 #include "support/gui_driver.h"
 #include "support/scripted_frontend.h"
+#include "ui/air/execution_window.h"
 #include "ui/screens/game/combat_screen.h"
 
 namespace qv {
@@ -52,6 +56,9 @@ class CombatScreenWatch : public ScriptedFrontend {
     afterOpen();
     Note(true);
   }
+  // As the game's window does, each mission's line is shown at once in the window that follows the phase.
+  void ShowPhaseProgress(std::u16string_view text, int percent) override { AnnouncePhaseStep(text, percent); }
+  void InvalidateWindow(WindowKey key, bool rebuild) override { qv::InvalidateWindow(key, rebuild); }
   void HoldCombatScreen() override {
     beforeHold();
     Note(false);
@@ -367,6 +374,53 @@ TEST_P(LiveAirBattleShut, TheMissionIsOfferedButTheScreenStaysShut) {
 
 INSTANTIATE_TEST_SUITE_P(DefaultLevelAndNoDetail, LiveAirBattleShut,
                          testing::Values(ShutScreen{1, kHighestAirDetail}, ShutScreen{3, 0}));
+
+// The Yaks that rise belong to a second air army of the same rank as the first, which comes first in the order of
+// battle: the defending column names the air HQ that the interceptors serve, not the side's first HQ of that rank.
+TEST_F(LiveAirBattle, TheDefendingColumnNamesTheAirHqOfTheInterceptors) {
+  gPreferences.combatMessageLevel = 2;
+  const AirDivId secondArmy = AddAirArmy("2nd Air Army", {82, 20}, kSideSoviet);
+  gAirDivs.AssignAirGroup(fighters, secondArmy, /*dropEmptied=*/false);
+  gAirGroups[fighters].airHQ = Div(secondArmy).hq;
+  ASSERT_LT(Div(sovietArmy).hq, Div(secondArmy).hq);
+  std::map<Side, SideRows> atOpen;
+  std::map<Side, int> fightersInFigures;
+  watch.afterOpen = [&] {
+    for (Side side : kPlayingSides) atOpen[side] = RowsOfSide(side);
+    fightersInFigures[kSideSoviet] = CurrentBattle().fighters[kSideSoviet];
+  };
+  RunAirExecution(kSideAxis);
+
+  ASSERT_EQ(watch.calls.size(), 2U);
+  ASSERT_GT(fightersInFigures[kSideSoviet], 0) << "the Yaks met the mission";
+  EXPECT_EQ(atOpen[kSideSoviet].airHq, Div(secondArmy).hq);
+  EXPECT_EQ(atOpen[kSideAxis].airHq, Div(army).hq);
+  EXPECT_EQ(gBattles[watch.calls[0].battle].hq[kSideSoviet].unit, Div(secondArmy).hq) << "and the stored record";
+}
+
+// The week's second mission is on screen: the viewer under it counts the first among the missions flown, as it
+// counts its battle.
+TEST_F(LiveAirBattle, TheViewerCountsTheMissionsFlownBeforeTheOneOnScreen) {
+  gPreferences.combatMessageLevel = 2;
+  gAirTask[directive].schedule = 3;  // the first two days
+  RegisterPanel(kWindowAirExecution, BuildAirExecutionWindow);
+  OpenPanel(kWindowAirExecution);
+  std::vector<std::pair<std::string, std::string>> shown;  // missions flown, battles
+  watch.afterOpen = [&] {
+    RedrawAllWindows();
+    const std::vector<std::string> texts = PanelTexts(kWindowAirExecution);
+    const auto after = [&](const std::string& label) {
+      const auto found = std::ranges::find(texts, label);
+      return found == texts.end() || found + 1 == texts.end() ? std::string() : *(found + 1);
+    };
+    shown.emplace_back(after("Missions flown"), after("Battles"));
+  };
+  RunAirExecution(kSideAxis);
+  ClosePanel(kWindowAirExecution);
+
+  ASSERT_EQ(shown.size(), 2U) << "two missions, each on screen";
+  EXPECT_EQ(shown[1], (std::pair<std::string, std::string>{"1 / 2", "1"}));
+}
 
 }  // namespace
 }  // namespace qv
