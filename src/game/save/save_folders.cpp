@@ -66,6 +66,9 @@ bool IsPlainFileName(std::u16string_view name) {
 }
 
 void MakeGameFolder() {
+  // The folder of the game played before is not this game's: a new game that gets none saves at the root, and does
+  // not replace that game's quick save and autosaves, which a scenario of the same start date names alike.
+  gCurrentGameFolder.clear();
   std::u16string name = gFrontend->EditText(
       gGame.onlineGame ? u"Enter folder name for the game logs" : u"Enter folder name for the game saves",
       ProposeGameFolder(), kLongestFolderName);

@@ -111,5 +111,15 @@ TEST_F(SaveCommands, GameFolderIsProposedFreeAndStaysInsideTheSaveFolder) {
   EXPECT_TRUE(platform::FolderExists(InData("save/Mine")));
 }
 
+TEST_F(SaveCommands, NewGameWithoutAFolderOfItsOwnSavesAtTheRootNotInTheLastGames) {
+  SetField(gGame.scenarioName, "X");
+  for (const char16_t* answer : {u"", u"../out"}) {
+    gCurrentGameFolder = u"Eastern Front 1941-45";
+    frontend.texts = {answer};
+    MakeGameFolder();
+    EXPECT_EQ(gCurrentGameFolder, u"") << "answer '" << ToUtf8(answer) << "'";
+  }
+}
+
 }  // namespace
 }  // namespace qv
