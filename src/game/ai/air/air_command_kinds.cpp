@@ -14,16 +14,18 @@ namespace qv {
 namespace {
 
 // Kinds that the unit abbreviations of the designation rows do not tell apart, by the words of their names. They are
-// read first: a night fighter wing's "NJG" also holds a fighter wing's "JG".
+// read first: a night fighter wing's "NJG" also holds a fighter wing's "JG". The Soviet fronts' recon regiments have no
+// abbreviation of their own and go by "Recon".
 struct KindWords {
   int kind;
   std::array<std::u16string_view, 4> words;  // empty entries are unused
 };
-constexpr std::array<KindWords, 4> kKindWords = {{
+constexpr std::array<KindWords, 5> kKindWords = {{
     {kAirCommandTransport, {u"Transport", u"KGr zbV", u"TG ", u" TAD"}},
     {kAirCommandNightFighter, {u"NJG "}},
     {kAirCommandAirDefence, {u"PVO"}},
     {kAirCommandMixed, {u" SAD", u" GSAD", u" SAK", u" GSAK"}},
+    {kAirCommandRecon, {u" Recon"}},
 }};
 
 int KindByWords(std::u16string_view name) {

@@ -112,7 +112,8 @@ void SecureUnit(UnitId id, Side side) {
   const bool safeFromEncirclement = !HexAdjacentToEnemyHex(hex, side) || IsUnitNotEncircled(id);
   if (traced && safeFromEncirclement && IsAIRestrictedHex(hex)) {
     MoveHqOffRestrictedHex(id, side);
-  } else if (!HqMayStay(unit, id, side)) {
+  } else if (unit.frozen == 0 && !HqMayStay(unit, id, side)) {
+    // A frozen HQ may not move; only forbidden ground, above, frees it.
     MoveExposedHq(id, side);
   }
 }

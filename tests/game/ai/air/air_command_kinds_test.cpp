@@ -12,8 +12,8 @@ namespace {
 
 class AirCommandKinds : public AogTest {};
 
-// The kinds that the unit abbreviations alone would misread: a night fighter wing holds a fighter wing's "JG", and a
-// mixed division used to read as ground attack.
+// The kinds that the unit abbreviations alone would misread: a night fighter wing holds a fighter wing's "JG", a
+// mixed division used to read as ground attack, and a front's recon regiment as a command.
 TEST_F(AirCommandKinds, TheNameWordsTellEveryKind) {
   const struct {
     std::u16string name;
@@ -28,6 +28,8 @@ TEST_F(AirCommandKinds, TheNameWordsTellEveryKind) {
       {u"8 KBF", kAirCommandNaval},
       {u"6 IAK PVO", kAirCommandAirDefence},
       {u"NAGr 2", kAirCommandRecon},
+      {u"Western Recon", kAirCommandRecon},
+      {u"Western Air Command", kAirCommandHeadquarters},
       {u"NJG 1", kAirCommandNightFighter},
       {u"ZG 26", kAirCommandHeavyFighter},
       {u"9 NBAD", kAirCommandNightBomber},

@@ -33,6 +33,20 @@ TEST_F(HqSecurityTest, AnHqOnForbiddenGroundMovesToASafeHexAndASafeOneStays) {
   EXPECT_EQ(gUnits[safe].hex(), (Hex{104, 130}));
 }
 
+TEST_F(HqSecurityTest, AFrozenHqBesideForbiddenGroundStaysWithoutAMovePoint) {
+  const UnitId free = AddHq("Corps", kSideAxis, {105, 115});
+  const UnitId frozen = AddHq("Corps", kSideAxis, {105, 125});
+  gAINoGoCache(106, 115) = true;
+  gAINoGoCache(106, 125) = true;
+  gUnits[frozen].frozen = 18;
+  const int points = gUnits[frozen].cur;
+  SecureHQUnits();
+  EXPECT_NE(gUnits[free].hex(), (Hex{105, 115}));
+  EXPECT_EQ(gUnits[frozen].hex(), (Hex{105, 125}));
+  EXPECT_EQ(gUnits[frozen].cur, points);
+  EXPECT_EQ(gUnits[frozen].frozen, 18);
+}
+
 TEST_F(HqSecurityTest, TheSafeHexSearchPassesOverFullHexesAndForbiddenGround) {
   const UnitId hq = AddHq("Corps", kSideAxis, {105, 120});
   const Hex east{106, 120};
