@@ -77,10 +77,11 @@ std::vector<AirGroupId> PlannedGroups() {
   return groups;
 }
 
+// What the planning panel offers as cargo, headquarters among them; an air base or a task force is no cargo.
 bool IsValidCargo(UnitId id) {
   if (!UnitIds().contains(id) || !IsUnitOnMap(id)) return false;
   const unit_s& unit = gUnits[id];
-  return unit.player == gGame.side && unit.hq == kHqNone && unit.type > 0 &&
+  return unit.player == gGame.side && unit.hq != kHqAirBase && unit.hq != kHqNavalTaskForce && unit.type > 0 &&
          (IsTransportableUnit(id) || IsAirdropCapableUnit(id));
 }
 

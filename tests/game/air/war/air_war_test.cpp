@@ -5,6 +5,7 @@
 
 #include "game/air/air_group_queries.h"
 #include "game/air/airborne_drops.h"
+#include "game/air/airlift/cargo.h"
 #include "game/air/aog/assignments.h"
 #include "game/air/directive.h"
 #include "game/air/directive_groups.h"
@@ -448,6 +449,25 @@ TEST_F(AirTransportTest, AUnitIsFlownToAFriendlyField) {
   EXPECT_EQ(gUnits[cargo].cur, 0);
 }
 
+// The planning panel offers a headquarters that stands at the base on foot, such as a rail repair HQ, as cargo.
+TEST_F(AirTransportTest, AHeadquartersIsFlownAsTheUnitsAre) {
+  const UnitId hq = AddHq("FBD 3", kSideAxis, {57, 20});
+  gUnits[hq].motorized = 0;
+  gUnits[hq].cur = 10;
+  gUnits[hq].sup = gUnits[hq].ammo = gUnits[hq].fuel = gUnits[hq].truck = 0;
+  for (elementSlot_s& slot : gUnits[hq].sqd) slot.num = std::min<std::int16_t>(slot.num, 5);
+  RebuildHexStacks();
+  ASSERT_TRUE(IsTransportableUnit(hq));
+  gGame.transportStack = {.x = 57, .y = 20, .target = GetUnitHex(destination)};
+  SelectMissionAirGroups(hq);
+
+  EXPECT_TRUE(ExecuteAirTransport(GetUnitHex(destination), hq));
+  EXPECT_FALSE(frontend.Saw(u"Not a valid air transport unit selection"));
+
+  EXPECT_EQ(GetUnitHex(hq), GetUnitHex(destination));
+  EXPECT_EQ(gUnits[hq].cur, 0);
+}
+
 TEST_F(AirTransportTest, WhatCannotBeFlownIsRefusedWithTheReason) {
   AddSea({10, 45}, {20, 48});
   struct Case {
@@ -460,6 +480,7 @@ TEST_F(AirTransportTest, WhatCannotBeFlownIsRefusedWithTheReason) {
   const Case cases[] = {
       {"no unit", 0, {50, 22}, true, u"Not a valid air transport unit selection"},
       {"an enemy unit", division, {50, 22}, true, u"Not a valid air transport unit selection"},
+      {"an air base", field, {50, 22}, true, u"Not a valid air transport unit selection"},
       {"into the sea", cargo, {12, 46}, true, u"May not transport into this terrain type"},
       {"without transports", cargo, {50, 22}, false, u"Not a valid air transport selection"},
   };
