@@ -77,16 +77,29 @@ std::vector<AirGroupId> PlannedGroups() {
   return groups;
 }
 
+// What the planning panel offers as cargo, headquarters among them; an air base or a task force is no cargo.
 bool IsValidCargo(UnitId id) {
   if (!UnitIds().contains(id) || !IsUnitOnMap(id)) return false;
   const unit_s& unit = gUnits[id];
-  return unit.player == gGame.side && unit.hq == kHqNone && unit.type > 0 &&
+  return unit.player == gGame.side && unit.hq != kHqAirBase && unit.hq != kHqNavalTaskForce && unit.type > 0 &&
          (IsTransportableUnit(id) || IsAirdropCapableUnit(id));
 }
 
 bool IsClosedTerrain(Hex hex) {
   const int terrain = HexTerrain(hex);
   return terrain == kTerrainNone || terrain == kTerrainWater || terrain == kTerrainImpassable || gHexes[hex].unusable;
+}
+
+// A drop onto a hex the side does not hold must go in one flight; a unit flown to a friendly hex may take two, as
+// the planning panel offers it.
+bool IsDrop(Hex target) { return HexController(target) != gGame.side; }
+
+// In loads, as the planning panel weighs the unit: what one flight must lift.
+int LoadPerFlight(UnitId cargo, Hex target) {
+  const int flights =
+      IsDrop(target) ? AirborneUnit(cargo, true).SortieFactor() : TransportUnit(cargo, true).SortieFactor();
+  const int load = UnitLoadCost(cargo, /*withoutFuel=*/true);
+  return (load + flights - 1) / flights;
 }
 
 bool Refuse(std::u16string_view why) {
@@ -107,7 +120,7 @@ bool CheckTransport(UnitId cargo, Hex target) {
   if (ListSideUnitsInHex(target, gGame.side) >= kStackingLimit) {
     return Refuse(u"Not allowed - mission would cause overstacking to occur in the target hex");
   }
-  if (PlannedLift() < UnitLoadCost(cargo)) return Refuse(u"Not enough air-transport capacity to lift unit");
+  if (PlannedLift() < LoadPerFlight(cargo, target)) return Refuse(u"Not enough air-transport capacity to lift unit");
   return true;
 }
 
@@ -240,7 +253,7 @@ bool ExecuteAirTransport(Hex target, UnitId cargo) {
   if (!CheckTransport(cargo, target)) return false;
   const unit_s& unit = gUnits[cargo];
   AirMission mission = FlyTransports(target, kBattleAirliftTroops);
-  if (DeliveredPounds(mission) / kPoundsPerLoad < UnitLoadCost(cargo) / 2) {
+  if (DeliveredPounds(mission) / kPoundsPerLoad < LoadPerFlight(cargo, target) / 2) {
     // With half the lift shot down the rest turn back.
     LandMission(mission, [] {});
     return Refuse(u"Not enough air-transport capacity to lift unit");

@@ -3,7 +3,9 @@
 #include <numeric>
 #include <string>
 
+#include "game/air/air_group_queries.h"
 #include "game/air/airborne_drops.h"
+#include "game/air/airlift/cargo.h"
 #include "game/air/aog/assignments.h"
 #include "game/air/directive.h"
 #include "game/air/directive_groups.h"
@@ -28,6 +30,7 @@
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
 #include "game/log/game_log.h"
+#include "game/orders/map_queries.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_lines.h"
 #include "game/rules/move/rail_loading.h"
@@ -446,6 +449,25 @@ TEST_F(AirTransportTest, AUnitIsFlownToAFriendlyField) {
   EXPECT_EQ(gUnits[cargo].cur, 0);
 }
 
+// The planning panel offers a headquarters that stands at the base on foot, such as a rail repair HQ, as cargo.
+TEST_F(AirTransportTest, AHeadquartersIsFlownAsTheUnitsAre) {
+  const UnitId hq = AddHq("FBD 3", kSideAxis, {57, 20});
+  gUnits[hq].motorized = 0;
+  gUnits[hq].cur = 10;
+  gUnits[hq].sup = gUnits[hq].ammo = gUnits[hq].fuel = gUnits[hq].truck = 0;
+  for (elementSlot_s& slot : gUnits[hq].sqd) slot.num = std::min<std::int16_t>(slot.num, 5);
+  RebuildHexStacks();
+  ASSERT_TRUE(IsTransportableUnit(hq));
+  gGame.transportStack = {.x = 57, .y = 20, .target = GetUnitHex(destination)};
+  SelectMissionAirGroups(hq);
+
+  EXPECT_TRUE(ExecuteAirTransport(GetUnitHex(destination), hq));
+  EXPECT_FALSE(frontend.Saw(u"Not a valid air transport unit selection"));
+
+  EXPECT_EQ(GetUnitHex(hq), GetUnitHex(destination));
+  EXPECT_EQ(gUnits[hq].cur, 0);
+}
+
 TEST_F(AirTransportTest, WhatCannotBeFlownIsRefusedWithTheReason) {
   AddSea({10, 45}, {20, 48});
   struct Case {
@@ -458,6 +480,7 @@ TEST_F(AirTransportTest, WhatCannotBeFlownIsRefusedWithTheReason) {
   const Case cases[] = {
       {"no unit", 0, {50, 22}, true, u"Not a valid air transport unit selection"},
       {"an enemy unit", division, {50, 22}, true, u"Not a valid air transport unit selection"},
+      {"an air base", field, {50, 22}, true, u"Not a valid air transport unit selection"},
       {"into the sea", cargo, {12, 46}, true, u"May not transport into this terrain type"},
       {"without transports", cargo, {50, 22}, false, u"Not a valid air transport selection"},
   };
@@ -472,14 +495,56 @@ TEST_F(AirTransportTest, WhatCannotBeFlownIsRefusedWithTheReason) {
 }
 
 TEST_F(AirTransportTest, ALiftTooSmallForTheUnitIsRefused) {
-  // The battalion with more stores than twenty transports carry.
-  gUnits[cargo].sup = 20 * 5000 * 2;
-  ASSERT_GT(UnitLoadCost(cargo), 20 * 5000 / kPoundsPerLoad);
+  // The battalion with more stores than twenty transports carry in two flights.
+  gUnits[cargo].sup = 20 * 5000 * 5;
+  ASSERT_GT(UnitLoadCost(cargo, /*withoutFuel=*/true), 2 * 20 * 5000 / kPoundsPerLoad);
   Plan(GetUnitHex(destination));
   EXPECT_FALSE(ExecuteAirTransport(GetUnitHex(destination), cargo));
   EXPECT_EQ(frontend.messages.back(), u"Not enough air-transport capacity to lift unit");
   EXPECT_EQ(GetUnitHex(cargo), Hex(57, 20));
 }
+
+// The launch weighs the unit as the planning panel does, which offers it when its load without fuel is within the
+// lift, or twice the lift for a unit flown to a friendly hex: what the panel offers is flown, and nothing more.
+struct LaunchCase {
+  const char* name;
+  bool drop;
+  int storesInLoads;
+  bool flown;
+};
+
+class AirTransportLaunchTest : public AirTransportTest, public ::testing::WithParamInterface<LaunchCase> {};
+
+TEST_P(AirTransportLaunchTest, TheLaunchWeighsTheUnitAsThePlanningPanelDoes) {
+  constexpr int kLift = 20 * 5000 / kPoundsPerLoad;
+  const LaunchCase& c = GetParam();
+  gUnits[cargo].ammo = gUnits[cargo].truck = 0;
+  gUnits[cargo].fuel = 50 * kPoundsPerLoad;
+  gUnits[cargo].sup = c.storesInLoads * kPoundsPerLoad;
+  gUnits[cargo].cur = 10;
+  ASSERT_GT(UnitLoadCost(cargo), kLift) << "the whole unit outweighs one flight";
+  const Hex target = c.drop ? kTarget : GetUnitHex(destination);
+  Plan(target);
+  ASSERT_EQ(AirTransportPlanCapacity(static_cast<int>(AirRoleClass::Transport), true), kLift);
+
+  EXPECT_EQ(ExecuteAirTransport(target, cargo), c.flown);
+
+  if (c.flown && !c.drop) {
+    EXPECT_EQ(GetUnitHex(cargo), target);
+  }
+  if (!c.flown) {
+    EXPECT_EQ(GetUnitHex(cargo), Hex(57, 20));
+    ASSERT_FALSE(frontend.messages.empty());
+    EXPECT_EQ(frontend.messages.back(), u"Not enough air-transport capacity to lift unit");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, AirTransportLaunchTest,
+                         ::testing::Values(LaunchCase{"ADropWithinOneFlight", true, 300, true},
+                                           LaunchCase{"ADropThatNeedsTwoFlights", true, 600, false},
+                                           LaunchCase{"AUnitWithinTwoFlights", false, 600, true},
+                                           LaunchCase{"AUnitBeyondTwoFlights", false, 900, false}),
+                         [](const ::testing::TestParamInfo<LaunchCase>& info) { return info.param.name; });
 
 TEST_F(AirTransportTest, FreightFlownInStocksTheAirBase) {
   gGame.transportStack = {.x = 58, .y = 20, .target = GetUnitHex(destination)};
@@ -577,7 +642,7 @@ TEST_F(AirTransportTest, ADropThatTurnsBackLeavesNoFlakCountedForTheNextBattle) 
   RebuildHexStacks();
   // The battalion with so many stores that it takes every transport, and half of them must arrive.
   gUnits[cargo].ammo = gUnits[cargo].fuel = gUnits[cargo].truck = 0;
-  gUnits[cargo].sup = 170 * kPoundsPerLoad;
+  gUnits[cargo].sup = 340 * kPoundsPerLoad;
   gUnits[cargo].cur = 10;
   Plan(kTarget);
 
