@@ -176,8 +176,4 @@ void RecordBattleCommanders(UnitId unit) {
   for (Side side : kPlayingSides) AppointAirHq(ChooseAirHq(side));
 }
 
-void RecordBattleAirHq(UnitId hq) {
-  if (hq > 0 && UnitIsAirHq(hq)) AppointAirHq(hq);
-}
-
 }  // namespace qv

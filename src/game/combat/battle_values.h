@@ -29,8 +29,6 @@ inline constexpr UnitId kAirHqOfDropHex = -1;
 void FindBattleCommanders();
 // Chooses the air HQs of the battle and enters them in its record; given a unit, the air HQ that covers it.
 void RecordBattleCommanders(UnitId unit);
-// Enters an air HQ in the battle's record as the one of its side.
-void RecordBattleAirHq(UnitId hq);
 // Enters the fighting units' numbers and averages in the battle's statistics.
 void RecordBattleStartStatistics();
 

@@ -8,7 +8,6 @@
 #include "engine/scoped_value.h"
 #include "game/air/air_group.h"
 #include "game/air/aog/assignments.h"
-#include "game/air/aog/membership.h"
 #include "game/air/directive.h"
 #include "game/air/execution_progress.h"
 #include "game/air/flight.h"
@@ -535,18 +534,8 @@ namespace {
 // The record takes its sections as the screen opens. They follow what the strike goes for, and a raid on an airfield
 // lists the groups based there, so that the aircraft it destroys on the ground are counted in their rows. Each side's
 // column names its air HQ over the aircraft that flew; they stay listed for as long as the screen follows the mission.
-// The side that meets a mission is named by the air HQ that most of its rising fighters serve.
-UnitId AirHqOfInterceptors(const AirMission& mission) {
-  const Sortie* most = nullptr;
-  for (const Sortie& sortie : mission.interceptors) {
-    if (most == nullptr || sortie.launched > most->launched) most = &sortie;
-  }
-  return most != nullptr && most->launched > 0 ? GetAirGroupHq(most->group) : 0;
-}
-
 void OpenCombatScreenOn(const AirMission& mission) {
   RecordBattleCommanders(kAirHqsOfCommanders);
-  RecordBattleAirHq(AirHqOfInterceptors(mission));
   CountBattleAircraft(mission);
   const ScopedValue kind(gAirStrikeKind, mission.strikeKind);
   const ScopedValue defenders(gGame.battleDefenders, AirGroupsAtStruckBase(mission));

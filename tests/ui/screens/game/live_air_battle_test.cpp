@@ -375,29 +375,6 @@ TEST_P(LiveAirBattleShut, TheMissionIsOfferedButTheScreenStaysShut) {
 INSTANTIATE_TEST_SUITE_P(DefaultLevelAndNoDetail, LiveAirBattleShut,
                          testing::Values(ShutScreen{1, kHighestAirDetail}, ShutScreen{3, 0}));
 
-// The Yaks that rise belong to a second air army of the same rank as the first, which comes first in the order of
-// battle: the defending column names the air HQ that the interceptors serve, not the side's first HQ of that rank.
-TEST_F(LiveAirBattle, TheDefendingColumnNamesTheAirHqOfTheInterceptors) {
-  gPreferences.combatMessageLevel = 2;
-  const AirDivId secondArmy = AddAirArmy("2nd Air Army", {82, 20}, kSideSoviet);
-  gAirDivs.AssignAirGroup(fighters, secondArmy, /*dropEmptied=*/false);
-  gAirGroups[fighters].airHQ = Div(secondArmy).hq;
-  ASSERT_LT(Div(sovietArmy).hq, Div(secondArmy).hq);
-  std::map<Side, SideRows> atOpen;
-  std::map<Side, int> fightersInFigures;
-  watch.afterOpen = [&] {
-    for (Side side : kPlayingSides) atOpen[side] = RowsOfSide(side);
-    fightersInFigures[kSideSoviet] = CurrentBattle().fighters[kSideSoviet];
-  };
-  RunAirExecution(kSideAxis);
-
-  ASSERT_EQ(watch.calls.size(), 2U);
-  ASSERT_GT(fightersInFigures[kSideSoviet], 0) << "the Yaks met the mission";
-  EXPECT_EQ(atOpen[kSideSoviet].airHq, Div(secondArmy).hq);
-  EXPECT_EQ(atOpen[kSideAxis].airHq, Div(army).hq);
-  EXPECT_EQ(gBattles[watch.calls[0].battle].hq[kSideSoviet].unit, Div(secondArmy).hq) << "and the stored record";
-}
-
 // The week's second mission is on screen: the viewer under it counts the first among the missions flown, as it
 // counts its battle.
 TEST_F(LiveAirBattle, TheViewerCountsTheMissionsFlownBeforeTheOneOnScreen) {
