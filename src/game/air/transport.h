@@ -14,8 +14,12 @@ bool InAirTransportMode();
 void SelectMissionAirGroups(UnitId cargo = 0);
 // Flies or drops `cargo` (0: one of the selected stack) to a hex. Tells the player why when it cannot.
 bool ExecuteAirTransport(Hex target, UnitId cargo = 0);
-// Flies freight to a hex with the plan table's marked groups; `repeat` goes on while they have ready aircraft.
-bool ExecuteAirSupply(Hex target, bool repeat = false);
+// Where a freight flight's load comes from: the depot at the plan's pick-up, or what was loaded before the call.
+enum class AirFreight { AtPickup, Aboard };
+
+// Flies freight to a hex with the plan table's marked groups; `repeat` goes on while they have ready aircraft and,
+// loading at the pick-up, while its depot has freight to give.
+bool ExecuteAirSupply(Hex target, bool repeat = false, AirFreight freight = AirFreight::AtPickup);
 // Plans the transfer of the selected air groups to the selection's destination.
 void TransferAirGroups();
 

@@ -25,8 +25,8 @@
 #include "game/rules/unit/unit_kinds.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/turn/freight/freight_amounts.h"
 #include "game/turn/supply/freight_ledger.h"
-#include "game/turn/supply/side_pools.h"
 #include "game/turn/units/unit_queries.h"
 
 namespace qv {
@@ -160,9 +160,7 @@ void LoadFreightAtDepot(CityId source, int lift) {
   if (city.abUnit <= 0) return;
   const int loads = lift / kPoundsPerShortfall + 1;
   if (city.freight < loads) return;
-  city.freight -= loads;
-  AddToLocationLedger(source, loads, LedgerColumn::Used);
-  AdjustFuelPool(city.player, -loads);
+  LoadAirFreight(source, loads);
   RecordFreightStat(city.abUnit, loads, FreightStat::SupplyReceived);
   gUnits[city.abUnit].fuel += kPoundsPerShortfall * loads;
 }

@@ -95,7 +95,8 @@ void FlyFreightFromCity(int destination, CityId source) {
   plan.y = gCities[source].y;
   plan.target = target;
   SelectMissionAirGroups(0);
-  if (plan.Size() > 0) ExecuteAirSupply(target);
+  // The caller has loaded the freight at the depot.
+  if (plan.Size() > 0) ExecuteAirSupply(target, /*repeat=*/false, AirFreight::Aboard);
 }
 
 bool HasOwnRailNeighbour(Hex hex, Side side) {

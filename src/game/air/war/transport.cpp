@@ -1,5 +1,7 @@
 // Units and freight flown by transport groups, and the planning of air group transfers.
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/saturate.h"
@@ -37,6 +39,7 @@
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
 #include "game/text/names.h"
+#include "game/turn/freight/freight_amounts.h"
 
 namespace qv {
 namespace {
@@ -132,7 +135,8 @@ std::vector<AirGroupId> GroupsThatCanFly(Hex target, bool freight) {
   return groups;
 }
 
-AirMission FlyTransports(Hex target, int result) {
+// `aboard` sees the transports that took off, before the enemy meets them.
+AirMission FlyTransports(Hex target, int result, const std::function<void(const AirMission&)>& aboard = {}) {
   AirMission mission{.type = kMissionTransport, .side = gGame.side, .target = target, .result = result};
   // No combat screen follows the flight, and a drop that is fought out is a battle that counts its own flak.
   const ScopedBattleAirTables airTables;
@@ -141,6 +145,7 @@ AirMission FlyTransports(Hex target, int result) {
     Sortie sortie = LaunchSortie(group, kMissionTransport, target, gAirGroups[group].ready, /*bomber=*/true);
     if (sortie.launched > 0) mission.strike.push_back(std::move(sortie));
   }
+  if (aboard) aboard(mission);
   ScrambleInterceptors(mission);
   FightAirBattle(mission);
   RunFlak(mission);
@@ -152,6 +157,47 @@ int DeliveredPounds(const AirMission& mission) {
   for (const Sortie& sortie : mission.strike) pounds += LiftOf(sortie.group, static_cast<int>(sortie.planes.size()));
   return pounds;
 }
+
+int LaunchedPounds(const AirMission& mission) {
+  int pounds = 0;
+  for (const Sortie& sortie : mission.strike) pounds += LiftOf(sortie.group, sortie.launched);
+  return pounds;
+}
+
+// The depot at the pick-up, when the side holds it.
+CityId PickupDepot() {
+  const CityId city = HexCityId(gGame.transportStack.Position());
+  return city > 0 && gCities[city].player == gGame.side ? city : 0;
+}
+
+int DepotStock(CityId depot) { return depot > 0 ? std::max(gCities[depot].freight, 0) : 0; }
+
+// One freight flight's account. Taking off, its aircraft load at the pick-up depot what they can carry, in whole
+// loads, as far as the depot's stock goes; freight already aboard, as the computer loads it, is not loaded again.
+// Each aircraft carries an even share, so what is shot down or turned back on the way is lost with its share.
+class FreightFlight {
+ public:
+  FreightFlight(CityId depot, AirFreight freight) : depot_(depot), freight_(freight) {}
+
+  void Load(const AirMission& mission) {
+    lift_ = LaunchedPounds(mission);
+    if (freight_ == AirFreight::Aboard) return;
+    loads_ = std::min(DepotStock(depot_), lift_ / kPoundsPerLoad);
+    if (loads_ > 0) LoadAirFreight(depot_, loads_);
+  }
+
+  int Delivered(const AirMission& mission) const {
+    const int arrived = DeliveredPounds(mission);
+    if (freight_ == AirFreight::Aboard || lift_ <= 0) return arrived;
+    return static_cast<int>(std::int64_t{loads_} * kPoundsPerLoad * arrived / lift_);
+  }
+
+ private:
+  CityId depot_;
+  AirFreight freight_;
+  int lift_ = 0;
+  int loads_ = 0;
+};
 
 // Men who jump away from an airfield come down scattered.
 void ScatterDrop(UnitId id) {
@@ -266,15 +312,21 @@ bool ExecuteAirTransport(Hex target, UnitId cargo) {
   return true;
 }
 
-bool ExecuteAirSupply(Hex target, bool repeat) {
-  if (PlannedGroups().empty() || !gHexes.contains(target) || HexController(target) != gGame.side) {
+bool ExecuteAirSupply(Hex target, bool repeat, AirFreight freight) {
+  const CityId depot = freight == AirFreight::AtPickup ? PickupDepot() : 0;
+  if (PlannedGroups().empty() || !gHexes.contains(target) || HexController(target) != gGame.side ||
+      (freight == AirFreight::AtPickup && DepotStock(depot) < 1)) {
     return Refuse(u"Not a valid air transport selection");
   }
   int tons = 0;
   for (int flight = 0; flight < (repeat ? kMostSupplyFlights : 1); ++flight) {
-    AirMission mission = FlyTransports(target, kBattleAirliftFreight);
+    // A string of flights ends when the depot has given all it had.
+    if (freight == AirFreight::AtPickup && DepotStock(depot) < 1) break;
+    FreightFlight load(depot, freight);
+    AirMission mission =
+        FlyTransports(target, kBattleAirliftFreight, [&](const AirMission& aboard) { load.Load(aboard); });
     if (mission.strike.empty()) break;
-    const int pounds = DeliveredPounds(mission);
+    const int pounds = load.Delivered(mission);
     LandMission(mission, [&] {
       if (gCurrentBattle > 0) {
         CurrentBattle().freightTons = static_cast<std::int16_t>(std::min(pounds / kPoundsPerTon, INT16_MAX));

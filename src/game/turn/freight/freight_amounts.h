@@ -7,6 +7,7 @@
 #include "game/data/city.h"
 #include "game/data/ids.h"
 #include "game/turn/supply/freight_ledger.h"
+#include "game/turn/supply/side_pools.h"
 
 namespace qv {
 
@@ -29,6 +30,13 @@ inline void SpendFreight(CityId location, int loads, FreightUsage usage) {
 inline void SendFreightToUnits(CityId location, int loads) {
   gCities[location].freight -= loads;
   AddToLocationLedger(location, loads, LedgerColumn::ToUnits);
+}
+
+// Freight loaded onto aircraft at a depot: it leaves the stock as used, and the flight's fuel comes from the pool
+// of the depot's side.
+inline void LoadAirFreight(CityId location, int loads) {
+  SpendFreight(location, loads, FreightUsage::OtherDepots);
+  AdjustFuelPool(gCities[location].player, -loads);
 }
 
 // For loads that never reached the location's stock.

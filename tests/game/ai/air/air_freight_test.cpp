@@ -53,7 +53,9 @@ TEST_F(AIAirFreight, TheShortAirfieldGetsFreightFromTheNearestDepot) {
   const int fuelBefore = gUnits[depotBase].fuel;
   FlyAirDivFreight(transports);
   EXPECT_EQ(gAirGroups[wing].base, depotBase) << "the wing gathers at the depot it flies from";
-  EXPECT_LE(gCities[depot].freight, 5000 - 3 * 21) << "three flights, each lift of 40,000 pounds is 21 loads";
+  EXPECT_GT(gUnits[fieldBase].airSupplyTons, 0) << "the freight was flown";
+  // The flights take nothing more from the depot than it loaded before them.
+  EXPECT_EQ(gCities[depot].freight, 5000 - 3 * 21) << "three flights, each lift of 40,000 pounds is 21 loads";
   EXPECT_EQ(gUnits[depotBase].fuel, fuelBefore + 3 * 2000 * 21) << "each lift is loaded at the depot's air base";
 }
 

@@ -19,6 +19,7 @@
 #include "game/combat/record/losses.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
+#include "game/data/city.h"
 #include "game/data/device.h"
 #include "game/data/game_record.h"
 #include "game/data/ground_element.h"
@@ -36,6 +37,7 @@
 #include "game/rules/move/rail_loading.h"
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/turn/supply/freight_ledger.h"
 #include "support/aog_fixture.h"
 
 namespace qv {
@@ -422,7 +424,16 @@ class AirTransportTest : public AirWarTest {
         AddToe("Fallschirmjaeger Bn", kNationGermany, {{AddElement("Para Squad"), 3}}, kToeTypeParachute);
     cargo = AddUnit("I/FJR 1", battalion, {57, 20});
     destination = AddAirfield("Forward Field", {50, 22});
+    gCities[Depot()].freight = 1000;
     RebuildHexStacks();
+  }
+
+  // The city of the transports' field, where freight is picked up.
+  CityId Depot() const { return gUnits[field].atCity; }
+
+  void PlanFreight(Hex target) {
+    gGame.transportStack = {.x = 58, .y = 20, .target = target};
+    gGame.transportStack.Add(transports, true);
   }
 
   void Plan(Hex target) {
@@ -547,22 +558,92 @@ INSTANTIATE_TEST_SUITE_P(Loads, AirTransportLaunchTest,
                          [](const ::testing::TestParamInfo<LaunchCase>& info) { return info.param.name; });
 
 TEST_F(AirTransportTest, FreightFlownInStocksTheAirBase) {
-  gGame.transportStack = {.x = 58, .y = 20, .target = GetUnitHex(destination)};
-  gGame.transportStack.Add(transports, true);
+  PlanFreight(GetUnitHex(destination));
   gUnits[destination].airSupplyTons = 0;
 
   EXPECT_TRUE(ExecuteAirSupply(GetUnitHex(destination)));
 
   // Twenty aircraft of two and a half tons each, none of them shot down on a quiet flight.
   EXPECT_EQ(gUnits[destination].airSupplyTons, 50);
+  // The depot gave up the 200 loads, booked as used.
+  EXPECT_EQ(gCities[Depot()].freight, 800);
+  const FreightLedgerRow* row = FindOrClaimLedgerRow(Depot());
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ((*row)[LedgerColumn::Used], 200);
+}
+
+// A flight carries no more than its depot has to give, and a string of flights ends when the depot is empty.
+struct FreightStockCase {
+  const char* name;
+  int stock;
+  bool repeat;
+  int tons;
+  int stockAfter;
+};
+
+class AirFreightStockTest : public AirTransportTest, public ::testing::WithParamInterface<FreightStockCase> {};
+
+TEST_P(AirFreightStockTest, AFlightCarriesWhatTheDepotHadToGive) {
+  const FreightStockCase& c = GetParam();
+  gCities[Depot()].freight = c.stock;
+  gUnits[destination].airSupplyTons = 0;
+  PlanFreight(GetUnitHex(destination));
+
+  EXPECT_TRUE(ExecuteAirSupply(GetUnitHex(destination), c.repeat));
+
+  EXPECT_EQ(gUnits[destination].airSupplyTons, c.tons);
+  EXPECT_EQ(gCities[Depot()].freight, c.stockAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depots, AirFreightStockTest,
+                         ::testing::Values(FreightStockCase{"AFullFlight", 1000, false, 50, 800},
+                                           FreightStockCase{"ADepotShortOfOneFlight", 60, false, 15, 0},
+                                           FreightStockCase{"FlightsRepeatedUntilTheDepotIsEmpty", 300, true, 75, 0}),
+                         [](const ::testing::TestParamInfo<FreightStockCase>& info) { return info.param.name; });
+
+// Yaks over the field meet the freight: what the transports shot down or turned back carried is lost, and the depot
+// has given it up all the same.
+TEST_F(AirTransportTest, FreightShotDownOnTheWayIsLost) {
+  const AirDivId sovietArmy = AddAirArmy("1st Air Army", {80, 20}, kSideSoviet);
+  const UnitId sovietField = AddAirfield("Soviet Field", {53, 22}, kSideSoviet);
+  const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
+  const DirectiveId cover = AddDirective(sovietArmy, kDirectiveSuperiority);
+  gAirTask[cover].areaCentre = GetUnitHex(destination);
+  gAirTask[cover].radius = 2;
+  for (const char* name : {"12 IAP", "13 IAP", "14 IAP"}) {
+    const AirGroupId yaks = AddGroupTo(sovietArmy, name, yak, sovietField);
+    GrowGroup(yaks, 30);
+    AssignGroupToAirDirective(cover, yaks, /*refresh=*/false);
+    AddDirectiveMileage(yaks, cover, 50'000);
+  }
+  RebuildHexStacks();
+  gUnits[destination].airSupplyTons = 0;
+  PlanFreight(GetUnitHex(destination));
+
+  ExecuteAirSupply(GetUnitHex(destination));
+
+  ASSERT_LT(gAirGroups[transports].ready, 20) << "the Yaks met the transports";
+  EXPECT_EQ(gCities[Depot()].freight, 800);
+  EXPECT_LT(gUnits[destination].airSupplyTons, 50);
+}
+
+TEST_F(AirTransportTest, AnEmptyDepotFliesNoFreight) {
+  gCities[Depot()].freight = 0;
+  gUnits[destination].airSupplyTons = 0;
+  PlanFreight(GetUnitHex(destination));
+
+  EXPECT_FALSE(ExecuteAirSupply(GetUnitHex(destination), /*repeat=*/true));
+
+  EXPECT_EQ(frontend.messages.back(), u"Not a valid air transport selection");
+  EXPECT_EQ(gUnits[destination].airSupplyTons, 0);
+  EXPECT_EQ(gAirGroups[transports].ready, 20) << "no transport took off";
 }
 
 TEST_F(AirTransportTest, FreightFlownToTroopsInTheFieldBecomesTheirSupplies) {
   const Hex field{52, 30};
   const UnitId troops = AddDivision(kSideAxis, field);
   gUnits[troops].sup = 0;
-  gGame.transportStack = {.x = 58, .y = 20, .target = field};
-  gGame.transportStack.Add(transports, true);
+  PlanFreight(field);
 
   EXPECT_TRUE(ExecuteAirSupply(field));
 
