@@ -1,6 +1,7 @@
 #include "game/ai/air/air_command_kinds.h"
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 #include "game/ai/air/air_command_lookups.h"
@@ -20,10 +21,14 @@ struct KindWords {
   int kind;
   std::array<std::u16string_view, 4> words;  // empty entries are unused
 };
-constexpr std::array<KindWords, 5> kKindWords = {{
+// The Soviet special commands are told by name too: the Moscow air-defence command, the long-range command (the
+// 18th Air Army once renamed) and the two fleets' air commands.
+constexpr std::array<KindWords, 7> kKindWords = {{
     {kAirCommandTransport, {u"Transport", u"KGr zbV", u"TG ", u" TAD"}},
     {kAirCommandNightFighter, {u"NJG "}},
-    {kAirCommandAirDefence, {u"PVO"}},
+    {kAirCommandAirDefence, {u"PVO", u"Moscow Air"}},
+    {kAirCommandLongRange, {u"Long Range", u"18th Air Army"}},
+    {kAirCommandNaval, {u"Fleet Air"}},
     {kAirCommandMixed, {u" SAD", u" GSAD", u" SAK", u" GSAK"}},
     {kAirCommandRecon, {u" Recon"}},
 }};
@@ -52,14 +57,74 @@ int ClassifyAirCommand(AirDivId aog) {
   return row < 0 ? kAirCommandHeadquarters : kKindOfRow[row];
 }
 
-// Suiting is of side, nation and the aircraft its name allows, as joining is, but a member suits its own command and
-// a full command still suits: room is not the question.
+namespace {
+
+constexpr unsigned RolesOf(std::initializer_list<int> roles) {
+  unsigned mask = 0;
+  for (int role : roles) mask |= 1u << role;
+  return mask;
+}
+
+// The aircraft roles that each kind of command flies. A command AOG (air army, air corps HQ, air fleet) holds every
+// role.
+constexpr unsigned kEveryRole = (1u << kAircraftRoleCount) - 1;
+constexpr unsigned kFighterRoles =
+    RolesOf({kAircraftFighter, kAircraftFighterBomber, kAircraftNightFighter, kAircraftJetFighter});
+constexpr unsigned kCombatRoles =
+    kFighterRoles | RolesOf({kAircraftTacticalBomber, kAircraftLevelBomber, kAircraftTorpedoBomber});
+constexpr unsigned kNavalRoles =
+    RolesOf({kAircraftPatrol, kAircraftFloatPlane, kAircraftFloatFighter, kAircraftTorpedoBomber});
+constexpr std::array<unsigned, kAirCommandTransport + 1> kRolesOfKind = {
+    kEveryRole,
+    kFighterRoles | RolesOf({kAircraftFloatFighter}),
+    kCombatRoles,
+    RolesOf({kAircraftFighterBomber, kAircraftTacticalBomber}),
+    RolesOf({kAircraftFighterBomber, kAircraftTacticalBomber, kAircraftLevelBomber, kAircraftTorpedoBomber}),
+    RolesOf({kAircraftLevelBomber, kAircraftTorpedoBomber}),
+    kNavalRoles,
+    RolesOf({kAircraftFighter, kAircraftNightFighter, kAircraftJetFighter}),
+    RolesOf({kAircraftRecon, kAircraftElectronicWarfare, kAircraftPatrol, kAircraftFloatPlane}),
+    kFighterRoles,
+    kFighterRoles | RolesOf({kAircraftTacticalBomber}),
+    RolesOf({kAircraftFighterBomber, kAircraftTacticalBomber, kAircraftLevelBomber}),
+    RolesOf({kAircraftTransport, kAircraftAirframe}),
+};
+
+bool GroupNameHasAny(const airGroup_s& group, std::initializer_list<std::string_view> words) {
+  for (std::string_view word : words) {
+    if (group.name.contains(word)) return true;
+  }
+  return false;
+}
+
+// The special commands gather their groups from the whole side, so the role alone would let in every fighter or
+// bomber of it: they take the groups whose names mark them as theirs. A fleet's air command also takes the fleet's
+// own fighters and bombers.
+bool FitsKind(const airGroup_s& group, int kind, int role) {
+  if (kind == kAirCommandHeadquarters) return true;
+  const bool roleFits = role >= 0 && role < kAircraftRoleCount && (kRolesOfKind[kind] >> role & 1u) != 0;
+  switch (kind) {
+    case kAirCommandAirDefence: return roleFits && GroupNameHasAny(group, {"PVO"});
+    case kAirCommandLongRange: return roleFits && GroupNameHasAny(group, {"DBAP", "TBAP", " DD"});
+    case kAirCommandNaval:
+      return roleFits || group.navalOnly != 0 ||
+             (role >= 0 && (kCombatRoles >> role & 1u) != 0 && GroupNameHasAny(group, {" KBF", " ChF"}));
+    default: return roleFits;
+  }
+}
+
+}  // namespace
+
+// Suiting is of side, nation and the aircraft its name allows, as joining is, and of the role its kind flies; a member
+// suits its own command and a full command still suits: room is not the question.
 bool AirGroupFitsAirCommand(AirGroupId group, AirDivId aog) {
   const airDiv_c* div = gAirDivs.Find(aog);
   if (!div || !AirGroupIds().contains(group)) return false;
   const airGroup_s& record = gAirGroups[group];
   if (record.player != div->player || record.nat != div->nat) return false;
-  return div->allowedProfiles.empty() || div->allowedProfiles.contains(gAircraft.get(record.airType).airProfile);
+  const aircraft_s& model = gAircraft.get(record.airType);
+  if (!div->allowedProfiles.empty() && !div->allowedProfiles.contains(model.airProfile)) return false;
+  return FitsKind(record, ClassifyAirCommand(aog), model.type);
 }
 
 int CountAirCommandsOfKind(AirDivId parent, int kind) {

@@ -67,6 +67,7 @@ TEST_F(AirCommandTree, SmallLowLevelAogsOfOneKindAndParentAreMerged) {
 
 TEST_F(AirCommandTree, AWeakLowLevelAogTakesGroupsFromItsCommand) {
   const AirDivId division = AddAirDiv(u"6 IAD", kLowLevel, longRange);
+  Div(longRange).SetName(u"16th Air Army");  // a command that holds every role, which the long-range command is not
   Div(longRange).assetPriority = 1;
   AddGroupWith(division, "1 IAP", 40, sovietBase);
   for (int i = 0; i < 3; ++i) AddGroupWith(longRange, "IAP", 40, sovietBase);

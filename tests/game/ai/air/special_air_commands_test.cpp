@@ -42,6 +42,7 @@ class SpecialAirCommands : public AogTest {
   }
 
   const AircraftId sovietFighter = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
+  const AircraftId sovietBomber = AddAircraft("Pe-2", kAircraftLevelBomber, kNationSovietUnion);
   const UnitId sovietBase = AddAirfield("Pole", {80, 20}, kSideSoviet);
 };
 
@@ -66,6 +67,29 @@ TEST_F(SpecialAirCommands, NothingIsSetUpForTheAxis) {
   SetupSovietSpecialAirCommands();
   EXPECT_EQ(gFrontRecords[26].airGroupIndex, 0);
   EXPECT_EQ(gFrontRecords[26].active, 0);
+}
+
+// The air-defence command gathers the side's air-defence fighters and the long-range command its long-range bombers;
+// the fronts keep every other group where it is.
+TEST_F(SpecialAirCommands, TheSpecialCommandsGatherOnlyTheirOwnGroups) {
+  const AirDivId moscow = AddAirArmy("Moscow Air Command", {82, 22}, kSideSoviet);
+  const AirDivId longRange = AddAirArmy("Long Range Air Command", {84, 22}, kSideSoviet);
+  const AirDivId west = AddAirArmy("Western Air Command", {80, 25}, kSideSoviet);
+  const AirDivId fighters = AddAirDiv(u"43 IAD", kLowLevel, west);
+  const AirDivId mixed = AddAirDiv(u"9 SAD", kLowLevel, west);
+  const AirGroupId frontFighter = AddGroupOf(fighters, "1 IAP");
+  const AirGroupId mixedFighter = AddGroupOf(mixed, "2 IAP");
+  const AirGroupId frontBomber = AddGroupTo(mixed, "3 BAP", sovietBomber, sovietBase);
+  const AirGroupId pvoFighter = AddGroupOf(mixed, "4 IAP PVO");
+  const AirGroupId longRangeBomber = AddGroupTo(mixed, "5 DBAP", sovietBomber, sovietBase);
+  SetupSovietSpecialAirCommands();
+  EXPECT_EQ(gAirGroups[frontFighter].airDivIndex, fighters);
+  EXPECT_EQ(gAirGroups[mixedFighter].airDivIndex, mixed);
+  EXPECT_EQ(gAirGroups[frontBomber].airDivIndex, mixed);
+  EXPECT_EQ(gAirGroups[pvoFighter].airDivIndex, moscow);
+  EXPECT_EQ(gAirGroups[longRangeBomber].airDivIndex, longRange);
+  EXPECT_EQ(Div(fighters).parent, west);
+  EXPECT_EQ(Div(mixed).parent, west);
 }
 
 TEST_F(SpecialAirCommands, APvoCorpsGoesToTheFirstCityItsSideHolds) {
