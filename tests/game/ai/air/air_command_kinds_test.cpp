@@ -43,7 +43,7 @@ TEST_F(AirCommandKinds, TheNameWordsTellEveryKind) {
       {u"Long Range Air Command", kAirCommandLongRange},
       {u"18th Air Army", kAirCommandLongRange},
       {u"Baltic Fleet Air Command", kAirCommandNaval},
-      {u"Baltic Fleet Recon", kAirCommandHeadquarters},
+      {u"Baltic Fleet Recon", kAirCommandRecon},
   };
   for (const auto& [name, kind] : cases) {
     EXPECT_EQ(ClassifyAirCommand(AddAirDiv(name, kLowLevel)), kind) << std::string(name.begin(), name.end());
