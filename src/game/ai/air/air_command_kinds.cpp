@@ -97,18 +97,38 @@ bool GroupNameHasAny(const airGroup_s& group, std::initializer_list<std::string_
   return false;
 }
 
+// The marker of a fleet's own groups and that of the other fleet's, by the name of the fleet's command or of one of
+// its divisions; none for a naval command of neither fleet.
+struct FleetMarkers {
+  std::string_view own;
+  std::string_view other;
+};
+FleetMarkers FleetMarkersOf(std::u16string_view command) {
+  const auto has = [command](std::u16string_view word) { return command.find(word) != command.npos; };
+  if (has(u"Baltic Fleet") || has(u" KBF")) return {" KBF", " ChF"};
+  if (has(u"Black Sea Fleet") || has(u" ChF")) return {" ChF", " KBF"};
+  return {};
+}
+
+// A fleet's air command takes its naval aircraft and its own fighters and bombers, but none of the other fleet's.
+bool FitsFleet(const airGroup_s& group, std::u16string_view command, bool roleFits, int role) {
+  const FleetMarkers markers = FleetMarkersOf(command);
+  if (!markers.other.empty() && GroupNameHasAny(group, {markers.other})) return false;
+  if (roleFits || group.navalOnly != 0) return true;
+  const bool combat = role >= 0 && (kCombatRoles >> role & 1u) != 0;
+  return combat &&
+         (markers.own.empty() ? GroupNameHasAny(group, {" KBF", " ChF"}) : GroupNameHasAny(group, {markers.own}));
+}
+
 // The special commands gather their groups from the whole side, so the role alone would let in every fighter or
-// bomber of it: they take the groups whose names mark them as theirs. A fleet's air command also takes the fleet's
-// own fighters and bombers.
-bool FitsKind(const airGroup_s& group, int kind, int role) {
+// bomber of it: they take the groups whose names mark them as theirs.
+bool FitsKind(const airGroup_s& group, const airDiv_c& command, int kind, int role) {
   if (kind == kAirCommandHeadquarters) return true;
   const bool roleFits = role >= 0 && role < kAircraftRoleCount && (kRolesOfKind[kind] >> role & 1u) != 0;
   switch (kind) {
     case kAirCommandAirDefence: return roleFits && GroupNameHasAny(group, {"PVO"});
     case kAirCommandLongRange: return roleFits && GroupNameHasAny(group, {"DBAP", "TBAP", " DD"});
-    case kAirCommandNaval:
-      return roleFits || group.navalOnly != 0 ||
-             (role >= 0 && (kCombatRoles >> role & 1u) != 0 && GroupNameHasAny(group, {" KBF", " ChF"}));
+    case kAirCommandNaval: return FitsFleet(group, command.name, roleFits, role);
     default: return roleFits;
   }
 }
@@ -124,7 +144,7 @@ bool AirGroupFitsAirCommand(AirGroupId group, AirDivId aog) {
   if (record.player != div->player || record.nat != div->nat) return false;
   const aircraft_s& model = gAircraft.get(record.airType);
   if (!div->allowedProfiles.empty() && !div->allowedProfiles.contains(model.airProfile)) return false;
-  return FitsKind(record, ClassifyAirCommand(aog), model.type);
+  return FitsKind(record, *div, ClassifyAirCommand(aog), model.type);
 }
 
 int CountAirCommandsOfKind(AirDivId parent, int kind) {

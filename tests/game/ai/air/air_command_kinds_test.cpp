@@ -85,6 +85,12 @@ TEST_F(AirCommandKinds, AGroupFitsByItsRoleAndTheSpecialCommandsByItsName) {
       {u"Baltic Fleet Air Command", "1 IAP", kAircraftFighter, false},
       {u"Baltic Fleet Air Command", "13 IAP KBF", kAircraftFighter, true},
       {u"Baltic Fleet Air Command", "14 MRAP", kAircraftPatrol, true},
+      {u"Baltic Fleet Air Command", "15 IAP ChF", kAircraftFighter, false},
+      {u"Baltic Fleet Air Command", "16 MRAP ChF", kAircraftPatrol, false},
+      {u"Black Sea Fleet Air Command", "15 IAP ChF", kAircraftFighter, true},
+      {u"Black Sea Fleet Air Command", "13 IAP KBF", kAircraftFighter, false},
+      {u"61 IAB KBF", "13 IAP KBF", kAircraftFighter, true},
+      {u"61 IAB KBF", "15 IAP ChF", kAircraftFighter, false},
   };
   const UnitId base = AddAirfield("Pole", {80, 20}, kSideSoviet);
   for (const auto& [command, name, role, fits] : cases) {

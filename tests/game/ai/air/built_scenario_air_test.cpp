@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/text/unicode.h"
+#include "game/ai/air/air_command_kinds.h"
 #include "game/ai/air/air_command_lookups.h"
 #include "game/ai/air/air_command_organisation.h"
 #include "game/ai/assists/air_assist.h"
@@ -157,6 +159,23 @@ TEST(AIAirBuiltScenario, TheCampaignsAirCommandsFollowTheirFrontsAndTheAssistPla
     }
     EXPECT_GE(planned, 5) << side << " had " << before - 1 << " directives before";
     EXPECT_EQ(withGroups, planned) << side;
+  }
+}
+
+// Every group that a scenario places in an air command suits it, so the computer's upkeep of the command tree, which
+// moves out the groups that do not, leaves the opening's commands as they stand.
+TEST(AIAirBuiltScenario, EveryGroupOfTheOpeningSuitsItsAirCommand) {
+  for (std::string_view scenario : {kSmolenskScenario, kCampaignScenario}) {
+    const StartedScenario game(scenario);
+    int placed = 0;
+    for (AirGroupId id = 1; id < kAirGroupSlots; ++id) {
+      const airGroup_s& group = gAirGroups[id];
+      if (group.airDivIndex < 1 || group.player < 1) continue;
+      ++placed;
+      EXPECT_TRUE(AirGroupFitsAirCommand(id, group.airDivIndex))
+          << scenario << ": " << group.name.view() << " in " << ToUtf8(gAirDivs.divs[group.airDivIndex].name);
+    }
+    EXPECT_GT(placed, 50) << scenario;
   }
 }
 
