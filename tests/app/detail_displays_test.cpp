@@ -126,7 +126,7 @@ TEST(DetailDisplaysTest, AnAogsSheetAndItsSidePanelBothShowTheirGroupsInTheirOwn
   gAirUnitDetailMode = true;
   RefreshMap();
 
-  const ElementHit sheetRow = FindByText(kWindowMap, Format(u"(%d)", AirGroupAircraft(group)));
+  const ElementHit sheetRow = FindByText(kWindowMap, Format(u"(%d)", AirGroupAircraftCount(group)));
   const ElementHit panelRow = FindByTooltip(kWindowMap, u"Radius(hex)");
   ASSERT_TRUE(sheetRow.list && panelRow.list);
   EXPECT_TRUE(sheetRow.list->ScrollArea().Contains({sheetRow.x, sheetRow.y}));

@@ -30,7 +30,7 @@ bool IsAirGroupDepleted(AirGroupId group);
 // Whether it has arrived, is in no theatre box, is no pending rename and stands on a base on the map.
 bool IsAirGroupPresent(AirGroupId group);
 // Its aircraft: flying, ready, in reserve and damaged.
-int AirGroupAircraft(AirGroupId group);
+int AirGroupAircraftCount(AirGroupId group);
 // The role of its model, kAircraft...
 int AirGroupAircraftRole(AirGroupId group);
 // Whether it flies recon or patrol aircraft, which stay down at night.

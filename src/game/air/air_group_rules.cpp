@@ -49,7 +49,7 @@ AirDutyClass GetAirGroupDutyClass(AirGroupId id) {
 }
 
 bool IsAirGroupDepleted(AirGroupId group) {
-  return AirGroupAircraft(group) < GetAirGroupToeSize(group) / (gAirGroups[group].player == kSideAxis ? 4 : 3);
+  return AirGroupAircraftCount(group) < GetAirGroupToeSize(group) / (gAirGroups[group].player == kSideAxis ? 4 : 3);
 }
 
 bool IsAirGroupPresent(AirGroupId id) {
@@ -57,7 +57,7 @@ bool IsAirGroupPresent(AirGroupId id) {
   return group.delay < 1 && group.theaterBox < 1 && group.renameGroup < 1 && IsUnitOnMap(group.base);
 }
 
-int AirGroupAircraft(AirGroupId id) {
+int AirGroupAircraftCount(AirGroupId id) {
   const airGroup_s& group = gAirGroups[id];
   return group.flying + group.ready + group.reserve + group.damaged;
 }
@@ -72,7 +72,7 @@ bool FliesByDayOnly(AirGroupId group) {
 int AirGroupWeightedAircraft(AirGroupId group, bool byToe) {
   const int engines = ModelOf(group).engineNum;
   const int engineFactor = std::max(engines > 2 ? engines - 1 : engines, 1);
-  return (byToe ? GetAirGroupToeSize(group) : AirGroupAircraft(group)) * engineFactor;
+  return (byToe ? GetAirGroupToeSize(group) : AirGroupAircraftCount(group)) * engineFactor;
 }
 
 int AirGroupBaseSpace(AirGroupId group) { return AirGroupWeightedAircraft(group, /*byToe=*/true); }

@@ -35,7 +35,7 @@ bool IsAvailableTo(AirGroupId id, AircraftId model) {
 
 bool IsRunningOutOfAircraft(AirGroupId id) {
   const airGroup_s& group = gAirGroups[id];
-  return AirGroupAircraft(id) + PoolOf(group.airType) < GetAirGroupToeSize(id) / 2;
+  return AirGroupAircraftCount(id) + PoolOf(group.airType) < GetAirGroupToeSize(id) / 2;
 }
 
 // The most plentiful model of the same role and air profile; 0 when none is available.
@@ -53,7 +53,7 @@ AircraftId FindSubstitute(AirGroupId id) {
 void Reequip(AirGroupId id, AircraftId model, std::u16string_view report) {
   airGroup_s& group = gAirGroups[id];
   AddGameEvent(LogCategory::Upgrade, report, group.name, gAircraft[group.airType].name, gAircraft[model].name);
-  const int aircraft = AirGroupAircraft(id);
+  const int aircraft = AirGroupAircraftCount(id);
   ReturnAirGroupPlanes(id);
   group.airType = static_cast<std::int16_t>(model);
   group.curWS = 0;

@@ -81,7 +81,7 @@ Array<int, kAircraftSlots> CountAircraftInService() {
     const airGroup_s& group = gAirGroups[id];
     if (!AircraftIds().contains(group.airType)) continue;
     if (IsAirGroupPresent(id) || IsAirGroupInTheaterBox(id) || group.transferFromBox > 0) {
-      counts[group.airType] += AirGroupAircraft(id);
+      counts[group.airType] += AirGroupAircraftCount(id);
     }
   }
   return counts;
@@ -122,7 +122,8 @@ bool DeliverPlane(AirGroupId id, AircraftId model) {
 bool SwapAircraft(AirGroupId id, AircraftId model) {
   airGroup_s& group = gAirGroups[id];
   std::int32_t& pool = gAircraftPools[gAircraft[model].nat][model];
-  const int wanted = std::min({pool, AirGroupAircraft(id), int{std::numeric_limits<decltype(group.total)>::max()}});
+  const int wanted =
+      std::min({pool, AirGroupAircraftCount(id), int{std::numeric_limits<decltype(group.total)>::max()}});
   ReturnAirGroupPlanes(id);
   group.airType = model;
   group.total = 0;

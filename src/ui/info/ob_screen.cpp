@@ -327,7 +327,7 @@ void CountForces(std::array<ForceGroup, 3>& groups) {
     if (group == nullptr) continue;
     for (int row = 0; row < kForceRows; ++row) {
       if (!RowTakesAirGroup(ForceRow(row), id)) continue;
-      group->rows[row].all[3] += AirGroupAircraft(id);
+      group->rows[row].all[3] += AirGroupAircraftCount(id);
       group->rows[row].ready[3] += record.ready;
     }
   }

@@ -127,7 +127,7 @@ int PercentOfToe(AirGroupId id, int aircraft) {
   return size > 0 ? aircraft * 100 / size : 0;
 }
 int ReadyPercent(int id) { return PercentOfToe(id, gAirGroups.get(id).ready); }
-int TotalPercent(int id) { return PercentOfToe(id, AirGroupAircraft(id)); }
+int TotalPercent(int id) { return PercentOfToe(id, AirGroupAircraftCount(id)); }
 
 int AirGroupPlace(int id) {
   const airGroup_s& group = gAirGroups.get(id);

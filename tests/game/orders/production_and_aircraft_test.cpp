@@ -87,7 +87,7 @@ TEST_F(AircraftChange, CostsExperienceAndWorksOnceATurn) {
   frontend.answers = {true, true};
 
   ASSERT_EQ(ChangeAirGroupAircraft(group, twin), AircraftChangeOutcome::Done);
-  EXPECT_EQ(AirGroupAircraft(group), 25);
+  EXPECT_EQ(AirGroupAircraftCount(group), 25);
   EXPECT_EQ(gAircraftPools[kNationGermany][twin], 0);
   EXPECT_EQ(gAirGroups[group].exp, 66);
   EXPECT_EQ(gAirGroups[group].trainedAs, kTrainedAsFighter);
@@ -106,7 +106,7 @@ TEST_F(AircraftChange, WithNoPlaneSlotLeftThePoolKeepsItsAircraft) {
   EXPECT_EQ(ChangeAirGroupAircraft(group, newer), AircraftChangeOutcome::OutOfPlaneSlots);
   EXPECT_TRUE(frontend.Saw(u"out of plane slots (10)"));
   EXPECT_EQ(gAircraftPools[kNationGermany][newer], 25);
-  EXPECT_EQ(AirGroupAircraft(group), 0);
+  EXPECT_EQ(AirGroupAircraftCount(group), 0);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ void BringOutOfReserve(AirGroupId id, const ReleaseTerms& terms) {
   group.traveled = 1;
   SetAirGroupHq(id, terms.hq);
   gAirDivs.AssignAirGroup(id, terms.aog, /*dropEmptied=*/false);
-  const int aircraft = AirGroupAircraft(id);
+  const int aircraft = AirGroupAircraftCount(id);
   gAIAirReserveAircraft -= aircraft;
   gAIAirDeployedAircraft += aircraft;
   RebuildAirGroupPlanes(id, /*inPlay=*/true);
@@ -285,7 +285,7 @@ void MoveAirGroupToBase(AirGroupId id, UnitId base, AirDivId aog, UnitId hq) {
 }
 
 void SendAIAirGroupToReserve(AirGroupId group) {
-  const int aircraft = AirGroupAircraft(group);
+  const int aircraft = AirGroupAircraftCount(group);
   SendAirGroupToReserve(group);
   gAIAirDeployedAircraft -= aircraft;
   gAIAirReserveAircraft += aircraft;

@@ -153,12 +153,12 @@ void SetNightHarassment(AirGroupId id) {
 bool IsAirGroupBulkOfAirDiv(AirGroupId group) {
   const airDiv_c* div = gAirDivs.Find(gAirGroups[group].airDivIndex);
   const int total = div ? div->CountAircraft(/*subtree=*/true) : 0;
-  return AirGroupAircraft(group) * 4 >= total * 3;
+  return AirGroupAircraftCount(group) * 4 >= total * 3;
 }
 
 bool IsAirGroupHalfStrength(AirGroupId group) {
   const int divisor = gAirGroups[group].player == kSideAxis ? 3 : 2;
-  return AirGroupAircraft(group) < GetAirGroupToeSize(group) / divisor;
+  return AirGroupAircraftCount(group) < GetAirGroupToeSize(group) / divisor;
 }
 
 void RestAIAirGroup(AirGroupId id) {

@@ -149,7 +149,7 @@ bool MayBeGathered(AirGroupId id, const Gathering& gathering, bool byHq) {
 int Gather(AirGroupId id, const Gathering& gathering) {
   airGroup_s& group = gAirGroups[id];
   if (group.theaterBox != kBoxMap) {
-    const int aircraft = AirGroupAircraft(id);
+    const int aircraft = AirGroupAircraftCount(id);
     gAIAirReserveAircraft -= aircraft;
     gAIAirDeployedAircraft += aircraft;
     group.theaterBox = kBoxMap;

@@ -78,7 +78,7 @@ void airDiv_c::RecomputeOwnData() {
   for (AirGroupId id : groups) {
     const airGroup_s& group = gAirGroups[id];
     const aircraft_s& model = gAircraft.get(group.airType);
-    aircraftCounts[group.airType] += AirGroupAircraft(id);
+    aircraftCounts[group.airType] += AirGroupAircraftCount(id);
     aircraftRoles.insert(model.type);
     existingProfiles.insert(model.airProfile);
     bases.insert(group.base);

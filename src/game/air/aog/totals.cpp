@@ -88,9 +88,9 @@ int airDiv_c::CountBases(bool subtree) const {
 }
 
 int airDiv_c::CountAircraft(bool subtree) const {
-  if (subtree) return SumOverAirGroups(*this, AirGroupAircraft);
+  if (subtree) return SumOverAirGroups(*this, AirGroupAircraftCount);
   int aircraft = 0;
-  for (AirGroupId group : groups) aircraft += AirGroupAircraft(group);
+  for (AirGroupId group : groups) aircraft += AirGroupAircraftCount(group);
   return aircraft;
 }
 
@@ -121,7 +121,7 @@ airDivStrength_s airDiv_c::GetStrength(AircraftId modelFilter, bool countAll) co
     strength.ready += group.ready;
     strength.damaged += group.damaged;
     strength.reserve += group.reserve;
-    strength.aircraft += AirGroupAircraft(id);
+    strength.aircraft += AirGroupAircraftCount(id);
     strength.authorised += GetAirGroupToeSize(id);
     RoleTotalOf(strength, id) += group.ready + (countAll ? group.reserve + group.damaged : 0);
   });

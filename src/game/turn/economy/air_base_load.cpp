@@ -62,7 +62,7 @@ int AirGroupCrewSupply(AirGroupId id) {
 }
 
 int AirGroupLoad(AirGroupId group) {
-  return AirGroupAmmoNeed(group) / kAmmoPerSupportSquad + AirGroupAircraft(group) + kSupportPerGroup;
+  return AirGroupAmmoNeed(group) / kAmmoPerSupportSquad + AirGroupAircraftCount(group) + kSupportPerGroup;
 }
 
 int AirBaseSupportLoad(UnitId base, bool planning, AirGroupId counted) {

@@ -122,7 +122,7 @@ bool AddPlaneToAirGroup(AirGroupId id) {
   airGroup_s& group = gAirGroups[id];
   const AircraftId model = group.airType;
   std::int32_t& pool = gAircraftPools[gAircraft[model].nat][model];
-  if (pool < 1 || AirGroupAircraft(id) >= AuthorisedPlanes(id)) return false;
+  if (pool < 1 || AirGroupAircraftCount(id) >= AuthorisedPlanes(id)) return false;
   const PlaneId plane = InitPlaneRecord(model, kPlaneReady, id);
   if (plane < 0) return false;
   if (group.pilotNum < group.ready) {

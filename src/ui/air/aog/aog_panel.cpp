@@ -92,7 +92,7 @@ void AddGroupListRow(AirGroupId id, int x, int y) {
   AddScrollTextButton(
       10000 + id, [id] { ShowAirGroupDetail(id); }, x + 10, y, u"%.19s", group.name);
   AddScrollText(x + 140, y, u"%d", group.ready);
-  AddScrollText(x + 165, y, u"(%d)", AirGroupAircraft(id));
+  AddScrollText(x + 165, y, u"(%d)", AirGroupAircraftCount(id));
   AddScrollText(x + 220, y, u"%s", gAircraft.get(group.airType).name);
   AddScrollText(x + 320, y, u"%s", TypeAbbreviation(group));
   AddScrollText(x + 360, y, u"%d", AirGroupColumnValue(id));

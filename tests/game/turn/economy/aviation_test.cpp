@@ -123,7 +123,7 @@ TEST_F(AviationTest, NoPlaneIsMadeOrLostUnaccountedAndCountsMatchTheRecords) {
     const auto kept = counts();
     RecountAirGroupPlanes(id);
     EXPECT_EQ(kept, counts());
-    planes += AirGroupAircraft(id);
+    planes += AirGroupAircraftCount(id);
   }
   EXPECT_EQ(planes, 4 * 30 + 50);
   EXPECT_GT(gGame.planesWrittenOff[kSideAxis], 0);
@@ -135,7 +135,7 @@ TEST_F(AviationTest, ABaseWithoutStocksGroundsItsPlanes) {
   RunAviationSupplySupport(kSideAxis, 2);
   // With ample crews and no supplies, the base can keep 30 of 40 ready.
   EXPECT_LE(gAirGroups[group].ready, 30);
-  EXPECT_EQ(AirGroupAircraft(group) + Pool(fighter), 40);
+  EXPECT_EQ(AirGroupAircraftCount(group) + Pool(fighter), 40);
 }
 
 TEST_F(AviationTest, AGroupOnAnOvercrowdedBaseIsLeftAsItIs) {

@@ -47,7 +47,7 @@ class AircraftChangeScreen : public AxisLand {
 TEST_F(AircraftChangeScreen, ClosesOnceTheGroupHasItsNewAircraft) {
   ChangeToNewer();
   EXPECT_EQ(gAirGroups[group].airType, newer);
-  EXPECT_EQ(AirGroupAircraft(group), 10);
+  EXPECT_EQ(AirGroupAircraftCount(group), 10);
   EXPECT_FALSE(IsWindowOpen(kWindowAirGroupAircraft));
 }
 
