@@ -19,15 +19,6 @@ namespace qv {
 
 namespace {
 
-// Indexes of game_s::zoneWeather.
-enum WeatherZone { kZoneFarSouth, kZoneSouth, kZoneWest, kZoneNorthEast };
-
-WeatherZone WeatherZoneOf(Hex hex) {
-  if (hex.y > 320) return kZoneFarSouth;
-  if (hex.y >= 240) return HexTerrain(hex) == kTerrainMountain ? kZoneWest : kZoneSouth;
-  return hex.y <= 222 && hex.x >= 90 ? kZoneNorthEast : kZoneWest;
-}
-
 // Sea zones reach one hex beyond the scenario's limits, except to the north.
 bool IsWithinSeaZoneLimits(Hex hex) {
   const MapLimits& limits = gGame.mapLimits;
@@ -133,7 +124,13 @@ int UnitHexByte52(UnitId unit) { return HexByte52(GetUnitHex(unit)); }
 
 int GetUnitGroundCondition(UnitId unit) { return GetHexGroundCondition(GetUnitHex(unit)); }
 
-int HexZoneWeather(Hex hex) { return gGame.zoneWeather[WeatherZoneOf(hex)]; }
+int HexWeatherZone(Hex hex) {
+  if (hex.y > 320) return kZoneFarSouth;
+  if (hex.y >= 240) return HexTerrain(hex) == kTerrainMountain ? kZoneWest : kZoneSouth;
+  return hex.y <= 222 && hex.x >= 90 ? kZoneNorthEast : kZoneWest;
+}
+
+int HexZoneWeather(Hex hex) { return gGame.zoneWeather[HexWeatherZone(hex)]; }
 
 int HexWeatherEffect(Hex hex) {
   return gWeather.weatherEffect[GetHexGroundCondition(hex)][gNations.get(gHexes.get(hex).nation).roadSystem];

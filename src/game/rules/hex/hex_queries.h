@@ -76,6 +76,9 @@ int UnitHexByte52(UnitId unit);
 // The ground condition, 0 to 5.
 inline int GetHexGroundCondition(Hex hex) { return gHexes.contains(hex) ? HexGroundCondition(hex) : kGroundClear; }
 int GetUnitGroundCondition(UnitId unit);
+// The weather zones, indexes of game_s::zoneWeather, and the one that the hex lies in.
+enum WeatherZone { kZoneFarSouth, kZoneSouth, kZoneWest, kZoneNorthEast, kWeatherZoneCount };
+int HexWeatherZone(Hex hex);
 // The ground condition of the weather zone that the hex lies in.
 int HexZoneWeather(Hex hex);
 // True when that is cold enough to freeze rivers and swamps.

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/random.h"
+#include "game/data/game_record.h"
 #include "game/data/nation.h"
 #include "game/data/weather.h"
 #include "game/frontend.h"
@@ -105,6 +106,32 @@ void UpdateRiverIce(Hex position) {
   }
 }
 
+int ConditionOf(int mud, int snow) {
+  if (snow >= 8) return kGroundHeavySnow;
+  if (snow >= 5) return kGroundSnow;
+  if (snow >= 2) return kGroundLightSnow;
+  if (snow == 1) return kGroundClear;  // the first frost hardens the mud
+  if (mud > 5) return kGroundHeavyMud;
+  return mud > 1 ? kGroundLightMud : kGroundClear;
+}
+
+// Each weather zone takes the ground that most of its land lies under (the milder on a tie): under heavy snow its
+// rivers and swamps freeze over.
+void UpdateZoneGround() {
+  int hexes[kWeatherZoneCount][kGroundConditionCount] = {};
+  for (int x : IdRange(1, kMapColumns)) {
+    for (int y : IdRange(0, kMapRows)) {
+      const hexData_s& hex = gHexes(x, y);
+      if (!IsWaterTerrain(hex.terrain)) ++hexes[HexWeatherZone({x, y})][ConditionOf(hex.mud, hex.snow)];
+    }
+  }
+  for (int zone : IdRange(0, kWeatherZoneCount)) {
+    const int* counts = hexes[zone];
+    gGame.zoneWeather[zone] =
+        static_cast<std::uint8_t>(std::max_element(counts, counts + kGroundConditionCount) - counts);
+  }
+}
+
 void UpdateGround() {
   const bool mildWinter = CurrentWinterType() == kWinterMild;
   for (int x : IdRange(1, kMapColumns)) {
@@ -114,15 +141,7 @@ void UpdateGround() {
       UpdateMudAndSnow(gHexes(x, y), mildWinter);
     }
   }
-}
-
-int ConditionOf(int mud, int snow) {
-  if (snow >= 8) return kGroundHeavySnow;
-  if (snow >= 5) return kGroundSnow;
-  if (snow >= 2) return kGroundLightSnow;
-  if (snow == 1) return kGroundClear;  // the first frost hardens the mud
-  if (mud > 5) return kGroundHeavyMud;
-  return mud > 1 ? kGroundLightMud : kGroundClear;
+  UpdateZoneGround();
 }
 
 }  // namespace

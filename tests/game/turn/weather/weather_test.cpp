@@ -5,6 +5,8 @@
 
 #include "engine/hex_grid.h"
 #include "game/data/weather.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/move/move_costs.h"
 #include "support/game_fixture.h"
 
 namespace qv {
@@ -165,6 +167,35 @@ TEST_F(WeatherTest, BlizzardFreezesRiversUnlessOneBankIsMild) {
   EXPECT_EQ(gHexes(10, 10).ice, (Array<uint8_t, 6>{4, 0, 0, 1, 0, 0}));
   EXPECT_EQ(HexGroundCondition({10, 10}), kGroundLightSnow);
   EXPECT_EQ(gHexes(30, 30).snow, 0);
+}
+
+TEST_F(WeatherTest, ZoneUnderHeavySnowFreezesItsRiversAndSwamps) {
+  // The north-east lies mostly under a blizzard on deep snow, the west only partly; the south is clear.
+  SetClimateWeather(kWeatherClear);
+  for (int x = 1; x < kMapColumns; ++x) {
+    for (int y = 0; y <= 222; ++y) {
+      const bool deep = x >= 90 ? y < 180 : x < 20;
+      if (!deep) continue;
+      gHexes(x, y).climate = kClimateNone;
+      gHexes(x, y).weather = kWeatherBlizzard;
+      gHexes(x, y).snow = 8;
+    }
+  }
+  gGame.zoneWeather.fill(kGroundHeavySnow);
+  SetWeather();
+  EXPECT_EQ(gGame.zoneWeather, (Array<uint8_t, 4>{kGroundClear, kGroundClear, kGroundClear, kGroundHeavySnow}));
+  EXPECT_TRUE(IsHexZoneFrozen({150, 100}));
+  EXPECT_FALSE(IsHexZoneFrozen({10, 100}));
+  AddRiver({150, 100}, kEast);
+  EXPECT_EQ(HexsideRiverClass(kEast, {150, 100}, {151, 100}), RiverClass::None);
+  AddRiver({10, 100}, kEast);
+  EXPECT_EQ(HexsideRiverClass(kEast, {10, 100}, {11, 100}), RiverClass::Minor);
+
+  // A clear week thaws the snow into mud, and the rivers open again.
+  for (hexData_s& hex : gHexes) hex.climate = kClimateHumid;
+  SetWeather();
+  EXPECT_FALSE(IsHexZoneFrozen({150, 100}));
+  EXPECT_EQ(HexsideRiverClass(kEast, {150, 100}, {151, 100}), RiverClass::Minor);
 }
 
 TEST_F(WeatherTest, ForecastRepeatsAndLeavesFrontsAndGroundAlone) {
