@@ -153,13 +153,19 @@ ElementId ChooseModel(ElementId id) {
   const ground_s& element = gGroundElements.get(id);
   if (element.armor == 0 || (!IsTank(element) && element.type != kClassHeavyAssaultGun)) return id;
   const Vector<int> slotsInUse = CountSlotsInUse();
+  // Each model's stock for each slot that would share it, as a fraction; the first of equals wins.
+  struct Share {
+    std::int64_t stock;
+    std::int64_t slots;
+    bool operator>(const Share& other) const { return stock * other.slots > other.stock * slots; }
+  };
   ElementId best = 0;
-  int mostPerSlot = 0;
+  Share most{0, 1};
   for (ElementId model : ElementsOfClass(element.type, element.nat)) {
-    if (const int perSlot = gGroundPools[element.nat][model] / (CountSideSlotsOfElementType(model, slotsInUse) + 1);
-        perSlot > mostPerSlot) {
+    if (const Share share{gGroundPools[element.nat][model], CountSideSlotsOfElementType(model, slotsInUse) + 1};
+        share > most) {
       best = model;
-      mostPerSlot = perSlot;
+      most = share;
     }
   }
   return best;

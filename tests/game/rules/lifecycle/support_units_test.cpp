@@ -74,6 +74,31 @@ TEST_F(SupportUnitsTest, NewArmourUsesTheModelWithMostToSpare) {
   EXPECT_EQ(gUnits[ProvideSovietSupportUnit(front, "", toe, true)].sqd[0].u, unused);
 }
 
+// The share of each model is the true quotient of its pool by the slots that would use it, not a truncated one.
+TEST_F(SupportUnitsTest, NewArmourWeighsModelsByTheirExactShare) {
+  for (int resource : {kClassManpower, kClassArmaments})
+    gGroundPools[kNationSovietUnion][ResourceElement(resource)] = 1000;
+  const ElementId first = AddElement("T-34", kMediumTankClass, kNationSovietUnion);
+  const ElementId second = AddElement("KV-1", kMediumTankClass, kNationSovietUnion);
+  const ToeId toe = AddToe("Tank Regiment", kNationSovietUnion, {{first, 5}}, kToeTypeArmor, kToeClassSupport);
+  AddUnit("1st", AddToe("Tank Brigade", kNationSovietUnion, {{second, 5}}, kToeTypeArmor), {5, 5});
+
+  struct Case {
+    int firstPool;
+    int secondPool;
+    ElementId chosen;
+  };
+  // 5 for each slot against 5.5; no stock of the first and half a tank for each slot of the second.
+  for (const Case& c : {Case{5, 11, second}, Case{0, 1, second}}) {
+    gGroundPools[kNationSovietUnion][first] = c.firstPool;
+    gGroundPools[kNationSovietUnion][second] = c.secondPool;
+    const UnitId unit = ProvideSovietSupportUnit(front, "", toe, true);
+    ASSERT_GT(unit, 0);
+    EXPECT_EQ(gUnits[unit].sqd[0].u, c.chosen) << c.firstPool << " and " << c.secondPool;
+    ClearUnit(unit);
+  }
+}
+
 TEST_F(SupportUnitsTest, HqsEndUpWithTheirShares) {
   const UnitId corps = AddHq("Corps", kSideSoviet, {3, 3}, kHqCorps, front);
   const UnitId airArmy = AddHq("Air", kSideSoviet, {4, 4}, kHqArmy, stavka);
