@@ -36,9 +36,13 @@ class AntiArmourPass : FirePass {
 
   void Fire(Battery& battery) const {
     const std::int64_t fire = RollFireValue(battery);
-    if (fire <= 0 || !battery.FindCrew()) return;
+    // A unit without the weapon has nothing to press home with, but its nerve is tried all the same.
+    if (fire <= 0 || !battery.FindSlot()) {
+      RollPressesHome(battery.unit.morale, 0);
+      return;
+    }
     const std::int64_t volley = RollVolley(battery, fire);
-    if (!battery.unit.fighting || volley <= 0) return;
+    if (!battery.unit.fighting || volley <= 0 || battery.Crew().num < 1) return;
     for (int index : IdRange(0, kElementSlots)) {
       const elementSlot_s& slot = target_.sqd[index];
       if (slot.u > 0 && RollEngages(battery, slot)) FireShots(battery, index, RollShots(battery, slot, volley));
@@ -67,7 +71,8 @@ class AntiArmourPass : FirePass {
   std::int64_t RollVolley(const Battery& battery, std::int64_t fire) const {
     const int morale = battery.unit.morale;
     const int experience = battery.Crew().exp;
-    fire = experience * battery.LessDisrupted(fire, 65) / (morale > kHighestShakyMorale ? 100 : 200);
+    if (battery.Crew().num > 0) fire = battery.LessDisrupted(fire, 65);
+    fire = experience * fire / (morale > kHighestShakyMorale ? 100 : 200);
     if (!firerAttacks_) {
       fire *= 4;
     } else if (IsArmoured(battery.element)) {
@@ -78,8 +83,12 @@ class AntiArmourPass : FirePass {
       fire = RandomBelow(Roll((morale + experience) / 3 * fire)) / 100;
       if (range_ > kCloseRange) fire /= 10;
     }
-    const bool pressesHome = range_ <= kCloseRange && RollsPercent(morale) && RollsPercent(experience);
-    return fire / 100 + (pressesHome ? 1 : 0);
+    return fire / 100 + (RollPressesHome(morale, experience) ? 1 : 0);
+  }
+
+  // Whether the crew closes in for one more shot.
+  bool RollPressesHome(int morale, int experience) const {
+    return range_ <= kCloseRange && RollsPercent(morale) && RollsPercent(experience);
   }
 
   bool RollEngages(const Battery& battery, const elementSlot_s& slot) const {

@@ -22,10 +22,12 @@ constexpr int kPointBlankRange = 100;
 
 int TerrainMaxFireRange() { return kTerrainMaxFireRange.get(HexTerrain(BattleHex())); }
 
-bool Battery::FindCrew() {
+bool Battery::FindSlot() {
   slot = FindElementSlot(unit, elementId);
-  return slot >= 0 && Crew().num > 0;
+  return slot >= 0;
 }
+
+bool Battery::FindCrew() { return FindSlot() && Crew().num > 0; }
 
 std::int64_t Battery::LessDisrupted(std::int64_t fire, int percentLost) const {
   const elementSlot_s& crew = Crew();

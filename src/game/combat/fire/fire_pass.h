@@ -28,9 +28,11 @@ struct Battery : Armament {
   UnitId unitId;
   unit_s& unit;
   int count;      // in gBattleFireCounts
-  int slot = -1;  // known once FindCrew has succeeded
+  int slot = -1;  // known once FindSlot has succeeded
 
-  // Looks for the elements' slot. False when there is none, or none of them is ready.
+  // Looks for the elements' slot. False when there is none.
+  bool FindSlot();
+  // The same, but false too when none of them is ready.
   bool FindCrew();
   elementSlot_s& Crew() const { return unit.sqd[slot]; }
 

@@ -1,5 +1,6 @@
 #include "game/combat/fire/element_fire.h"
 
+#include "engine/random.h"
 #include "game/combat/fire/fire_rounds.h"
 #include "game/combat/fire/shot_checks.h"
 #include "support/fire_fixture.h"
@@ -52,6 +53,27 @@ TEST_F(ElementFireTest, ASlotWipedOutSinceTheCountDoesNotFire) {
   ResolveAntiArmourFireAtUnit(attacker, 50);
   ResolveFireAtUnit(attacker, 50);
   EXPECT_EQ(gUnits[defender].ammo, ammo);
+}
+
+// Every enemy unit takes its turn with each weapon, and its nerve is tried at close range even when it does not carry
+// that weapon, so its morale tells on the draws that follow.
+TEST_F(ElementFireTest, AUnitWithoutTheWeaponIsStillTriedAtCloseRange) {
+  const UnitId tanks = JoinTanks(kSideAxis);
+  const UnitId armour = JoinTanks(kSideSoviet);
+  const UnitId rear = JoinInfantry(kSideSoviet);
+  KeepOnly(rear, Arm::SupportSquad);
+  gUnits[armour].ammo = 0;  // so that nothing is fired, and each pass starts from the same state
+  BuildBattleFireCounts(false);
+
+  const auto nextDrawAfterPass = [&](int morale, int range) {
+    gUnits[rear].morale = morale;
+    SeedRandom(7);
+    ResolveAntiArmourFireAtUnit(tanks, range);
+    return RandomBelow(1 << 30);
+  };
+  EXPECT_NE(nextDrawAfterPass(0, 50), nextDrawAfterPass(100, 50));
+  EXPECT_EQ(nextDrawAfterPass(0, 51), nextDrawAfterPass(100, 51));
+  EXPECT_EQ(Slot(tanks, Arm::MediumTank).num, ToeOf(tanks).sqdNum[SlotIndex(tanks, Arm::MediumTank)]);
 }
 
 TEST_F(ElementFireTest, ShotsFiredAndExperienceStopAt255) {
