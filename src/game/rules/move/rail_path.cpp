@@ -98,18 +98,21 @@ class RailSearch {
   bool reached_ = false;
 };
 
+// Cut rail can be neither the start nor the end of a line, nor lie on it.
+bool IsRailCut(Hex hex) { return gHexes[hex].railDamage >= kRailOutOfUse; }
+
 }  // namespace
 
 void FindRailRange(Hex from, int budget) {
   BeginPathSearch(nullptr);
-  RailSearch(from, kNoTarget, SearchGrid::Contains(from) ? budget : 0).Run();
+  RailSearch(from, kNoTarget, SearchGrid::Contains(from) && !IsRailCut(from) ? budget : 0).Run();
 }
 
 int FindRailPath(Hex from, Hex to, HexPath* path, int budget) {
   BeginPathSearch(path);
   if (from == to) return 0;
   if (!SearchGrid::Contains(from) || !SearchGrid::Contains(to) || !HexHasRail(from) || !HexHasRail(to)) return kNoPath;
-  if (gHexes[to].railDamage >= kRailOutOfUse || !RailSearch(from, to, budget).Run()) return kNoPath;
+  if (IsRailCut(from) || IsRailCut(to) || !RailSearch(from, to, budget).Run()) return kNoPath;
   const auto joined = [](const Hexside& step) { return RailJoins(step, gGame.side); };
   HexPath line;
   for (Hex hex = to; hex != from; hex = RichestNeighbour(hex, joined).value_or(from)) line.push_back(hex);

@@ -64,6 +64,11 @@ TEST_F(PathSearchTest, RepairedRailIsDearAndDamagedRailIsClosed) {
   EXPECT_EQ(FindRailPath(At(100), At(105), &path, 100), kNoPath);
   gHexes[At(102)].railDamage = 2;
   EXPECT_EQ(FindRailPath(At(100), At(104), &path, 100), kNoPath);
+  // Nor does a line lead out of a cut hex, whichever way it is searched.
+  EXPECT_EQ(FindRailPath(At(102), At(104), &path, 100), kNoPath);
+  EXPECT_EQ(FindRailPath(At(104), At(102), &path, 100), kNoPath);
+  FindRailRange(At(102), 100);
+  EXPECT_EQ(gSearchGrid.Budget(At(103)), 0);
 }
 
 TEST_F(PathSearchTest, LandPathModesPriceTheEnemy) {

@@ -410,12 +410,16 @@ TEST_P(PlainSearchTest, RailPathIsTheSame) {
     if (!joined(step) || gHexes[step.to].railDamage > 1) return kClosedStep;
     return gHexes[step.from].railDamage == 1 ? 15 : RailTrafficCost(step.to);
   };
+  // The way back is read over working rail only, so none leads back to a start on cut rail.
+  const auto joinedIntact = [&](const Hexside& step) { return joined(step) && gHexes[step.from].railDamage < 2; };
+  constexpr int kLongerThanAnyWay = 1000;
   for (Hex target : AllHexes()) {
     for (int budget : {40, 900'000}) {
       BestFirstSearch search(kStart, target, budget, {});
       HexPath expected;
       if (search.Run(cost) == SearchEnd::Reached) {
-        expected = search.TraceBack(budget, [&](Hex hex) { return RichestNeighbour(hex, joined); });
+        expected = search.TraceBack(std::min(budget, kLongerThanAnyWay),
+                                    [&](Hex hex) { return RichestNeighbour(hex, joinedIntact); });
       }
       HexPath path;
       FindRailPath(kStart, target, &path, budget);
