@@ -4,6 +4,7 @@
 #include "game/data/hex_map.h"
 #include "game/data/nation.h"
 #include "game/data/sides.h"
+#include "game/rules/hex/hex_queries.h"
 
 namespace qv {
 namespace {
@@ -27,6 +28,13 @@ unsigned char& HomeRailMask(Hex hex) {
 }
 
 }  // namespace
+
+void ChangeHexTerrain(Hex hex, int terrain) {
+  hexData_s& data = gHexes[hex];
+  data.terrain = terrain;
+  if (terrain == kTerrainWater || terrain == kTerrainFerry) data.nation = 0;
+  ForgetCachedSeaZones(hex);
+}
 
 unsigned char& RiverMask(Hex hex, RiverClass river) {
   hexData_s& data = gHexes[hex];

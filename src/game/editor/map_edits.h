@@ -20,6 +20,9 @@ void ToggleHexsideRiver(Hex hex, int direction, RiverClass river);
 // The river mask of the hex for the class.
 unsigned char& RiverMask(Hex hex, RiverClass river);
 
+// Gives the hex a terrain code. Water and ferry hexes belong to no nation.
+void ChangeHexTerrain(Hex hex, int terrain);
+
 // Every hex is played again.
 void ClearAllOffMapHexes();
 // Each hex with a nation takes that nation's road system.

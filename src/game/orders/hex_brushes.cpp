@@ -52,7 +52,9 @@ void PaintHexControl(Hex hex, int control) {
 }
 
 void PaintHexSeaZone(Hex hex, int zone) {
-  if (zone == 0 || HexIsWater(hex) || HexHasPort(hex)) gHexes[hex].seaZone = static_cast<std::int16_t>(zone);
+  if (zone != 0 && !HexIsWater(hex) && !HexHasPort(hex)) return;
+  gHexes[hex].seaZone = static_cast<std::int16_t>(zone);
+  ForgetCachedSeaZones(hex);
 }
 
 void SwitchHexControl(Hex hex, int control) {

@@ -30,9 +30,7 @@ constexpr Color kFull = 0xFFFFFFFF;
 // --- TERR: terrain and hexsides ---
 
 void SetHexTerrain(int button) {
-  const int terrain = button - 150;
-  gHexes[gSelectedHex].terrain = terrain;
-  if (terrain == kTerrainWater || terrain == kTerrainFerry) gHexes[gSelectedHex].nation = 0;
+  ChangeHexTerrain(gSelectedHex, button - 150);
   InvalidateWindow(kWindowTopBar);
 }
 

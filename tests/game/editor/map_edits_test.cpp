@@ -10,6 +10,8 @@
 #include "game/editor/map_region_edits.h"
 #include "game/editor/map_text_edits.h"
 #include "game/editor/tile_replacement.h"
+#include "game/orders/hex_brushes.h"
+#include "game/rules/hex/hex_queries.h"
 #include "support/game_fixture.h"
 
 namespace qv {
@@ -77,6 +79,29 @@ TEST_F(MapEdits, HexesWithANationTakeItsRoadSystem) {
   CopyRoadsFromNations();
   EXPECT_EQ(gHexes(10, 10).roadSystem, 2);
   EXPECT_EQ(gHexes(10, 11).roadSystem, 1);
+}
+
+// The coast keeps the sea zone that it last found in a cache of each hex: painting a sea or turning it into land must
+// not leave the sea or its shore with the old zone.
+TEST_F(MapEdits, EditedSeaIsNotAnsweredFromTheCoastsCache) {
+  AddLand({40, 40}, {44, 44}, kSideAxis);
+  const Hex sea{43, 42};
+  const Hex shore{42, 42};
+  AddSea(sea, sea, kSeaZoneAzov);
+  ASSERT_EQ(GetHexSeaZone(sea), kSeaZoneAzov);
+  ASSERT_EQ(GetHexSeaZone(shore), kSeaZoneAzov);
+
+  PaintHexSeaZone(sea, kSeaZoneBlackSea);
+  EXPECT_EQ(GetHexSeaZone(sea), kSeaZoneBlackSea);
+  EXPECT_EQ(GetHexSeaZone(shore), kSeaZoneBlackSea);
+
+  PaintHexSeaZone(sea, kSeaZoneNone);
+  ChangeHexTerrain(sea, kTerrainClear);
+  EXPECT_EQ(GetHexSeaZone(sea), kNoSeaZone);
+  EXPECT_EQ(GetHexSeaZone(shore), kNoSeaZone);
+  ChangeHexTerrain(sea, kTerrainWater);
+  PaintHexSeaZone(sea, kSeaZoneAzov);
+  EXPECT_EQ(GetHexSeaZone(shore), kSeaZoneAzov);
 }
 
 // --- Regions ---

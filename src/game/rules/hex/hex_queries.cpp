@@ -92,6 +92,13 @@ int GetHexSeaZone(Hex hex) {
   return data.coastSeaZone;
 }
 
+void ForgetCachedSeaZones(Hex hex) {
+  if (gHexes.contains(hex)) gHexes[hex].coastSeaZone = 0;
+  for (const Hexside& edge : Hexsides(hex)) {
+    if (gHexes.contains(edge.to)) gHexes[edge.to].coastSeaZone = 0;
+  }
+}
+
 int AdjacentSeaZone(Hex hex) {
   if (const int own = gHexes.get(hex).seaZone; own > 0) return own;
   for (const Hexside& edge : Hexsides(hex)) {

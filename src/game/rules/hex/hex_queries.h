@@ -59,6 +59,9 @@ bool IsImpassableHexside(int direction, Hex from, Hex to);
 
 // The sea zone of a water hex, or of the first water next to a land hex; kNoSeaZone when none. Cached in the hex.
 int GetHexSeaZone(Hex hex);
+// Forgets the cached sea zone of the hex and of its neighbours, which may have taken theirs from it. For an edit of the
+// hex's terrain or sea zone.
+void ForgetCachedSeaZones(Hex hex);
 // The hex's own sea zone, else the first among its water neighbours, else kNoSeaZone. Not cached.
 int AdjacentSeaZone(Hex hex);
 // True for a water hex whose sea zone is 0 or more.

@@ -69,8 +69,14 @@ bool IsOpenToCurrentSide(const LinkedCrossing& crossing) {
   return isHeld(crossing.firstEnd) && std::ranges::all_of(crossing.shores, isHeld);
 }
 
+// The first end's cached sea zone is forgotten with the zone it was taken from. Written only on a change, since the
+// supply flood asks for crossings beside the main thread.
 void ShareSeaZone(const LinkedCrossing& crossing) {
-  gHexes[crossing.firstEnd].seaZone = gHexes[crossing.secondEnd].seaZone;
+  hexData_s& firstEnd = gHexes[crossing.firstEnd];
+  const std::int16_t zone = gHexes[crossing.secondEnd].seaZone;
+  if (firstEnd.seaZone == zone) return;
+  firstEnd.seaZone = zone;
+  firstEnd.coastSeaZone = 0;
 }
 
 }  // namespace
@@ -84,7 +90,11 @@ Hex LinkedCrossingEnd(Hex hex, bool fromSecondEnd) {
 }
 
 void SetLinkedCrossingSeaZones() {
-  for (const LinkedCrossing& crossing : kCrossings) ShareSeaZone(crossing);
+  for (const LinkedCrossing& crossing : kCrossings) {
+    ShareSeaZone(crossing);
+    // A scenario is traced, and so caches its coasts, before the crossings first share their zones.
+    gHexes[crossing.firstEnd].coastSeaZone = 0;
+  }
 }
 
 bool HasTracedFriendlyWaterNeighbour(Hex hex, Side side) {

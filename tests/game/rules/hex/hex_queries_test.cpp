@@ -90,6 +90,20 @@ TEST_F(HexQueriesTest, LinkedCrossingNeedsEveryShore) {
   EXPECT_EQ(LinkedCrossingEnd({73, 228}, false), Hex{});
 }
 
+// A scenario is traced before it is first loaded, so a port at the first end of a crossing may have cached that it has
+// no sea zone before the crossing gave it the zone of the far end.
+TEST_F(HexQueriesTest, PortAtACrossingTakesTheZoneOfTheFarEndOverItsCache) {
+  AddLand({142, 158}, {144, 165}, kSideAxis);
+  AddSea({143, 159}, {143, 159}, kSeaZoneBaltic);
+  gHexes(143, 164).coastSeaZone = kNoSeaZone;
+  SetLinkedCrossingSeaZones();
+  EXPECT_EQ(GetHexSeaZone({143, 164}), kSeaZoneBaltic);
+
+  gHexes(143, 159).seaZone = kSeaZoneAzov;
+  EXPECT_EQ(LinkedCrossingEnd({143, 164}, false), (Hex{143, 159}));
+  EXPECT_EQ(GetHexSeaZone({143, 164}), kSeaZoneAzov);
+}
+
 // Every hex of the grid, and a few beyond it, asked from both ends: each crossing is found from its own two ends and
 // from no other hex, and leads to the end it is paired with.
 TEST_F(HexQueriesTest, LinkedCrossingsAreFoundFromTheirEndsAlone) {
