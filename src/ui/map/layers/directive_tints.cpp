@@ -54,6 +54,11 @@ Color CoverageShade(const airTaskPoint_s& point) {
 
 }  // namespace
 
+Color DirectiveRouteShade(const airTaskPoint_s& step) {
+  if (step.missionAircraft < 1 && step.escortAircraft < 1) return kTransparent;
+  return step.missionAircraft < 1 ? 0x669C12EC : 0x6653C925;
+}
+
 DirectiveTints::DirectiveTints(const MapPainter& map) : map_(map) {
   if (gGame.mapMode != MapMode::AirPlanning) return;
   if (gSelectedAirDirective < 1 && gAdTargetDisplay == AdTargetDisplay::None) return;
@@ -116,11 +121,12 @@ void DirectiveTints::TintTargetArea(const airTask_s& directive) const {
 void DirectiveTints::TintRoute(const airTask_s& directive) const {
   const std::span<const airTaskPoint_s> area = TargetArea(directive);
   for (const airTaskPoint_s& step : directive.path) {
-    if ((step.missionAircraft < 1 && step.escortAircraft < 1) || !map_.view.Contains(step.hex)) continue;
+    const Color shade = DirectiveRouteShade(step);
+    if (shade == kTransparent || !map_.view.Contains(step.hex)) continue;
     const auto isTinted = [&step](const airTaskPoint_s& point) {
       return point.hex == step.hex && point.missionAircraft > 0;
     };
-    if (std::ranges::none_of(area, isTinted)) map_.Tint(step.hex, step.escortAircraft < 1 ? 0x669C12EC : 0x6653C925);
+    if (std::ranges::none_of(area, isTinted)) map_.Tint(step.hex, shade);
   }
 }
 

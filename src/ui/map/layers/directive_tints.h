@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/gfx/geometry.h"
 #include "engine/hex.h"
 #include "game/data/ids.h"
 
@@ -10,6 +11,11 @@ namespace qv {
 
 class MapPainter;
 struct airTask_s;
+struct airTaskPoint_s;
+
+// The shade of a hex on the selected directive's way to its target: by whether the mission's own aircraft reach it,
+// or only its escorts. Transparent where neither does.
+Color DirectiveRouteShade(const airTaskPoint_s& step);
 
 // What the air planning phase shades for the selected directive or, with the target display, for all of a type.
 class DirectiveTints {

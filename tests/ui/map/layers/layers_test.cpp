@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "game/air/directive.h"
 #include "game/combat/record/combat_predicates.h"
 #include "game/orders/hq_assignment.h"
 #include "game/orders/map_queries.h"
@@ -18,6 +19,7 @@
 #include "ui/map/art/counter_art.h"
 #include "ui/map/art/counter_faces.h"
 #include "ui/map/art/unit_art.h"
+#include "ui/map/layers/directive_tints.h"
 #include "ui/map/layers/hex_shading.h"
 #include "ui/map/layers/layer_queries.h"
 #include "ui/map/layers/map_counters.h"
@@ -227,6 +229,18 @@ TEST_F(MapLayersTest, MoveOrderShadesByReachAndOwner) {
   EXPECT_EQ(MoveOrderShade({38, 20}), 0x88660000u);
   gGame.options[kSideAxis].fogOfWar = gGame.options[kSideAxis].movementFogOfWar = 1;
   EXPECT_EQ(MoveOrderShade({32, 20}), 0x88660000u);
+}
+
+// On the way to the target, green where the mission's own aircraft reach, purple where only its escorts do.
+TEST_F(MapLayersTest, DirectiveRouteShadesByTheMissionsOwnAircraft) {
+  const struct {
+    int mission, escorts;
+    Color shade;
+  } kCases[] = {{0, 0, kTransparent}, {4, 0, 0x6653C925}, {0, 4, 0x669C12EC}, {4, 4, 0x6653C925}};
+  for (const auto& [mission, escorts, shade] : kCases) {
+    EXPECT_EQ(DirectiveRouteShade({.hex = kHome, .missionAircraft = mission, .escortAircraft = escorts}), shade)
+        << mission << " " << escorts;
+  }
 }
 
 // The side's hexes by the length of their supply trace, and the enemy's.

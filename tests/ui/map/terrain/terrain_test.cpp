@@ -15,6 +15,7 @@
 #include "ui/map/terrain/terrain_tiles.h"
 #include "ui/map/terrain/tile_art.h"
 #include "ui/map/terrain/tile_order.h"
+#include "ui/map/terrain/tile_randomizer.h"
 #include "ui/map/terrain/tile_tables.h"
 #include "ui/map/terrain/tile_variants.h"
 #include "ui/map/zoom.h"
@@ -236,6 +237,24 @@ TEST_F(Terrain, JumpMapShowsOnlyKnownUnits) {
   EXPECT_EQ(dotAt({120, 50}), 0xFFEE0000);
   EXPECT_EQ(dotAt({110, 50}), dotAt({200, 200}));
   EXPECT_EQ(dotAt({130, 50}), dotAt({200, 200}));
+}
+
+TEST_F(Terrain, RandomTilesReachEveryCornerOfTheRectangle) {
+  const ScopedValue choice(gTileRandomizer,
+                           {.terrain = kTerrainClear, .first = 1, .last = 1, .northWest = {9, 9}, .southEast = kHex});
+  for (int x = 8; x <= 11; ++x) {
+    for (int y = 8; y <= 11; ++y) {
+      gHexes(x, y).terrain = kTerrainClear;
+      gHexArt(x, y).baseCurArtIdx = 0;
+    }
+  }
+  AssignRandomTileArt();
+  for (int x = 8; x <= 11; ++x) {
+    for (int y = 8; y <= 11; ++y) {
+      const bool inside = x >= 9 && x <= kHex.x && y >= 9 && y <= kHex.y;
+      EXPECT_EQ(gHexArt(x, y).baseCurArtIdx, inside ? 1 : 0) << x << "," << y;
+    }
+  }
 }
 
 }  // namespace
