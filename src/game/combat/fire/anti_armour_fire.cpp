@@ -36,12 +36,12 @@ class AntiArmourPass : FirePass {
 
   void Fire(Battery& battery) const {
     const std::int64_t fire = RollFireValue(battery);
-    // A unit without the weapon has nothing to press home with, but its nerve is tried all the same.
-    if (!battery.FindSlot()) {
+    // A unit without the weapon, or whose fire comes to nothing, has nothing to press home with, but its nerve is
+    // tried all the same.
+    if (fire <= 0 || !battery.FindSlot()) {
       RollPressesHome(battery.unit.morale, 0);
       return;
     }
-    // Even fire that comes to nothing gives a crew that presses home one volley.
     const std::int64_t volley = RollVolley(battery, fire);
     if (!battery.unit.fighting || volley <= 0 || battery.Crew().num < 1) return;
     for (int index : IdRange(0, kElementSlots)) {

@@ -76,19 +76,19 @@ TEST_F(ElementFireTest, AUnitWithoutTheWeaponIsStillTriedAtCloseRange) {
   EXPECT_EQ(Slot(tanks, Arm::MediumTank).num, ToeOf(tanks).sqdNum[SlotIndex(tanks, Arm::MediumTank)]);
 }
 
-// A unit whose fire comes to nothing (here a target with one tank among a whole division's, so its share is 0) still
-// gets one volley at close range when its crew presses home.
-TEST_F(ElementFireTest, ACrewThatPressesHomeFiresOnceThoughItsFireIsNothing) {
+// A target with one tank among a whole division's has a share of 0, so the fire at it comes to nothing, and a crew
+// that presses home has nothing to press home with: only its nerve is tried.
+TEST_F(ElementFireTest, FireThatComesToNothingIsNotPressedHome) {
   const UnitId tank = JoinTanks(kSideAxis);
-  JoinTanks(kSideAxis);
+  const UnitId division = JoinTanks(kSideAxis);
   const UnitId guns = JoinInfantry(kSideSoviet);
   KeepOnly(tank, Arm::MediumTank);
   Slot(tank, Arm::MediumTank).num = 1;
   KeepOnly(guns, Arm::AntiTankGun);
   gUnits[guns].morale = 100;
   Slot(guns, Arm::AntiTankGun).exp = 100;
-  EXPECT_FALSE(Fires(guns, ResolveAntiArmourFireAtUnit, tank, 51));
-  EXPECT_TRUE(Fires(guns, ResolveAntiArmourFireAtUnit, tank, 50));
+  EXPECT_FALSE(Fires(guns, ResolveAntiArmourFireAtUnit, tank, 50));
+  EXPECT_TRUE(Fires(guns, ResolveAntiArmourFireAtUnit, division, 50));
 }
 
 TEST_F(ElementFireTest, ShotsFiredAndExperienceStopAt255) {
