@@ -7,6 +7,7 @@
 #include "game/data/terrain.h"
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
+#include "game/editor/map_edits.h"
 
 namespace qv {
 
@@ -55,7 +56,8 @@ LocationMove MoveLocation(CityId id, int x, int y) {
   hexArt_s& newArt = gHexArt[Hex{x, y}];
   newHex.city = id;
   if (IsCityTerrain(terrain)) {
-    newHex.terrain = terrain;
+    // The new hex may have been sea, which its shore took its zone from.
+    ChangeHexTerrain({x, y}, terrain);
     newArt.terrCurArtIdx = oldArt.terrCurArtIdx;
   } else {
     newArt.townArtIdx = oldArt.townArtIdx;

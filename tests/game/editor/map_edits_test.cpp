@@ -7,6 +7,7 @@
 #include "game/data/hex_art.h"
 #include "game/data/map_region.h"
 #include "game/data/map_text.h"
+#include "game/editor/location_records.h"
 #include "game/editor/map_region_edits.h"
 #include "game/editor/map_text_edits.h"
 #include "game/editor/tile_replacement.h"
@@ -102,6 +103,22 @@ TEST_F(MapEdits, EditedSeaIsNotAnsweredFromTheCoastsCache) {
   ChangeHexTerrain(sea, kTerrainWater);
   PaintHexSeaZone(sea, kSeaZoneAzov);
   EXPECT_EQ(GetHexSeaZone(shore), kSeaZoneAzov);
+}
+
+// A town moved onto the sea takes its terrain there, and the shore no longer finds that sea.
+TEST_F(MapEdits, ATownMovedOntoTheSeaTakesItFromItsShore) {
+  AddLand({40, 40}, {44, 44}, kSideAxis);
+  const Hex sea{43, 42};
+  const Hex shore{42, 42};
+  AddSea(sea, sea, kSeaZoneAzov);
+  const CityId town = AddCity("Town", {41, 41}, kSideAxis);
+  gHexes(41, 41).terrain = kTerrainCity;
+  ASSERT_EQ(GetHexSeaZone(shore), kSeaZoneAzov);
+
+  ASSERT_EQ(MoveLocation(town, sea.x, sea.y), LocationMove::Moved);
+  EXPECT_EQ(HexTerrain(sea), kTerrainCity);
+  EXPECT_EQ(HexTerrain({41, 41}), kTerrainClear);
+  EXPECT_EQ(GetHexSeaZone(shore), kNoSeaZone);
 }
 
 // --- Regions ---

@@ -39,7 +39,7 @@ void AssignRandomTileArt() {
   if (tiles.empty()) return;
   const bool isBase = IsBaseTerrain(choice.terrain);
   for (int x = choice.northWest.x; x <= choice.southEast.x; ++x) {
-    for (int y = choice.northWest.y; y <= choice.southEast.y; ++y) {
+    for (int y = choice.northWest.y; y < choice.southEast.y; ++y) {
       const int terrain = HexTerrain({x, y});
       if ((isBase ? BaseTerrainUnder(terrain) : terrain) != choice.terrain) continue;
       hexArt_s& art = gHexArt(x, y);

@@ -10,6 +10,7 @@ struct TileRandomizer {
   int first = 0;
   int last = 0;
   Hex northWest{1, 0};
+  // Its column is the last one taken, and its row the first one left out.
   Hex southEast{378, 354};
 };
 inline TileRandomizer gTileRandomizer;

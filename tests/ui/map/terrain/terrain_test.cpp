@@ -239,19 +239,20 @@ TEST_F(Terrain, JumpMapShowsOnlyKnownUnits) {
   EXPECT_EQ(dotAt({130, 50}), dotAt({200, 200}));
 }
 
-TEST_F(Terrain, RandomTilesReachEveryCornerOfTheRectangle) {
-  const ScopedValue choice(gTileRandomizer,
-                           {.terrain = kTerrainClear, .first = 1, .last = 1, .northWest = {9, 9}, .southEast = kHex});
-  for (int x = 8; x <= 11; ++x) {
-    for (int y = 8; y <= 11; ++y) {
+// The rectangle takes the south-east corner's column but stops above its row.
+TEST_F(Terrain, RandomTilesFillTheRectangleUpToTheRowOfItsSouthEastCorner) {
+  const ScopedValue choice(
+      gTileRandomizer, {.terrain = kTerrainClear, .first = 1, .last = 1, .northWest = {9, 9}, .southEast = {11, 11}});
+  for (int x = 8; x <= 12; ++x) {
+    for (int y = 8; y <= 12; ++y) {
       gHexes(x, y).terrain = kTerrainClear;
       gHexArt(x, y).baseCurArtIdx = 0;
     }
   }
   AssignRandomTileArt();
-  for (int x = 8; x <= 11; ++x) {
-    for (int y = 8; y <= 11; ++y) {
-      const bool inside = x >= 9 && x <= kHex.x && y >= 9 && y <= kHex.y;
+  for (int x = 8; x <= 12; ++x) {
+    for (int y = 8; y <= 12; ++y) {
+      const bool inside = x >= 9 && x <= 11 && y >= 9 && y < 11;
       EXPECT_EQ(gHexArt(x, y).baseCurArtIdx, inside ? 1 : 0) << x << "," << y;
     }
   }
