@@ -375,6 +375,8 @@ TEST_F(Battle, AirSupportListsItsBombersUnderTheirAirHqAndTheFlakThatMetThem) {
   EXPECT_EQ(listedAirHq, airHq);
   EXPECT_EQ(aircraft, (std::map<AircraftId, int>{{heinkel, fought.bombers[kSideAxis]}}));
   EXPECT_EQ(guns, (std::map<ElementId, int>{{flak, 8}}));
+  EXPECT_EQ(fought.bombMissions[kSideAxis], 1) << "the battle's details count the group's bombing mission";
+  EXPECT_EQ(fought.escortMissions[kSideAxis], 0);
 }
 
 TEST_F(Battle, RecordSurvivesASaveAndGoesInTheAttackersNextLogisticsPhase) {

@@ -120,7 +120,15 @@ void ProcessReturnedPlanes() {
 
 void BuildLossesReportText() {
   if (gCurrentBattle < 1) return;
-  for (const AirMission& mission : gSupportMissions) FillBattleAirFigures(CurrentBattle(), mission);
+  battleRecord_s& record = CurrentBattle();
+  for (const AirMission& mission : gSupportMissions) {
+    FillBattleAirFigures(record, mission);
+    // The battle's details count the support missions as an air mission's record counts its own.
+    record.bombMissions[mission.side] =
+        static_cast<std::int16_t>(record.bombMissions[mission.side] + mission.strike.size());
+    record.escortMissions[mission.side] =
+        static_cast<std::int16_t>(record.escortMissions[mission.side] + mission.escorts.size());
+  }
 }
 
 void ResetAirBattleState() {

@@ -36,6 +36,7 @@
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/move/placement.h"
 #include "game/rules/move/rail_loading.h"
+#include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
 #include "game/text/names.h"
@@ -207,9 +208,16 @@ void ScatterDrop(UnitId id) {
   }
 }
 
-// A drop onto the enemy is fought out; the unit stands in the hex only if it takes it.
+// A drop onto the enemy is fought out in the hex it comes down on: a unit that does not take it scatters from there
+// to a neighbouring hex, or is lost.
 void AssaultDropZone(UnitId cargo, Hex target) {
   const Side enemy = OtherSide(gGame.side);
+  // It lands among the defenders, however many they are.
+  unit_s& unit = gUnits[cargo];
+  unit.x = target.x;
+  unit.y = target.y;
+  unit.atCity = 0;
+  RebuildHexStacks();
   gAirborneBattleUnit = cargo;
   gGame.battleDefenders.Clear();
   hexUnitList_s defenders;

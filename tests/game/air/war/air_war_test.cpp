@@ -703,6 +703,22 @@ TEST_F(AirTransportTest, ADropsRecordShowsNoneOfTheLossesOfTheBattlesAroundIt) {
   EXPECT_GT(assault->menLost[kSideAxis], 0) << "the paratroopers' losses in the assault are in its own record";
 }
 
+// A battalion dropped onto the division cannot take its hex: the battle is fought where it came down, and it is lost
+// there, as a unit too small to break out; it does not fly home to its field.
+TEST_F(AirTransportTest, ADropThatFailsToTakeItsHexEndsAtTheDropZone) {
+  const Hex field = GetUnitHex(cargo);
+  gUnits[cargo].sup = gUnits[cargo].ammo = gUnits[cargo].fuel = gUnits[cargo].truck = 0;
+  gUnits[cargo].cur = 10;
+  gGame.mapMode = MapMode::AirTransport;
+  Plan(kTarget);
+
+  ASSERT_TRUE(ExecuteAirTransport(kTarget, cargo));
+
+  EXPECT_EQ(GetUnitHex(division), kTarget);
+  EXPECT_NE(GetUnitHex(cargo), field);
+  EXPECT_TRUE(frontend.Saw(u"is destroyed - unable to retreat ("));
+}
+
 // Ninety Yaks and the division's guns break up a drop on it, which turns back before any battle is fought: no combat
 // screen lists the flak that fired at it, and the next one must not find it counted.
 TEST_F(AirTransportTest, ADropThatTurnsBackLeavesNoFlakCountedForTheNextBattle) {
