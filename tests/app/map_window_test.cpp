@@ -313,6 +313,8 @@ TEST_F(MapWindow, AnAirBaseThatCannotMoveStaysSelectedAfterARightClick) {
   RightClickHex({147, 150});
   EXPECT_THAT(MarkedUnits(), ElementsAre(base));
   EXPECT_EQ(gSelectedHex, kHome);
+  // The shade of a move being carried out, which hides every other, is gone with the order.
+  EXPECT_EQ(gOverlayKind, OverlayKind::None);
 }
 
 TEST_F(MapWindow, AnAirBasesBoxCountsItsReadyPlanesAndAllItsPlanes) {

@@ -57,7 +57,7 @@ bool OrderMove(Hex target) {
   SaveUndoState();
   gGame.selectedStack.target = target;
   gGame.attackKind = AttackKind::Hasty;
-  gOverlayKind = OverlayKind::Moving;
+  const OverlayKind shade = std::exchange(gOverlayKind, OverlayKind::Moving);
 
   const hexUnitList_s selection = gGame.selectedStack;
   // An order can be carried out and still move nobody: the target is out of reach, the train finds no line, or the
@@ -68,6 +68,7 @@ bool OrderMove(Hex target) {
   const bool carriedOut = ExecuteMoveOrder();
   if (!carriedOut || (!gGame.gameOver && std::ranges::none_of(starts, moved))) {
     RestoreSelection(selection);
+    gOverlayKind = shade;
     return false;
   }
   if (gGame.side == kSideAxis) BuildWesternRegionTable();
