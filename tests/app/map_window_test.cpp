@@ -304,6 +304,19 @@ TEST_F(MapWindow, AnAirBaseListsTheGroupsThatHaveArrived) {
   EXPECT_FALSE(PanelShows(kWindowMap, u"II./JG 53"));
 }
 
+TEST_F(MapWindow, AnAirBaseThatCannotMoveStaysSelectedAfterARightClick) {
+  // It has no hex of its own: its city holds it.
+  const UnitId base = AddAirBase(AddCity("Lida", kHome, kSideAxis));
+  RebuildHexStacks();
+  ClickHex(kHome);
+  ASSERT_THAT(MarkedUnits(), ElementsAre(base));
+  RightClickHex({147, 150});
+  EXPECT_THAT(MarkedUnits(), ElementsAre(base));
+  EXPECT_EQ(gSelectedHex, kHome);
+  // The shade of a move being carried out, which hides every other, is gone with the order.
+  EXPECT_EQ(gOverlayKind, OverlayKind::None);
+}
+
 TEST_F(MapWindow, AnAirBasesBoxCountsItsReadyPlanesAndAllItsPlanes) {
   const UnitId base = AddAirBase(AddCity("Lida", kHome, kSideAxis));
   const AircraftId model = AddAircraft("Bf 109F-2");

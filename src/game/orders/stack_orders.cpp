@@ -1,6 +1,7 @@
 #include "game/orders/stack_orders.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "game/combat/battle.h"
@@ -56,16 +57,18 @@ bool OrderMove(Hex target) {
   SaveUndoState();
   gGame.selectedStack.target = target;
   gGame.attackKind = AttackKind::Hasty;
-  gOverlayKind = OverlayKind::Moving;
+  const OverlayKind shade = std::exchange(gOverlayKind, OverlayKind::Moving);
 
   const hexUnitList_s selection = gGame.selectedStack;
-  const std::vector<UnitId> ordered = OrderedUnits();
-  const Hex start = selection.Position();
-  // An order can be carried out and still move nobody: the target is out of reach, or the train finds no line.
-  const auto left = [start](UnitId id) { return gUnits[id].hex() != start; };
+  // An order can be carried out and still move nobody: the target is out of reach, the train finds no line, or the
+  // unit is an air base, which its city holds and which has no hex of its own to leave.
+  std::vector<std::pair<UnitId, Hex>> starts;
+  for (const UnitId id : OrderedUnits()) starts.emplace_back(id, gUnits[id].hex());
+  const auto moved = [](const std::pair<UnitId, Hex>& start) { return gUnits[start.first].hex() != start.second; };
   const bool carriedOut = ExecuteMoveOrder();
-  if (!carriedOut || (!gGame.gameOver && std::ranges::none_of(ordered, left))) {
+  if (!carriedOut || (!gGame.gameOver && std::ranges::none_of(starts, moved))) {
     RestoreSelection(selection);
+    gOverlayKind = shade;
     return false;
   }
   if (gGame.side == kSideAxis) BuildWesternRegionTable();
