@@ -4,6 +4,7 @@
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
+#include "game/data/supply_records.h"
 #include "game/data/unit_codes.h"
 #include "game/orders/map_queries.h"
 #include "game/rules/command/admin_points.h"
@@ -86,6 +87,8 @@ void BuildDepotAtCity(CityId id) {
   city.depot = city.portValue > 0 ? kDepotImportPort : kDepotRailyard;
   city.priority = kMaxSupplyPriority;
   city.depotDetect = 0;
+  // The player's choice for the city this turn, which the depot assist does not undo.
+  gCitySupply[id].depotDecided = 1;
   AdjustAdminPoints(gGame.side, -1, /*refresh=*/true);
 }
 

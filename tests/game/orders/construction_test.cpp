@@ -3,6 +3,7 @@
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/hex_map.h"
+#include "game/data/supply_records.h"
 #include "game/orders/map_queries.h"
 #include "game/rules/hex/hex_queries.h"
 #include "support/game_fixture.h"
@@ -44,6 +45,23 @@ TEST_F(Construction, AirfieldsNeedLevelGroundAndDepotsRailAndAnAdminPoint) {
   EXPECT_FALSE(EstablishDepotAt({15, 15}, 3));
   gGame.adminPoints[kSideAxis] = 0;
   EXPECT_FALSE(CanEstablishDepotAt({13, 12}));
+}
+
+// A depot that the player builds is this turn's decision for the city, which the depot assist then leaves alone.
+TEST_F(Construction, ABuiltDepotIsTheCitysDecisionForTheTurn) {
+  gGame.adminPoints[kSideAxis] = 3;
+  const CityId town = AddCity("Orsha", {14, 12}, kSideAxis);
+  const CityId port = AddCity("Riga", {16, 12}, kSideAxis);
+  gCities[port].portValue = 2;
+  for (const auto& [city, kind] : {std::pair(town, kDepotRailyard), std::pair(port, kDepotImportPort)}) {
+    gCities[city].depotDetect = 1;
+    BuildDepotAtCity(city);
+    EXPECT_EQ(gCities[city].depot, kind) << city;
+    EXPECT_EQ(gCities[city].priority, 4);
+    EXPECT_EQ(gCities[city].depotDetect, 0);
+    EXPECT_EQ(gCitySupply[city].depotDecided, 1) << city;
+  }
+  EXPECT_EQ(gGame.adminPoints[kSideAxis], 1);
 }
 
 TEST_F(Construction, CancellingKeepsABaseThatAlreadyStands) {

@@ -1,5 +1,4 @@
 // The rows of a hex's menu that are about its location.
-#include <algorithm>
 
 #include "engine/text/format.h"
 #include "game/air/aog/air_div.h"
@@ -33,9 +32,9 @@ namespace {
 
 constexpr int kLargestAirBase = 3;
 
+// A port proper keeps its element in the first production slot; otherwise the record tells what kind of port it is.
 std::u16string_view PortKindName(const city_s& city) {
-  const bool built =
-      std::ranges::any_of(city.factory, [](int id) { return gGroundElements.get(id).type == kClassPort; });
+  const bool built = gGroundElements.get(city.factory[0]).type == kClassPort;
   return gPortKindNames[built ? kBuiltPortKind : city.temporaryPort];
 }
 

@@ -54,5 +54,30 @@ TEST_F(LocationMenuTest, TheNameLineShowsPopulationFlakAndPort) {
   }
 }
 
+// The port's name comes from the element of its first production slot, as in the hover text; a port element further
+// down leaves the port kind of the record.
+TEST_F(LocationMenuTest, APortIsNamedByItsFirstProductionSlot) {
+  const ElementId port = AddElement("Port", kClassPort);
+  const ElementId yard = AddElement("Rail Yard", kClassRailyard);
+  struct Case {
+    ElementId first, second;
+    int portKind;
+    std::string_view line;
+  };
+  const Case cases[] = {
+      {port, yard, 4, "Site (3) - Port (0)     "},
+      {yard, port, 4, "Site (3) - Mulberry Harbor (0)     "},
+  };
+  for (int row = 10; const Case& test : cases) {
+    const CityId city = AddCity("Site", {15, row++}, kSideAxis);
+    gCities[city].pop = 3;
+    gCities[city].portValue = 1;
+    gCities[city].temporaryPort = static_cast<std::uint8_t>(test.portKind);
+    AddFactorySlot(city, test.first, 2);
+    AddFactorySlot(city, test.second, 2);
+    EXPECT_EQ(ToNarrow(FormatLocationMenuLine(city)), test.line) << test.line;
+  }
+}
+
 }  // namespace
 }  // namespace qv
