@@ -41,6 +41,7 @@
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/state/run_flags.h"
 #include "game/turn/supply/freight_ledger.h"
 #include "support/aog_fixture.h"
 
@@ -739,6 +740,24 @@ TEST_F(AirTransportTest, ADropHemmedInOnEverySideIsDestroyedWhereItCameDown) {
   EXPECT_FALSE(IsUnitOnMap(cargo));
   EXPECT_EQ(ListSideUnitsInHex(kTarget, kSideAxis), 0);
   EXPECT_TRUE(frontend.Saw(Format(u"is destroyed - unable to retreat (%d,%d)", kTarget.x, kTarget.y)));
+}
+
+// The player may press keys while the combat screen of the assault is held: the map stays busy for all of it, so
+// that no save or undo catches the battalion half-way between its field and the hex it came down on.
+TEST_F(AirTransportTest, NoOrderIsTakenWhileTheAssaultOfADropIsShown) {
+  struct Watcher : ScriptedFrontend {
+    int busyWhileShown = -1;
+    void HoldCombatScreen() override { busyWhileShown = gMapActionBusy; }
+  } watcher;
+  gUnits[cargo].sup = gUnits[cargo].ammo = gUnits[cargo].fuel = gUnits[cargo].truck = 0;
+  gUnits[cargo].cur = 10;
+  gGame.mapMode = MapMode::AirTransport;
+  Plan(kTarget);
+
+  ASSERT_TRUE(ExecuteAirTransport(kTarget, cargo));
+
+  EXPECT_GT(watcher.busyWhileShown, 0);
+  EXPECT_EQ(gMapActionBusy, 0);
 }
 
 // Ninety Yaks and the division's guns break up a drop on it, which turns back before any battle is fought: no combat
