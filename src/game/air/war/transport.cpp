@@ -39,6 +39,7 @@
 #include "game/rules/unit/hex_stacks.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/state/run_flags.h"
 #include "game/text/names.h"
 #include "game/turn/freight/freight_amounts.h"
 
@@ -212,6 +213,8 @@ void ScatterDrop(UnitId id) {
 // to a neighbouring hex, or is lost.
 void AssaultDropZone(UnitId cargo, Hex target) {
   const Side enemy = OtherSide(gGame.side);
+  // No order, undo or save may come between its landing among the defenders and the end of the fight.
+  const ScopedValue busy(gMapActionBusy, gMapActionBusy + 1);
   // It lands among the defenders, however many they are.
   unit_s& unit = gUnits[cargo];
   unit.x = target.x;

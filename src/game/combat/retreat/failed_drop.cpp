@@ -104,7 +104,12 @@ void RetreatFailedAirborneLanding(UnitId id) {
   }
 
   const bool held = HexController(dropHex) == side;
-  if (zone.rallyHexes.empty() || (held && zone.rallyHexes.front() == dropHex)) return;
+  if (zone.rallyHexes.empty()) {
+    // Come down among the enemy with every way out closed, it cannot stay where it is.
+    if (!held && gUnits[id].hex() == dropHex && ListSideUnitsInHex(dropHex, OtherSide(side)) > 0) Perish(id, dropHex);
+    return;
+  }
+  if (held && zone.rallyHexes.front() == dropHex) return;
   const Hex rally = zone.rallyHexes[RandomBelow(static_cast<int>(zone.rallyHexes.size()))];
   if (gGame.mapLimits.Contains(rally.x, rally.y)) dropTarget = rally;
   if (TestUnitAndAttached(id) || UnitSizeValue(id) < kDivisionSizeValue || (!held && rally == dropHex)) {

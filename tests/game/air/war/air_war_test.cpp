@@ -3,6 +3,7 @@
 #include <numeric>
 #include <string>
 
+#include "engine/text/format.h"
 #include "game/air/air_group_queries.h"
 #include "game/air/airborne_drops.h"
 #include "game/air/airlift/cargo.h"
@@ -34,9 +35,13 @@
 #include "game/orders/map_queries.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_lines.h"
+#include "game/rules/hex/hex_queries.h"
+#include "game/rules/hex/hexsides.h"
 #include "game/rules/move/rail_loading.h"
 #include "game/rules/unit/hex_stacks.h"
+#include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/state/run_flags.h"
 #include "game/turn/supply/freight_ledger.h"
 #include "support/aog_fixture.h"
 
@@ -717,6 +722,42 @@ TEST_F(AirTransportTest, ADropThatFailsToTakeItsHexEndsAtTheDropZone) {
   EXPECT_EQ(GetUnitHex(division), kTarget);
   EXPECT_NE(GetUnitHex(cargo), field);
   EXPECT_TRUE(frontend.Saw(u"is destroyed - unable to retreat ("));
+}
+
+// Dropped onto a division whose neighbours all hold its army, the battalion has nowhere to break out to: it does not
+// stay among the enemy on the hex that it failed to take.
+TEST_F(AirTransportTest, ADropHemmedInOnEverySideIsDestroyedWhereItCameDown) {
+  for (const Hexside& edge : Hexsides(kTarget)) AddDivision(kSideSoviet, edge.to);
+  RebuildHexStacks();
+  gUnits[cargo].sup = gUnits[cargo].ammo = gUnits[cargo].fuel = gUnits[cargo].truck = 0;
+  gUnits[cargo].cur = 10;
+  gGame.mapMode = MapMode::AirTransport;
+  Plan(kTarget);
+
+  ASSERT_TRUE(ExecuteAirTransport(kTarget, cargo));
+
+  EXPECT_EQ(HexController(kTarget), kSideSoviet);
+  EXPECT_FALSE(IsUnitOnMap(cargo));
+  EXPECT_EQ(ListSideUnitsInHex(kTarget, kSideAxis), 0);
+  EXPECT_TRUE(frontend.Saw(Format(u"is destroyed - unable to retreat (%d,%d)", kTarget.x, kTarget.y)));
+}
+
+// The player may press keys while the combat screen of the assault is held: the map stays busy for all of it, so
+// that no save or undo catches the battalion half-way between its field and the hex it came down on.
+TEST_F(AirTransportTest, NoOrderIsTakenWhileTheAssaultOfADropIsShown) {
+  struct Watcher : ScriptedFrontend {
+    int busyWhileShown = -1;
+    void HoldCombatScreen() override { busyWhileShown = gMapActionBusy; }
+  } watcher;
+  gUnits[cargo].sup = gUnits[cargo].ammo = gUnits[cargo].fuel = gUnits[cargo].truck = 0;
+  gUnits[cargo].cur = 10;
+  gGame.mapMode = MapMode::AirTransport;
+  Plan(kTarget);
+
+  ASSERT_TRUE(ExecuteAirTransport(kTarget, cargo));
+
+  EXPECT_GT(watcher.busyWhileShown, 0);
+  EXPECT_EQ(gMapActionBusy, 0);
 }
 
 // Ninety Yaks and the division's guns break up a drop on it, which turns back before any battle is fought: no combat
