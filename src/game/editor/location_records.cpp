@@ -7,6 +7,7 @@
 #include "game/data/terrain.h"
 #include "game/data/unit.h"
 #include "game/data/unit_codes.h"
+#include "game/rules/hex/hex_control.h"
 
 namespace qv {
 
@@ -60,6 +61,7 @@ LocationMove MoveLocation(CityId id, int x, int y) {
   } else {
     newArt.townArtIdx = oldArt.townArtIdx;
   }
+  if (IsCityTerrain(terrain)) NoteTerrainChanged();
   for (int label = 1; label < gMapTexts.size(); ++label) {
     if (gMapTexts[label].mtCity != id) continue;
     gMapTexts[label].mtHX = x;

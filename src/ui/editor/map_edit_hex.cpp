@@ -10,6 +10,7 @@
 #include "game/data/hex_art.h"
 #include "game/data/hex_map.h"
 #include "game/editor/map_edits.h"
+#include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/state/selection.h"
 #include "game/window_keys.h"
@@ -32,6 +33,7 @@ constexpr Color kFull = 0xFFFFFFFF;
 void SetHexTerrain(int button) {
   const int terrain = button - 150;
   gHexes[gSelectedHex].terrain = terrain;
+  NoteTerrainChanged();
   if (terrain == kTerrainWater || terrain == kTerrainFerry) gHexes[gSelectedHex].nation = 0;
   InvalidateWindow(kWindowTopBar);
 }
