@@ -4,6 +4,7 @@
 
 #include "game/data/hex_art.h"
 #include "game/data/pilot.h"
+#include "game/rules/hex/hex_control.h"
 #include "game/save/container.h"
 #include "support/game_fixture.h"
 #include "support/save_containers.h"
@@ -25,6 +26,7 @@ void MakeCampaignSizedGame() {
       gHexArt(x, y).terrCurArtIdx = below(12);
     }
   }
+  NoteTerrainChanged();
   for (UnitId id : IdRange(1, 8000)) {
     gUnits[id].name = std::to_string(below(500)) + "th";
     gUnits[id].sup = below(30'000);

@@ -36,6 +36,7 @@
 #include "game/frontend.h"
 #include "game/log/game_log.h"
 #include "game/metrics/metrics.h"
+#include "game/rules/hex/hex_control.h"
 #include "game/state/run_flags.h"
 #include "game/theatre/city_owners.h"
 #include "game/theatre/theater_box.h"
@@ -55,6 +56,7 @@ void ZeroRecord(Record& record) {
 void ClearMap() {
   gHexes.clear();
   gHexControl.clear();
+  NoteTerrainChanged();
   ZeroRecord(gCities);
   ZeroRecord(gWeather);
   gMapRegions.release();

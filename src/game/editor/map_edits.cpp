@@ -4,6 +4,7 @@
 #include "game/data/hex_map.h"
 #include "game/data/nation.h"
 #include "game/data/sides.h"
+#include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
 
 namespace qv {
@@ -34,6 +35,7 @@ void ChangeHexTerrain(Hex hex, int terrain) {
   data.terrain = terrain;
   if (terrain == kTerrainWater || terrain == kTerrainFerry) data.nation = 0;
   ForgetCachedSeaZones(hex);
+  NoteTerrainChanged();
 }
 
 unsigned char& RiverMask(Hex hex, RiverClass river) {

@@ -5,6 +5,7 @@
 #include "game/data/game_record.h"
 #include "game/frontend.h"
 #include "game/log/messages.h"
+#include "game/rules/hex/hex_control.h"
 #include "game/save/blocks/block_table.h"
 #include "game/save/blocks/fix_ups.h"
 #include "game/save/blocks/raw_fields.h"
@@ -105,6 +106,7 @@ bool ReadBlockData(ByteSource& source, int block, std::size_t size, int version,
 bool ReadSaveBlock(ByteSource& source, int block, std::size_t size, int version, ReadMode mode) {
   const bool whole = ReadBlockData(source, block, size, version, mode);
   MendRawFields(block);
+  if (block == kBlockHexes) NoteTerrainChanged();
   if (whole) FixUpBlock(block, version, mode);
   return whole;
 }

@@ -20,6 +20,7 @@
 #include "game/data/ship_class.h"
 #include "game/data/supply_records.h"
 #include "game/data/weather.h"
+#include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_lines.h"
 #include "game/rules/lifecycle/unit_creation.h"
 #include "game/rules/supply/supply_trace.h"
@@ -188,6 +189,7 @@ void GameTest::AddLand(Hex northWest, Hex southEast, Side side, int terrain) {
     gHexes[hex].seaZone = kSeaZoneNone;
     gHexControl[hex].owner = gHexControl[hex].controller = side;
   });
+  NoteTerrainChanged();
 }
 
 void GameTest::TraceNetwork(Hex northWest, Hex southEast, int value) {
@@ -201,6 +203,7 @@ void GameTest::AddSea(Hex northWest, Hex southEast, int seaZone) {
     gHexes[hex].seaZone = seaZone;
     gHexControl[hex] = {};
   });
+  NoteTerrainChanged();
 }
 
 void GameTest::AddCostTables() {

@@ -5,6 +5,7 @@
 #include "engine/text/unicode.h"
 #include "game/data/hex_art.h"
 #include "game/data/map_region.h"
+#include "game/rules/hex/hex_control.h"
 #include "scenario/map/layers.h"
 
 namespace qv {
@@ -115,6 +116,7 @@ void LoadTerrain(const Content& content) {
     if (std::ssize(letters) != kMapColumns) place.Fail("the map has " + std::to_string(kMapColumns) + " columns");
     for (int x = 0; x < kMapColumns; ++x) gHexes(x, y).terrain = TerrainOfLetter(letters[x], place);
   }
+  NoteTerrainChanged();
 }
 
 void LoadRegions(Content& content) {

@@ -2,6 +2,7 @@
 
 #include "game/data/city.h"
 #include "game/data/hex_art.h"
+#include "game/rules/hex/hex_control.h"
 #include "scenario/map/layers.h"
 
 namespace qv {
@@ -84,6 +85,7 @@ void LoadPlaces(Content& content) {
     gHexArt[city.hex()].townArtIdx = TownArt(town.thousands);
     if (kind != kTown) gHexes[city.hex()].terrain = kind;
   }
+  NoteTerrainChanged();
   for (const Row& row : fixedIds) {
     if (row.Has("place")) row.Id("place", content.places);  // fails on a misspelt name
   }

@@ -38,6 +38,8 @@ void RefreshStaleZocAround(Hex centre, int radius);
 
 // Gives every sea and ferry hex to the side that dominates it.
 void UpdateSeaControl(Side side);
+// To be called after any write of a hex's terrain: UpdateSeaControl then looks for the sea and ferry hexes anew.
+void NoteTerrainChanged();
 // At the start of the side's turn the enemy takes its unguarded, untraced rear hexes.
 void RearAreaCapture(Side side);
 // Gives the Western Allies the cities whose date has come, with the land around them.

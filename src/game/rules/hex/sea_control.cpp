@@ -1,5 +1,8 @@
 // Who commands the sea and the ferries.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "game/data/city.h"
 #include "game/data/game_record.h"
@@ -73,20 +76,63 @@ Side FerryController(Hex ferry) {
   return gGame.side;
 }
 
-}  // namespace
+bool IsSeaOrFerry(const hexData_s& data) { return data.terrain == kTerrainWater || data.terrain == kTerrainFerry; }
 
-void UpdateSeaControl(Side side) {
+// Every water and ferry hex of the map, column by column.
+std::vector<Hex> SweepForSeaHexes() {
+  std::vector<Hex> hexes;
   for (int x = 0; x < kMapColumns; ++x) {
     for (int y = 0; y < kMapRows; ++y) {
-      const hexData_s& data = gHexes(x, y);
-      hexControl_s& control = gHexControl(x, y);
-      if (data.terrain == kTerrainWater) {
-        control.airValues.clear();
-        control.owner = kSideNone;
-        control.controller = static_cast<std::uint8_t>(SeaController(data, side));
-      } else if (data.terrain == kTerrainFerry) {
-        control.controller = control.owner = static_cast<std::uint8_t>(FerryController({x, y}));
-      }
+      if (IsSeaOrFerry(gHexes(x, y))) hexes.push_back({x, y});
+    }
+  }
+  return hexes;
+}
+
+// The hexes that were water or ferry at the last sweep. One that has since become land is passed over, so only a
+// hex that has become water or ferry needs a new sweep.
+constinit std::vector<Hex> gSeaHexes;
+bool gSeaHexesKnown = false;
+
+#ifdef QUORVANE_CHECKED
+// Stops when a hex became water or ferry and nothing called NoteTerrainChanged.
+void CheckAgainstSweep() {
+  std::vector<Hex> still;
+  for (Hex hex : gSeaHexes) {
+    if (IsSeaOrFerry(gHexes[hex])) still.push_back(hex);
+  }
+  if (still != SweepForSeaHexes()) {
+    std::fputs("The list of sea and ferry hexes is out of date: terrain changed without NoteTerrainChanged\n", stderr);
+    std::abort();
+  }
+}
+#endif
+
+const std::vector<Hex>& SeaHexes() {
+  if (!gSeaHexesKnown) {
+    gSeaHexes = SweepForSeaHexes();
+    gSeaHexesKnown = true;
+  }
+#ifdef QUORVANE_CHECKED
+  CheckAgainstSweep();
+#endif
+  return gSeaHexes;
+}
+
+}  // namespace
+
+void NoteTerrainChanged() { gSeaHexesKnown = false; }
+
+void UpdateSeaControl(Side side) {
+  for (Hex hex : SeaHexes()) {
+    const hexData_s& data = gHexes[hex];
+    hexControl_s& control = gHexControl[hex];
+    if (data.terrain == kTerrainWater) {
+      control.airValues.clear();
+      control.owner = kSideNone;
+      control.controller = static_cast<std::uint8_t>(SeaController(data, side));
+    } else if (data.terrain == kTerrainFerry) {
+      control.controller = control.owner = static_cast<std::uint8_t>(FerryController(hex));
     }
   }
 }

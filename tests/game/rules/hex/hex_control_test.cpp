@@ -1,11 +1,22 @@
 #include "game/rules/hex/hex_control.h"
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
 #include "engine/random.h"
+#include "game/data/city.h"
+#include "game/data/ground_element.h"
+#include "game/data/unit.h"
 #include "game/rules/hex/enemy_contact.h"
 #include "game/rules/hex/enemy_zones.h"
 #include "game/rules/hex/hex_queries.h"
+#include "game/rules/hex/hexsides.h"
 #include "game/rules/move/undo.h"
 #include "game/rules/supply/supply_trace.h"
+#include "game/rules/unit/combat_value.h"
+#include "game/rules/unit/hex_chain.h"
+#include "game/rules/unit/hex_stacks.h"
 #include "support/game_fixture.h"
 
 namespace qv {
@@ -155,12 +166,123 @@ TEST_F(HexControlTest, FerryGoesToShoresThenAirCoverThenTheSideToMove) {
     return HexOwner(ferry);
   };
   gHexes[ferry].terrain = kTerrainFerry;
+  NoteTerrainChanged();
   EXPECT_EQ(holder(), kSideAxis);
   gHexes[ferry].interdiction[kSideSoviet] = 1;
   EXPECT_EQ(holder(), kSideSoviet);
   AddResourceElements();
   AddFactorySlot(AddCity("Port", {59, 60}, kSideAxis), ResourceElement(kClassPort), 1);
   EXPECT_EQ(holder(), kSideAxis);
+}
+
+// Sea control as a sweep of every hex of the map gives it, column by column.
+class PlainSeaSweep {
+ public:
+  static void Run(Side side) {
+    for (int x = 0; x < kMapColumns; ++x) {
+      for (int y = 0; y < kMapRows; ++y) {
+        hexControl_s& control = gHexControl(x, y);
+        if (gHexes(x, y).terrain == kTerrainWater) {
+          control.airValues.clear();
+          control.owner = kSideNone;
+          control.controller = static_cast<std::uint8_t>(SeaHolder({x, y}, side));
+        } else if (gHexes(x, y).terrain == kTerrainFerry) {
+          control.controller = control.owner = static_cast<std::uint8_t>(FerryHolder({x, y}));
+        }
+      }
+    }
+  }
+
+ private:
+  static Side SeaHolder(Hex hex, Side side) {
+    const int lead = gHexes[hex].interdiction[side] / 10 - gHexes[hex].interdiction[OtherSide(side)] / 10;
+    return lead >= 2 ? side : lead <= -2 ? OtherSide(side) : kSideNeutral;
+  }
+
+  static bool HasPort(Hex hex) {
+    const city_s& city = gCities.get(HexCityId(hex));
+    for (int slot = 0; slot < kFactorySlots; ++slot) {
+      const int working = city.fNum[slot] * (100 - std::min<int>(city.damage[slot], 99)) / 100;
+      if (gGroundElements.get(city.factory[slot]).type == kClassPort && working > 0) return true;
+    }
+    return false;
+  }
+
+  static int Claim(int kind, Hex ferry, Side side) {
+    int claim = 0;
+    if (kind == 0) {
+      for (const Hexside& edge : Hexsides(ferry)) {
+        if (HexIsWater(edge.to)) {
+          Side fleet = kSideNone;
+          for (Side owner : {kSideSoviet, kSideAxis}) {
+            for (UnitId id : HexChain(edge.to)) {
+              if (gUnits[id].hq == kHqNavalTaskForce && gUnits[id].player == owner) fleet = owner;
+            }
+          }
+          claim += fleet == side ? 1 : 0;
+        } else if (HexController(edge.to) == side) {
+          claim += HasPort(edge.to) ? 2 : 1;
+        }
+      }
+    } else if (kind == 1) {
+      claim = gHexes[ferry].interdiction[side];
+    } else {
+      for (UnitId id : HexChain(ferry)) {
+        if (gUnits[id].player == side) claim += UnitEffectiveCombatValue(id, CombatRole::Defence);
+      }
+    }
+    return claim;
+  }
+
+  static Side FerryHolder(Hex ferry) {
+    for (int kind = 0; kind < 3; ++kind) {
+      const int axis = Claim(kind, ferry, kSideAxis);
+      const int soviet = Claim(kind, ferry, kSideSoviet);
+      if (axis != soviet) return axis > soviet ? kSideAxis : kSideSoviet;
+    }
+    return gGame.side;
+  }
+};
+
+TEST_F(HexControlTest, SeaControlMatchesASweepOfEveryHexOnRandomMaps) {
+  AddResourceElements();
+  const Side sides[] = {kSideAxis, kSideSoviet};
+  for (int map = 0; map < 12; ++map) {
+    SCOPED_TRACE(map);
+    // Small draws, so that shores, fleets, air cover and strength often tie.
+    for (int x = 20; x < 45; ++x) {
+      for (int y = 20; y < 45; ++y) {
+        const Hex hex{x, y};
+        const Side side = sides[RandomBelow(2)];
+        switch (RandomBelow(5)) {
+          case 0: AddSea(hex, hex); break;
+          case 1:
+          case 2: AddLand(hex, hex, side, kTerrainFerry); break;
+          default: AddLand(hex, hex, side);
+        }
+        gHexes[hex].interdiction = {
+            {static_cast<std::uint8_t>(RandomBelow(3) * 10), static_cast<std::uint8_t>(RandomBelow(3) * 10)}};
+        if (RandomBelow(6) == 0) {
+          const UnitId unit = AddDivision(side, hex);
+          if (HexIsWater(hex)) gUnits[unit].hq = kHqNavalTaskForce;
+        } else if (RandomBelow(12) == 0 && !HexIsWater(hex) && HexCityId(hex) == 0) {
+          const CityId port = AddCity("Port", hex, side);
+          const int slot = AddFactorySlot(port, ResourceElement(kClassPort), RandomBelow(3));
+          gCities[port].damage[slot] = static_cast<std::uint8_t>(RandomBelow(2) * 60);
+        }
+      }
+    }
+    RebuildHexStacks();
+    gGame.side = static_cast<std::int16_t>(sides[RandomBelow(2)]);
+    const Side side = sides[RandomBelow(2)];
+
+    const auto before = std::make_unique<HexGrid<hexControl_s>>(gHexControl);
+    PlainSeaSweep::Run(side);
+    const auto swept = std::make_unique<HexGrid<hexControl_s>>(gHexControl);
+    gHexControl = *before;
+    UpdateSeaControl(side);
+    EXPECT_EQ(std::memcmp(static_cast<const void*>(&gHexControl), swept.get(), sizeof gHexControl), 0);
+  }
 }
 
 TEST_F(HexControlTest, DivisionsMopUpUntracedGroundTwoHexesAway) {
