@@ -423,6 +423,17 @@ TEST_F(GameScreens, AScriptRowTakesOnlyUnitsThatExist) {
   EXPECT_EQ(gAiScripts[0].unit, 2);
 }
 
+TEST_F(GameScreens, ScriptListShowsTheRowAfterEachUsedOneAndClosesGapsBeforeTheLastRow) {
+  gAiScripts.clear();
+  for (int row : {1, 5, kScriptSlots - 1}) gAiScripts[row].turn = 1;
+  OpenScreenOverMap(kWindowScriptList);
+  const std::vector<std::string> texts = PanelTexts(kWindowScriptList);
+  const std::pair<const char*, bool> cases[] = {{"DELETE 0", true},     {"DELETE 2", true},   {"DELETE 3", false},
+                                                {"DELETE 4", true},     {"DELETE 6", true},   {"DELETE 7", false},
+                                                {"DELETE 4094", false}, {"DELETE 4095", true}};
+  for (const auto& [text, shown] : cases) EXPECT_EQ(std::ranges::count(texts, text) == 1, shown) << text;
+}
+
 TEST_F(GameScreens, HiddenLogCategoryKeepsItsCountAndHeldBackLinesAreLeftOut) {
   gLog.clear();
   AddGameEvent(LogCategory::FactoryDamage, u"Plant hit");

@@ -17,7 +17,7 @@
 namespace qv {
 namespace {
 
-constexpr int kHastyMove = 4;
+constexpr int kDeliberateStackMove = 4;
 constexpr int kRecordedTurns = 3;
 constexpr int kFarthestHq = 999;
 
@@ -76,7 +76,7 @@ void AddScriptMovesForSelection(int edited, int turn) {
     row.toX = gAiScripts[edited].toX;
     row.toY = gAiScripts[edited].toY;
     row.unit = stack.ids[entry];
-    row.type = kHastyMove;
+    row.type = kDeliberateStackMove;
   }
 }
 
