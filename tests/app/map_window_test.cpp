@@ -3,12 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/gfx/fonts.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/tooltips.h"
 #include "engine/gui/windows.h"
 #include "engine/text/format.h"
 #include "engine/text/unicode.h"
+#include "engine/theme/gui_fonts.h"
 #include "game/air/directive.h"
 #include "game/combat/record/battle_record.h"
 #include "game/data/air_group.h"
@@ -516,6 +518,24 @@ TEST_F(MapWindow, TheShadedRangeIsThatOfTheSelectionWithoutAPointerMove) {
   RightClickHex(kEnemy);
   ASSERT_GT(gBattleCount, 2);
   expectRangeUpToDate();
+}
+
+// The words that say the task force is under way are a figure of the box, in its font, not a caption of its buttons.
+TEST_F(MapWindow, ATaskForceAtSeaSaysSoInTheFiguresFont) {
+  constexpr int kFiguresFontId = 2;
+  SetFontId(AddGlyphFont(12, 0, "DejaVu Sans"), kFiguresFontId);
+  const ScopedValue figures(FONT_HEADER, kFiguresFontId);
+  AddSea({kHome.x, 140}, {kHome.x, 160});
+  const UnitId taskForce = AddUnit("Task Force", AddToe("", kNationGermany, {}, kToeTypeNaval, kToeClassHq), kHome);
+  gUnits[taskForce].hq = kHqNavalTaskForce;
+  RebuildHexStacks();
+  ClickHex(kHome);
+
+  const ElementHit atSea = FindByText(kWindowMap, u"AT SEA");
+  ASSERT_NE(atSea.list, nullptr);
+  const EngGuiElement& element = *atSea.list->ElementAt(atSea.index);
+  ASSERT_FALSE(element.parts.empty());
+  EXPECT_EQ(element.parts.front().font, SelectFont(kFiguresFontId, false));
 }
 
 // The whole order by mouse: the task force's target button, the pick of the beach with a right click, and the

@@ -26,6 +26,9 @@ void ToggleStackUnitMark(int row);
 // Takes a support unit that stands on the map back into its HQ.
 void ReturnUnitToHq(UnitId unit);
 
+// The width of the column in which the unit panel centres its captions.
+inline constexpr int kCommandWidth = 80;
+
 // A small button with a centred caption, as in the unit panel. Without a callback, only the caption.
 ElementRef AddCommandButton(int image, ClickHandler callback, int x, int y, std::u16string_view text,
                             std::u16string_view tooltip, Color color = 0);

@@ -48,6 +48,12 @@ struct CommandRows {
   void Caption(std::u16string_view text, std::u16string_view tooltip = {}) {
     Button(CommandLook::Plain, nullptr, text, tooltip);
   }
+  // A word in the font of the figures, centred as a caption is.
+  void FigureCaption(std::u16string_view text) {
+    SelectFont(FONT_HEADER);
+    AddText(x + (kCommandWidth - TextWidth(text)) / 2, NextY(), text);
+    --row;
+  }
   void Figure(std::u16string_view label, int value) {
     SelectFont(FONT_HEADER_SMALL);
     AddText(x, NextY(), label);
@@ -68,7 +74,7 @@ void AddTaskForceCommands(UnitId id, CommandRows& rows) {
   rows.Figure(u"Damage", force.dam);
   if (IsAtSea(force)) {
     rows.row = 4;
-    return rows.Caption(u"AT SEA");
+    return rows.FigureCaption(u"AT SEA");
   }
   const bool hasTarget = force.atx > 0;
   if (hasTarget && force.amphibPrep > 0) {

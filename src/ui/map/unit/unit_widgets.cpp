@@ -25,11 +25,6 @@
 #include "ui/widgets/controls.h"
 
 namespace qv {
-namespace {
-
-constexpr int kCommandWidth = 80;
-
-}  // namespace
 
 std::u16string ShortUnitName(UnitId unit, int width) {
   const std::string_view suffix = ToeOf(unit).suffix;
