@@ -432,6 +432,12 @@ TEST_F(GameScreens, ScriptListShowsTheRowAfterEachUsedOneAndClosesGapsBeforeTheL
                                                 {"DELETE 4", true},     {"DELETE 6", true},   {"DELETE 7", false},
                                                 {"DELETE 4094", false}, {"DELETE 4095", true}};
   for (const auto& [text, shown] : cases) EXPECT_EQ(std::ranges::count(texts, text) == 1, shown) << text;
+
+  // The row two before the last still closes a gap up to the row before the last.
+  gAiScripts[kScriptSlots - 1].turn = 0;
+  gAiScripts[kScriptSlots - 2].turn = 1;
+  OpenScreenOverMap(kWindowScriptList);
+  EXPECT_EQ(std::ranges::count(PanelTexts(kWindowScriptList), "DELETE 4093"), 1);
 }
 
 TEST_F(GameScreens, HiddenLogCategoryKeepsItsCountAndHeldBackLinesAreLeftOut) {

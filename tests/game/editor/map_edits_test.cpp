@@ -12,6 +12,7 @@
 #include "game/editor/map_text_edits.h"
 #include "game/editor/tile_replacement.h"
 #include "game/orders/hex_brushes.h"
+#include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
 #include "support/game_fixture.h"
 
@@ -119,6 +120,21 @@ TEST_F(MapEdits, ATownMovedOntoTheSeaTakesItFromItsShore) {
   EXPECT_EQ(HexTerrain(sea), kTerrainCity);
   EXPECT_EQ(HexTerrain({41, 41}), kTerrainClear);
   EXPECT_EQ(GetHexSeaZone(shore), kNoSeaZone);
+}
+
+// Sea control keeps a list of the sea and ferry hexes: one painted in the editor after that list was made is held by
+// whoever commands the sea above it, like any other.
+TEST_F(MapEdits, PaintedSeaComesUnderTheSeaControlOfTheSideAboveIt) {
+  AddLand({40, 40}, {44, 44}, kSideAxis);
+  const Hex sea{42, 42};
+  UpdateSeaControl(kSideAxis);
+
+  ChangeHexTerrain(sea, kTerrainWater);
+  gHexes[sea].interdiction[kSideSoviet] = 20;
+  UpdateSeaControl(kSideAxis);
+
+  EXPECT_EQ(HexController(sea), kSideSoviet);
+  EXPECT_EQ(HexOwner(sea), kSideNone);
 }
 
 // --- Regions ---

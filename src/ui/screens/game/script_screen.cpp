@@ -36,8 +36,8 @@ namespace {
 constexpr int kMoveToward = 7;
 constexpr int kTransfer = 8;
 constexpr int kLastPromptedMove = 5;
-// The row before the last one offers no button of its own to close a gap.
-constexpr int kLastGapRow = kScriptSlots - 2;
+// The last row that may show a delete button of its own to close a gap: the row before the last one does not.
+constexpr int kLastGapRow = kScriptSlots - 3;
 
 constexpr Array<std::u16string_view, 2> kAttackTypes{{u"single hex attacks", u"all possible attacks"}};
 constexpr Array<std::u16string_view, 9> kMoveTypes{{u"cheat", u"cheat", u"move", u"move-deliberate",
@@ -163,7 +163,7 @@ void AddRows(int top, int pitch) {
   for (int row = 0; row < kScriptSlots; ++row) {
     if (row == 0 || inUse(row) || inUse(row - 1)) {
       AddRow({row, y});
-    } else if (row < kLastGapRow && inUse(row + 1)) {
+    } else if (row <= kLastGapRow && inUse(row + 1)) {
       Line{row, y}.DeleteButton();  // closes the gap
     } else {
       continue;
