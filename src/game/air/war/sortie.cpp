@@ -573,6 +573,13 @@ void LandMission(AirMission& mission, const std::function<void()>& overTarget, M
   }
 }
 
+void CountAircraftLostOnGroundInBattle(Side side, AircraftId model) {
+  battleStats_s* stats = CurrentBattleStats();
+  if (stats == nullptr || !IsPlayingSide(side)) return;
+  battleAirLoss_s& losses = LossRow(*stats, side, model);
+  losses.lossesOnGround = static_cast<std::int16_t>(std::min<int>(losses.lossesOnGround + 1, INT16_MAX));
+}
+
 void FillBattleAirFigures(battleRecord_s& record, const AirMission& mission) {
   battleStats_s* stats = CurrentBattleStats();
   const int altitude = MissionAltitude(mission);

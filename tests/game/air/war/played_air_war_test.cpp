@@ -92,6 +92,44 @@ TEST_F(PlayedAirWar, TheAirPhaseFliesAGroundAttackAndLogsIt) {
   }));
 }
 
+TEST_F(PlayedAirWar, AGroundAttackOnAnAirfieldBooksTheAircraftItDestroysThereInItsBattles) {
+  // An Axis bomber group and a Soviet air base with aircraft within its reach.
+  for (AirGroupId bomber : AirGroupIds()) {
+    const airGroup_s& air = gAirGroups[bomber];
+    if (air.player != kSideAxis || air.ready < 6 || air.delay > 0 || !IsUnitOnMap(air.base) || !IsBomberGroup(air) ||
+        air.airHQ <= 0) {
+      continue;
+    }
+    for (AirGroupId parked : AirGroupIds()) {
+      const airGroup_s& enemy = gAirGroups[parked];
+      if (enemy.player != kSideSoviet || enemy.ready < 1 || !IsUnitOnMap(enemy.base)) continue;
+      const Hex field = GetUnitHex(enemy.base);
+      if (MapHexSteps(GetUnitHex(air.base), field) > AirGroupCombatRadius(bomber)) continue;
+      const DirectiveId id = AddDirectiveFor(bomber, kDirectiveGroundAttack, field);
+      // The airfield ranks above everything else that the hex offers.
+      std::ranges::fill(gAirTask[id].groundTargetWeights, 0);
+      gAirTask[id].groundTargetWeights[1] = 3;
+      const int lostBefore = gGame.airCampaignLosses[kSideSoviet].onGround;
+
+      RunAirPhase();
+
+      const int destroyed = gGame.airCampaignLosses[kSideSoviet].onGround - lostBefore;
+      ASSERT_GT(destroyed, 0) << "seven days of raids on the field destroyed nothing on the ground";
+      int booked = 0;
+      for (std::size_t index = 0; index < gBattles.size() && index < gBattleStats.size(); ++index) {
+        if (gBattles[index].result != kBattleAirfieldBombed) continue;
+        for (const battleAirLoss_s& loss : gBattleStats[index].airLosses[kSideSoviet]) {
+          if (loss.aircraftId < 1) break;
+          booked += loss.lossesOnGround;
+        }
+      }
+      EXPECT_EQ(booked, destroyed);
+      return;
+    }
+  }
+  GTEST_SKIP() << "no Soviet air base within reach of a bomber group";
+}
+
 TEST_F(PlayedAirWar, GroundSupportFliesIntoTheAttackOfTheSupportedHq) {
   ASSERT_EQ(gGame.side, kSideAxis);
   gGame.airPhaseDone = true;
