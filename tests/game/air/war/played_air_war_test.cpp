@@ -9,6 +9,7 @@
 #include "game/air/directive_groups.h"
 #include "game/air/missions.h"
 #include "game/air/performance.h"
+#include "game/air/planes.h"
 #include "game/combat/record/battle_record.h"
 #include "game/combat/record/battle_stats.h"
 #include "game/data/air_group.h"
@@ -115,15 +116,24 @@ TEST_F(PlayedAirWar, AGroundAttackOnAnAirfieldBooksTheAircraftItDestroysThereInI
 
       const int destroyed = gGame.airCampaignLosses[kSideSoviet].onGround - lostBefore;
       ASSERT_GT(destroyed, 0) << "seven days of raids on the field destroyed nothing on the ground";
+      // Both the detail's loss rows and the record's loss counters, whose totals the combat screen shows.
       int booked = 0;
+      int counted = 0;
       for (std::size_t index = 0; index < gBattles.size() && index < gBattleStats.size(); ++index) {
-        if (gBattles[index].result != kBattleAirfieldBombed) continue;
+        const battleRecord_s& record = gBattles[index];
+        if (record.result != kBattleAirfieldBombed) continue;
         for (const battleAirLoss_s& loss : gBattleStats[index].airLosses[kSideSoviet]) {
           if (loss.aircraftId < 1) break;
           booked += loss.lossesOnGround;
         }
+        for (const auto* lost : {&record.fightersLost, &record.bombersLost, &record.utilityLost}) {
+          const BattleAircraftLosses& soviet = (*lost)[kSideSoviet];
+          EXPECT_GE(soviet.total, soviet.byCause[static_cast<int>(AircraftLossCause::OnGround)]);
+          counted += soviet.byCause[static_cast<int>(AircraftLossCause::OnGround)];
+        }
       }
       EXPECT_EQ(booked, destroyed);
+      EXPECT_EQ(counted, destroyed);
       return;
     }
   }
