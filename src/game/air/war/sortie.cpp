@@ -161,34 +161,42 @@ int SideOf(const Sortie& sortie) { return gAirGroups.get(sortie.group).player; }
 // The figures of a battle record count fighters, bombers and utility aircraft by the model's kind.
 enum class FigureKind { Fighter, Bomber, Utility };
 
-FigureKind KindOf(const Sortie& sortie) {
-  switch (gAircraft.get(gAirGroups.get(sortie.group).airType).type) {
+// A model that is not flying a bomber's part counts by its kind alone.
+FigureKind KindOf(AircraftId model, bool bomber) {
+  switch (gAircraft.get(model).type) {
     case kAircraftFighter:
     case kAircraftNightFighter:
     case kAircraftJetFighter: return FigureKind::Fighter;
     case kAircraftTacticalBomber:
     case kAircraftLevelBomber:
     case kAircraftTorpedoBomber: return FigureKind::Bomber;
-    case kAircraftFighterBomber: return sortie.bomber ? FigureKind::Bomber : FigureKind::Fighter;
-    default: return sortie.bomber ? FigureKind::Bomber : FigureKind::Utility;
+    case kAircraftFighterBomber: return bomber ? FigureKind::Bomber : FigureKind::Fighter;
+    default: return bomber ? FigureKind::Bomber : FigureKind::Utility;
   }
 }
+
+FigureKind KindOf(const Sortie& sortie) { return KindOf(gAirGroups.get(sortie.group).airType, sortie.bomber); }
+
+BattleAircraftLosses& LostFigures(battleRecord_s& record, Side side, FigureKind kind) {
+  return kind == FigureKind::Fighter  ? record.fightersLost[side]
+         : kind == FigureKind::Bomber ? record.bombersLost[side]
+                                      : record.utilityLost[side];
+}
+
+void AddFigure(std::int16_t& to, int amount) { to = static_cast<std::int16_t>(std::min(to + amount, INT16_MAX)); }
 
 void AddFigures(battleRecord_s& record, const Sortie& sortie) {
   const Side side = SideOf(sortie);
   if (!IsPlayingSide(side)) return;
-  auto add = [](std::int16_t& to, int amount) { to = static_cast<std::int16_t>(std::min(to + amount, INT16_MAX)); };
   const FigureKind kind = KindOf(sortie);
   std::int16_t& flying = kind == FigureKind::Fighter  ? record.fighters[side]
                          : kind == FigureKind::Bomber ? record.bombers[side]
                                                       : record.utilityAircraft[side];
-  add(flying, sortie.launched);
-  BattleAircraftLosses& lost = kind == FigureKind::Fighter  ? record.fightersLost[side]
-                               : kind == FigureKind::Bomber ? record.bombersLost[side]
-                                                            : record.utilityLost[side];
-  add(lost.byCause[static_cast<int>(AircraftLossCause::AirCombat)], sortie.lost - sortie.flakLost);
-  add(lost.byCause[static_cast<int>(AircraftLossCause::Flak)], sortie.flakLost);
-  add(lost.total, sortie.lost);
+  AddFigure(flying, sortie.launched);
+  BattleAircraftLosses& lost = LostFigures(record, side, kind);
+  AddFigure(lost.byCause[static_cast<int>(AircraftLossCause::AirCombat)], sortie.lost - sortie.flakLost);
+  AddFigure(lost.byCause[static_cast<int>(AircraftLossCause::Flak)], sortie.flakLost);
+  AddFigure(lost.total, sortie.lost);
 }
 
 // The air lists of both sides grow together, by a row for each new sortie, and always end in a free row.
@@ -571,6 +579,15 @@ void LandMission(AirMission& mission, const std::function<void()>& overTarget, M
       FreeFlight(sortie.flight);
     }
   }
+}
+
+void CountAircraftLostOnGroundInBattle(Side side, AircraftId model) {
+  battleStats_s* stats = CurrentBattleStats();
+  if (stats == nullptr || gCurrentBattle < 1 || !IsPlayingSide(side)) return;
+  AddFigure(LossRow(*stats, side, model).lossesOnGround, 1);
+  BattleAircraftLosses& lost = LostFigures(CurrentBattle(), side, KindOf(model, /*bomber=*/false));
+  AddFigure(lost.byCause[static_cast<int>(AircraftLossCause::OnGround)], 1);
+  AddFigure(lost.total, 1);
 }
 
 void FillBattleAirFigures(battleRecord_s& record, const AirMission& mission) {

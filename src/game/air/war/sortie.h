@@ -95,6 +95,8 @@ enum class MissionView { Unseen, Live };
 void LandMission(AirMission& mission, const std::function<void()>& overTarget, MissionView view = MissionView::Unseen);
 // Sends a sortie home before it has flown: its group may fly again today.
 void RecallSortie(Sortie& sortie);
+// Books an aircraft of the side destroyed on the ground in the current battle's air losses.
+void CountAircraftLostOnGroundInBattle(Side side, AircraftId model);
 // Fills a battle record's aircraft figures and its statistics from the mission's flights.
 void FillBattleAirFigures(battleRecord_s& record, const AirMission& mission);
 // Adds the aircraft that took off in the mission's flights, on both sides, to the battle's counts by model.

@@ -201,6 +201,7 @@ void StrikeAirfield(AirMission& mission) {
       const AircraftId model = gPlanes[victim].aircraft;
       const AirGroupId group = gPlanes[victim].group;
       WriteOffPlane(victim, AircraftLossCause::OnGround);
+      CountAircraftLostOnGroundInBattle(gAirGroups[group].player, model);
       RecountAirGroupPlanes(group);
       ++mission.destroyedOnGround;
       if (record == nullptr && gCurrentBattle > 0) record = &CurrentBattle();

@@ -9,6 +9,7 @@
 #include "game/air/directive_groups.h"
 #include "game/air/missions.h"
 #include "game/air/performance.h"
+#include "game/air/planes.h"
 #include "game/combat/record/battle_record.h"
 #include "game/combat/record/battle_stats.h"
 #include "game/data/air_group.h"
@@ -90,6 +91,53 @@ TEST_F(PlayedAirWar, TheAirPhaseFliesAGroundAttackAndLogsIt) {
   EXPECT_TRUE(std::ranges::any_of(gLog, [](const log_s& entry) {
     return entry.category == LogCategory::AirExecution && entry.text.find(u"GND ATTACK") != entry.text.npos;
   }));
+}
+
+TEST_F(PlayedAirWar, AGroundAttackOnAnAirfieldBooksTheAircraftItDestroysThereInItsBattles) {
+  // An Axis bomber group and a Soviet air base with aircraft within its reach.
+  for (AirGroupId bomber : AirGroupIds()) {
+    const airGroup_s& air = gAirGroups[bomber];
+    if (air.player != kSideAxis || air.ready < 6 || air.delay > 0 || !IsUnitOnMap(air.base) || !IsBomberGroup(air) ||
+        air.airHQ <= 0) {
+      continue;
+    }
+    for (AirGroupId parked : AirGroupIds()) {
+      const airGroup_s& enemy = gAirGroups[parked];
+      if (enemy.player != kSideSoviet || enemy.ready < 1 || !IsUnitOnMap(enemy.base)) continue;
+      const Hex field = GetUnitHex(enemy.base);
+      if (MapHexSteps(GetUnitHex(air.base), field) > AirGroupCombatRadius(bomber)) continue;
+      const DirectiveId id = AddDirectiveFor(bomber, kDirectiveGroundAttack, field);
+      // The airfield ranks above everything else that the hex offers.
+      std::ranges::fill(gAirTask[id].groundTargetWeights, 0);
+      gAirTask[id].groundTargetWeights[1] = 3;
+      const int lostBefore = gGame.airCampaignLosses[kSideSoviet].onGround;
+
+      RunAirPhase();
+
+      const int destroyed = gGame.airCampaignLosses[kSideSoviet].onGround - lostBefore;
+      ASSERT_GT(destroyed, 0) << "seven days of raids on the field destroyed nothing on the ground";
+      // Both the detail's loss rows and the record's loss counters, whose totals the combat screen shows.
+      int booked = 0;
+      int counted = 0;
+      for (std::size_t index = 0; index < gBattles.size() && index < gBattleStats.size(); ++index) {
+        const battleRecord_s& record = gBattles[index];
+        if (record.result != kBattleAirfieldBombed) continue;
+        for (const battleAirLoss_s& loss : gBattleStats[index].airLosses[kSideSoviet]) {
+          if (loss.aircraftId < 1) break;
+          booked += loss.lossesOnGround;
+        }
+        for (const auto* lost : {&record.fightersLost, &record.bombersLost, &record.utilityLost}) {
+          const BattleAircraftLosses& soviet = (*lost)[kSideSoviet];
+          EXPECT_GE(soviet.total, soviet.byCause[static_cast<int>(AircraftLossCause::OnGround)]);
+          counted += soviet.byCause[static_cast<int>(AircraftLossCause::OnGround)];
+        }
+      }
+      EXPECT_EQ(booked, destroyed);
+      EXPECT_EQ(counted, destroyed);
+      return;
+    }
+  }
+  GTEST_SKIP() << "no Soviet air base within reach of a bomber group";
 }
 
 TEST_F(PlayedAirWar, GroundSupportFliesIntoTheAttackOfTheSupportedHq) {
