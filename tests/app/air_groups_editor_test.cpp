@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
+#include "engine/gfx/images.h"
+#include "engine/gui/dispatch.h"
+#include "engine/gui/element_list.h"
 #include "engine/text/format.h"
 #include "game/air/aog/air_div.h"
 #include "game/data/air_group.h"
@@ -75,6 +81,26 @@ TEST_F(AirGroupsEditor, WithdrawalSlotsKeepTheirOrderAndShowTheirDestinations) {
   ASSERT_TRUE(ClickId(kWindowEditorAirGroups, 140000));
   EXPECT_EQ(gAirGroups[group].withTurn[0], 0);
   EXPECT_EQ(gAirGroups[group].withDest[0], 0);
+}
+
+TEST_F(AirGroupsEditor, ThePilotRowsTickBoxesStandClearOfEachOther) {
+  const AirGroupId group = FirstGroup();
+  ASSERT_GT(group, 0);
+  Show(group);
+  // Each drawn box, from the top of its row: its rows' pitch must exceed its height.
+  std::vector<std::pair<int, int>> boxes;
+  for (PilotId id : PilotIds()) {
+    const ElementHit hit = FindElementByKey(kWindowEditorAirGroups, 200000 + id);
+    if (gPilots[id].group != group || !hit) continue;
+    const EngGuiElement& box = *hit.list->ElementAt(hit.index);
+    const EngGuiPart& look = box.parts.front();
+    ImageSize(look.image);
+    boxes.emplace_back(hit.list->ScreenBounds(box).top,
+                       ScaleByZoom(FindImage(look.image)->visible.Height(), look.scale));
+  }
+  ASSERT_GE(boxes.size(), 2U);
+  std::ranges::sort(boxes);
+  for (std::size_t k = 1; k < boxes.size(); ++k) EXPECT_LT(boxes[k - 1].second, boxes[k].first - boxes[k - 1].first);
 }
 
 TEST_F(AirGroupsEditor, CutAndPasteMoveAGroupWithItsPilots) {

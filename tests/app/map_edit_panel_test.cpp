@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
+#include "engine/theme/gui_colors.h"
 #include "game/data/hex_art.h"
 #include "game/data/hex_map.h"
 #include "game/data/map_region.h"
@@ -125,6 +127,23 @@ TEST_F(MapEditPanel, TheRegionListHandsItsCurrentRegionToTheBrush) {
   EXPECT_EQ(gMapEdit.region, count);
   EXPECT_TRUE(IsWindowOpen(kWindowMap));
   EXPECT_TRUE(IsWindowOpen(kWindowTopBar));
+}
+
+TEST_F(MapEditPanel, TheRegionListsTitleStandsClearOfItsFrame) {
+  gMapEdit.mode = MapEditMode::Nation;
+  gMapEdit.paintsRegions = true;
+  Rebuild();
+  Click(kWindowTopBar, 101);
+  ASSERT_TRUE(IsWindowOpen(kWindowEditorMapRegions));
+  app.RunScript();
+  // The frame's top line, brighter than the dark panel, found down a column between the list's numbers and names.
+  constexpr int kColumn = 700;
+  int line = 140;
+  while (line < 200 && (ScreenPixel(kColumn, line) >> 16 & 0xFF) < 0x40) ++line;
+  ASSERT_LT(line, 200);
+  EXPECT_GT(CountScreenPixels({710, line - 14, 830, line - 1}, GC_FILTER_ON), 0) << "the title shows";
+  EXPECT_EQ(CountScreenPixels({710, line - 1, 830, line + 11}, GC_FILTER_ON), 0)
+      << "nothing of it on or below the line";
 }
 
 // A right click paints; the selection moves to the clicked hex.

@@ -16,6 +16,7 @@
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
 #include "game/state/selection.h"
+#include "support/contrast.h"
 #include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
@@ -79,6 +80,15 @@ TEST_F(UnitsEditor, ShowsTheUnitAndBuildingItClearsWhatItsKindCannotHave) {
   EXPECT_FALSE(PanelShows(kWindowEditorUnits, u"Combat Prep:"));
   EXPECT_EQ(gUnits[hq].comPrep, 0);
   EXPECT_EQ(gUnits[hq].thBoxLock, 0);
+}
+
+// A unit off the map is listed dimmed, yet legible on the editor's dark panels, Axis and Soviet.
+TEST_F(UnitsEditor, AnOffMapUnitsRowIsDimmedButLegible) {
+  const ElementHit row = FindByText(kWindowEditorUnits, u"00000)");
+  ASSERT_TRUE(row.list);
+  const Color color = row.list->Elements()[row.index].parts.front().color;
+  EXPECT_NE(color, kWhite);
+  for (const Color panel : kDarkPanels) EXPECT_GE(ContrastRatio(color, panel), 4.5) << std::hex << color;
 }
 
 TEST_F(UnitsEditor, PromptsStoreTheirValuesWithTheirClamps) {

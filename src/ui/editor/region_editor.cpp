@@ -132,7 +132,9 @@ void AddListButtons(int step) {
   if (gCutRegion > 0 && gMapRegions.get(gEditRegion).name[0] == 0)
     AddTextButton(64, PasteRegion, 791, 6 * step, u"PASTE");
   SelectFont(FONT_HEADER);
-  AddText(710, 10 * step, u"PICK MAP REGION").Color(GC_FILTER_ON);
+  // Ten lines down, the title's letters would sit on the list frame's top line; they stand just above it.
+  constexpr int kTitleLift = 7;
+  AddText(710, 10 * step - kTitleLift, u"PICK MAP REGION").Color(GC_FILTER_ON);
 }
 
 void AddRegionList(int step) {

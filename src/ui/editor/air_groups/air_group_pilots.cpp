@@ -81,7 +81,9 @@ void AddPilotHeader(int rowStep) {
   SelectFont(FONT_EDITOR);
 }
 
-void AddPilotRow(PilotId id, int number, int y, int role) {
+// The rows stand closer than the shared tick box is tall, so the box is drawn a pixel shorter than the
+// row pitch.
+void AddPilotRow(PilotId id, int number, int y, int rowStep, int role) {
   pilot_s& pilot = gPilots[id];
   const bool historical = pilot.historical == 1;
   AddTextButton(
@@ -97,7 +99,7 @@ void AddPilotRow(PilotId id, int number, int y, int role) {
         gPilots[id].historical = static_cast<int8_t>(gPilots[id].historical == 1 ? 0 : 1);
         RefreshAirGroupsEditor();
       },
-      295, y);
+      295, y, 295 + rowStep - 1, y + rowStep - 1);
   AddText(325, y, u"%d", number);
   pilot.pltType = static_cast<uint8_t>(role);
   if (!historical) {
@@ -182,7 +184,7 @@ void AddAirGroupPilotTable(int step) {
       ended = true;
       continue;
     }
-    AddPilotRow(id, number, (row + 27) * rowStep, role);
+    AddPilotRow(id, number, (row + 27) * rowStep, rowStep, role);
   }
   int y = (row + 28) * rowStep;
   if (Current().pilotNum < GetAirGroupToeSize(group)) {

@@ -48,7 +48,8 @@ constexpr Color kArrivingColor = 0xFF11EE00;
 constexpr Color kLateColor = 0xFF00EEEE;
 constexpr Color kRenameColor = 0xFFF9EB07;
 constexpr Color kInBoxColor = 0xFFDE18EA;
-constexpr Color kOffMapColor = 0xFF111111;
+// Dimmed against the white of a unit on the map, yet legible on our dark panels.
+constexpr Color kOffMapColor = 0xFF909090;
 constexpr Color kFilterOnColor = 0xFFFF8040;
 
 unit_s& Current() { return gUnits[gSelectedUnit]; }
