@@ -91,8 +91,10 @@ void AddDates() {
 
   int winter = WinterTypeOn(CurrentWeatherDate());
   if (winter == kWinterNormal) winter = WinterTypeOn(NextWeatherDate());
-  if (winter == kWinterMild) AddText(400, 35, u"mild winter");
-  if (winter == kWinterHarsh) AddText(400, 35, u"harsh winter");
+  // Between the title and the body frame's top line, which a text at y 35 would cross.
+  constexpr int kWinterY = 30;
+  if (winter == kWinterMild) AddText(400, kWinterY, u"mild winter");
+  if (winter == kWinterHarsh) AddText(400, kWinterY, u"harsh winter");
 }
 
 void AddClimateTable() {

@@ -53,6 +53,17 @@ TEST_F(WeatherScreenFrames, TitleBandsLowerEdgeStaysUnderTheBody) {
   EXPECT_EQ(EdgePixelsInRow(1, 0, ScreenWidth()), ScreenWidth() - 2);
 }
 
+// The kind of winter is written above the body's top line, not across it.
+TEST_F(WeatherScreenFrames, TheKindOfWinterKeepsClearOfTheBodysTopLine) {
+  gGame.side = kSideSoviet;
+  gWeather.winterType[1942] = kWinterHarsh;
+  SetDate(1941, 12, 14);
+  OpenPanel(kWindowWeather);
+  RedrawAllWindows(0, false);
+  ASSERT_TRUE(PanelShows(kWindowWeather, u"harsh winter"));
+  EXPECT_EQ(EdgePixelsInRow(53 - 10, 0, ScreenWidth()), ScreenWidth() - 2);
+}
+
 // The views and overlays are kept between openings, so each test starts from the plain current view.
 class WeatherScreen : public GameTest {
  protected:
