@@ -38,6 +38,7 @@
 #include "ui/screens/forces/multi_purpose_panel.h"
 #include "ui/screens/navigation.h"
 #include "ui/state/detail_modes.h"
+#include "ui/state/map_view.h"
 
 namespace qv {
 namespace {
@@ -159,6 +160,34 @@ TEST(DetailDisplaysTest, PickersLeaveSideAndLeaderRecordsAlone) {
   EXPECT_EQ(gSelectedUnit, corps);
   EXPECT_EQ(gLeaders[0].unit, other);
   gLeaders[0].unit = 0;
+  ClearDetailModes();
+}
+
+// The displays are laid out for 1,024 pixels and centred, but keep clear of the turn summary beside them.
+TEST(DetailDisplaysTest, TheLeaderPickerKeepsClearOfTheTurnSummary) {
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+  const UnitId corps = FirstAxisUnit(kHqCorps);
+  gSelectedLeader = gUnits[corps].leader;
+  const auto abortRight = [] {
+    const ElementHit abort = FindByTooltip(kWindowMap, u"Abort Leader Selection.");
+    EXPECT_TRUE(abort);
+    return abort ? abort.list->Elements()[abort.index].bounds.right : 0;
+  };
+
+  Show(gPickLeaderMode, corps);
+  EXPECT_EQ(gDetailOffsetX, (ScreenWidth() - 1024) / 2);
+  const int centredAbortRight = abortRight();
+
+  gTurnSummaryShown = true;
+  Show(gPickLeaderMode, corps);
+  ASSERT_TRUE(PanelShows(kWindowMap, u"TURN SUMMARY"));
+  const int summaryFrameLeft = ScreenWidth() - kWideSidePanelWidth - 10;
+  EXPECT_LT(gDetailOffsetX + 760 + 10, summaryFrameLeft);
+  EXPECT_GE(gDetailOffsetX + 760 + 10, summaryFrameLeft - 10);
+  EXPECT_EQ(abortRight(), centredAbortRight - ((ScreenWidth() - 1024) / 2 - gDetailOffsetX));
+  EXPECT_LT(abortRight(), summaryFrameLeft);
+  gTurnSummaryShown = false;
   ClearDetailModes();
 }
 
