@@ -191,6 +191,30 @@ TEST(DetailDisplaysTest, TheLeaderPickerKeepsClearOfTheTurnSummary) {
   ClearDetailModes();
 }
 
+// The status line of the unit detail starts below the large counter, not on its foot.
+TEST(DetailDisplaysTest, TheStatusLineStandsBelowTheLargeCounter) {
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+  ClearDetailModes();
+  gSelectedUnit = FirstAxisUnit(kHqArmy);
+  RefreshMap();
+  const ElementHit button = FindByText(kWindowMap, u"SET ASSAULT");
+  ASSERT_TRUE(button.list);
+  const EngGuiElement& assault = button.list->Elements()[button.index];
+  // The counter is the highest element that starts three pixels right of the button.
+  int counterBottom = -1;
+  int counterTop = 1'000'000;
+  for (const EngGuiElement& element : button.list->Elements()) {
+    if (element.position.x == assault.position.x + 3 && element.position.y < counterTop) {
+      counterTop = element.position.y;
+      counterBottom = element.bounds.bottom;
+    }
+  }
+  ASSERT_EQ(counterBottom - counterTop, 76);
+  EXPECT_GE(assault.bounds.top, counterBottom);
+  ClearDetailModes();
+}
+
 // The texts of the picker row whose HQ button comes first, from left to right after the button.
 std::vector<std::u16string> FirstPickerRowFigures() {
   const ElementHit button = FindByTooltip(kWindowMap, u"Select this HQ.");
