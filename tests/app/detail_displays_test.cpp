@@ -191,7 +191,8 @@ TEST(DetailDisplaysTest, TheLeaderPickerKeepsClearOfTheTurnSummary) {
   ClearDetailModes();
 }
 
-// The status line of the unit detail starts below the large counter, not on its foot.
+// The status line of the unit detail starts below the large counter, not on its foot, and the frozen turns stand
+// beside it.
 TEST(DetailDisplaysTest, TheStatusLineStandsBelowTheLargeCounter) {
   HeadlessApp app;
   app.StartScenario(kSmolenskScenario);
@@ -212,6 +213,14 @@ TEST(DetailDisplaysTest, TheStatusLineStandsBelowTheLargeCounter) {
   }
   ASSERT_EQ(counterBottom - counterTop, 76);
   EXPECT_GE(assault.bounds.top, counterBottom);
+  const int counterRight = assault.position.x + 3 + 76;
+
+  // A frozen unit's count of turns stands beside the counter.
+  gUnits[gSelectedUnit].frozen = 3;
+  RefreshMap();
+  const ElementHit frozen = FindByText(kWindowMap, u"Frozen for 3 turns");
+  ASSERT_TRUE(frozen.list);
+  EXPECT_GE(frozen.list->Elements()[frozen.index].position.x, counterRight);
   ClearDetailModes();
 }
 

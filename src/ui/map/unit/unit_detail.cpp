@@ -53,7 +53,7 @@ void RefreshSupplyState(UnitId id) {
 // The large counter.
 constexpr int kCounterLeft = 95;
 constexpr int kCounterTop = 210;
-constexpr int kCounterHeight = 76;
+constexpr int kCounterSize = 76;
 
 void AddCounterAndEmblem(UnitId id) {
   unit_s& unit = gUnits[id];
@@ -71,10 +71,12 @@ void AddStatusLines(UnitId id, int line) {
   const unit_s& unit = gUnits[id];
   if (unit.frozen > 0) {
     SelectFont(FONT_HEADER_SMALL);
-    AddText(92, 14 * line + 40, Format(unit.frozen == 1 ? u"Frozen for %d turn" : u"Frozen for %d turns", unit.frozen));
+    // Beside the counter, whose lower half a text at x 92 would cover.
+    AddText(kCounterLeft + kCounterSize + 5, 14 * line + 40,
+            Format(unit.frozen == 1 ? u"Frozen for %d turn" : u"Frozen for %d turns", unit.frozen));
   }
   // Just below the counter, which a status line at 15 lines + 40 would cut off at its foot.
-  const int y = std::max(15 * line + 40, kCounterTop + kCounterHeight + 1);
+  const int y = std::max(15 * line + 40, kCounterTop + kCounterSize + 1);
   if (unit.hq > kHqNone) {
     AddAssaultButton(id, 92, y);
     return;
