@@ -38,6 +38,7 @@
 #include "ui/screens/forces/multi_purpose_panel.h"
 #include "ui/screens/navigation.h"
 #include "ui/state/detail_modes.h"
+#include "ui/state/map_view.h"
 
 namespace qv {
 namespace {
@@ -159,6 +160,67 @@ TEST(DetailDisplaysTest, PickersLeaveSideAndLeaderRecordsAlone) {
   EXPECT_EQ(gSelectedUnit, corps);
   EXPECT_EQ(gLeaders[0].unit, other);
   gLeaders[0].unit = 0;
+  ClearDetailModes();
+}
+
+// The displays are laid out for 1,024 pixels and centred, but keep clear of the turn summary beside them.
+TEST(DetailDisplaysTest, TheLeaderPickerKeepsClearOfTheTurnSummary) {
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+  const UnitId corps = FirstAxisUnit(kHqCorps);
+  gSelectedLeader = gUnits[corps].leader;
+  const auto abortRight = [] {
+    const ElementHit abort = FindByTooltip(kWindowMap, u"Abort Leader Selection.");
+    EXPECT_TRUE(abort);
+    return abort ? abort.list->Elements()[abort.index].bounds.right : 0;
+  };
+
+  Show(gPickLeaderMode, corps);
+  EXPECT_EQ(gDetailOffsetX, (ScreenWidth() - 1024) / 2);
+  const int centredAbortRight = abortRight();
+
+  gTurnSummaryShown = true;
+  Show(gPickLeaderMode, corps);
+  ASSERT_TRUE(PanelShows(kWindowMap, u"TURN SUMMARY"));
+  const int summaryFrameLeft = ScreenWidth() - kWideSidePanelWidth - 10;
+  EXPECT_LT(gDetailOffsetX + 760 + 10, summaryFrameLeft);
+  EXPECT_GE(gDetailOffsetX + 760 + 10, summaryFrameLeft - 10);
+  EXPECT_EQ(abortRight(), centredAbortRight - ((ScreenWidth() - 1024) / 2 - gDetailOffsetX));
+  EXPECT_LT(abortRight(), summaryFrameLeft);
+  gTurnSummaryShown = false;
+  ClearDetailModes();
+}
+
+// The status line of the unit detail starts below the large counter, not on its foot, and the frozen turns stand
+// beside it.
+TEST(DetailDisplaysTest, TheStatusLineStandsBelowTheLargeCounter) {
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+  ClearDetailModes();
+  gSelectedUnit = FirstAxisUnit(kHqArmy);
+  RefreshMap();
+  const ElementHit button = FindByText(kWindowMap, u"SET ASSAULT");
+  ASSERT_TRUE(button.list);
+  const EngGuiElement& assault = button.list->Elements()[button.index];
+  // The counter is the highest element that starts three pixels right of the button.
+  int counterBottom = -1;
+  int counterTop = 1'000'000;
+  for (const EngGuiElement& element : button.list->Elements()) {
+    if (element.position.x == assault.position.x + 3 && element.position.y < counterTop) {
+      counterTop = element.position.y;
+      counterBottom = element.bounds.bottom;
+    }
+  }
+  ASSERT_EQ(counterBottom - counterTop, 76);
+  EXPECT_GE(assault.bounds.top, counterBottom);
+  const int counterRight = assault.position.x + 3 + 76;
+
+  // A frozen unit's count of turns stands beside the counter.
+  gUnits[gSelectedUnit].frozen = 3;
+  RefreshMap();
+  const ElementHit frozen = FindByText(kWindowMap, u"Frozen for 3 turns");
+  ASSERT_TRUE(frozen.list);
+  EXPECT_GE(frozen.list->Elements()[frozen.index].position.x, counterRight);
   ClearDetailModes();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/map/detail_area.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "engine/gfx/draw.h"
@@ -59,14 +60,42 @@ void DrawFrames(std::initializer_list<Rect> frames) {
   for (const Rect& frame : frames) DrawPopupFrameOffset(frame, 0, FrameShade::Normal);
 }
 
+int OuterFrameRight(DetailDisplay display) {
+  if (display == DetailDisplay::PickLeader) return 760;
+  if (display == DetailDisplay::City && gSelectedCity > 0) return 740;
+  return kRight;
+}
+
 void DrawOuterFrame(DetailDisplay display) {
   // These have a size of their own.
   if (display == DetailDisplay::UnitBuild || display == DetailDisplay::Leader) return;
   if (display == DetailDisplay::PickHq && gSelectedUnit > 0) return;
-  int right = kRight;
-  if (display == DetailDisplay::PickLeader) right = 760;
-  if (display == DetailDisplay::City && gSelectedCity > 0) right = 740;
-  DrawFrames({{kLeft, kTop, right, Bottom()}});
+  DrawFrames({{kLeft, kTop, OuterFrameRight(display), Bottom()}});
+}
+
+// The rightmost edge of the display's frames, in its layout.
+int DisplayRight(DetailDisplay display) {
+  switch (display) {
+    case DetailDisplay::UnitBuild: return 780;
+    case DetailDisplay::Leader: return 425;
+    case DetailDisplay::City: return 750;
+    case DetailDisplay::PickHq:
+      if (gSelectedUnit > 0) return 524;
+      [[fallthrough]];
+    default: return OuterFrameRight(display);
+  }
+}
+
+// Centred on the screen; where that would run under the wide side panel (the turn summary, the factory panel), moved
+// left just far enough for its frames to keep clear of the panel's. Without a display of its own frames, the hover
+// pictures and the combat screen that share the offset keep the centred place.
+int DetailOffset(DetailDisplay display) {
+  constexpr int kFrameGrowth = 10;  // frames are drawn this far outside their rectangles
+  constexpr int kGap = 6;
+  const int centred = (ScreenWidth() - kLayoutWidth) / 2;
+  if (display == DetailDisplay::None || display == DetailDisplay::ReserveAirTransfer) return centred;
+  const int clear = ScreenWidth() - gSidePanelWidth - 2 * kFrameGrowth - kGap - DisplayRight(display);
+  return std::max(0, std::min(centred, clear));
 }
 
 void DrawRule(int left, int right, int y) { DrawLine(gDetailOffsetX + left, y, gDetailOffsetX + right, y, 0x44000000); }
@@ -144,8 +173,8 @@ DetailDisplay CurrentDetailDisplay() {
 }
 
 void BuildDetailArea() {
-  gDetailOffsetX = (ScreenWidth() - kLayoutWidth) / 2;
   const DetailDisplay display = CurrentDetailDisplay();
+  gDetailOffsetX = DetailOffset(display);
   if (display == DetailDisplay::City && !gCityDetailMode) {
     gCityDetailMode = true;
     gSelectedCity = CityOfLocation(gSelectedUnit);

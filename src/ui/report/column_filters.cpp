@@ -78,7 +78,9 @@ int CrColumnFilters::DrawSettings(int columnId, const std::u16string& longHeadin
 void CrColumnFilters::DrawInBar(int x, int y, int& columnX, int& columnWidth, int& rowY, int h) const {
   for (const auto& filter : filters) {
     if (!filter->shownInBar) continue;
-    if (filter->SettingsLines() > 2 || rowY > 4 * h) {
+    // A short filter stacks under another one only where it still ends above the report's lower edge.
+    const bool fitsBelow = rowY + (std::max(filter->SettingsLines(), 1) + 1) * h <= kCrFilterBarHeight - h;
+    if (filter->SettingsLines() > 2 || rowY > 4 * h || (rowY > 0 && !fitsBelow)) {
       columnX += columnWidth;
       rowY = 0;
       columnWidth = 0;

@@ -13,6 +13,9 @@
 
 namespace qv {
 
+// The line of active filters and, a line below it, the filter bar fill this much of the report's lower edge.
+inline constexpr int kCrFilterBarHeight = 150;
+
 // The parts of CRFilters that do not depend on its base.
 class CrColumnFilters {
  public:

@@ -12,6 +12,7 @@
 #include "game/state/screen.h"
 #include "game/text/unit_name_order.h"
 #include "game/window_keys.h"
+#include "ui/report/column_filters.h"
 #include "ui/report/report_config.h"
 #include "ui/report/report_handlers.h"
 #include "ui/report/table_layout.h"
@@ -144,7 +145,7 @@ int CountPassingRows(const CRTable& table) {
 
 void DrawActiveFilterLine(CRTable& table) {
   SelectFont(FONT_HEADER);
-  const int y = CrPanelHeight() - 150;
+  const int y = CrPanelHeight() - kCrFilterBarHeight;
   int sum = 0;
   for (const auto& column : table.columns) sum += column->DrawActiveFilters(145 + sum, y);
   if (sum > 0) {
@@ -158,7 +159,7 @@ void DrawFilterBar(CRTable& table) {
   int columnX = 0;
   int columnWidth = 0;
   int rowY = 0;
-  const int y = CrPanelHeight() - 150 + gCurrentCrScreen->rowHeight;
+  const int y = CrPanelHeight() - kCrFilterBarHeight + gCurrentCrScreen->rowHeight;
   for (const auto& column : table.columns) {
     column->DrawQuickFilters(25, y, columnX, columnWidth, rowY, gCurrentCrScreen->rowHeight);
   }
@@ -191,7 +192,7 @@ void DrawTable(CrScreen& screen, CRTable& table) {
   const int headingBottom = DrawCrHeadingRow(table, 25, 100 + lines * screen.rowHeight, screen.rowHeight);
   DrawCrRows(table, 25, headingBottom + 5, screen.rowHeight);
   screen.tableArea = {gLayout.left + 1, gLayout.top + headingBottom + 3, gLayout.left + gLayout.width - 1,
-                      gLayout.top + CrPanelHeight() - 150};
+                      gLayout.top + CrPanelHeight() - kCrFilterBarHeight};
   DrawCrFilterSettings(table, 25, 100, screen.rowHeight, lines);
   table.DrawCaption(25, 45);
   DrawActiveFilterLine(table);

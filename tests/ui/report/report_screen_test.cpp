@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
+
 #include "engine/gfx/images.h"
 #include "engine/gui/drop_down.h"
 #include "engine/gui/panels.h"
@@ -375,6 +378,39 @@ TEST(ReportLayout, ColumnsStretchToTheWidthButNeverNarrow) {
   EXPECT_EQ(CrColumnScale(table, kCrColumnUnitWidth, 150), 10000);
   table.columns[2]->width = 0;
   EXPECT_EQ(CrColumnScale(table, kCrColumnUnitWidth, 400), 20000);
+}
+
+// Two short filters share a column of the bar only where the second still ends above the report's lower edge:
+// a two-line list does with the report's lines of 18 pixels, not with the arrival schedule's of 20; ranges always do.
+TEST(ReportFilterBar, AShortFilterStacksUnderAnotherOnlyWhereItEndsAboveTheLowerEdge) {
+  const HeadlessGui gui;
+  EngGui elements;
+  const ScopedElementList target(elements);
+  const auto twoLineList = [] {
+    auto list = std::make_shared<CRListFilter>(u"Kind", 1, 0, CrTextFunction{});
+    list->BeginPass();
+    for (const int key : {1, 2}) list->CollectKey(key, true);
+    return list;
+  };
+  const auto range = [] { return std::make_shared<CRRangeFilter>(u"Morale", 1, 0); };
+  const struct {
+    std::function<std::shared_ptr<CRFilter>()> make;
+    int lineHeight;
+    bool stacked;
+  } cases[] = {{twoLineList, 18, true}, {twoLineList, 20, false}, {range, 20, true}};
+  for (const auto& [make, lineHeight, stacked] : cases) {
+    CrColumnFilters filters;
+    for (int i = 0; i < 2; ++i) {
+      filters.filters.push_back(make());
+      filters.filters.back()->shownInBar = true;
+    }
+    int columnX = 0;
+    int columnWidth = 0;
+    int rowY = 0;
+    filters.DrawInBar(25, 600, columnX, columnWidth, rowY, lineHeight);
+    EXPECT_EQ(columnX == 0, stacked) << lineHeight;
+    EXPECT_EQ(rowY, (stacked ? 8 : 4) * lineHeight) << lineHeight;
+  }
 }
 
 TEST(ReportCsv, EveryRowWithEveryColumnThatTheTableShows) {

@@ -140,11 +140,11 @@ void DrawFigureIcons() {
 }
 
 // Behind the bar of victory points, which the game draws from y 60 down.
-// The game lays the box from y 599 for 200 pixels, so at the window's 768 only its top 169 show: the panel ends
-// there and the rest is left clear.
+// The game lays the box from y 599 for 200 pixels, below the turn summary's lower frame at 758: the panel ends
+// above that frame, at 754, and the rest is left clear.
 Canvas InitiativePanel(Skin side) {
   constexpr int kWidth = 350;
-  constexpr int kShownHeight = 169;
+  constexpr int kShownHeight = 155;
   const Colour accent = Paint("accent", side);
   Canvas panel = PlainPanel(kWidth, kShownHeight, side, QuietRim(side));
   PaintNameBand(panel, panel.Bounds(), side, false);

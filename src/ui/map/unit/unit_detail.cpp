@@ -1,5 +1,7 @@
 #include "ui/map/unit/unit_detail.h"
 
+#include <algorithm>
+
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
 #include "engine/gui/builders.h"
@@ -48,12 +50,17 @@ void RefreshSupplyState(UnitId id) {
   if (trace > 0) gUnits[id].inSupply = static_cast<std::uint8_t>(trace / kTracePerMovePoint + 1);
 }
 
+// The large counter.
+constexpr int kCounterLeft = 95;
+constexpr int kCounterTop = 210;
+constexpr int kCounterSize = 76;
+
 void AddCounterAndEmblem(UnitId id) {
   unit_s& unit = gUnits[id];
-  AddLargeCounter(id, 95, 210, UnitArmyColor(id));
+  AddLargeCounter(id, kCounterLeft, kCounterTop, UnitArmyColor(id));
   if (unit.hq != kHqAirBase) {
     const int attack = ShownCombatValue(id, CombatRole::Attack);
-    AddLargeCounterFigures(id, 95, 210, attack, ShownCombatValue(id, CombatRole::Defence));
+    AddLargeCounterFigures(id, kCounterLeft, kCounterTop, attack, ShownCombatValue(id, CombatRole::Defence));
   }
   // The slot that a record brings along may be that of another session.
   unit.sym = LoadUnitSymbolArt(id);
@@ -64,9 +71,12 @@ void AddStatusLines(UnitId id, int line) {
   const unit_s& unit = gUnits[id];
   if (unit.frozen > 0) {
     SelectFont(FONT_HEADER_SMALL);
-    AddText(92, 14 * line + 40, Format(unit.frozen == 1 ? u"Frozen for %d turn" : u"Frozen for %d turns", unit.frozen));
+    // Beside the counter, whose lower half a text at x 92 would cover.
+    AddText(kCounterLeft + kCounterSize + 5, 14 * line + 40,
+            Format(unit.frozen == 1 ? u"Frozen for %d turn" : u"Frozen for %d turns", unit.frozen));
   }
-  const int y = 15 * line + 40;
+  // Just below the counter, which a status line at 15 lines + 40 would cut off at its foot.
+  const int y = std::max(15 * line + 40, kCounterTop + kCounterSize + 1);
   if (unit.hq > kHqNone) {
     AddAssaultButton(id, 92, y);
     return;

@@ -91,17 +91,18 @@ void AddDates() {
 
   int winter = WinterTypeOn(CurrentWeatherDate());
   if (winter == kWinterNormal) winter = WinterTypeOn(NextWeatherDate());
-  if (winter == kWinterMild) AddText(400, 35, u"mild winter");
-  if (winter == kWinterHarsh) AddText(400, 35, u"harsh winter");
+  // Between the title and the body frame's top line, which a text at y 35 would cross.
+  constexpr int kWinterY = 30;
+  if (winter == kWinterMild) AddText(400, kWinterY, u"mild winter");
+  if (winter == kWinterHarsh) AddText(400, kWinterY, u"harsh winter");
 }
 
 void AddClimateTable() {
   static constexpr Array<std::u16string_view, kWeatherCount> kCodes{{u"C", u"R", u"Hr", u"Co", u"Sf", u"Bz"}};
   static constexpr std::u16string_view kThirds[] = {u"I", u"II", u"III"};
   constexpr int kCellWidth = 22;
-  // The cells gain a pixel after each month; the headings above them keep to whole months of three cells.
+  // The cells gain a pixel after each month, and the headings above them follow, so that December's stay over its own.
   const auto leftOf = [](int third) { return 167 + kCellWidth * third + third / 3; };
-  const auto headingLeftOf = [](int third) { return 167 + kCellWidth * third; };
   const auto topOf = [](int zone) { return 115 + 25 * zone; };
 
   AddText(440, 50, DateText(CurrentWeatherDate()));
@@ -109,8 +110,8 @@ void AddClimateTable() {
   for (int zone = 1; zone <= kClimateZones; ++zone) AddText(35, topOf(zone), gClimateZoneNames[zone]);
   for (int third = 0; third < 36; ++third) {
     const int x = leftOf(third);
-    if (third % 3 == 1) AddText(headingLeftOf(third), 90, gMonthNames[third / 3 + 1]);
-    AddText(headingLeftOf(third), topOf(0), kThirds[third % 3]);
+    if (third % 3 == 1) AddText(x, 90, gMonthNames[third / 3 + 1]);
+    AddText(x, topOf(0), kThirds[third % 3]);
     for (int zone = 1; zone <= kClimateZones; ++zone) {
       const int weather = gWeather.climateWeather[zone][third];
       const int middle = topOf(zone) + 7;

@@ -53,6 +53,17 @@ TEST_F(WeatherScreenFrames, TitleBandsLowerEdgeStaysUnderTheBody) {
   EXPECT_EQ(EdgePixelsInRow(1, 0, ScreenWidth()), ScreenWidth() - 2);
 }
 
+// The kind of winter is written above the body's top line, not across it.
+TEST_F(WeatherScreenFrames, TheKindOfWinterKeepsClearOfTheBodysTopLine) {
+  gGame.side = kSideSoviet;
+  gWeather.winterType[1942] = kWinterHarsh;
+  SetDate(1941, 12, 14);
+  OpenPanel(kWindowWeather);
+  RedrawAllWindows(0, false);
+  ASSERT_TRUE(PanelShows(kWindowWeather, u"harsh winter"));
+  EXPECT_EQ(EdgePixelsInRow(53 - 10, 0, ScreenWidth()), ScreenWidth() - 2);
+}
+
 // The views and overlays are kept between openings, so each test starts from the plain current view.
 class WeatherScreen : public GameTest {
  protected:
@@ -187,6 +198,22 @@ TEST_F(WeatherScreen, TheTableWritesOnlyABlizzardInWhite) {
     EXPECT_EQ(colorOf(code), kBlack) << ToUtf8(code);
   }
   EXPECT_EQ(colorOf(u"Bz"), kWhite);
+}
+
+// The cells gain a pixel a month, and a month's name stays over the middle third of its own cells.
+TEST_F(WeatherScreen, TheMonthHeadsStayOverTheirCells) {
+  for (auto& zone : gWeather.climateWeather) zone.fill(kWeatherClear);
+  gWeather.climateWeather[1][1] = kWeatherBlizzard;
+  gWeather.climateWeather[1][34] = kWeatherSnowfall;
+  ASSERT_TRUE(ClickText(kWindowWeather, u"Show Dominating Weather Table"));
+  const auto leftOf = [](std::u16string_view text) {
+    const ElementHit hit = FindByText(kWindowWeather, text);
+    EXPECT_NE(hit.list, nullptr) << ToUtf8(text);
+    return hit.list ? hit.list->Elements()[hit.index].position.x : -1;
+  };
+  EXPECT_EQ(leftOf(u"Jan"), leftOf(u"Bz"));
+  EXPECT_EQ(leftOf(u"Dec"), leftOf(u"Sf"));
+  EXPECT_EQ(leftOf(u"Dec"), 189 + 67 * 11);
 }
 
 // The estimate is painted for the next week and then put away: the game goes on in this week's weather.
