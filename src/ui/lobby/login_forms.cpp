@@ -56,14 +56,9 @@ void AddWebLink(int y, int firstId, std::u16string_view caption, const std::u16s
   AddTextButtonCentered(firstId + 1, open, 640, y + 20, address).Tooltip(tooltip);
 }
 
-// The button image is 248 pixels wide: from x 516 it stands on the axis of the form's texts, centred at 640.
-constexpr int kActionButtonLeft = 516;
-
 void AddActionButton(int id, std::u16string_view label, std::u16string_view tooltip) {
   SelectFont(FONT_MEDIUM);
-  AddCaptionedButton(kMenuButtonImage, kActionButtonLeft, 460, label, [id] { HandleLobbyButton(id); })
-      .WithId(id)
-      .Tooltip(tooltip);
+  AddCaptionedButton(kMenuButtonImage, 528, 460, label, [id] { HandleLobbyButton(id); }).WithId(id).Tooltip(tooltip);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <utility>
-
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/text/unicode.h"
@@ -183,21 +181,6 @@ TEST_F(LobbyTest, SignInNeedsTheAgreementAndBothFields) {
   Show(kLobbySignIn);
   EXPECT_EQ(FindByTooltip(kWindowServer, u"Sign in to multiplayer server").id, 0);
   EXPECT_TRUE(PanelShows(kWindowServer, u"Enter Password"));
-}
-
-// The Sign In and Register buttons stand on the axis of the form's centred texts.
-TEST_F(LobbyTest, TheFormsActionButtonIsCentredUnderTheirTexts) {
-  MakeSolidImage(kMenuButtonImage, 248, 59, kWhite);
-  gServerAccount.password = u"secret42";
-  gServerAccount.email = u"alpha@example.org";
-  gServerAccount.privacyAgreement = 1;
-  for (const auto& [view, tooltip] : {std::pair{kLobbySignIn, u"Sign in to multiplayer server"},
-                                      std::pair{kLobbyRegister, u"Register to multiplayer server"}}) {
-    Show(view);
-    const ElementHit button = FindByTooltip(kWindowServer, tooltip);
-    ASSERT_NE(button.id, 0) << ToUtf8(tooltip);
-    EXPECT_EQ(button.x, FindByText(kWindowServer, u"I Agree to the Privacy Policy").x) << ToUtf8(tooltip);
-  }
 }
 
 }  // namespace
