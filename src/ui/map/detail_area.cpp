@@ -29,6 +29,13 @@ constexpr int kLayoutWidth = 1024;
 constexpr int kLeft = 90;
 constexpr int kTop = 149;
 constexpr int kRight = 710;
+// The right edges of the displays that are wider or narrower than the rest.
+constexpr int kPickLeaderRight = 760;
+constexpr int kCityRight = 750;
+constexpr int kCityOuterRight = 740;
+constexpr int kUnitBuildRight = 780;
+constexpr int kLeaderRight = 425;
+constexpr int kPickHqRight = 524;
 constexpr Rect kTitle{kLeft, kTop, kRight, 189};
 
 int Bottom() { return ScreenHeight() - 10; }
@@ -61,8 +68,8 @@ void DrawFrames(std::initializer_list<Rect> frames) {
 }
 
 int OuterFrameRight(DetailDisplay display) {
-  if (display == DetailDisplay::PickLeader) return 760;
-  if (display == DetailDisplay::City && gSelectedCity > 0) return 740;
+  if (display == DetailDisplay::PickLeader) return kPickLeaderRight;
+  if (display == DetailDisplay::City && gSelectedCity > 0) return kCityOuterRight;
   return kRight;
 }
 
@@ -76,11 +83,11 @@ void DrawOuterFrame(DetailDisplay display) {
 // The rightmost edge of the display's frames, in its layout.
 int DisplayRight(DetailDisplay display) {
   switch (display) {
-    case DetailDisplay::UnitBuild: return 780;
-    case DetailDisplay::Leader: return 425;
-    case DetailDisplay::City: return 750;
+    case DetailDisplay::UnitBuild: return kUnitBuildRight;
+    case DetailDisplay::Leader: return kLeaderRight;
+    case DetailDisplay::City: return kCityRight;
     case DetailDisplay::PickHq:
-      if (gSelectedUnit > 0) return 524;
+      if (gSelectedUnit > 0) return kPickHqRight;
       [[fallthrough]];
     default: return OuterFrameRight(display);
   }
@@ -122,7 +129,10 @@ void DrawAirDivTabLines() {
 
 void DrawUnitBuildFrames() {
   const int bottom = ScreenHeight() - 30;
-  DrawFrames({{40, kTop, 780, bottom}, {40, 208, 780, bottom}, {40, 210, 780, bottom}, {40, 210, 415, bottom}});
+  DrawFrames({{40, kTop, kUnitBuildRight, bottom},
+              {40, 208, kUnitBuildRight, bottom},
+              {40, 210, kUnitBuildRight, bottom},
+              {40, 210, 415, bottom}});
   DrawRule(200, 680, 170);
 }
 
@@ -136,12 +146,14 @@ void DrawInnerFrames(DetailDisplay display) {
     case DetailDisplay::PickSupportUnit:
       return DrawFrames({kTitle, gSelectedCity > 0 ? Rect{kLeft, 207, kRight, bottom} : Rect{kLeft, 210, 400, bottom}});
     case DetailDisplay::City:
-      return DrawFrames({{kLeft, kTop, 750, bottom}, {kLeft, kTop, 400, bottom}, {kLeft, kTop, 750, 179}});
+      return DrawFrames(
+          {{kLeft, kTop, kCityRight, bottom}, {kLeft, kTop, 400, bottom}, {kLeft, kTop, kCityRight, 179}});
     case DetailDisplay::PickHq:
       if (gSelectedUnit < 1) return;
-      return DrawFrames(
-          {{kLeft, kTop, 524, hqListBottom}, {kLeft, 249, 524, hqListBottom}, {310, 249, 524, hqListBottom}});
-    case DetailDisplay::Leader: return DrawFrames({{kLeft, kTop, 425, 618}, {kLeft, 275, 425, 485}});
+      return DrawFrames({{kLeft, kTop, kPickHqRight, hqListBottom},
+                         {kLeft, 249, kPickHqRight, hqListBottom},
+                         {310, 249, kPickHqRight, hqListBottom}});
+    case DetailDisplay::Leader: return DrawFrames({{kLeft, kTop, kLeaderRight, 618}, {kLeft, 275, kLeaderRight, 485}});
     case DetailDisplay::UnitBuild: return DrawUnitBuildFrames();
     case DetailDisplay::AirUnit:
       DrawFrames({{kLeft, kTop, kRight, 186}, {320, 204, kRight, bottom}});
@@ -150,7 +162,8 @@ void DrawInnerFrames(DetailDisplay display) {
     case DetailDisplay::UnitToe:
       return DrawFrames({{kLeft, kTop, 375, bottom}, {386, 239, kRight, bottom}, {kLeft, 239, 375, bottom}});
     case DetailDisplay::GroundElement: return DrawFrames({{kLeft, kTop, 460, 540}, {460, kTop, kRight, 540}});
-    case DetailDisplay::PickLeader: return DrawFrames({{kLeft, 249, 760, bottom}, {328, 249, 578, bottom}});
+    case DetailDisplay::PickLeader:
+      return DrawFrames({{kLeft, 249, kPickLeaderRight, bottom}, {328, 249, 578, bottom}});
   }
 }
 
