@@ -38,6 +38,7 @@
 #include "support/save_containers.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/info/info_screens.h"
+#include "ui/map/art/counter_art.h"
 #include "ui/map/commands/screen_commands.h"
 #include "ui/screens/forces/aircraft_change_screen.h"
 #include "ui/screens/game/combat_screen.h"
@@ -315,6 +316,41 @@ TEST_F(GameScreens, PausedBattleStaysOnViewUntilContinued) {
   EXPECT_GE(platform::NowMs() - start, 5000U);
   EXPECT_FALSE(IsWindowOpen(kWindowCombat));
   EXPECT_TRUE(IsWindowOpen(kWindowTopBar));
+}
+
+TEST_F(GameScreens, FortLevelsOfABattleStandOnTheDefendersSideClearOfTheFigures) {
+  struct Case {
+    Side attacker;
+    Point held, arrow, left;
+  };
+  for (const auto& [attacker, held, arrow, left] :
+       {Case{kSideAxis, {805, 40}, {844, 63}, {849, 40}}, Case{kSideSoviet, {110, 40}, {160, 63}, {170, 40}}}) {
+    gCurrentBattle = AllocateBattleRecord();
+    battleRecord_s& battle = CurrentBattle();
+    battle.x = gGame.mapLimits.west + 5;
+    battle.y = gGame.mapLimits.north + 5;
+    battle.attackerSide = attacker;
+    battle.result = 0;
+    battle.fortLevel = 3;
+    battle.fortLevelLost = 1;
+    ReviewBattle(gCurrentBattle);
+    app.Tick();
+
+    const auto& symbols = gHexSymbols.fortLevels[kCounter44][OtherSide(attacker)];
+    std::vector<std::pair<std::u16string, Point>> placed;
+    for (const EngGuiElement& element : FindPanel(kWindowCombat)->elements->Elements()) {
+      for (const EngGuiPart& part : element.parts) {
+        const Point at = element.position;
+        if (part.type == EngGuiPart::Type::Image && part.image == symbols.get(3)) placed.emplace_back(u"3", at);
+        if (part.type == EngGuiPart::Type::Image && part.image == symbols.get(2)) placed.emplace_back(u"2", at);
+        if (part.type == EngGuiPart::Type::Text && part.text == u"=>") placed.emplace_back(u"=>", at);
+      }
+    }
+    EXPECT_THAT(placed, testing::UnorderedElementsAre(testing::Pair(u"3", held), testing::Pair(u"=>", arrow),
+                                                      testing::Pair(u"2", left)))
+        << "attacker " << attacker;
+    CloseCombatScreen();
+  }
 }
 
 TEST_F(GameScreens, FindAsksForAHexBeforeOfferingToGoThere) {

@@ -256,14 +256,15 @@ void AddFinalValues(const battleRecord_s& battle) {
 }
 
 void AddFortLevels(const battleRecord_s& battle) {
+  constexpr int kY = 40;
   const Side defender = OtherSide(AttackerOf(battle));
   const auto& symbols = gHexSymbols.fortLevels[kCounter44][defender];
-  const int x = BySideOf(defender, 140, 815);
-  if (battle.fortLevel > 0) AddImage(symbols.get(battle.fortLevel), x, 48);
+  // On the right the level stands clear of the Soviet armour figures, four digits and a minus sign wide.
+  if (battle.fortLevel > 0) AddImage(symbols.get(battle.fortLevel), BySideOf(defender, 110, 805), kY);
   if (battle.fortLevelLost < 1) return;
   SelectFont(FONT_HEADER);
-  AddText(x + 23, 51, u"=>");
-  AddImage(symbols.get(battle.fortLevel - battle.fortLevelLost), x + 40, 48);
+  AddText(BySideOf(defender, 160, 844), 63, u"=>");
+  AddImage(symbols.get(battle.fortLevel - battle.fortLevelLost), BySideOf(defender, 170, 849), kY);
 }
 
 void AddSupportFigures(const battleRecord_s& battle) {
