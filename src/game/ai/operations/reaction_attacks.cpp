@@ -247,18 +247,8 @@ bool HasFloodedNeighbourOf(Hex hex, Side side) {
   return false;
 }
 
-// Whether a hex of the side (or water) on its network lies within three rings of the hex.
-bool IsNearOwnNetwork(Hex hex, Side side) {
-  for (int x = hex.x - 3; x <= hex.x + 3; ++x) {
-    for (int y = hex.y - 3; y <= hex.y + 3; ++y) {
-      const Hex at{x, y};
-      const int steps = MapHexSteps(hex, at);
-      if (steps < 1 || steps > 3 || !gHexes.contains(at) || !IsHexOnMap(at) || !IsHexTraced(at)) continue;
-      if (HexIsWater(at) || HexController(at) == side) return true;
-    }
-  }
-  return false;
-}
+// Whether a hex of the side (or water) on its network lies within three rings of the hex, the hex itself included.
+bool IsNearOwnNetwork(Hex hex, Side side) { return DistanceToNearestEnemyHex(hex, OtherSide(side), 4) < 4; }
 
 bool MayRegroup(UnitId id, Side side, int pass) {
   const unit_s& unit = gUnits[id];

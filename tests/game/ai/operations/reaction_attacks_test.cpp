@@ -100,6 +100,22 @@ TEST_F(AIReactionAttacksTest, TheLineShiftPutsTheUnitUnderTheHqOfTheWeakestEntry
   gAIUnitTable[second] = {};
 }
 
+TEST_F(AIReactionAttacksTest, AUnitRegroupsWhenItsOwnHexIsTheOnlyNetworkHexNearIt) {
+  gSupplyTrace.clear();
+  const Hex alone{110, 110};
+  gSupplyTrace[alone] = 3000;
+  // Next to traced Soviet land, with its own side's network four hexes away.
+  const Hex atTheLine{130, 120};
+  gSupplyTrace(131, 120) = 3000;
+  gSupplyTrace(126, 120) = 3000;
+  AddDivision(kSideAxis, alone);
+  AddDivision(kSideAxis, atTheLine);
+  AIRegroupUnitsAtFrontPoints();
+  // A regrouping unit has the hexes around it marked.
+  EXPECT_EQ(gAIMarkGrid(111, 110), kAIRouteMark);
+  EXPECT_EQ(gAIMarkGrid(129, 120), 0);
+}
+
 TEST_F(AIReactionAttacksTest, EmptyRunsAreNotFilledAtALowPostureOrInTheFirstWinter) {
   AddPoints(6);
   const UnitId army = AddHq("9th Army", kSideAxis, {110, 110}, kHqArmy);
