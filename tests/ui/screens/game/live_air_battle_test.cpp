@@ -84,6 +84,7 @@ class LiveAirBattle : public AogTest {
     gGame.turn = 1;
     gGame.options[kSideAxis].computerRun = 0;
     army = AddAirArmy("Luftflotte 2", {20, 20});
+    AddLeader("Kesselring", kNationGermany, Div(army).hq, /*rating=*/99);  // who sends every mission
     const UnitId field = AddAirfield("Field", {58, 20});
     bombers = AddGroupTo(army, "KG 53", bomber, field);
     sovietArmy = AddAirArmy("1st Air Army", {80, 20}, kSideSoviet);
