@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <variant>
 
 #include "engine/random.h"
 #include "engine/scoped_value.h"
@@ -587,6 +588,23 @@ void AddMissionFigures(battleRecord_s& record, const battleRecord_s& other) {
   }
 }
 
+// Merging rows adds up the aircraft and the guns that they count; what the other mission destroyed on the ground and
+// the damage it added to each factory are added here, to the rows of this record that list the same.
+void AddTargetRowFigures(battleRecord_s& record, const battleRecord_s& other) {
+  for (const BattleSection& section : other.sections) {
+    for (const BattleItem& row : section.items) {
+      if (const auto* parked = std::get_if<BattleItemAircraftOnGround>(&row.detail)) {
+        for (int destroyed = 0; destroyed < parked->destroyed; ++destroyed) {
+          CountAircraftDestroyedOnGround(record, parked->model);
+        }
+      } else if (const auto* factory = std::get_if<BattleItemFactory>(&row.detail)) {
+        const int before = FactoryDamageOfItem(record, factory->slot);
+        SetFactoryDamageInBattle(record, factory->slot, before + factory->damageAdded);
+      }
+    }
+  }
+}
+
 // The battle detail's rows of the other mission join these: a group that flew the same part in both has one row with
 // the aircraft of both, and each model one row of losses.
 void AddSortieRows(battleStats_s& stats, const battleStats_s& other) {
@@ -628,6 +646,7 @@ void FoldIntoEarlierRecord() {
   battleRecord_s& record = CurrentBattle();
   battleRecord_s& target = gBattles[earlier];
   AddMissionFigures(target, record);
+  AddTargetRowFigures(target, record);
   const auto stats = static_cast<std::size_t>(gCurrentBattle);
   if (stats < gBattleStats.size() && static_cast<std::size_t>(earlier) < gBattleStats.size()) {
     AddSortieRows(gBattleStats[earlier], gBattleStats[stats]);
