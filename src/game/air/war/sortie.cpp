@@ -172,6 +172,7 @@ FigureKind KindOf(AircraftId model, bool bomber) {
     case kAircraftLevelBomber:
     case kAircraftTorpedoBomber: return FigureKind::Bomber;
     case kAircraftFighterBomber: return bomber ? FigureKind::Bomber : FigureKind::Fighter;
+    case kAircraftRecon: return FigureKind::Utility;  // on a recon mission too, whose strike flies as bombers do
     default: return bomber ? FigureKind::Bomber : FigureKind::Utility;
   }
 }

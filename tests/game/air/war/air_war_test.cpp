@@ -297,12 +297,17 @@ TEST_F(AirWarTest, ReconRaisesTheDetectionOfTheEnemyInTheHex) {
   const AircraftId recon = AddAircraft("Fw 189", kAircraftRecon);
   const AirGroupId scouts = AddGroupTo(army, "Aufkl. 11", recon, field);
   gUnits[division].detect = 0;
-  Directive(kDirectiveRecon, kTarget, scouts);
+  const DirectiveId id = Directive(kDirectiveRecon, kTarget, scouts);
 
   RunAirExecution(kSideAxis);
 
   EXPECT_GT(gUnits[division].detect, 0);
   EXPECT_GT(gHexes[kTarget].recon[kSideAxis], 0);
+  // Its record counts the aircraft among the recon and utility aircraft, as the battle's summary shows them.
+  const auto record = std::ranges::find(gBattles, kBattleObserved, &battleRecord_s::result);
+  ASSERT_NE(record, gBattles.end());
+  EXPECT_EQ(record->utilityAircraft[kSideAxis], Total(gAirTask[id].sorties));
+  EXPECT_EQ(record->bombers[kSideAxis], 0);
 }
 
 // The reasons that the directive screen shows of a group, as a mission group and as an escort, without the empty
