@@ -343,6 +343,7 @@ TEST_F(Battle, AirSupportListsItsBombersUnderTheirAirHqAndTheFlakThatMetThem) {
   gUnits[defender].sqd[1] = {.u = static_cast<std::int16_t>(flak), .num = 8};
   const UnitId airHq = AddHq("Luftflotte 2", kSideAxis, {104, 200}, kHqArmy);
   gUnits[airHq].airHq = 1;
+  AddLeader("Kesselring", kNationGermany, airHq, /*rating=*/99);  // who commits his bombers for certain
   const AircraftId heinkel = AddAircraft("He 111", kAircraftLevelBomber);
   const UnitId field = AddAirBase(AddCity("Field", {106, 200}, kSideAxis), airHq);
   const AirGroupId group = AddAirGroup("KG 53", heinkel, field, 12);

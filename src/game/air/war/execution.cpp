@@ -30,6 +30,7 @@
 #include "game/frontend.h"
 #include "game/log/game_log.h"
 #include "game/metrics/metrics.h"
+#include "game/rules/command/leader_checks.h"
 #include "game/rules/hex/hex_lines.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/naval/sea_transport.h"
@@ -107,9 +108,9 @@ struct RoleRefusals {
   bool FliesAsEscort() const { return asEscort && !asEscort->Refused(); }
 };
 
-RoleRefusals CheckDirectiveGroup(DirectiveId id, AirGroupId group, const AirMission& mission, bool fairWeather) {
-  FlightRefusals common;
-  common.Check(fairWeather, kNoFlyBadWeather);
+RoleRefusals CheckDirectiveGroup(DirectiveId id, AirGroupId group, const AirMission& mission,
+                                 const FlightRefusals& grounded) {
+  FlightRefusals common = grounded;
   common.Add(FlightChecks(group, mission.target));
   RoleRefusals refusals{.asMission = common};
   const FlightRefusals missionFilter = AdFilterRefusals(id, group, DirectiveRole::Mission);
@@ -160,11 +161,26 @@ int ResultOf(const AirMission& mission) {
   }
 }
 
-// In bad weather no group takes off, and each is told so.
-void LaunchDirectiveGroups(DirectiveId id, AirMission& mission, bool fairWeather) {
+// The air HQ sends a mission only when its leaders pass the check of the kind: naval patrols are a naval action.
+bool HqSendsMission(const airTask_s& directive) {
+  return directive.type == kDirectiveNavalPatrol ? LeaderNavalCheck(directive.airHq) : LeaderAirCheck(directive.airHq);
+}
+
+// What keeps the whole mission at home: the weather over the target, else its air HQ. The HQ is asked only in
+// weather that the directive flies in.
+FlightRefusals MissionRefusals(const airTask_s& directive, Hex target) {
+  FlightRefusals grounded;
+  const bool fairWeather = WeatherAllowsFlying(directive, target);
+  grounded.Check(fairWeather, kNoFlyBadWeather);
+  if (fairWeather) grounded.Check(HqSendsMission(directive), kNoFlyLeaderCheck);
+  return grounded;
+}
+
+// A mission that stays at home launches no group, and each is told why.
+void LaunchDirectiveGroups(DirectiveId id, AirMission& mission, const FlightRefusals& grounded) {
   for (AirGroupId group : ListDirectiveAirGroups(id)) {
     if (HasFlownToday(group)) continue;  // it is in the air already
-    const RoleRefusals refusals = CheckDirectiveGroup(id, group, mission, fairWeather);
+    const RoleRefusals refusals = CheckDirectiveGroup(id, group, mission, grounded);
     const bool asMission = refusals.FliesAsMission();
     if (!asMission && !refusals.FliesAsEscort()) {
       RecordRefusals(group, refusals);
@@ -232,9 +248,9 @@ void FlyAirMission(DirectiveId id, int day) {
   directive.strikeHex = mission.target;
   if (mission.type == kDirectiveGroundAttack) mission.strikeKind = ChooseGroundAttackKind(mission);
   mission.result = ResultOf(mission);
-  const bool fairWeather = WeatherAllowsFlying(directive, mission.target);
-  LaunchDirectiveGroups(id, mission, fairWeather);
-  if (!fairWeather) return;
+  const FlightRefusals grounded = MissionRefusals(directive, mission.target);
+  LaunchDirectiveGroups(id, mission, grounded);
+  if (grounded.Refused()) return;
   HoldToRequestedAircraft(directive, mission);
   // Escorts with nothing to escort stay at home.
   if (!MeetsDirectiveMinimums(directive, mission)) {

@@ -19,6 +19,7 @@
 #include "game/data/pilot.h"
 #include "game/data/sides.h"
 #include "game/data/unit.h"
+#include "game/rules/command/leader_checks.h"
 #include "game/rules/unit/unit_position.h"
 
 namespace qv {
@@ -90,6 +91,8 @@ void FlySupport(Side side, Hex hex) {
   const DirectiveId directive = SupportDirectiveOf(side);
   if (directive < 1) return;
   if (!WeatherAllowsFlying(gAirTask[directive], hex)) return;
+  // The directive's air HQ commits its aircraft to the battle as an HQ commits its support.
+  if (!LeaderInitiativeCheck(gAirTask[directive].airHq)) return;
   AirMission mission{.directive = directive, .type = kDirectiveGroundSupport, .side = side, .target = hex};
   LaunchSupport(directive, mission);
   if (!KeepDirectiveLimits(gAirTask[directive], mission)) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <variant>
 
 #include "engine/random.h"
 #include "engine/scoped_value.h"
@@ -171,6 +172,7 @@ FigureKind KindOf(AircraftId model, bool bomber) {
     case kAircraftLevelBomber:
     case kAircraftTorpedoBomber: return FigureKind::Bomber;
     case kAircraftFighterBomber: return bomber ? FigureKind::Bomber : FigureKind::Fighter;
+    case kAircraftRecon: return FigureKind::Utility;  // on a recon mission too, whose strike flies as bombers do
     default: return bomber ? FigureKind::Bomber : FigureKind::Utility;
   }
 }
@@ -550,6 +552,110 @@ void OpenCombatScreenOn(const AirMission& mission) {
   gFrontend->OpenCombatScreen();
 }
 
+// The record of an earlier mission of this air phase that the current one belongs with: the same directive's, of
+// the same kind over the same hex. 0 when there is none.
+int EarlierRecordOfMission() {
+  const battleRecord_s& record = CurrentBattle();
+  if (gGame.mapMode != MapMode::AirExecution || record.airDirective == 0) return 0;
+  const int count = std::min(gBattleCount, static_cast<int>(gBattles.size()));
+  for (int index = 1; index < count; ++index) {
+    const battleRecord_s& earlier = gBattles[index];
+    if (index == gCurrentBattle || earlier.IsFree()) continue;
+    // Records of an air combat may stay from the side's last turn.
+    if (earlier.airDirective == record.airDirective && earlier.turn == record.turn &&
+        earlier.attackerSide == record.attackerSide && earlier.result == record.result && earlier.x == record.x &&
+        earlier.y == record.y) {
+      return index;
+    }
+  }
+  return 0;
+}
+
+void AddFigure(std::int32_t& to, std::int32_t amount) {
+  to = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{to} + amount, INT32_MAX));
+}
+
+// What a mission's record holds beyond the aircraft figures that merging records adds up: what its strike destroyed
+// on the ground, and its flights by role.
+void AddMissionFigures(battleRecord_s& record, const battleRecord_s& other) {
+  for (Side side : kPlayingSides) {
+    AddFigure(record.menLost[side], other.menLost[side]);
+    AddFigure(record.gunsLost[side], other.gunsLost[side]);
+    AddFigure(record.afvLost[side], other.afvLost[side]);
+    AddFigure(record.bombMissions[side], other.bombMissions[side]);
+    AddFigure(record.escortMissions[side], other.escortMissions[side]);
+    AddFigure(record.sweepMissions[side], other.sweepMissions[side]);
+    AddFigure(record.capMissions[side], other.capMissions[side]);
+  }
+}
+
+// Merging rows adds up the aircraft and the guns that they count; what the other mission destroyed on the ground and
+// the damage it added to each factory are added here, to the rows of this record that list the same.
+void AddTargetRowFigures(battleRecord_s& record, const battleRecord_s& other) {
+  for (const BattleSection& section : other.sections) {
+    for (const BattleItem& row : section.items) {
+      if (const auto* parked = std::get_if<BattleItemAircraftOnGround>(&row.detail)) {
+        for (int destroyed = 0; destroyed < parked->destroyed; ++destroyed) {
+          CountAircraftDestroyedOnGround(record, parked->model);
+        }
+      } else if (const auto* factory = std::get_if<BattleItemFactory>(&row.detail)) {
+        const int before = FactoryDamageOfItem(record, factory->slot);
+        SetFactoryDamageInBattle(record, factory->slot, before + factory->damageAdded);
+      }
+    }
+  }
+}
+
+// The battle detail's rows of the other mission join these: a group that flew the same part in both has one row with
+// the aircraft of both, and each model one row of losses.
+void AddSortieRows(battleStats_s& stats, const battleStats_s& other) {
+  for (Side side : kPlayingSides) {
+    const auto& rows = other.airSorties[side];
+    for (std::size_t index = 0; index < std::min<std::size_t>(other.airSortieCount, rows.size()); ++index) {
+      const battleAirSortie_s& row = rows[index];
+      if (row.airGroup == 0) continue;
+      auto& own = stats.airSorties[side];
+      const auto same = std::ranges::find_if(own, [&row](const battleAirSortie_s& mine) {
+        return mine.airGroup == row.airGroup && mine.mission == row.mission;
+      });
+      if (same == own.end()) {
+        ClaimSortieRow(stats, side) = row;
+        continue;
+      }
+      AddFigure(same->number, row.number);
+      AddFigure(same->kills, row.kills);
+      AddFigure(same->losses, row.losses);
+      AddFigure(same->damaged, row.damaged);
+    }
+    for (const battleAirLoss_s& loss : other.airLosses[side]) {
+      if (loss.aircraftId < 1) break;
+      battleAirLoss_s& own = LossRow(stats, side, loss.aircraftId);
+      AddFigure(own.lossesAirToAir, loss.lossesAirToAir);
+      AddFigure(own.lossesFlak, loss.lossesFlak);
+      AddFigure(own.lossesOperational, loss.lossesOperational);
+      AddFigure(own.lossesOnGround, loss.lossesOnGround);
+    }
+  }
+}
+
+// A mission that goes back to a target of its directive adds its record to the one of the first mission there, so
+// that the battle list and the directive's battles show one record for each target, with what all its missions flew
+// and lost.
+void FoldIntoEarlierRecord() {
+  const int earlier = EarlierRecordOfMission();
+  if (earlier < 1) return;
+  battleRecord_s& record = CurrentBattle();
+  battleRecord_s& target = gBattles[earlier];
+  AddMissionFigures(target, record);
+  AddTargetRowFigures(target, record);
+  const auto stats = static_cast<std::size_t>(gCurrentBattle);
+  if (stats < gBattleStats.size() && static_cast<std::size_t>(earlier) < gBattleStats.size()) {
+    AddSortieRows(gBattleStats[earlier], gBattleStats[stats]);
+    ResetBattleStats(gBattleStats[stats]);
+  }
+  MergeBattleInto(target, record);
+}
+
 }  // namespace
 
 void LandMission(AirMission& mission, const std::function<void()>& overTarget, MissionView view) {
@@ -563,6 +669,8 @@ void LandMission(AirMission& mission, const std::function<void()>& overTarget, M
     if (live) OpenCombatScreenOn(mission);
     overTarget();
     if (live) gFrontend->HoldCombatScreen();
+    // Only once the screen has let go of it, since it would show the record emptied.
+    if (recorded) FoldIntoEarlierRecord();
   }
   BookMetrics(mission);
   BookDirective(mission);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <numeric>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "game/air/transport.h"
 #include "game/combat/battle_context.h"
 #include "game/combat/record/battle_record.h"
+#include "game/combat/record/battle_stats.h"
 #include "game/combat/record/losses.h"
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
@@ -65,6 +67,8 @@ class AirWarTest : public AogTest {
     GrowGroup(bombers, 12);
     division = AddDivision(kSideSoviet, kTarget);
     RebuildHexStacks();
+    // A commander who passes every check sends every mission; the tests of the checks lower his ratings.
+    commander = AddLeader("Kesselring", kNationGermany, Div(army).hq, /*rating=*/99);
   }
 
   // The fixture's groups have four planes; these take more.
@@ -96,6 +100,7 @@ class AirWarTest : public AogTest {
   UnitId field = 0;
   AirGroupId bombers = 0;
   UnitId division = 0;
+  LeaderId commander = 0;
 };
 
 TEST_F(AirWarTest, AGroundAttackFliesOnItsScheduledDaysAndInterdictsTheHex) {
@@ -247,16 +252,62 @@ TEST_F(AirWarTest, InterceptorsShootDownBombersAndEveryLossIsBooked) {
   }
 }
 
+// A week of raids on one hex, met by fighters, and a second directive over the same hex with its own bombers.
+TEST_F(AirWarTest, MissionsBackOverTheirTargetAddToTheRecordOfTheFirstOne) {
+  const AirDivId soviet = AddAirArmy("1st Air Army", {80, 20}, kSideSoviet);
+  const AircraftId yak = AddAircraft("Yak-1", kAircraftFighter, kNationSovietUnion);
+  const AirGroupId fighters = AddGroupTo(soviet, "12 IAP", yak, AddAirfield("Soviet Field", {66, 20}, kSideSoviet));
+  GrowGroup(fighters, 30);
+  const AirGroupId others = AddGroupTo(army, "KG 54", bomber, field);
+  for (AirGroupId group : {bombers, others, fighters}) RebuildAirGroupPlanes(group, /*inPlay=*/false);
+  const DirectiveId id = Directive(kDirectiveGroundAttack, kTarget, bombers);
+  const DirectiveId second = Directive(kDirectiveGroundAttack, kTarget, others);
+
+  RunAirExecution(kSideAxis);
+
+  const airTask_s& directive = gAirTask[id];
+  ASSERT_GE(std::ranges::count_if(directive.sorties, [](int sorties) { return sorties > 0; }), 2);
+  ASSERT_EQ(CountDirectiveBattles(id), 1);
+  EXPECT_EQ(CountDirectiveBattles(second), 1);
+  const auto record = std::ranges::find_if(
+      gBattles, [id](const battleRecord_s& battle) { return !battle.IsFree() && battle.airDirective == id; });
+  ASSERT_NE(record, gBattles.end());
+  EXPECT_EQ(record->result, kBattleGroundBombed);
+  EXPECT_EQ(Hex(record->x, record->y), kTarget);
+  // The record holds the sorties and losses of every day's mission, as the directive counts them.
+  EXPECT_EQ(record->bombers[kSideAxis], Total(directive.sorties));
+  EXPECT_EQ(record->bombersLost[kSideAxis].total, Total(directive.losses));
+  EXPECT_EQ(record->fightersLost[kSideSoviet].total, Total(directive.enemyLosses));
+  EXPECT_GT(Total(directive.losses) + Total(directive.enemyLosses), 0) << "the fighters rose to meet them";
+  EXPECT_EQ(record->bombMissions[kSideAxis], std::ranges::count_if(directive.sorties, [](int s) { return s > 0; }));
+  // The battle detail lists the group once, with all its aircraft.
+  const battleStats_s& stats = gBattleStats[record - gBattles.begin()];
+  const auto& rows = stats.airSorties[kSideAxis];
+  ASSERT_LE(stats.airSortieCount, std::ssize(rows));
+  std::vector<battleAirSortie_s> listed;
+  std::copy_if(rows.begin(), rows.begin() + stats.airSortieCount, std::back_inserter(listed),
+               [](const battleAirSortie_s& row) { return row.airGroup != 0; });
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].airGroup, bombers);
+  EXPECT_EQ(listed[0].number, Total(directive.sorties));
+  EXPECT_EQ(listed[0].losses, Total(directive.losses));
+}
+
 TEST_F(AirWarTest, ReconRaisesTheDetectionOfTheEnemyInTheHex) {
   const AircraftId recon = AddAircraft("Fw 189", kAircraftRecon);
   const AirGroupId scouts = AddGroupTo(army, "Aufkl. 11", recon, field);
   gUnits[division].detect = 0;
-  Directive(kDirectiveRecon, kTarget, scouts);
+  const DirectiveId id = Directive(kDirectiveRecon, kTarget, scouts);
 
   RunAirExecution(kSideAxis);
 
   EXPECT_GT(gUnits[division].detect, 0);
   EXPECT_GT(gHexes[kTarget].recon[kSideAxis], 0);
+  // Its record counts the aircraft among the recon and utility aircraft, as the battle's summary shows them.
+  const auto record = std::ranges::find(gBattles, kBattleObserved, &battleRecord_s::result);
+  ASSERT_NE(record, gBattles.end());
+  EXPECT_EQ(record->utilityAircraft[kSideAxis], Total(gAirTask[id].sorties));
+  EXPECT_EQ(record->bombers[kSideAxis], 0);
 }
 
 // The reasons that the directive screen shows of a group, as a mission group and as an escort, without the empty
@@ -394,6 +445,36 @@ TEST_F(AirWarTest, AGroupKeepsNoReasonsForARoleItFlewInThisExecution) {
     EXPECT_EQ(MissionReasons(bombers), c.mission);
     EXPECT_EQ(EscortReasons(bombers), std::vector<int>{});
     for (const DirectiveId id : {superiority, groundAttack}) gAirTask[id].inactive = true;  // out of the next case
+  }
+}
+
+// The directive's air HQ sends each mission only when its leader passes the check of the mission's kind: naval
+// patrols his naval rating, the others his air rating. A mission that he keeps at home flies nothing.
+TEST_F(AirWarTest, AMissionFliesOnlyWhenItsHqPassesTheLeaderCheck) {
+  struct Case {
+    const char* name;
+    AirDirectiveType type;
+    int air, naval;
+    bool flies;
+  } const cases[] = {
+      {"an airman sends the ground attack", kDirectiveGroundAttack, 99, 0, true},
+      {"one without air sense keeps it home", kDirectiveGroundAttack, 0, 99, false},
+      {"a naval patrol wants a seaman", kDirectiveNavalPatrol, 99, 0, false},
+      {"who sends it", kDirectiveNavalPatrol, 0, 99, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gLeaders[commander].air = static_cast<std::uint8_t>(c.air);
+    gLeaders[commander].naval = static_cast<std::uint8_t>(c.naval);
+    const DirectiveId id = Directive(c.type, kTarget, bombers);
+
+    RunAirExecution(kSideAxis);
+
+    EXPECT_EQ(Total(gAirTask[id].sorties) > 0, c.flies);
+    EXPECT_EQ(CountDirectiveBattles(id) > 0, c.flies);
+    EXPECT_EQ(MissionReasons(bombers), c.flies ? std::vector<int>{} : std::vector<int>{kNoFlyLeaderCheck});
+    gAirTask[id].inactive = 1;
+    gAirGroups[bombers].traveled = 0;
   }
 }
 

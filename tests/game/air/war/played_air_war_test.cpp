@@ -15,6 +15,7 @@
 #include "game/data/air_group.h"
 #include "game/data/aircraft.h"
 #include "game/data/game_record.h"
+#include "game/data/leader.h"
 #include "game/data/unit.h"
 #include "game/log/game_log.h"
 #include "game/orders/stack_orders.h"
@@ -26,6 +27,11 @@
 namespace qv {
 namespace {
 
+bool IsBomberGroup(const airGroup_s& group) {
+  const int role = gAircraft.get(group.airType).type;
+  return role == kAircraftLevelBomber || role == kAircraftTacticalBomber;
+}
+
 class PlayedAirWar : public testing::Test {
  protected:
   // An Axis bomber group on the map, and the Soviet unit nearest to its base within its reach.
@@ -33,11 +39,6 @@ class PlayedAirWar : public testing::Test {
     AirGroupId group = 0;
     UnitId target = 0;
   };
-
-  static bool IsBomberGroup(const airGroup_s& group) {
-    const int role = gAircraft.get(group.airType).type;
-    return role == kAircraftLevelBomber || role == kAircraftTacticalBomber;
-  }
 
   static Strike FindStrike() {
     Strike best;
@@ -140,10 +141,14 @@ TEST_F(PlayedAirWar, AGroundAttackOnAnAirfieldBooksTheAircraftItDestroysThereInI
   GTEST_SKIP() << "no Soviet air base within reach of a bomber group";
 }
 
-TEST_F(PlayedAirWar, GroundSupportFliesIntoTheAttackOfTheSupportedHq) {
-  ASSERT_EQ(gGame.side, kSideAxis);
-  gGame.airPhaseDone = true;
-  // An Axis division beside a Soviet unit, and a bomber group that reaches the Soviet hex.
+// An Axis division beside a Soviet unit, and a bomber group that reaches the Soviet hex.
+struct SupportedAttack {
+  UnitId attacker = 0;
+  Hex battle;
+  AirGroupId group = 0;
+};
+
+SupportedAttack FindSupportedAttack() {
   for (UnitId attacker : CountedUnitIds()) {
     const unit_s& unit = gUnits[attacker];
     if (unit.player != kSideAxis || unit.hq != kHqNone || !IsUnitOnMap(attacker) || static_cast<int>(unit.hhq) <= 0 ||
@@ -157,39 +162,70 @@ TEST_F(PlayedAirWar, GroundSupportFliesIntoTheAttackOfTheSupportedHq) {
       const Hex battle = GetUnitHex(defender);
       for (AirGroupId group : AirGroupIds()) {
         const airGroup_s& air = gAirGroups[group];
-        if (air.player != kSideAxis || air.ready < 6 || !IsUnitOnMap(air.base) || !IsBomberGroup(air) ||
-            air.airHQ <= 0 || MapHexSteps(GetUnitHex(air.base), battle) > AirGroupCombatRadius(group)) {
-          continue;
+        if (air.player == kSideAxis && air.ready >= 6 && IsUnitOnMap(air.base) && IsBomberGroup(air) && air.airHQ > 0 &&
+            MapHexSteps(GetUnitHex(air.base), battle) <= AirGroupCombatRadius(group)) {
+          return {attacker, battle, group};
         }
-        const DirectiveId id = AddDirectiveFor(group, kDirectiveGroundSupport, battle);
-        gAirTask[id].targetId = static_cast<int>(unit.hhq);
-        ASSERT_EQ(FindSupportDirective(attacker), id);
-
-        gGame.selectedStack = {};
-        ListUnitsInHex(GetUnitHex(attacker), SideFilter::All, &gGame.selectedStack);
-        for (int entry = 0; entry < gGame.selectedStack.Size(); ++entry) gGame.selectedStack.flags[entry] = 1;
-        OrderAttack(battle, AttackKind::Deliberate);
-        const auto fought = std::ranges::find_if(gBattles, [&](const battleRecord_s& record) {
-          return record.x == battle.x && record.y == battle.y && record.attackerSide == kSideAxis;
-        });
-        ASSERT_NE(fought, gBattles.end());
-        const auto index = fought - gBattles.begin();
-        EXPECT_GT(fought->bombers[kSideAxis], 0);
-        // The battle's lists are read up to their row count, and the losses up to the first free row.
-        const battleStats_s& stats = gBattleStats[index];
-        const auto& sorties = stats.airSorties[kSideAxis];
-        ASSERT_LE(stats.airSortieCount, std::ssize(sorties));
-        EXPECT_TRUE(
-            std::any_of(sorties.begin(), sorties.begin() + stats.airSortieCount, [&](const battleAirSortie_s& row) {
-              // The battle detail names the bombers' mission and shows their altitude.
-              return row.airGroup == group && row.mission == kSortieBomb && row.altitude == gAirTask[id].altitude;
-            }));
-        EXPECT_EQ(stats.airLosses[kSideAxis].front().aircraftId, air.airType);
-        return;
       }
     }
   }
-  GTEST_SKIP() << "no attack within reach of a bomber group";
+  return {};
+}
+
+// The attack on it, with the ground support of the attacker's HQ; the index of the battle's record.
+std::ptrdiff_t FightSupportedAttack(const SupportedAttack& attack, DirectiveId id) {
+  gAirTask[id].targetId = static_cast<int>(gUnits[attack.attacker].hhq);
+  EXPECT_EQ(FindSupportDirective(attack.attacker), id);
+  gGame.selectedStack = {};
+  ListUnitsInHex(GetUnitHex(attack.attacker), SideFilter::All, &gGame.selectedStack);
+  for (int entry = 0; entry < gGame.selectedStack.Size(); ++entry) gGame.selectedStack.flags[entry] = 1;
+  OrderAttack(attack.battle, AttackKind::Deliberate);
+  const auto fought = std::ranges::find_if(gBattles, [&](const battleRecord_s& record) {
+    return record.x == attack.battle.x && record.y == attack.battle.y && record.attackerSide == kSideAxis;
+  });
+  return fought == gBattles.end() ? -1 : fought - gBattles.begin();
+}
+
+TEST_F(PlayedAirWar, GroundSupportFliesIntoTheAttackOfTheSupportedHq) {
+  ASSERT_EQ(gGame.side, kSideAxis);
+  gGame.airPhaseDone = true;
+  const SupportedAttack attack = FindSupportedAttack();
+  if (attack.group == 0) GTEST_SKIP() << "no attack within reach of a bomber group";
+  const DirectiveId id = AddDirectiveFor(attack.group, kDirectiveGroundSupport, attack.battle);
+  // Its air HQ commits the group for certain.
+  gLeaders[gUnits[gAirGroups[attack.group].airHQ].leader].initiative = 99;
+
+  const std::ptrdiff_t index = FightSupportedAttack(attack, id);
+
+  ASSERT_GE(index, 0);
+  EXPECT_GT(gBattles[index].bombers[kSideAxis], 0);
+  // The battle's lists are read up to their row count, and the losses up to the first free row.
+  const battleStats_s& stats = gBattleStats[index];
+  const auto& sorties = stats.airSorties[kSideAxis];
+  ASSERT_LE(stats.airSortieCount, std::ssize(sorties));
+  EXPECT_TRUE(std::any_of(sorties.begin(), sorties.begin() + stats.airSortieCount, [&](const battleAirSortie_s& row) {
+    // The battle detail names the bombers' mission and shows their altitude.
+    return row.airGroup == attack.group && row.mission == kSortieBomb && row.altitude == gAirTask[id].altitude;
+  }));
+  EXPECT_EQ(stats.airLosses[kSideAxis].front().aircraftId, gAirGroups[attack.group].airType);
+}
+
+// An air HQ whose leaders, up its chain, all fail the initiative check keeps its aircraft out of the battle.
+TEST_F(PlayedAirWar, GroundSupportStaysAwayWhenTheAirHqDoesNotCommitIt) {
+  gGame.airPhaseDone = true;
+  const SupportedAttack attack = FindSupportedAttack();
+  if (attack.group == 0) GTEST_SKIP() << "no attack within reach of a bomber group";
+  const DirectiveId id = AddDirectiveFor(attack.group, kDirectiveGroundSupport, attack.battle);
+  UnitId hq = gAirGroups[attack.group].airHQ;
+  for (int level = 0; level < 8 && hq > 0 && hq < kCityLocationBase; ++level, hq = gUnits[hq].hhq) {
+    if (gUnits[hq].leader > 0) gLeaders[gUnits[hq].leader].initiative = 0;
+  }
+  gGame.options[kSideAxis].moraleLevel = 100;  // no fallback on the side's morale
+
+  const std::ptrdiff_t index = FightSupportedAttack(attack, id);
+
+  ASSERT_GE(index, 0);
+  EXPECT_EQ(gBattles[index].bombers[kSideAxis], 0);
 }
 
 }  // namespace

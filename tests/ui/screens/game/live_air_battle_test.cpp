@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <variant>
@@ -10,6 +11,7 @@
 
 #include "engine/gui/panels.h"
 #include "engine/scoped_value.h"
+#include "game/air/directive.h"
 #include "game/air/directive_groups.h"
 #include "game/air/missions.h"
 #include "game/air/planes.h"
@@ -84,6 +86,7 @@ class LiveAirBattle : public AogTest {
     gGame.turn = 1;
     gGame.options[kSideAxis].computerRun = 0;
     army = AddAirArmy("Luftflotte 2", {20, 20});
+    AddLeader("Kesselring", kNationGermany, Div(army).hq, /*rating=*/99);  // who sends every mission
     const UnitId field = AddAirfield("Field", {58, 20});
     bombers = AddGroupTo(army, "KG 53", bomber, field);
     sovietArmy = AddAirArmy("1st Air Army", {80, 20}, kSideSoviet);
@@ -350,6 +353,35 @@ TEST_F(LiveAirBattle, EachDaysStripListsOnlyThatMissionsAircraftAndFlak) {
     EXPECT_EQ(axisAtOpen[day].aircraft, (std::map<AircraftId, int>{{bomber, bombersInFigures[day]}})) << "day " << day;
     EXPECT_EQ(sovietAtOpen[day].flak, (std::map<ElementId, int>{{flak, 8}})) << "day " << day;
   }
+}
+
+// Two days' raids on the field where sixty Il-2 are based, each shown: the second raid's record joins the first one's
+// once the screen has closed, with its aircraft under the air HQ and what it destroyed on the ground in the rows.
+TEST_F(LiveAirBattle, ASecondRaidOnTheFieldJoinsTheRecordOfTheFirst) {
+  gPreferences.combatMessageLevel = 2;
+  const AircraftId il2 = AddAircraft("Il-2", kAircraftTacticalBomber, kNationSovietUnion);
+  Grow(AddGroupTo(sovietArmy, "7 ShAP", il2, sovietField), 60);
+  const AirGroupId more = AddGroupTo(army, "KG 54", bomber, gAirGroups[bombers].base);
+  Grow(more, 40);
+  AssignGroupToAirDirective(directive, more, /*refresh=*/false);
+  airTask_s& task = gAirTask[directive];
+  task.schedule = 0b11;  // the first two days
+  task.target = task.areaCentre = GetUnitHex(sovietField);
+  task.groundTargetWeights[1] = 9;  // the airfield row, above all that the units serve
+  const int lostOnGroundBefore = gGame.airCampaignLosses[kSideSoviet].onGround;
+  RunAirExecution(kSideAxis);
+
+  ASSERT_EQ(watch.calls.size(), 4U) << "two missions, each on screen";
+  const int first = watch.calls[0].battle;
+  EXPECT_TRUE(gBattles[watch.calls[2].battle].IsFree()) << "the second raid's record is cleared";
+  EXPECT_EQ(CountDirectiveBattles(directive), 1);
+  const ScopedValue shown(gCurrentBattle, first);
+  EXPECT_EQ(RowsOfSide(kSideAxis).aircraft, (std::map<AircraftId, int>{{bomber, gBattles[first].bombers[kSideAxis]}}));
+  EXPECT_EQ(gBattles[first].bombers[kSideAxis], std::accumulate(task.sorties.begin(), task.sorties.end(), 0));
+  int destroyed = 0;
+  for (const auto& [model, row] : ParkedRows()) destroyed += row.destroyed;
+  EXPECT_GT(destroyed, 0);
+  EXPECT_EQ(destroyed, gGame.airCampaignLosses[kSideSoviet].onGround - lostOnGroundBefore);
 }
 
 // The player's message level and air execution detail, neither of which shows the battle.
