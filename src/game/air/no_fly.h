@@ -28,7 +28,6 @@ enum NoFlyReason : std::uint8_t {
   kNoFlyFighterBomberSetting = 12,
   kNoFlyResting = 13,
   kNoFlyTraining = 14,
-  kNoFlyLeaderCheck = 15,  // the directive's air HQ did not send the mission
 };
 
 // The checks that refused an air group a flight, in the order they were made.

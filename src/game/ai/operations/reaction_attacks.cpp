@@ -247,8 +247,9 @@ bool HasFloodedNeighbourOf(Hex hex, Side side) {
   return false;
 }
 
-// Whether a hex of the side (or water) on its network lies within three rings of the hex, the hex itself included.
-bool IsNearOwnNetwork(Hex hex, Side side) { return DistanceToNearestEnemyHex(hex, OtherSide(side), 4) < 4; }
+// Whether a hex of the side (or water) on its network lies within three rings around the hex; the hex itself does not
+// count.
+bool IsNearOwnNetwork(Hex hex, Side side) { return NearestNetworkHexDistance(hex, OtherSide(side), 4) < 4; }
 
 bool MayRegroup(UnitId id, Side side, int pass) {
   const unit_s& unit = gUnits[id];

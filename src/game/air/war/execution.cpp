@@ -172,7 +172,8 @@ FlightRefusals MissionRefusals(const airTask_s& directive, Hex target) {
   FlightRefusals grounded;
   const bool fairWeather = WeatherAllowsFlying(directive, target);
   grounded.Check(fairWeather, kNoFlyBadWeather);
-  if (fairWeather) grounded.Check(HqSendsMission(directive), kNoFlyLeaderCheck);
+  // The directive screen names no reason for it.
+  if (fairWeather) grounded.Check(HqSendsMission(directive), kNoFlyUnnamed);
   return grounded;
 }
 

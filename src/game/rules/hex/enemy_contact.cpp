@@ -231,6 +231,17 @@ int NearestEnemyCombatDistance(Hex hex, Side side, int maxRadius) {
   return StepsToEnemyHex(hex, enemy, maxRadius, [enemy](Hex other) { return HexHasSideCombatUnit(other, enemy); });
 }
 
+int NearestNetworkHexDistance(Hex hex, Side side, int limit) {
+  const Side enemy = OtherSide(side);
+  const auto onNetwork = [enemy](Hex other) {
+    return (HexController(other) == enemy || HexIsWater(other)) && IsHexOnMap(other) && IsHexTraced(other);
+  };
+  for (int ring = 1; ring < limit; ++ring) {
+    if (AnyHexOfRing(hex, ring, onNetwork)) return ring;
+  }
+  return limit;
+}
+
 UnitId FindNearestSupportedEnemyUnit(UnitId unit) {
   if (!IsUnitOnMap(unit)) return 0;
   const std::vector<BackedUnit> enemies = SuppliedCombatUnitsNotOf(gUnits[unit].player);

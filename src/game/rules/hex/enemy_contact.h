@@ -46,6 +46,9 @@ int DistanceToNearestEnemy(Hex hex, Side side, int maxRadius);
 int DistanceToNearestEnemyHex(Hex hex, Side side, int maxRadius);
 // The same for enemy combat units, traced or not.
 int NearestEnemyCombatDistance(Hex hex, Side side, int maxRadius);
+// The ring, 1 to `limit` - 1, of the nearest traced hex around the hex, not counting the hex itself, that is enemy-held
+// or water: the network of the enemy of `side`. `limit` when there is none that near.
+int NearestNetworkHexDistance(Hex hex, Side side, int limit);
 // The nearest supplied enemy of the unit among those best backed by their neighbours, or 0. Draws random numbers.
 UnitId FindNearestSupportedEnemyUnit(UnitId unit);
 

@@ -45,7 +45,7 @@ constexpr int kGroupNameLength = 20;
 constexpr std::array<Color, kAdCategories> kCategoryColours{0xFFFFFFFF, 0xFFFFFFFF, 0xFFAAAAAA, 0xFFCC8888};
 constexpr std::array<const char16_t*, kAdCategories> kCategoryMarks{u"", u"(E)", u"(-)", u"(x)"};
 
-constexpr std::array<const char16_t*, 16> kNoFlyReasons{u"",
+constexpr std::array<const char16_t*, 15> kNoFlyReasons{u"",
                                                         u"NO READY AC",
                                                         u"INCOMPATIBLE AC TYPE",
                                                         u"INCOMPATIBLE DAY/NIGHT SETTING",
@@ -59,8 +59,7 @@ constexpr std::array<const char16_t*, 16> kNoFlyReasons{u"",
                                                         u"NO FREE MILEAGE",
                                                         u"INCOMPATIBLE FB MISSION SETTING",
                                                         u"SET TO REST",
-                                                        u"SET TO TRAINING",
-                                                        u"FAILED LEADER CHECK"};
+                                                        u"SET TO TRAINING"};
 
 // Lays the rows down one under the other.
 class RowWriter {

@@ -100,20 +100,30 @@ TEST_F(AIReactionAttacksTest, TheLineShiftPutsTheUnitUnderTheHqOfTheWeakestEntry
   gAIUnitTable[second] = {};
 }
 
-TEST_F(AIReactionAttacksTest, AUnitRegroupsWhenItsOwnHexIsTheOnlyNetworkHexNearIt) {
+// A unit regroups when a traced hex of its side lies one to three rings around it; its own hex does not count.
+TEST_F(AIReactionAttacksTest, AUnitRegroupsOnlyWithItsNetworkWithinThreeRingsAroundIt) {
   gSupplyTrace.clear();
-  const Hex alone{110, 110};
-  gSupplyTrace[alone] = 3000;
-  // Next to traced Soviet land, with its own side's network four hexes away.
-  const Hex atTheLine{130, 120};
-  gSupplyTrace(131, 120) = 3000;
-  gSupplyTrace(126, 120) = 3000;
-  AddDivision(kSideAxis, alone);
-  AddDivision(kSideAxis, atTheLine);
+  struct Case {
+    const char* name;
+    Hex unit;
+    Hex traced;  // the one traced hex near it
+    bool regroups;
+  } const cases[] = {
+      {"its own hex alone", {110, 110}, {110, 110}, false},
+      {"its side's hex three rings away", {110, 120}, {113, 120}, true},
+      {"its side's hex four rings away", {110, 102}, {114, 102}, false},
+      {"beside traced enemy land", {130, 128}, {131, 128}, false},
+  };
+  for (const Case& c : cases) {
+    gSupplyTrace[c.traced] = 3000;
+    AddDivision(kSideAxis, c.unit);
+  }
   AIRegroupUnitsAtFrontPoints();
-  // A regrouping unit has the hexes around it marked.
-  EXPECT_EQ(gAIMarkGrid(111, 110), kAIRouteMark);
-  EXPECT_EQ(gAIMarkGrid(129, 120), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A regrouping unit has the hexes around it marked.
+    EXPECT_EQ(gAIMarkGrid(c.unit.x - 1, c.unit.y) == kAIRouteMark, c.regroups);
+  }
 }
 
 TEST_F(AIReactionAttacksTest, EmptyRunsAreNotFilledAtALowPostureOrInTheFirstWinter) {

@@ -472,7 +472,8 @@ TEST_F(AirWarTest, AMissionFliesOnlyWhenItsHqPassesTheLeaderCheck) {
 
     EXPECT_EQ(Total(gAirTask[id].sorties) > 0, c.flies);
     EXPECT_EQ(CountDirectiveBattles(id) > 0, c.flies);
-    EXPECT_EQ(MissionReasons(bombers), c.flies ? std::vector<int>{} : std::vector<int>{kNoFlyLeaderCheck});
+    // The directive screen has no reason to show for a mission that its HQ kept at home.
+    EXPECT_EQ(MissionReasons(bombers), std::vector<int>{});
     gAirTask[id].inactive = 1;
     gAirGroups[bombers].traveled = 0;
   }

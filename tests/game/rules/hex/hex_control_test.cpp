@@ -364,6 +364,28 @@ TEST_F(HexControlTest, RingSearchFindsWhatSearchingBoxesWould) {
   }
 }
 
+// The rings around an Axis hex at (50, 60) in which the Axis network is looked for; the hex itself is not one of them.
+TEST_F(HexControlTest, NetworkDistanceCountsTheRingsAroundTheHex) {
+  const Hex centre{50, 60};
+  struct Case {
+    const char* name;
+    Hex traced;
+    Side side;  // whose enemy's network is looked for
+    int rings;
+  } const cases[] = {
+      {"the hex itself", centre, kSideSoviet, 4},          {"a neighbour", {51, 60}, kSideSoviet, 1},
+      {"three steps away", {53, 60}, kSideSoviet, 3},      {"four steps away", {54, 60}, kSideSoviet, 4},
+      {"a hex of the other side", {51, 60}, kSideAxis, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gSupplyTrace.clear();
+    gSupplyTrace[c.traced] = 1;
+    ASSERT_EQ(MapHexSteps(centre, c.traced), c.traced == centre ? 0 : c.traced.x - centre.x);
+    EXPECT_EQ(NearestNetworkHexDistance(centre, c.side, 4), c.rings);
+  }
+}
+
 TEST_F(HexControlTest, FreeHexIsTheEmptiestAwayFromTheFront) {
   EXPECT_EQ(FindNearestFreeHex({55, 60}, kSideAxis, 3), (Hex{55, 60}));
   AddDivision(kSideAxis, {58, 60});
