@@ -177,7 +177,7 @@ FlightRefusals MissionRefusals(const airTask_s& directive, Hex target) {
   return grounded;
 }
 
-// A mission that stays at home launches no group, and each is told why.
+// A mission that stays at home launches no group; each keeps the reasons that the directive screen has for it.
 void LaunchDirectiveGroups(DirectiveId id, AirMission& mission, const FlightRefusals& grounded) {
   for (AirGroupId group : ListDirectiveAirGroups(id)) {
     if (HasFlownToday(group)) continue;  // it is in the air already

@@ -372,13 +372,21 @@ TEST_F(HexControlTest, NetworkDistanceCountsTheRingsAroundTheHex) {
     Hex traced;
     Side side;  // whose enemy's network is looked for
     int rings;
+    bool sea = false;  // a sea hex that the other side holds
   } const cases[] = {
-      {"the hex itself", centre, kSideSoviet, 4},          {"a neighbour", {51, 60}, kSideSoviet, 1},
-      {"three steps away", {53, 60}, kSideSoviet, 3},      {"four steps away", {54, 60}, kSideSoviet, 4},
+      {"the hex itself", centre, kSideSoviet, 4},
+      {"a neighbour", {51, 60}, kSideSoviet, 1},
+      {"three steps away", {53, 60}, kSideSoviet, 3},
+      {"four steps away", {54, 60}, kSideSoviet, 4},
       {"a hex of the other side", {51, 60}, kSideAxis, 4},
+      {"the sea, whoever holds it", {52, 60}, kSideSoviet, 2, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.sea) {
+      AddSea(c.traced, c.traced);
+      gHexControl[c.traced].controller = kSideSoviet;
+    }
     gSupplyTrace.clear();
     gSupplyTrace[c.traced] = 1;
     ASSERT_EQ(MapHexSteps(centre, c.traced), c.traced == centre ? 0 : c.traced.x - centre.x);
