@@ -38,15 +38,37 @@ void DrawPart(const EngGui& list, const EngGuiPart& part, Point origin, int stat
   }
 }
 
+// Along a direction that scrolls, what the scroll area would cut is left out, since scrolling brings it in whole:
+// a text, or a button drawn only with images. One too long for the area is cut as before, or it could never be seen.
+bool CutByScrolling(const EngGui& list, const Rect& rect) {
+  const Rect& area = list.ScrollArea();
+  const auto cut = [](bool scrolls, int low, int high, int areaLow, int areaHigh) {
+    return scrolls && high - low <= areaHigh - areaLow && (low < areaLow || high > areaHigh);
+  };
+  return cut(list.vertical.allowed, rect.top, rect.bottom, area.top, area.bottom) ||
+         cut(list.horizontal.allowed, rect.left, rect.right, area.left, area.right);
+}
+
+bool IsImageButton(const EngGuiElement& element) {
+  return element.callback && !element.parts.empty() && std::ranges::all_of(element.parts, [](const EngGuiPart& part) {
+           return part.type == EngGuiPart::Type::Image;
+         });
+}
+
 void DrawElement(const EngGui& list, const EngGuiElement& element, const Rect& clip) {
   const Rect bounds = list.ScreenBounds(element);
   if (!element.visible || !Touches(bounds, clip)) return;
+  const bool scrolled = !element.IsFixed();
+  if (scrolled && IsImageButton(element) && CutByScrolling(list, bounds)) return;
   if (element.dropDown) element.dropDown->DrawBox(clip);
 
   const int state = list.IsEnabled(element) ? element.state : kStateDisabled;
   const Point origin = list.ScreenOrigin(element);
   for (const EngGuiPart& part : element.parts) {
     if (part.stateMask != 0 && (part.stateMask & 1 << state) == 0) continue;
+    if (scrolled && part.type == EngGuiPart::Type::Text &&
+        CutByScrolling(list, PartBounds(part).Moved(origin.x, origin.y)))
+      continue;
     const Color background = part.stateMask != 0 ? part.background : list.classBackgrounds.at(state);
     if (background != 0 && &part == &element.parts.front()) ShadeRect(bounds.Grown(2, 2), background, &clip);
     DrawPart(list, part, origin, state, clip);
