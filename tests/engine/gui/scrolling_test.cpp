@@ -3,6 +3,7 @@
 #include "engine/gfx/input_state.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
+#include "engine/gui/dispatch.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/scroll_bars.h"
 #include "platform/clock.h"
@@ -173,6 +174,19 @@ TEST(ScrolledText, AnImageButtonAtTheEdgeIsLeftOutAndAPictureIsCut) {
   list.Draw();
   EXPECT_EQ(CountScreenPixels({0, 0, 300, 300}, 0xFFFF0000), 0);
   EXPECT_EQ(CountScreenPixels({0, 0, 300, 300}, 0xFF00FF00), 10 * 10);
+}
+
+TEST(ScrolledText, ALeftOutButtonTakesNoClickUntilScrolledInWhole) {
+  const HeadlessGui gui(300, 300);
+  OpenPanel('a', [] {
+    AddScrollTextButton(
+        7, [] {}, 10, 95, u"Foot");
+    SetScrollArea(kScrollVertical, 0, 0, 200, 100);
+  });
+  EngGui& list = *FindPanel('a')->elements;
+  EXPECT_FALSE(ElementHitTest(20, 97));
+  list.Scroll(0, 50);
+  EXPECT_EQ(ElementHitTest(20, 97 - list.vertical.offset).id, 7);
 }
 
 }  // namespace
