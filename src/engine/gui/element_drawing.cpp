@@ -38,15 +38,32 @@ void DrawPart(const EngGui& list, const EngGuiPart& part, Point origin, int stat
   }
 }
 
+bool CutByScrolling(const EngGui& list, const Rect& rect) {
+  const Rect& area = list.ScrollArea();
+  const auto cut = [](bool scrolls, int low, int high, int areaLow, int areaHigh) {
+    return scrolls && high - low <= areaHigh - areaLow && (low < areaLow || high > areaHigh);
+  };
+  return cut(list.vertical.allowed, rect.top, rect.bottom, area.top, area.bottom) ||
+         cut(list.horizontal.allowed, rect.left, rect.right, area.left, area.right);
+}
+
+bool IsImageButton(const EngGuiElement& element) {
+  return element.callback && !element.parts.empty() && std::ranges::all_of(element.parts, [](const EngGuiPart& part) {
+           return part.type == EngGuiPart::Type::Image;
+         });
+}
+
 void DrawElement(const EngGui& list, const EngGuiElement& element, const Rect& clip) {
   const Rect bounds = list.ScreenBounds(element);
   if (!element.visible || !Touches(bounds, clip)) return;
+  if (IsElementLeftOut(list, element)) return;
   if (element.dropDown) element.dropDown->DrawBox(clip);
 
   const int state = list.IsEnabled(element) ? element.state : kStateDisabled;
   const Point origin = list.ScreenOrigin(element);
   for (const EngGuiPart& part : element.parts) {
     if (part.stateMask != 0 && (part.stateMask & 1 << state) == 0) continue;
+    if (IsPartLeftOut(list, element, part)) continue;
     const Color background = part.stateMask != 0 ? part.background : list.classBackgrounds.at(state);
     if (background != 0 && &part == &element.parts.front()) ShadeRect(bounds.Grown(2, 2), background, &clip);
     DrawPart(list, part, origin, state, clip);
@@ -54,6 +71,20 @@ void DrawElement(const EngGui& list, const EngGuiElement& element, const Rect& c
 }
 
 }  // namespace
+
+bool IsPartLeftOut(const EngGui& list, const EngGuiElement& element, const EngGuiPart& part) {
+  if (element.IsFixed() || part.type != EngGuiPart::Type::Text) return false;
+  const Point origin = list.ScreenOrigin(element);
+  return CutByScrolling(list, PartBounds(part).Moved(origin.x, origin.y));
+}
+
+bool IsElementLeftOut(const EngGui& list, const EngGuiElement& element) {
+  if (element.IsFixed() || element.parts.empty()) return false;
+  if (IsImageButton(element)) return CutByScrolling(list, list.ScreenBounds(element));
+  return std::ranges::all_of(element.parts, [&](const EngGuiPart& part) {
+    return part.type == EngGuiPart::Type::Text && IsPartLeftOut(list, element, part);
+  });
+}
 
 void DrawLineInClip(int x1, int y1, int x2, int y2, Color color, const Rect* clip, int width) {
   if (y1 == y2 && width > 1) {

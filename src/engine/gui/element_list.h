@@ -200,6 +200,12 @@ void LinkScroll(EngGui& list, EngGui& leader, ScrollAxes axes);
 void ReleasePointerCaptures();
 void ClearPressedElements();
 
+// Along a direction that the list scrolls, what its scroll area would cut is left out until scrolling brings it in
+// whole: a text, or a button drawn only with images. One longer than the area is cut as before, or it could never be
+// seen. Whether the list leaves out this part of a scrolled element, or the whole element, which then takes no clicks.
+bool IsPartLeftOut(const EngGui& list, const EngGuiElement& element, const EngGuiPart& part);
+bool IsElementLeftOut(const EngGui& list, const EngGuiElement& element);
+
 // A line whose thickness, if it is horizontal, stays inside the clip rectangle.
 void DrawLineInClip(int x1, int y1, int x2, int y2, Color color, const Rect* clip, int width);
 

@@ -21,7 +21,7 @@ bool IsOpaqueAt(const EngGuiPart& part, Point point) {
 
 bool IsOnElement(const EngGui& list, const EngGuiElement& element, Point point) {
   if (!element.visible || !list.ScreenBounds(element).Contains(point) || !list.ViewRect().Contains(point)) return false;
-  if (!element.IsFixed() && !list.ScrollArea().Contains(point)) return false;
+  if (!element.IsFixed() && (!list.ScrollArea().Contains(point) || IsElementLeftOut(list, element))) return false;
   if (!element.imageFrames) return true;
   const Point origin = list.ScreenOrigin(element);
   return std::ranges::any_of(element.parts, [&](const EngGuiPart& part) {

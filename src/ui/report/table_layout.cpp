@@ -122,9 +122,11 @@ int DrawCrHeadingRow(CRTable& table, int x, int y, int lineHeight) {
     sum += width;
   }
   {
+    // From the first column's drawn width, as the cells: stretched columns would otherwise give the headings more
+    // to scroll than the cells, and the two would slide apart.
     const ScopedElementList target(table.headings);
-    SetScrollArea(kScrollHorizontal, x + CrColumnNaturalWidth(*table.columns.front(), kCrColumnUnitWidth), y,
-                  gLayout.width - 15, CrPanelHeight() - 40);
+    SetScrollArea(kScrollHorizontal, x + ScaledWidth(*table.columns.front(), factor), y, gLayout.width - 15,
+                  CrPanelHeight() - 40);
   }
   const int configImage = table.columnConfigShown ? kGroupOpenImage : kGroupClosedImage;
   const ElementRef config =

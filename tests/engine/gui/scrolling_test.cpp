@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/input_state.h"
+#include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
+#include "engine/gui/dispatch.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/scroll_bars.h"
 #include "platform/clock.h"
 #include "support/gui_driver.h"
+#include "support/headless_window.h"
 
 namespace qv {
 namespace {
@@ -102,6 +105,88 @@ TEST_F(Scrolling, BarStaysWideForASecondAfterThePointerLeaves) {
   EXPECT_FALSE(HoverLeaveDelay(List(), kScrollVertical));
   platform::SleepMs(1);
   EXPECT_TRUE(HoverLeaveDelay(List(), kScrollVertical));
+}
+
+// A text that its scroll area would cut shows only once scrolling brings it in whole; where the area cannot scroll
+// that way, or the text is longer than the area, it is cut as before.
+TEST(ScrolledText, ShowsOnlyWhereItFitsWholeAlongADirectionThatScrolls) {
+  struct Case {
+    ScrollAxes bars;
+    Point at;
+    std::u16string_view text;
+    bool drawn;
+  };
+  const Rect area{0, 0, 200, 100};
+  const Case cases[] = {
+      {kScrollVertical, {10, 90}, u"Foot", false},
+      {kScrollVertical, {10, 40}, u"Middle", true},
+      {kScrollNone, {10, 90}, u"Foot", true},
+      {kScrollHorizontal, {10, 90}, u"Foot", true},
+      {kScrollHorizontal, {170, 40}, u"Edge", false},
+      {kScrollVertical, {170, 40}, u"Edge", true},
+      {kScrollHorizontal, {10, 40}, std::u16string_view(u"Wider than the whole area of the list"), true},
+  };
+  for (const Case& test : cases) {
+    const HeadlessGui gui(300, 300);
+    EngGui list;
+    OpenPanel('a', [&] {
+      const ScopedElementList target(list);
+      AddScrollText(test.at.x, test.at.y, test.text);
+      AddScrollText(0, 400, u"Far");
+      AddScrollText(400, 0, u"Far");
+      SetScrollArea(test.bars, area.left, area.top, area.right, area.bottom);
+    });
+    list.Draw();
+    // Clear of the bars along the right and the foot.
+    const Rect rows{area.left, area.top, area.right - 20, area.bottom};
+    const int inked = rows.Width() * rows.Height() - CountScreenPixels(rows, kBlack);
+    EXPECT_EQ(inked > 0, test.drawn) << static_cast<int>(test.bars) << " at " << test.at.x << "," << test.at.y;
+  }
+}
+
+TEST(ScrolledText, ScrollingBringsTheCutTextInWhole) {
+  const HeadlessGui gui(300, 300);
+  EngGui list;
+  OpenPanel('a', [&] {
+    const ScopedElementList target(list);
+    AddScrollText(10, 90, u"Foot");
+    SetScrollArea(kScrollVertical, 0, 0, 200, 100);
+  });
+  list.Scroll(0, 200);
+  EXPECT_EQ(list.vertical.offset, list.vertical.content - 100);
+  list.Draw();
+  EXPECT_LT(CountScreenPixels({0, 0, 180, 100}, kBlack), 180 * 100);
+}
+
+TEST(ScrolledText, AnImageButtonAtTheEdgeIsLeftOutAndAPictureIsCut) {
+  const HeadlessGui gui(300, 300);
+  const int red = MakeSolidImage(1, 20, 10, 0xFFFF0000);
+  const int green = MakeSolidImage(2, 20, 10, 0xFF00FF00);
+  EngGui list;
+  OpenPanel('a', [&] {
+    const ScopedElementList target(list);
+    AddScrollImageButton(
+        red, 7, [] {}, 190, 20);
+    AddScrollImage(green, 190, 40);
+    AddScrollText(400, 0, u"Far");
+    SetScrollArea(kScrollHorizontal, 0, 0, 200, 100);
+  });
+  list.Draw();
+  EXPECT_EQ(CountScreenPixels({0, 0, 300, 300}, 0xFFFF0000), 0);
+  EXPECT_EQ(CountScreenPixels({0, 0, 300, 300}, 0xFF00FF00), 10 * 10);
+}
+
+TEST(ScrolledText, ALeftOutButtonTakesNoClickUntilScrolledInWhole) {
+  const HeadlessGui gui(300, 300);
+  OpenPanel('a', [] {
+    AddScrollTextButton(
+        7, [] {}, 10, 95, u"Foot");
+    SetScrollArea(kScrollVertical, 0, 0, 200, 100);
+  });
+  EngGui& list = *FindPanel('a')->elements;
+  EXPECT_FALSE(ElementHitTest(20, 97));
+  list.Scroll(0, 50);
+  EXPECT_EQ(ElementHitTest(20, 97 - list.vertical.offset).id, 7);
 }
 
 }  // namespace

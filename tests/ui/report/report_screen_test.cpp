@@ -24,6 +24,7 @@
 #include "ui/report/csv_export.h"
 #include "ui/report/report_screen.h"
 #include "ui/report/table_layout.h"
+#include "ui/shell/screen_layout.h"
 
 namespace qv {
 namespace {
@@ -366,6 +367,22 @@ TEST_F(ReportScreenTest, ACellOfThreeLinesMakesItsRowThreeLinesHighAndOnlyCellsW
   EXPECT_EQ(FindByText(kReport, u" single").y - top, 3 * gCrReport.rowHeight);
   EXPECT_EQ(FindByText(kReport, u" orders 1").id, 0);
   EXPECT_EQ(FindByText(kReport, u" orders 2").id, 5'000'000 + 2 * 100 + 2);
+}
+
+// Stretched to the width, the table has nothing to scroll sideways, and its headings stay over their cells.
+TEST_F(ReportScreenTest, AStretchedTableHasNoSidewaysScrollThatWouldSlideItsHeadingsOffTheirCells) {
+  const ScreenLayout before = gLayout;
+  gLayout.width = 1280;
+  numbers_->values = {1, 2};
+  Open();
+  EngGui& cells = numbers_->cells;
+  cells.UpdateLayout();
+  EXPECT_EQ(numbers_->headings.ScrollArea().left, cells.ScrollArea().left);
+  EXPECT_FALSE(cells.ShowsBar(kScrollHorizontal));
+  cells.Scroll(100, 0);
+  EXPECT_EQ(cells.horizontal.offset, 0);
+  EXPECT_EQ(numbers_->headings.horizontal.offset, 0);
+  gLayout = before;
 }
 
 TEST(ReportLayout, ColumnsStretchToTheWidthButNeverNarrow) {
