@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/window.h"
+#include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
+#include "engine/gui/windows.h"
 #include "engine/theme/gui_colors.h"
 #include "game/data/hex_art.h"
 #include "game/data/hex_map.h"
@@ -144,6 +147,41 @@ TEST_F(MapEditPanel, TheRegionListsTitleStandsClearOfItsFrame) {
   EXPECT_GT(CountScreenPixels({710, line - 14, 830, line - 1}, GC_FILTER_ON), 0) << "the title shows";
   EXPECT_EQ(CountScreenPixels({710, line - 1, 830, line + 11}, GC_FILTER_ON), 0)
       << "nothing of it on or below the line";
+}
+
+// The boxes on the screen of what the panel shows, but for one element.
+std::vector<Rect> BoxesBesides(int key, const ElementHit& left) {
+  std::vector<Rect> boxes;
+  const int window = FindWindowIndex(key);
+  for (EngGui* list = gEngGuiList; list; list = list->Next()) {
+    if (list->window != window || !list->visible) continue;
+    for (int index = 0; index < list->Count(); ++index) {
+      const EngGuiElement& element = *list->ElementAt(index);
+      if (!element.visible || (list == left.list && index == left.index)) continue;
+      if (const Rect box = list->ScreenBounds(element); !box.IsEmpty()) boxes.push_back(box);
+    }
+  }
+  return boxes;
+}
+
+// The faint title of the panel lies under none of the texts and pictures of a mode; a mode that needs its place goes
+// without it.
+TEST_F(MapEditPanel, TheTitleLiesUnderNothingThatAModeShows) {
+  gDeveloperMode = true;
+  for (int mode = 0; mode <= static_cast<int>(MapEditMode::Road); ++mode) {
+    gMapEdit.mode = static_cast<MapEditMode>(mode);
+    Rebuild();
+    const ElementHit title = FindByText(kWindowTopBar, u"M A P   H E X");
+    if (title.list == nullptr) continue;
+    const Rect titleBox = title.list->ScreenBounds(*title.list->ElementAt(title.index));
+    for (const Rect& box : BoxesBesides(kWindowTopBar, title)) {
+      EXPECT_TRUE(box.Intersection(titleBox).IsEmpty())
+          << "mode " << mode << ": " << box.left << "," << box.top << " to " << box.right << "," << box.bottom;
+    }
+  }
+  gMapEdit.mode = MapEditMode::City;
+  Rebuild();
+  EXPECT_TRUE(PanelShows(kWindowTopBar, u"M A P   H E X")) << "where the mode leaves its place free, it stands";
 }
 
 // A right click paints; the selection moves to the clicked hex.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/gfx/window.h"
 #include "engine/gui/windows.h"
+#include "engine/text/unicode.h"
 #include "game/data/nation.h"
 #include "game/data/weather.h"
 #include "game/state/run_flags.h"
@@ -113,6 +115,29 @@ TEST_F(NationsEditor, TheMovementCostBandsAreFaint) {
   const int x0 = GetWindowGeometry(kWindowEditorNations).left;
   const Rect firstBandPastTheCosts{x0 + 780, 170, x0 + 830, 182};
   EXPECT_EQ(CountScreenPixels(firstBandPastTheCosts, 0xFFFFFF), 0);
+}
+
+// Each band lies behind its row: its middle is that of the line of the terrain's name and costs. The bands end at
+// x0 + 830; the screen just past that end shows what lies under a band, which grains a little.
+TEST_F(NationsEditor, EachMovementCostBandLiesBehindItsRow) {
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"EDIT WEATHER EFFECTS"));
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"MOVEMENT COSTS"));
+  const int x = GetWindowGeometry(kWindowEditorNations).left + 800;
+  const auto green = [](Color pixel) { return static_cast<int>(pixel >> 8 & 0xFF); };
+  const auto banded = [&](int y) { return green(ScreenPixel(x, y)) > green(ScreenPixel(x + 40, y)) + 6; };
+  for (const std::u16string_view terrain : {u"CLEAR", u"MOUNTAIN", u"IMPASSABLE"}) {
+    const ElementHit row = FindByText(kWindowEditorNations, terrain);
+    ASSERT_TRUE(row.list != nullptr);
+    int top = 0;
+    int bottom = 0;
+    for (int y = row.y - 15; y < row.y + 15; ++y) {
+      if (!banded(y)) continue;
+      if (top == 0) top = y;
+      bottom = y + 1;
+    }
+    ASSERT_NE(top, 0) << "no band by " << ToUtf8(terrain);
+    EXPECT_NEAR((top + bottom) / 2, row.y, 1) << ToUtf8(terrain) << ": band " << top << " to " << bottom;
+  }
 }
 
 }  // namespace

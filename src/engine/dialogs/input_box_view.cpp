@@ -82,11 +82,14 @@ void EngDialog_c::Draw() {
     DrawGuiText(promptRect->left, (promptRect->top + promptRect->bottom - TextHeight()) / 2, prompt_, &bounds,
                 textColor);
   }
+  // The text and the cursor stay inside the field: a text longer than it is cut at its edge rather than drawn over
+  // the buttons beside it.
+  const Rect field = textRect ? textRect->Intersection(bounds) : bounds;
   const std::u16string text = ShownText();
-  DrawCharacters(multiLine && maxLength > 0 ? text.substr(0, maxLength) : text, positions, bounds, textColor);
+  DrawCharacters(multiLine && maxLength > 0 ? text.substr(0, maxLength) : text, positions, field, textColor);
   if (cursorShown_) {
     const Point cursor = positions[editor_.cursor()];
-    ShadeRect(Rect::FromSize(cursor.x, cursor.y, kCursorWidth, TextHeight()), cursorColor, &bounds);
+    ShadeRect(Rect::FromSize(cursor.x, cursor.y, kCursorWidth, TextHeight()), cursorColor, &field);
   }
   if (buttons_) buttons_->Draw();
 }

@@ -280,6 +280,12 @@ void AddRoadContents() {
   AddTextButton(104, CopyRoadsFromNationData, 300, 68, u"COPY FROM NATION DATA");
 }
 
+// The faint title stands behind the panel's top; the tile, text and off-map modes fill that band with their own
+// texts and pictures, and go without it.
+bool TitleLeftFree(MapEditMode mode) {
+  return mode != MapEditMode::Tile && mode != MapEditMode::Text && mode != MapEditMode::OffMap;
+}
+
 void AddModeContents() {
   SelectFont(FONT_HEADER);
   AddTextButton(100, NextMapEditMode, 20, 48, kModes[ModeValue(gMapEdit.mode)].title);
@@ -305,9 +311,12 @@ void RefreshMapEditPanel() {
 }
 
 void DrawMapEditMode() {
-  SelectFont(FONT_MEDIUM);
-  AddText(270, 10, u"M A P   H E X   A N D    C I T Y    E D I T   M O D E").Color(kPanelTitleColor);
-  if (gMapEdit.mode == MapEditMode::Terrain && !gDeveloperMode) gMapEdit.mode = MapEditMode::Tile;
+  const bool terrainHidden = gMapEdit.mode == MapEditMode::Terrain && !gDeveloperMode;
+  if (TitleLeftFree(terrainHidden ? MapEditMode::Tile : gMapEdit.mode)) {
+    SelectFont(FONT_MEDIUM);
+    AddText(270, 10, u"M A P   H E X   A N D    C I T Y    E D I T   M O D E").Color(kPanelTitleColor);
+  }
+  if (terrainHidden) gMapEdit.mode = MapEditMode::Tile;
   AddModeRow();
   AddModeContents();
 }

@@ -52,9 +52,6 @@
 namespace qv {
 namespace {
 
-// A label may reach into view from a hex this far outside it.
-constexpr int kLabelReach = 10;
-
 bool ShowsHexMarker() {
   const bool counterShowsPlace = !gShowNoUnits && (gGame.selectedStack.count > 0 || gGame.battleDefenders.count > 0);
   const bool airBaseSelected = gUnits.get(gGame.selectedStack.ids[0]).hq == kHqAirBase;
@@ -119,7 +116,7 @@ void DrawAirInformation() {
 }
 
 void DrawLayers() {
-  DrawMapTexts(GetVisibleHexRect().Grown(kLabelReach));
+  DrawMapTexts(GetVisibleHexRect().Grown(kMapTextReach));
   if (ShowsHexMarker()) DrawFocusHexMarker();
   // The rails and river sides of the hex whose terrain the editor is changing.
   if (IsMapEditing(MapEditMode::Terrain) && gHexes.contains(gSelectedHex)) DrawHexsideMarks(MapPainter(), gSelectedHex);

@@ -180,6 +180,24 @@ TEST_F(DialogsTest, SecretShowsNotWhatIsTypedButOnlyHowMuch) {
   EXPECT_FALSE(gPromptBox.secret);
 }
 
+// A text longer than its field is cut at the field's edge: none of it lies on the rest of the box.
+TEST_F(DialogsTest, ALongTextStaysInsideItsField) {
+  static constexpr Rect kRightOfTheField{401, 121, 500, 150};
+  const std::u16string typed(60, u'W');
+  int lit = -1;
+  ScriptText(typed);
+  ScriptAction([&lit] {
+    RedrawAllWindows();
+    lit = kRightOfTheField.Width() * kRightOfTheField.Height() - CountScreenPixels(kRightOfTheField, kBlack);
+  });
+  ScriptKey(Key::Return);
+  std::u16string text;
+  PromptWideText(text, 80, u"Name");
+  ASSERT_GT(TextWidth(typed), 400) << "the text passes the field's right edge";
+  EXPECT_EQ(text, typed) << "all of it is kept";
+  EXPECT_EQ(lit, 0);
+}
+
 TEST_F(DialogsTest, WrapsAtBlanksAndTildesAndCutsLongWords) {
   const int digit = CharWidth(u'0');
   EXPECT_THAT(WrapText(u"00 00 00  ~~0\n\r0", 50, TextWidth(u"00 00 0")),

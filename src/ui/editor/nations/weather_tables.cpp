@@ -331,6 +331,11 @@ void AddShiftTable(int bands) {
 
 // --- Tab 3 ---
 
+// The rows of movement costs, one a terrain, and the faint band behind each.
+constexpr int kFirstCostRowY = 160;
+constexpr int kCostRowStep = 30;
+constexpr int kCostBandHeight = 16;
+
 void AddMovementCosts() {
   static constexpr std::u16string_view kTerrains[] = {
       u"CLEAR", u"WATER",     u"ROUGH",  u"MOUNTAIN", u"SWAMP", u"WOODS",  u"FOREST", u"CITY",
@@ -344,7 +349,7 @@ void AddMovementCosts() {
     AddText(x + 60, 130, u"NON-MOT");
   }
   for (int terrain = 1; terrain <= 16; ++terrain) {
-    const int y = 160 + 30 * (terrain - 1);
+    const int y = kFirstCostRowY + kCostRowStep * (terrain - 1);
     AddText(230 - TextWidth(kTerrains[terrain - 1]), y, kTerrains[terrain - 1]);
     for (int c = 0; c < 3; ++c) {
       const int road = 2 - c;
@@ -461,10 +466,17 @@ void DrawWeatherTables(int window) {
       DrawLine(x0 + 60, 191, x0 + 810, 191, kGridColor);
       break;
     case 2: DrawFrontShiftGrid(x0 + 40, 171); break;
-    default:
-      // Faint bands: the white is blended in at its alpha, over the costs drawn across them.
-      for (int k = 0; k < 16; ++k) ShadeRect({x0 + 110, 168 + 30 * k, x0 + 830, 184 + 30 * k}, 0x11FFFFFF);
+    default: {
+      // Faint bands: the white is blended in at its alpha, over the costs drawn across them. Each is centred on the
+      // line of its row's texts.
+      const int top =
+          kFirstCostRowY + (TextHeight(SelectFont(FONT_HEADER, /*makeCurrent=*/false)) - kCostBandHeight) / 2;
+      for (int k = 0; k < 16; ++k) {
+        const int y = top + kCostRowStep * k;
+        ShadeRect({x0 + 110, y, x0 + 830, y + kCostBandHeight}, 0x11FFFFFF);
+      }
       break;
+    }
   }
 }
 

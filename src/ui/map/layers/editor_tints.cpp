@@ -1,5 +1,9 @@
 #include "ui/map/layers/editor_tints.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/gfx/fonts.h"
 #include "engine/text/format.h"
 #include "engine/text/unicode.h"
 #include "engine/theme/gui_fonts.h"
@@ -12,6 +16,7 @@
 #include "game/rules/hex/hex_queries.h"
 #include "game/state/map_layers.h"
 #include "ui/editor/map_edit_state.h"
+#include "ui/map/layers/label_stack.h"
 #include "ui/map/layers/map_painter.h"
 
 namespace qv {
@@ -64,16 +69,25 @@ bool TintOffMapSet(const MapPainter& map, Hex hex) {
   return false;
 }
 
-void DrawCityNation(const MapPainter& map, Hex hex) {
+Rect CityNationBox(Point at, std::u16string_view name, std::u16string_view nation) {
+  const int font = SelectFont(FONT_HEADER, /*makeCurrent=*/false);
+  const int height = TextHeight(font);
+  const int width = std::max(TextWidth(name, font), TextWidth(nation, font));
+  return {at.x - width / 2 - 1, at.y - height / 2, at.x + width / 2 + 1, at.y + kCityNationLine - height / 2 + height};
+}
+
+void DrawCityNation(const MapPainter& map, Hex hex, LabelStack& labels) {
   const CityId id = HexCityId(hex);
   if (id < 1) return;
   const city_s& city = gCities[id];
   const Color color = city.nat == gMapEdit.cityNation ? 0xFF44AA44
                       : city.nat == kNationUnassigned ? 0xFFAA4444
                                                       : kBlack;
-  map.CentredText(FONT_HEADER, color, map.Marker(hex), ToWide(city.name));
-  map.CentredText(FONT_HEADER, color, Shifted(map.Marker(hex), 0, 15),
-                  Format(u"%s (%d)", gNationNames[city.nat], city.nat));
+  const std::u16string name = ToWide(city.name);
+  const std::u16string nation = Format(u"%s (%d)", gNationNames[city.nat], city.nat);
+  const Point at = Shifted(map.Marker(hex), 0, labels.Place(CityNationBox(map.Marker(hex), name, nation)));
+  map.CentredText(FONT_HEADER, color, at, name);
+  map.CentredText(FONT_HEADER, color, Shifted(at, 0, kCityNationLine), nation);
 }
 
 void TintEditedProperty(const MapPainter& map, Hex hex) {

@@ -164,6 +164,8 @@ bool OrderHasActiveType6Unit() {
   return AnyMarkedUnit([](const unit_s& unit) { return unit.hq == kHqConstruction; });
 }
 
+bool IsRegionShadedHex(Hex hex) { return RegionShade(hex) != kTransparent; }
+
 bool PaintRegionHex(const MapPainter& map, Hex hex) {
   const Color shade = RegionShade(hex);
   map.Tint(hex, shade, /*full=*/true);

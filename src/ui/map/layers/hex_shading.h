@@ -17,6 +17,8 @@ inline constexpr int kLongSupplyTrace = 25'999;
 // The hexes that are not in play: a theatre box's regions, neutral land and all beyond the scenario's limits.
 // Whether it painted: the hex then gets no other shade.
 bool PaintRegionHex(const MapPainter& map, Hex hex);
+// Whether PaintRegionHex would paint the hex.
+bool IsRegionShadedHex(Hex hex);
 // How the selected stack would get to the hex, or that it cannot.
 void PaintMoveOrderHex(const MapPainter& map, Hex hex);
 // The shade that it paints; kTransparent for none.

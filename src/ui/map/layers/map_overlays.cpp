@@ -32,6 +32,7 @@
 #include "ui/map/layers/directive_tints.h"
 #include "ui/map/layers/editor_tints.h"
 #include "ui/map/layers/hex_shading.h"
+#include "ui/map/layers/label_stack.h"
 #include "ui/map/layers/map_layers.h"
 #include "ui/map/layers/map_painter.h"
 #include "ui/map/layers/trace_layers.h"
@@ -160,6 +161,10 @@ class OverlayPass {
   OverlayPass(const MapPainter& map, OverlayKind kind) : map_(map), kind_(kind), directives_(map) {
     if (gGame.mapMode == MapMode::ScriptAttack) CollectRecordedOrders();
     if (traceShown_) PrepareCityStatusShades();
+    // The map's texts, drawn later, keep their places; the locations' labels keep clear of them.
+    if (IsMapEditing(MapEditMode::City)) {
+      for (const Rect& box : MapTextBoxes(map.view.Grown(kMapTextReach))) cityLabels_.Keep(box);
+    }
   }
 
   void Run() const {
@@ -194,7 +199,7 @@ class OverlayPass {
     if (gAirInfoLayer == AirInfoLayer::ReconByHex && !gAirReconByCity) map_.Tint(hex, HexReconShade(hex));
     directives_.TintPlace(hex);
     if (gAirInfoLayer == AirInfoLayer::ReconByCity && gAirReconByCity) map_.Tint(hex, CityReconShade(hex));
-    if (IsMapEditing(MapEditMode::City)) DrawCityNation(map_, hex);
+    if (IsMapEditing(MapEditMode::City)) DrawCityNation(map_, hex, cityLabels_);
     map_.Tint(hex, RoadOrRegionShade(hex));
     if (IsMapEditing()) TintEditedProperty(map_, hex);
     if (!TintRecordedOrders(hex) && traceShown_ && HasGeneralShades(hex)) TintGeneralShades(hex);
@@ -292,6 +297,7 @@ class OverlayPass {
   const bool placingFactory_ = IsPlacingFactory();
   const bool plansAirborneDrop_ = IsAirborneUnit(gGame.selectedStack.ids[0]);
   std::map<std::pair<int, int>, std::vector<int>> recordedOrders_;  // of the marked units, by their hex
+  mutable LabelStack cityLabels_{kCityNationLine, map_.clip.top};   // what the editor's location labels keep off
 };
 
 void TintStopsOfPath(const MapPainter& map) {
@@ -315,6 +321,11 @@ Color SupplyShade(Hex hex) {
   if (HexController(hex) != gGame.side) return HexController(hex) == Enemy() ? kEnemyShade : kTransparent;
   const int trace = gSupplyTrace.get(hex);
   return trace > kLongSupplyTrace ? kDarkShade : trace >= kDistantSupplyTrace ? kLightShade : kTransparent;
+}
+
+bool ShowsCityNation(Hex hex) {
+  if (!IsMapEditing(MapEditMode::City) || HexCityId(hex) < 1) return false;
+  return !(gShowRailDamage && IsReserveArrivalHex(hex)) && !IsRegionShadedHex(hex);
 }
 
 void DrawMapOverlays(OverlayKind kind) {
