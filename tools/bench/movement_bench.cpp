@@ -121,6 +121,12 @@ void SupplyTraceOfASide(benchmark::State& state) {
   for (auto _ : state) TraceDepotNetwork();
 }
 
+// Part of every full trace, and of every move order.
+void ZoneOfControlRefresh(benchmark::State& state) {
+  const WholeFront front(state.range(0));
+  for (auto _ : state) RefreshStaleZoc(kSideAxis);
+}
+
 // Part of every full trace outside the logistics phase.
 void NetworkFloodOfASide(benchmark::State& state) {
   const WholeFront front(state.range(0));
@@ -141,6 +147,7 @@ BENCHMARK(MoveOrderInOwnLand)->Apply(WithArmySizes);
 BENCHMARK(MoveOrderIntoEnemyLand)->Apply(WithArmySizes);
 BENCHMARK(StackRange)->Apply(WithArmySizes);
 BENCHMARK(SupplyTraceOfASide)->Apply(WithArmySizes);
+BENCHMARK(ZoneOfControlRefresh)->Apply(WithArmySizes);
 BENCHMARK(NetworkFloodOfASide)->Apply(WithArmySizes);
 BENCHMARK(PlannersUnitStrengths)->Apply(WithArmySizes);
 

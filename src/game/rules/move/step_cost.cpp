@@ -222,10 +222,9 @@ class Step {
         sourceControl_(source.control),
         control_(target.control) {}
 
-  void LearnZones(EnemyZones& zones) {
-    leavesZoc_ = zones.Cover(from_);
-    entersZoc_ = zones.Cover(to_);
-  }
+  // Asks these, as it comes to need them. Their answers stay the same for as long as they are used, so asking late
+  // gives what asking at once would.
+  void LearnZones(EnemyZones& zones) { enemyZones_ = &zones; }
   // Asks these, as it comes to need them, rather than each time anew.
   void AskZones(RememberedZones& zones) { rememberedZones_ = &zones; }
 
@@ -265,7 +264,11 @@ class Step {
 
  private:
   bool InZoc(std::optional<bool>& known, Hex hex) const {
-    if (!known) known = rememberedZones_ ? rememberedZones_->Cover(hex) : HexInEnemyZoc(hex, side_);
+    if (!known) {
+      known = enemyZones_        ? enemyZones_->Cover(hex)
+              : rememberedZones_ ? rememberedZones_->Cover(hex)
+                                 : HexInEnemyZoc(hex, side_);
+    }
     return *known;
   }
   bool LeavesZoc() { return InZoc(leavesZoc_, from_); }
@@ -370,6 +373,7 @@ class Step {
   std::optional<bool> entersZoc_;
   std::optional<int> groundCondition_;
   RememberedZones* rememberedZones_ = nullptr;
+  EnemyZones* enemyZones_ = nullptr;
 };
 
 // An end of the step that is not given is each unit's own hex.

@@ -1,6 +1,10 @@
 #include "game/rules/supply/supply_trace.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <vector>
 
 #include "engine/scoped_value.h"
 #include "game/ai/placement.h"
@@ -59,18 +63,47 @@ void FloodFromRearSource() {
   if (const Hex rear = gGame.rearSource[gGame.side]; rear.x > 0) FloodSupplyTrace(rear, gGame.side, 1);
 }
 
-void TraceSide(Side side) {
-  const ScopedValue asSideToMove(gGame.side, static_cast<std::int16_t>(side));
+// The cities that a trace of either side may flood from, by rising id: those with a depot of the national network
+// and the temporary ports. A trace may take a depot away, but makes none and no port, so the list holds every city that
+// it could flood from, and one pass over the cities serves both sides. The rest of what decides a flood is asked when
+// the city's turn comes.
+std::vector<CityId> PossibleSourceCities() {
+  std::vector<CityId> cities;
   for (CityId id : CityIds()) {
+    const city_s& city = gCities[id];
+    if (city.depot >= kDepotNationalSource || city.temporaryPort != 0) cities.push_back(id);
+  }
+  return cities;
+}
+
+#ifdef QUORVANE_CHECKED
+// Stops when a city left out of the list could have been flooded from after all, as the pass over every city finds.
+void CheckPossibleSources(const std::vector<CityId>& sources) {
+  for (CityId id : CityIds()) {
+    const city_s& city = gCities[id];
+    if ((city.depot >= kDepotNationalSource || city.temporaryPort != 0) && !std::ranges::binary_search(sources, id)) {
+      std::fprintf(stderr, "City %d became a possible source of the supply trace while it was traced\n", id);
+      std::abort();
+    }
+  }
+}
+#endif
+
+void TraceSide(Side side, const std::vector<CityId>& sources) {
+  const ScopedValue asSideToMove(gGame.side, static_cast<std::int16_t>(side));
+  for (CityId id : sources) {
     const city_s& city = gCities[id];
     if (city.depot < kDepotNationalSource || !LinkNationalSource(id) || city.player != side) continue;
     if (IsPlayableCell(city.hex()) && !HexInEnemyZoc(city.hex(), side)) FloodFromDepot(city);
   }
   FloodFromRearSource();
-  for (CityId id : CityIds()) {
+  for (CityId id : sources) {
     const city_s& city = gCities[id];
     if (city.temporaryPort != 0 && city.player == side) FloodSupplyTrace(city.hex(), side, kTemporaryPortStartValue);
   }
+#ifdef QUORVANE_CHECKED
+  CheckPossibleSources(sources);
+#endif
 }
 
 }  // namespace
@@ -92,10 +125,11 @@ void TraceSupplyNetwork() {
   UpdateSeaControl(OtherSide(side));
   gSupplyTrace.clear();
   FloodDistancesFrom(kFirstDistanceCity);
-  TraceSide(OtherSide(side));
+  const std::vector<CityId> sources = PossibleSourceCities();
+  TraceSide(OtherSide(side), sources);
   ClearTracedWaterOfSide3();
   FloodDistancesFrom(kSecondDistanceCity);
-  TraceSide(side);
+  TraceSide(side, sources);
 }
 
 void TraceDepotNetwork() {
