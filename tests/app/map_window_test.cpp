@@ -132,6 +132,20 @@ TEST_F(MapWindow, EveryHexIsFoundUnderItsOwnMiddleAtEveryZoom) {
   EXPECT_EQ(ScreenToHex({99999, 99999}), (Hex{378, 354}));
 }
 
+// A seam showed where the hexes that reach past the window's top or left edge lay a pixel out of line.
+TEST_F(MapWindow, HexesAcrossTheWindowsCornerLieAHexApartAtEveryZoom) {
+  for (const int zoom : kZooms) {
+    SetMapZoom(zoom);
+    gMapGrid.scrollX = kHome.x * kMapUnitsPerHex + 13;
+    gMapGrid.scrollY = kHome.y * kMapUnitsPerHex + 13;
+    for (int step = -2; step <= 2; ++step) {
+      const Hex hex{kHome.x + step, kHome.y + 2 * step};
+      EXPECT_EQ(HexCorner({hex.x + 1, hex.y}).x - HexCorner(hex).x, HexPixels()) << zoom << " " << step;
+      EXPECT_EQ(HexCorner({hex.x, hex.y + 1}).y - HexCorner(hex).y, HexPixels()) << zoom << " " << step;
+    }
+  }
+}
+
 TEST_F(MapWindow, TheWheelStepsThroughTheFiveZoomsAroundTheHexUnderThePointer) {
   constexpr Hex kPlace{146, 147};
   std::vector<int> pixels;

@@ -21,6 +21,13 @@ constexpr Array<Point, 7> kPointerCorrections = {{{0, 0}, {0, 0}, {20, 0}, {0, 0
 
 constexpr bool IsShiftedRow(int row) { return row > 0 && row % 2 == 1; }
 
+// Map units to pixels, rounded down also left of and above the window's corner, as the terrain is: rounded towards
+// zero, the hexes there would lie a pixel out of line and overlap the next ones.
+int MapUnitsToPixels(int units) {
+  const int scaled = units * HexPixels();
+  return scaled / kMapUnitsPerHex - (scaled % kMapUnitsPerHex < 0 ? 1 : 0);
+}
+
 HexRect HexesUnder(const Rect& screen) {
   const Hex first = ScreenToHex({screen.left, screen.top});
   const Hex last = ScreenToHex({screen.right, screen.bottom});
@@ -41,7 +48,7 @@ Point HexCorner(Hex hex) {
   const int rowShift = hex.y % 2 == 1 ? kMapUnitsPerHex / 2 : 0;
   const int x = hex.x * kMapUnitsPerHex - gMapGrid.scrollX + rowShift;
   const int y = hex.y * kMapUnitsPerHex - gMapGrid.scrollY;
-  return {x * HexPixels() / kMapUnitsPerHex - (level <= 2 ? 11 : 12) * level, y * HexPixels() / kMapUnitsPerHex};
+  return {MapUnitsToPixels(x) - (level <= 2 ? 11 : 12) * level, MapUnitsToPixels(y)};
 }
 
 std::optional<Point> HexToScreenPos(Hex hex) { return HexCorner(hex); }
