@@ -122,9 +122,11 @@ int DrawCrHeadingRow(CRTable& table, int x, int y, int lineHeight) {
     sum += width;
   }
   {
+    // The headings start where the cells do, after the first column as drawn: an area any wider would stop them
+    // short of the cells when both are scrolled to the end.
     const ScopedElementList target(table.headings);
-    SetScrollArea(kScrollHorizontal, x + CrColumnNaturalWidth(*table.columns.front(), kCrColumnUnitWidth), y,
-                  gLayout.width - 15, CrPanelHeight() - 40);
+    SetScrollArea(kScrollHorizontal, x + ScaledWidth(*table.columns.front(), factor), y, gLayout.width - 15,
+                  CrPanelHeight() - 40);
   }
   const int configImage = table.columnConfigShown ? kGroupOpenImage : kGroupClosedImage;
   const ElementRef config =

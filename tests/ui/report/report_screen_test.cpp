@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "engine/gfx/images.h"
+#include "engine/gui/builders.h"
 #include "engine/gui/drop_down.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
+#include "engine/scoped_value.h"
 #include "engine/text/format.h"
 #include "engine/text/unicode.h"
 #include "game/data/game_record.h"
@@ -24,6 +26,7 @@
 #include "ui/report/csv_export.h"
 #include "ui/report/report_screen.h"
 #include "ui/report/table_layout.h"
+#include "ui/shell/screen_layout.h"
 
 namespace qv {
 namespace {
@@ -366,6 +369,29 @@ TEST_F(ReportScreenTest, ACellOfThreeLinesMakesItsRowThreeLinesHighAndOnlyCellsW
   EXPECT_EQ(FindByText(kReport, u" single").y - top, 3 * gCrReport.rowHeight);
   EXPECT_EQ(FindByText(kReport, u" orders 1").id, 0);
   EXPECT_EQ(FindByText(kReport, u" orders 2").id, 5'000'000 + 2 * 100 + 2);
+}
+
+// Stretched columns whose rows run a little past the report's right edge, as a colour band can.
+class WideRowsTable : public NumbersTable {
+ public:
+  void DrawRowExtras(int x, int y, int, int lineHeight, int& rowOffset, const CrRow&) override {
+    const ScopedElementList target(cells);
+    AddLineEx(x, y + rowOffset, gLayout.width + 40, y + rowOffset, kWhite, lineHeight, kPlaceScrolled);
+  }
+};
+
+TEST_F(ReportScreenTest, HeadingsOfStretchedColumnsScrollSidewaysAsFarAsTheirCells) {
+  const ScopedValue layoutWidth(gLayout.width, 1280);
+  auto table = std::make_shared<WideRowsTable>();
+  table->values = {1, 2, 3};
+  gCrReport.tabs[0]->tables = {table};
+  Open();
+  ASSERT_GT(CrColumnScale(*table, kCrColumnUnitWidth, gLayout.width - 40), 10000);
+  for (const int distance : {30, 10000}) {
+    table->cells.Scroll(distance, 0);
+    EXPECT_GT(table->cells.Axis(kScrollHorizontal).offset, 0);
+    EXPECT_EQ(table->headings.Axis(kScrollHorizontal).offset, table->cells.Axis(kScrollHorizontal).offset);
+  }
 }
 
 TEST(ReportLayout, ColumnsStretchToTheWidthButNeverNarrow) {
