@@ -244,7 +244,9 @@ void DrawMetricsScreen(int window) {
   const Rect backdrop = inset(358, 98, 58, 178);
   const int middle = backdrop.top + backdrop.Height() / 2;
   DrawLine(backdrop.left, middle, backdrop.right, middle, 0xAA000000, &backdrop, static_cast<float>(backdrop.Height()));
-  DrawPopupBackground(backdrop);
+  // On the backdrop's edge: the value labels end 7 pixels left of the chart, where a frame grown outward would run
+  // through them, and the turn numbers start 5 pixels below it.
+  DrawPopupBackground(backdrop, nullptr, FrameGrowth::None);
 }
 
 }  // namespace qv

@@ -142,9 +142,9 @@ void DrawPopupFrameMargin(const Rect& rect, int dx, int dy, Side side) {
   DrawPopupFrame(rect.Grown(dx, dy).Intersection(ScreenRect()), side);
 }
 
-void DrawPopupBackground(const Rect& rect, const Rect* clip) {
+void DrawPopupBackground(const Rect& rect, const Rect* clip, FrameGrowth growth) {
   if (rect.Width() < kNarrowestFrame) return;
-  const Rect frame = Outer(rect, FrameGrowth::Outward);
+  const Rect frame = Outer(rect, growth);
   DrawBorder(frame, clip != nullptr ? *clip : frame, true);
 }
 

@@ -17,7 +17,7 @@ void DrawPopupFrame(const Rect& rect, Side side = 0, FrameGrowth growth = FrameG
 // Around the rectangle grown by the margins and cut to the screen.
 void DrawPopupFrameMargin(const Rect& rect, int dx, int dy, Side side = 0);
 // Only the border.
-void DrawPopupBackground(const Rect& rect, const Rect* clip = nullptr);
+void DrawPopupBackground(const Rect& rect, const Rect* clip = nullptr, FrameGrowth growth = FrameGrowth::Outward);
 
 enum class FrameShade : std::uint8_t { Dark = 0, Normal = 1, Light = 2 };
 

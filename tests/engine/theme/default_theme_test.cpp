@@ -60,6 +60,8 @@ TEST_F(DefaultTheme, FontsFitTheFixedLayouts) {
   for (const int font : {FONT_SMALL, FONT_SMALL_BOLD, FONT_HEADER}) EXPECT_EQ(TextHeight(SelectFont(font)), 15);
   EXPECT_LE(TextHeight(SelectFont(FONT_EDITOR)), 14);
   EXPECT_LE(TextWidth(u"SUPPLY ALERTS", SelectFont(FONT_HEADER_SMALL)), 77);
+  // The turn summary's alert buttons are 95 pixels wide, and their captions keep clear of the borders.
+  EXPECT_LE(TextWidth(u"STRENGTH ALERTS", SelectFont(FONT_HEADER_SMALL)), 88);
 }
 
 TEST_F(DefaultTheme, EveryCueIsRead) {

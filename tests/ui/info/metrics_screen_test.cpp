@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/gui/panels.h"
+#include "engine/gui/windows.h"
 #include "game/data/game_record.h"
 #include "game/metrics/metric_set.h"
 #include "game/window_keys.h"
@@ -92,6 +93,23 @@ TEST_F(MetricsScreenTest, TheOptionsOfferedFollowTheTurn) {
   OpenPanel(kWindowMetrics);
   EXPECT_THAT(Texts(), Contains("Last 10 Turns"));
   EXPECT_THAT(Texts(), Contains("Turn Delta"));
+}
+
+TEST_F(MetricsScreenTest, TheChartFrameRunsClearOfTheAxisTexts) {
+  constexpr Color kFrame = 0xFF00FF00;
+  // The border pieces: corners, then the edges, one pixel across.
+  for (const int piece : {1, 3, 5, 7}) MakeSolidImage(3000 + piece, 6, 6, kFrame);
+  for (const int piece : {2, 6}) MakeSolidImage(3000 + piece, 16, 1, kFrame);
+  for (const int piece : {4, 8}) MakeSolidImage(3000 + piece, 1, 16, kFrame);
+  gGame.turn = 2;
+  SelectMetricSet(kMetricsVictoryPoints);
+  OpenPanel(kWindowMetrics);
+  DrawMetricsScreen(FindWindowIndex(kWindowMetrics));
+  // The chart is {360, 100, 1220, 588}: the value labels end at x 353, the turn numbers start at y 593.
+  EXPECT_EQ(CountScreenPixels({300, 60, 354, 600}, kFrame), 0);
+  EXPECT_EQ(CountScreenPixels({360, 591, 1220, 640}, kFrame), 0);
+  // The frame is there, on the backdrop's edge.
+  EXPECT_GT(CountScreenPixels({358, 120, 359, 580}, kFrame), 400);
 }
 
 }  // namespace

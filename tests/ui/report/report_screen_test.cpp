@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "engine/gfx/images.h"
+#include "engine/gui/builders.h"
 #include "engine/gui/drop_down.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
+#include "engine/scoped_value.h"
 #include "engine/text/format.h"
 #include "engine/text/unicode.h"
 #include "game/data/game_record.h"
@@ -383,6 +385,29 @@ TEST_F(ReportScreenTest, AStretchedTableHasNoSidewaysScrollThatWouldSlideItsHead
   EXPECT_EQ(cells.horizontal.offset, 0);
   EXPECT_EQ(numbers_->headings.horizontal.offset, 0);
   gLayout = before;
+}
+
+// Stretched columns whose rows run a little past the report's right edge, as a colour band can.
+class WideRowsTable : public NumbersTable {
+ public:
+  void DrawRowExtras(int x, int y, int, int lineHeight, int& rowOffset, const CrRow&) override {
+    const ScopedElementList target(cells);
+    AddLineEx(x, y + rowOffset, gLayout.width + 40, y + rowOffset, kWhite, lineHeight, kPlaceScrolled);
+  }
+};
+
+TEST_F(ReportScreenTest, HeadingsOfStretchedColumnsScrollSidewaysAsFarAsTheirCells) {
+  const ScopedValue layoutWidth(gLayout.width, 1280);
+  auto table = std::make_shared<WideRowsTable>();
+  table->values = {1, 2, 3};
+  gCrReport.tabs[0]->tables = {table};
+  Open();
+  ASSERT_GT(CrColumnScale(*table, kCrColumnUnitWidth, gLayout.width - 40), 10000);
+  for (const int distance : {30, 10000}) {
+    table->cells.Scroll(distance, 0);
+    EXPECT_GT(table->cells.Axis(kScrollHorizontal).offset, 0);
+    EXPECT_EQ(table->headings.Axis(kScrollHorizontal).offset, table->cells.Axis(kScrollHorizontal).offset);
+  }
 }
 
 TEST(ReportLayout, ColumnsStretchToTheWidthButNeverNarrow) {

@@ -35,6 +35,8 @@ namespace qv {
 namespace {
 
 constexpr int kBottomRow = 13;
+// Rows start 4 pixels lower than 35 so that the top one, row 10, stays clear of the title frame's lower edge (y 199).
+constexpr int kRowTop = 39;
 constexpr int kRowsPerColumn = 4;
 constexpr int kRightColumn = 520;
 constexpr int kLeftColumn = 330;
@@ -50,7 +52,7 @@ class CommandColumn {
       x_ = kLeftColumn;
       used_ = 0;
     }
-    return {x_, (kBottomRow - used_++) * line_ + 35};
+    return {x_, (kBottomRow - used_++) * line_ + kRowTop};
   }
   void Button(std::u16string_view text, ClickHandler click, std::u16string_view tooltip = {}) {
     const Point at = Next();

@@ -149,9 +149,13 @@ void ToggleFrames(std::uint8_t& mode, std::uint8_t& other) {
 void ToggleSupplyFrames() { ToggleFrames(gSupplyFrameMode, gToeFrameMode); }
 void ToggleToeFrames() { ToggleFrames(gToeFrameMode, gSupplyFrameMode); }
 
+// Wide enough for "STRENGTH ALERTS" to stand clear of the borders; the picture grows in height with it, and any wider
+// the two buttons would touch.
+constexpr int kAlertSwitchRight = 425;
+
 void AddAlertSwitch(int y, std::u16string_view label, std::u16string_view tooltip, void (*toggle)(), bool on) {
   SelectFont(FONT_HEADER_SMALL);
-  AddImageButton(CommandImage(gGame.side, CommandLook::Plain), kAutoId, toggle, 330, y, 420);
+  AddImageButton(CommandImage(gGame.side, CommandLook::Plain), kAutoId, toggle, 330, y, kAlertSwitchRight);
   AppendText(label).Color(on ? 0xFFFF6666 : 0xFFFFFF66).Tooltip(tooltip);
 }
 
