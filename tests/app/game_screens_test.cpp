@@ -22,6 +22,7 @@
 #include "game/data/scripts.h"
 #include "game/data/supply_records.h"
 #include "game/data/unit.h"
+#include "game/data/unit_codes.h"
 #include "game/log/game_log.h"
 #include "game/orders/aircraft_change.h"
 #include "game/rules/unit/unit_lists.h"
@@ -40,6 +41,7 @@
 #include "ui/info/info_screens.h"
 #include "ui/map/art/counter_art.h"
 #include "ui/map/commands/screen_commands.h"
+#include "ui/map/displays/open_display.h"
 #include "ui/screens/forces/aircraft_change_screen.h"
 #include "ui/screens/game/combat_screen.h"
 #include "ui/screens/game/final_result.h"
@@ -351,6 +353,32 @@ TEST_F(GameScreens, FortLevelsOfABattleStandOnTheDefendersSideClearOfTheFigures)
         << "attacker " << attacker;
     CloseCombatScreen();
   }
+}
+
+// In the shipped fonts the unit detail's title frame (its rectangle ends at y 189, the frame lies 10 pixels outside
+// it) keeps above the top one of an HQ's command rows, instead of running through its letters.
+TEST_F(GameScreens, AnHqsTopCommandStandsBelowTheUnitDetailsTitleFrame) {
+  UnitId corps = 0;
+  for (const UnitId id : UnitIds()) {
+    if (gUnits[id].player == kSideAxis && gUnits[id].hq == kHqCorps && gUnits[id].x > 0) {
+      corps = id;
+      break;
+    }
+  }
+  ASSERT_GT(corps, 0);
+  ShowStackUnitDetail(corps);
+  app.Tick();
+  int top = 768;
+  int rows = 0;
+  for (const std::u16string_view command : {u"RELOCATE UNIT", u"SHOW SUBORDINATES (CR)", u"SUPPLY PRIORITY",
+                                            u"TRANSFER UNIT", u"DISBAND UNIT", u"SUPPLY DETAILS", u"SET COLOR"}) {
+    const ElementHit row = FindByText(kWindowMap, command);
+    if (!row.list) continue;
+    top = std::min(top, row.list->ScreenBounds(*row.list->ElementAt(row.index)).top);
+    ++rows;
+  }
+  ASSERT_GE(rows, 4);
+  EXPECT_GE(top, 189 + 10);
 }
 
 TEST_F(GameScreens, FindAsksForAHexBeforeOfferingToGoThere) {
