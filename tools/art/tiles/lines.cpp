@@ -111,12 +111,9 @@ void DrawBorderTiles() {
                     [&](Canvas& tile, int) { PaintBorder(tile, direction, index == 1); });
     }
   }
-  // Three sides only: the neighbours draw the others. A shaded hex leaves two pixels bare round its edge, which may lie
-  // a pixel off the hexside; the line is broad enough to fill them, so that they read as this outline and not as a gap.
-  constexpr double kGridWidth = 4;
+  // Three sides only: the neighbours draw the others.
   const Curve sides = {FirstCorner(0), FirstCorner(1), FirstCorner(2), FirstCorner(3)};
-  Save(Tile([&](Canvas& tile) { tile.Polyline(sides).Stroke(Tone("grid.tile"), kGridWidth, Ends::Square); }),
-       "Tiles/HexB_1.tga");
+  Save(Tile([&](Canvas& tile) { tile.Polyline(sides).Stroke(Tone("grid"), 1, Ends::Square); }), "Tiles/HexB_1.tga");
 }
 
 }  // namespace qv::art
