@@ -47,6 +47,10 @@ bool CutByScrolling(const EngGui& list, const Rect& rect) {
          cut(list.horizontal.allowed, rect.left, rect.right, area.left, area.right);
 }
 
+bool IsTextOrPicture(const EngGuiPart& part) {
+  return part.type == EngGuiPart::Type::Text || part.type == EngGuiPart::Type::Image;
+}
+
 bool IsImageButton(const EngGuiElement& element) {
   return element.callback && !element.parts.empty() && std::ranges::all_of(element.parts, [](const EngGuiPart& part) {
            return part.type == EngGuiPart::Type::Image;
@@ -73,7 +77,7 @@ void DrawElement(const EngGui& list, const EngGuiElement& element, const Rect& c
 }  // namespace
 
 bool IsPartLeftOut(const EngGui& list, const EngGuiElement& element, const EngGuiPart& part) {
-  if (element.IsFixed() || part.type != EngGuiPart::Type::Text) return false;
+  if (element.IsFixed() || !IsTextOrPicture(part)) return false;
   const Point origin = list.ScreenOrigin(element);
   return CutByScrolling(list, PartBounds(part).Moved(origin.x, origin.y));
 }
@@ -81,9 +85,7 @@ bool IsPartLeftOut(const EngGui& list, const EngGuiElement& element, const EngGu
 bool IsElementLeftOut(const EngGui& list, const EngGuiElement& element) {
   if (element.IsFixed() || element.parts.empty()) return false;
   if (IsImageButton(element)) return CutByScrolling(list, list.ScreenBounds(element));
-  return std::ranges::all_of(element.parts, [&](const EngGuiPart& part) {
-    return part.type == EngGuiPart::Type::Text && IsPartLeftOut(list, element, part);
-  });
+  return std::ranges::all_of(element.parts, [&](const EngGuiPart& part) { return IsPartLeftOut(list, element, part); });
 }
 
 void DrawLineInClip(int x1, int y1, int x2, int y2, Color color, const Rect* clip, int width) {

@@ -201,8 +201,9 @@ void ReleasePointerCaptures();
 void ClearPressedElements();
 
 // Along a direction that the list scrolls, what its scroll area would cut is left out until scrolling brings it in
-// whole: a text, or a button drawn only with images. One longer than the area is cut as before, or it could never be
-// seen. Whether the list leaves out this part of a scrolled element, or the whole element, which then takes no clicks.
+// whole: a text, a picture, or a button drawn only with images. One longer than the area is cut as before, or it could
+// never be seen. Whether the list leaves out this part of a scrolled element, or the whole element, which then takes no
+// clicks.
 bool IsPartLeftOut(const EngGui& list, const EngGuiElement& element, const EngGuiPart& part);
 bool IsElementLeftOut(const EngGui& list, const EngGuiElement& element);
 

@@ -158,22 +158,29 @@ TEST(ScrolledText, ScrollingBringsTheCutTextInWhole) {
   EXPECT_LT(CountScreenPixels({0, 0, 180, 100}, kBlack), 180 * 100);
 }
 
-TEST(ScrolledText, AnImageButtonAtTheEdgeIsLeftOutAndAPictureIsCut) {
+// A row's icons go with its texts; a picture longer than the area is cut, or it could never be seen whole.
+TEST(ScrolledText, AnImageButtonOrAPictureAtTheEdgeIsLeftOutUnlessLongerThanTheArea) {
   const HeadlessGui gui(300, 300);
   const int red = MakeSolidImage(1, 20, 10, 0xFFFF0000);
   const int green = MakeSolidImage(2, 20, 10, 0xFF00FF00);
+  const int blue = MakeSolidImage(3, 250, 10, 0xFF0000FF);
   EngGui list;
   OpenPanel('a', [&] {
     const ScopedElementList target(list);
     AddScrollImageButton(
         red, 7, [] {}, 190, 20);
     AddScrollImage(green, 190, 40);
+    AddScrollImage(blue, 0, 60);
     AddScrollText(400, 0, u"Far");
     SetScrollArea(kScrollHorizontal, 0, 0, 200, 100);
   });
   list.Draw();
   EXPECT_EQ(CountScreenPixels({0, 0, 300, 300}, 0xFFFF0000), 0);
-  EXPECT_EQ(CountScreenPixels({0, 0, 300, 300}, 0xFF00FF00), 10 * 10);
+  EXPECT_EQ(CountScreenPixels({0, 0, 300, 300}, 0xFF00FF00), 0);
+  EXPECT_EQ(CountScreenPixels({0, 0, 300, 300}, 0xFF0000FF), 200 * 10);
+  list.Scroll(20, 0);
+  list.Draw();
+  EXPECT_EQ(CountScreenPixels({0, 0, 300, 300}, 0xFF00FF00), 20 * 10);
 }
 
 TEST(ScrolledText, ALeftOutButtonTakesNoClickUntilScrolledInWhole) {
