@@ -6,6 +6,7 @@
 #include "game/data/nation.h"
 #include "game/data/weather.h"
 #include "game/state/run_flags.h"
+#include "game/state/screen.h"
 #include "game/window_keys.h"
 #include "support/editor_session.h"
 #include "support/gui_driver.h"
@@ -138,6 +139,20 @@ TEST_F(NationsEditor, EachMovementCostBandLiesBehindItsRow) {
     ASSERT_NE(top, 0) << "no band by " << ToUtf8(terrain);
     EXPECT_NEAR((top + bottom) / 2, row.y, 1) << ToUtf8(terrain) << ": band " << top << " to " << bottom;
   }
+}
+
+// A weather prompt stays open while a click beside it opens the Units tab; its answer then refreshes the closed
+// weather page. The Units tab stays the current screen, so the map replaces it.
+TEST_F(NationsEditor, APromptAnsweredAfterATabSwitchLeavesTheNewTabCurrent) {
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"EDIT WEATHER EFFECTS"));
+  ASSERT_TRUE(ClickText(kWindowEditorNations, u"Units"));
+  ASSERT_TRUE(IsWindowOpen(kWindowEditorUnits));
+  InvalidateWindow(kWindowEditorNations);
+  EXPECT_EQ(gCurrentScreen, kWindowEditorUnits);
+  EXPECT_EQ(gEditorScreenKind, EditorScreen::Units);
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"GO TO THE MAP"));
+  EXPECT_TRUE(IsWindowOpen(kWindowMap));
+  EXPECT_FALSE(IsWindowOpen(kWindowEditorUnits));
 }
 
 }  // namespace

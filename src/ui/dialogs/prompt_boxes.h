@@ -3,6 +3,9 @@
 // The game's look for the engine's input boxes. The prompts themselves are in engine/dialogs/prompts.h.
 namespace qv {
 
+// The prompt box's OK and cancel buttons are squares of this side.
+inline constexpr int kPromptButtonSize = 30;
+
 // Gives both input boxes their windows, and the prompt box its look.
 void BindInputBoxes();
 

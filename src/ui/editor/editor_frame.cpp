@@ -7,6 +7,7 @@
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
+#include "engine/gui/windows.h"
 #include "engine/input_pump.h"
 #include "engine/text/format.h"
 #include "engine/theme/gui_fonts.h"
@@ -77,8 +78,12 @@ Side FrameSide() { return gGame.side > 0 ? static_cast<Side>(gGame.side) : kSide
 
 int BeginScreen(int window, EditorScreen kind) {
   const int step = SelectLineFont(FONT_EDITOR);
-  gCurrentScreen = static_cast<WindowKey>(gCurrentPanel->key);
-  gEditorScreenKind = kind;
+  // A closed tab is rebuilt when a prompt asked on it is answered after a click beside the prompt opened another
+  // tab; the tab on show stays the current one.
+  if (IsWindowOpen(gCurrentPanel->key)) {
+    gCurrentScreen = static_cast<WindowKey>(gCurrentPanel->key);
+    gEditorScreenKind = kind;
+  }
   SetPanelGeometry(window, 0, 0, ScreenWidth(), ScreenHeight(), ScreenWidth(), ScreenHeight());
   return step;
 }

@@ -194,6 +194,14 @@ void EditEventDescription() {
   gPromptBox.maxLength = kLongestDescription;
   gPromptBox.drawHook = nullptr;
   gPromptBox.Place(edit, edit);
+  // The text fills the box from its top, over the place of the prompt's OK and cancel buttons: here they go to the
+  // box's bottom right corner, which the text reaches last.
+  gPromptBox.buildHook = [placeButtons = gPromptBox.buildHook, edit](EngDialog_c& box) {
+    if (placeButtons) placeButtons(box);
+    const int gap = box.cancelButton.position.x - box.okButton.position.x;
+    box.cancelButton.position = {edit.Width() - kPromptButtonSize, edit.Height() - kPromptButtonSize};
+    box.okButton.position = {box.cancelButton.position.x - gap, box.cancelButton.position.y};
+  };
   const std::u16string edited = gPromptBox.Run({}, event->text);
   // Escape leaves the text as it was.
   if (!gPromptBox.cancelled) event->text = edited.substr(0, kLongestDescription - 1);

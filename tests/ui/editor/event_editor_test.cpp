@@ -2,9 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
 #include <tuple>
+#include <vector>
 
+#include "engine/dialogs/character_layout.h"
+#include "engine/dialogs/input_box.h"
+#include "engine/gfx/fonts.h"
 #include "engine/gui/panels.h"
+#include "engine/theme/gui_fonts.h"
 #include "game/data/game_record.h"
 #include "game/events/event_attributes.h"
 #include "game/events/tags.h"
@@ -232,6 +238,33 @@ TEST_F(EventEditorTest, EscapeLeavesTheTitleAndTheDescriptionAsTheyWere) {
   ASSERT_TRUE(Click(u"Click To Edit Description"));
   EXPECT_EQ(gGameEvents[0].text, u"Old text and more");
   EXPECT_FALSE(gEventEditor.textEditMode);
+}
+
+// A description of several lines runs across the box from its top; the OK and cancel buttons lie below its last line.
+TEST_F(EventEditorTest, TheDescriptionsButtonsLieBelowItsLines) {
+  Add(u"Zero").text = std::u16string(500, u'W');
+  Open(0);
+  Rect field;
+  int lastLineBottom = 0;
+  std::vector<Rect> buttons;
+  platform::ScriptAction([&] {
+    field = gPromptBox.textRect.value_or(Rect{});
+    SelectFont(FONT_EVENTS);
+    lastLineBottom = LayOutCharacters(gPromptBox.Text(), field, true).back().y + TextHeight();
+    for (const EngDialog_c::Button& button : {gPromptBox.okButton, gPromptBox.cancelButton}) {
+      buttons.push_back(Rect::FromSize(field.left + button.position.x, field.top + button.position.y, kPromptButtonSize,
+                                       kPromptButtonSize));
+    }
+  });
+  platform::ScriptKey(platform::Key::Escape);
+  ASSERT_TRUE(Click(u"Click To Edit Description"));
+  ASSERT_GT(lastLineBottom, field.top + 4 * TextHeight(SelectFont(FONT_EVENTS, false))) << "a text of several lines";
+  for (const Rect& button : buttons) {
+    EXPECT_GE(button.top, lastLineBottom) << button.left << "," << button.top;
+    EXPECT_TRUE(field.Contains({button.left, button.top}) && button.right <= field.right &&
+                button.bottom <= field.bottom)
+        << "inside the box, where a click reaches it";
+  }
 }
 
 // Escape at a number prompt reads as 0, which would clear a date or move a row to object 0.
