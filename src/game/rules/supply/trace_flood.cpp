@@ -88,9 +88,13 @@ class TraceFlood {
     int trace;
   };
 
-  // For a hex traced `known` so far.
+  // For a hex traced `known` so far: it is not traced (below 1), or traced higher. A budget of 0 or more gives a trace
+  // of 1 or more, so counted from 1 without a sign, an untraced hex comes out above every such trace, as a higher one
+  // does: one test for both.
   static bool WouldImprove(int known, int budget) {
-    return (budget >= 0) & ((known < 1) | (known > TraceOfBudget(budget)));
+    static_assert(TraceOfBudget(kFloodBudget) >= 1,
+                  "The highest budget, the one a flood starts with, gives a trace of 1 or more");
+    return (budget >= 0) & (static_cast<unsigned>(known) - 1 >= static_cast<unsigned>(TraceOfBudget(budget)));
   }
   static bool WouldImprove(Hex hex, int budget) { return WouldImprove(gSupplyTrace[hex], budget); }
 
