@@ -2,9 +2,6 @@
 
 #include <numeric>
 
-#include "game/rules/hex/hex_queries.h"
-#include "game/rules/supply/supply_trace.h"
-
 namespace qv {
 
 FloodList::FloodList()
@@ -17,13 +14,6 @@ FloodList& FloodList::Begin() {
   static FloodList list;
   while (!list.Empty()) list.Pop();
   return list;
-}
-
-void FloodList::PrefetchAround(Hex hex) {
-  if (!IsInnerHex(hex)) return;
-  PrefetchCellsAround(gHexes, hex);
-  PrefetchCellsAround(gHexControl, hex);
-  PrefetchCellsAround(gSupplyTrace, hex);
 }
 
 }  // namespace qv

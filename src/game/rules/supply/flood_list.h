@@ -71,7 +71,12 @@ class FloodList {
 
   // A flood jumps about along its whole front, and would spend most of its time waiting for the map's records. So
   // those of the next hex are fetched while one is expanded.
-  static void PrefetchAround(Hex hex);
+  static void PrefetchAround(Hex hex) {
+    if (!IsInnerHex(hex)) return;
+    PrefetchCellsAround(gHexes, hex);
+    PrefetchCellsAround(gHexControl, hex);
+    PrefetchCellsAround(gSupplyTrace, hex);
+  }
 
   int HighestBudget() {
     while (inUse_[highestWord_] == 0) --highestWord_;

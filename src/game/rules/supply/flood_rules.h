@@ -3,6 +3,9 @@
 // What the two supply floods have in common. Both spread a budget like a path search, and trace a hex with what was
 // spent on the way to it, plus 1.
 
+#include <array>
+#include <cstddef>
+
 #include "game/rules/hex/enemy_zones.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/hexsides.h"
@@ -55,12 +58,33 @@ static_assert([] {
   }
   return true;
 }());
+// CellOffset of the neighbour in each direction, on even rows and on odd ones. Worked out here, it costs one look-up.
+template <class Grid>
+inline constexpr auto kNeighbourCellOffsets = [] {
+  std::array<std::array<std::ptrdiff_t, kDirectionCount>, 2> offsets{};
+  for (int odd = 0; odd < 2; ++odd) {
+    for (int direction = 0; direction < kDirectionCount; ++direction) {
+      const NeighbourOffset offset = kNeighbourOffsets[odd][direction];
+      offsets[odd][direction] = offset.x * Grid::rows() + offset.y;
+    }
+  }
+  return offsets;
+}();
 // CellOffset of the neighbour in that direction.
 template <class Grid>
 constexpr std::ptrdiff_t NeighbourCellOffset(Hex hex, int direction) {
-  const NeighbourOffset offset = kNeighbourOffsets[hex.y & 1][direction];
-  return offset.x * Grid::rows() + offset.y;
+  return kNeighbourCellOffsets<Grid>[hex.y & 1][direction];
 }
+// The same as CellOffset.
+static_assert([] {
+  using Traces = decltype(gSupplyTrace);
+  for (const Hex hex : {Hex{7, 10}, Hex{7, 11}}) {
+    for (const Hexside& side : Hexsides(hex)) {
+      if (NeighbourCellOffset<Traces>(hex, side.direction) != CellOffset<Traces>(hex, side.to)) return false;
+    }
+  }
+  return true;
+}());
 // Fetches a grid's cells of an inner hex and of its six neighbours ahead of time. The rows above and below it meet the
 // column to its east on odd rows and the one to its west on even rows, so each cell lies at a fixed distance from one
 // of two. Always inlined: as a call it would look free of effects, and the compiler would leave it out.

@@ -4,8 +4,10 @@
 #include <array>
 #include <bit>
 #include <bitset>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "game/rules/supply/flood_rules.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/unit_position.h"
+#include "game/turn/weather/weather.h"
 
 namespace qv {
 namespace {
@@ -35,6 +38,19 @@ constexpr int kSeaborneTrace = 500;
 
 // A step that is priced as a unit's move, which is the dear thing to work out.
 constexpr int kOverland = -1;
+
+// The floors of the hexes that a flood has worked out, in move points, for the rest of it. Higher ones, if any, are
+// worked out anew each time.
+constexpr std::uint8_t kNoKeptFloor = 0;
+constexpr int kMostKeptFloor = 255;
+
+// Empties and hands out the one grid of kept floors, which is too large to make for each flood. Floods never run side
+// by side.
+MapGrid<std::uint8_t>& ForgetKeptFloors() {
+  static const auto floors = std::make_unique<MapGrid<std::uint8_t>>();
+  floors->clear();
+  return *floors;
+}
 
 class TraceFlood {
  public:
@@ -72,9 +88,13 @@ class TraceFlood {
     int trace;
   };
 
-  // For a hex traced `known` so far.
+  // For a hex traced `known` so far: it is not traced (below 1), or traced higher. A budget of 0 or more gives a trace
+  // of 1 or more, so counted from 1 without a sign, an untraced hex comes out above every such trace, as a higher one
+  // does: one test for both.
   static bool WouldImprove(int known, int budget) {
-    return (budget >= 0) & ((known < 1) | (known > TraceOfBudget(budget)));
+    static_assert(TraceOfBudget(kFloodBudget) >= 1,
+                  "The highest budget, the one a flood starts with, gives a trace of 1 or more");
+    return (budget >= 0) & (static_cast<unsigned>(known) - 1 >= static_cast<unsigned>(TraceOfBudget(budget)));
   }
   static bool WouldImprove(Hex hex, int budget) { return WouldImprove(gSupplyTrace[hex], budget); }
 
@@ -158,9 +178,20 @@ class TraceFlood {
   // Whether a step overland into the hex could lower its trace `known` at the least that such a step can cost. Most
   // hexes cost much the same from every side, so this leaves out nearly every step into a hex that the flood has
   // reached already and tries again in vain; a hex that it has not reached is worth the price.
-  bool MayGoOverland(Hex hex, const HexRecords& records, int known, int budget) const {
+  bool MayGoOverland(Hex hex, const HexRecords& records, int known, int budget) {
     if (!WouldImprove(known, budget - kTracePerMovePoint)) return false;
-    return known < 1 || WouldImprove(known, budget - kTracePerMovePoint * landFloor_.Into(hex, records));
+    return known < 1 || WouldImprove(known, budget - kTracePerMovePoint * LandFloorInto(hex, records));
+  }
+
+  // SupplyMoveCostFloor::Into, worked out once for each hex: most hexes are tried from several sides. A floor rests on
+  // the hex's records and the pseudo-unit, and the flood changes neither, but for the ground condition that a price
+  // works out and caches in the hex. Until then the floor is only 1, and it is not kept.
+  int LandFloorInto(Hex hex, const HexRecords& records) {
+    std::uint8_t& kept = keptFloors_[hex];
+    if (kept != kNoKeptFloor) return kept;
+    const int floor = landFloor_.Into(hex, records);
+    if (floor <= kMostKeptFloor && KnownHexGroundCondition(records.data)) kept = static_cast<std::uint8_t>(floor);
+    return floor;
   }
 
   bool IsFerryLanding(const HexRecords& from, const HexRecords& to) const {
@@ -206,9 +237,10 @@ class TraceFlood {
     std::abort();
   }
 
-  // Stops when a step overland costs less than the least that MayGoOverland expects of it.
-  void CheckFloorAt(const Hexside& step, const HexRecords& to, int movePoints) const {
-    if (movePoints >= kImpassableCost || movePoints >= landFloor_.Into(step.to, to)) return;
+  // Stops when a step overland costs less than the least that MayGoOverland expects of it, or than the floor kept.
+  void CheckFloorAt(const Hexside& step, const HexRecords& to, int movePoints) {
+    const int floor = std::max(landFloor_.Into(step.to, to), LandFloorInto(step.to, to));
+    if (movePoints >= kImpassableCost || movePoints >= floor) return;
     std::fprintf(stderr, "The flood's step from %d,%d to %d,%d costs less than its floor\n", step.from.x, step.from.y,
                  step.to.x, step.to.y);
     std::abort();
@@ -231,6 +263,7 @@ class TraceFlood {
   EnemyZones zones_{side_};
   // The flood has set the pseudo-unit up before it starts.
   SupplyMoveCostFloor landFloor_;
+  MapGrid<std::uint8_t>& keptFloors_ = ForgetKeptFloors();
   FloodList& open_ = FloodList::Begin();
   std::bitset<MapGrid<int>::size()> blockaded_;  // At and around the enemy's task forces.
   std::vector<Hex> crossedTo_;
