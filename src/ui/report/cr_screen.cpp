@@ -268,7 +268,9 @@ void HandleCrPageBar(CrScreen& screen, int window) {
 
 void DrawCrScreen(const CrScreen& screen) {
   DrawPopupFrame({gLayout.left + 11, gLayout.top + 11, gLayout.left + gLayout.width - 11, ScreenHeight() - 11});
-  DrawPopupBackground(screen.tableArea);
+  // On the table area's own edge: it starts 3 pixels under the headings, where a frame grown outward would run through
+  // the headings' filter icons, and its foot lies just above the active filters' line.
+  DrawPopupBackground(screen.tableArea, nullptr, FrameGrowth::None);
   CRTable* table = CrScreenTable(screen);
   if (table == nullptr) return;
   table->firstColumnCells.Draw();

@@ -20,6 +20,7 @@
 #include "platform/files/files.h"
 #include "support/game_fixture.h"
 #include "support/gui_driver.h"
+#include "support/headless_window.h"
 #include "support/temp_game_folder.h"
 #include "ui/image_ids.h"
 #include "ui/report/column_filters.h"
@@ -385,6 +386,28 @@ TEST_F(ReportScreenTest, AStretchedTableHasNoSidewaysScrollThatWouldSlideItsHead
   EXPECT_EQ(cells.horizontal.offset, 0);
   EXPECT_EQ(numbers_->headings.horizontal.offset, 0);
   gLayout = before;
+}
+
+TEST_F(ReportScreenTest, TheTableFrameRunsBetweenTheHeadingsAndTheRowsAndAboveTheActiveFilters) {
+  constexpr Color kFrame = 0xFF00FF00;
+  // The border pieces behind the table: corners, then the edges, one pixel across.
+  for (const int piece : {1, 3, 5, 7}) MakeSolidImage(3000 + piece, 6, 6, kFrame);
+  for (const int piece : {2, 6}) MakeSolidImage(3000 + piece, 16, 1, kFrame);
+  for (const int piece : {4, 8}) MakeSolidImage(3000 + piece, 1, 16, kFrame);
+  const ScopedValue side(gGame.side, kSideAxis);
+  const ScopedValue layoutWidth(gLayout.width, 1280);
+  numbers_->values = {1, 2, 3};
+  Open();
+  DrawCommandersReportWindow(FindWindowIndex(kReport));
+  const Rect area = gCrReport.tableArea;
+  const int rowHeight = gCrReport.rowHeight;
+  ASSERT_GT(area.Width(), 1000);
+  // The headings and their filter icons fill the row that ends 3 pixels above the area; the active filters are written
+  // on the line under the area.
+  EXPECT_EQ(CountScreenPixels({area.left, area.top - 3 - rowHeight, area.right, area.top - 1}, kFrame), 0);
+  EXPECT_EQ(CountScreenPixels({area.left, area.bottom + 1, area.right, area.bottom + rowHeight}, kFrame), 0);
+  // The frame is there, on the area's edge.
+  EXPECT_GT(CountScreenPixels({area.left, area.top, area.right, area.top + 1}, kFrame), area.Width() / 2);
 }
 
 // Stretched columns whose rows run a little past the report's right edge, as a colour band can.

@@ -146,8 +146,10 @@ CellPainter ListIcons(std::vector<ListIcon> rows) {
 
 void DrawListIcons() {
   Canvas sheet(100, 100);
+  // The open and closed marks show a group's state (pointing down into an open group), so that the "Expand All" button,
+  // which wears the open mark, and "Collapse All", which wears the closed one, each show what they leave behind.
   PaintCells(sheet, {20, 20, 20, 0, kButtonCells},
-             ListIcons({{"indeterminate_check_box"}, {"add_box"}, {"filter_alt", true}, {"filter_list"}}));
+             ListIcons({{"expand_more"}, {"chevron_right"}, {"filter_alt", true}, {"filter_list"}}));
   PaintCells(sheet, {2, 20, 20, 0, 0, {0, 80}}, [](Canvas& cell, Box, int index) {
     cell.Path(index == 0 ? "M5 7H15L10 13z" : "M5 13H15L10 7z").Fill(Paint("chosen"));
   });

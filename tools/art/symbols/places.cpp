@@ -31,7 +31,9 @@ void PaintCapacity(const SymbolCell& cell, std::string_view sign) {
   cell.canvas.FillOutlined(Tone("side", side), Tone("side.rim", side), 1).Icon(sign, tab, 11).Fill(kWhite);
 }
 
-// The game writes the priority in colour on the dark plate, or at the two far zooms a coloured dot.
+// The game writes the priority in colour on the dark plate, or at the two far zooms a coloured dot; the depot's sign
+// stands on a tab at the plate's left end. The plate is a band across the middle of the hex, where the number goes,
+// so that it leaves the figures along the counter's foot, the town's name under it and the stock bars to the right.
 void PaintDepot(const SymbolCell& cell) {
   constexpr std::array kSigns = {"train", "file_download", "file_upload", "star"};
   struct Layout {
@@ -39,17 +41,17 @@ void PaintDepot(const SymbolCell& cell) {
     Point sign;
     double signSize;
   };
-  const Layout layout = cell.size == 60   ? Layout{{23, 14, 21, 37}, {33.5, 42}, 15}
-                        : cell.size == 50 ? Layout{{19, 11, 18, 32}, {28, 35}, 13}
+  const Layout layout = cell.size == 60   ? Layout{{7, 15, 38, 18}, {14.5, 24}, 13}
+                        : cell.size == 50 ? Layout{{8, 12, 27, 16}, {14, 20}, 11}
                         : cell.size == 40 ? Layout{{2, 4, 24, 14}, {9, 11}, 11}
                                           : Layout{{1, 1, 13, 9}, {5, 5.5}, 7};
   const int side = cell.column;
   Canvas& canvas = cell.canvas;
   const double rounding = layout.signSize * (side == kAxis ? 0.15 : 0.5);
-  canvas.RoundRect(layout.plate, rounding).FillOutlined(Tone("symbol.plate"), Tone("side.rim", side), 1);
-  canvas.RoundRect(layout.plate, rounding).Clip();
-  canvas.Rect(BoxAround(layout.sign, layout.signSize * (cell.size > 40 ? 2 : 1.2), layout.signSize * 1.25))
-      .Fill(Tone("side", side));
+  const Box& plate = layout.plate;
+  canvas.RoundRect(plate, rounding).FillOutlined(Tone("symbol.plate"), Tone("side.rim", side), 1);
+  canvas.RoundRect(plate, rounding).Clip();
+  canvas.Rect({plate.x, plate.y, 2 * (layout.sign.x - plate.x), plate.height}).Fill(Tone("side", side));
   canvas.Icon(kSigns[cell.line], layout.sign, layout.signSize).Fill(kWhite);
 }
 
