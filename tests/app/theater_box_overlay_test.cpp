@@ -6,6 +6,7 @@
 
 #include "engine/gfx/input_state.h"
 #include "engine/gui/windows.h"
+#include "engine/hex_grid.h"
 #include "game/data/object_code.h"
 #include "game/state/map_layers.h"
 #include "game/theatre/box_queries.h"
@@ -14,6 +15,7 @@
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "ui/map/hex_screen_position.h"
 #include "ui/map/zoom.h"
 #include "ui/screens/bar/theater_box_buttons.h"
 #include "ui/state/map_view.h"
@@ -49,6 +51,33 @@ TEST(TheaterBoxOverlay, ButtonShowsTheBoxWhoseCountersOpenTheTransferMenu) {
   EXPECT_TRUE(gMapPopupOpen);
 
   gMapPopupOpen = gTheaterBoxView = false;
+  gSelectedTheaterBoxButton = gTheaterBoxReturnZoom = 0;
+}
+
+// A box that runs past the foot of the map has no frame there to keep its rows off: they go down to the window's
+// edge. One whose foot is in view keeps them inside its frame.
+TEST(TheaterBoxOverlay, ABoxRunningPastTheFootOfTheMapListsItsRowsDownToTheWindowsEdge) {
+  HeadlessApp app;
+  app.StartScenario(kCampaignScenario);
+  ASSERT_TRUE(ClickTooltip(kWindowMap, u"Show Western Europe"));
+  const thBox_s::Area& area = gTheaterBoxes[kBoxWesternEurope].mapRect;
+  const Rect map = MapClipRect();
+  const auto frameBottom = [&] { return HexCorner({area.x1, area.y1}).y + MapOrigin().y; };
+  // Scroll the map so that the box's foot lies first well below the window's and then well inside it.
+  for (const int past : {100, -100}) {
+    gMapGrid.scrollY += (frameBottom() - (map.bottom + past)) * kMapUnitsPerHex / HexPixels();
+    RedrawAllWindows();
+    const TheaterBoxList* list = FindTheaterBoxList(kBoxWesternEurope);
+    ASSERT_NE(list, nullptr) << past;
+    ASSERT_GT(frameBottom(), map.bottom + past - HexPixels()) << past;
+    ASSERT_LT(frameBottom(), map.bottom + past + HexPixels()) << past;
+    if (past > 0) {
+      EXPECT_EQ(list->rect.bottom, map.bottom);
+    } else {
+      EXPECT_LT(list->rect.bottom, frameBottom());
+    }
+  }
+  gTheaterBoxView = false;
   gSelectedTheaterBoxButton = gTheaterBoxReturnZoom = 0;
 }
 

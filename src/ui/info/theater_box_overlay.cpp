@@ -253,7 +253,10 @@ void BoxView::Draw(BoxId id) {
   DrawTotals();
   DrawIntensities(box);
   DrawTabs(frame.top + unit * 13 / 5, tabsBottom);
-  DrawPage({frame.left + margin, tabsBottom + margin, content_->right - barWidth, content_->bottom - margin});
+  // The margin keeps the rows off the box's frame; where the box runs past the foot of the map there is no frame to
+  // keep off, and the rows go down to the window's edge.
+  const int pageBottom = frame.bottom - kBorder >= map.bottom ? map.bottom : content_->bottom - margin;
+  DrawPage({frame.left + margin, tabsBottom + margin, content_->right - barWidth, pageBottom});
 }
 
 const TheaterBoxItem* BoxView::ItemUnderMouse() const {

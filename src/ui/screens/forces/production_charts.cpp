@@ -6,6 +6,7 @@
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
 #include "engine/gui/builders.h"
+#include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/theme/gui_fonts.h"
@@ -39,6 +40,10 @@ constexpr Color kGrey = 0xFF4D4D4D;
 constexpr Color kBrown = 0xFFB2912F;
 
 constexpr int kFullRadius = 80;
+constexpr int kChartWidth = 230;
+constexpr int kChartHeight = 270;
+constexpr int kFirstRowTop = 70;
+constexpr int kRowPitch = 280;
 constexpr int kFirstChartId = 100'000;
 constexpr int kLoadsPerKiloton = 1000 * kLoadsPerTon;
 
@@ -164,7 +169,8 @@ void AddChartRow(const ChartRow& row, int y) {
     for (const Slice& slice : chart.slices) {
       pie.AddSlice({std::u16string(slice.label), static_cast<double>(slice.loads), slice.color});
     }
-    pie.Setup(id, std::u16string(chart.title), radius, Rect::FromSize(x, y, 230, 270), kWhite, kLoadsPerKiloton, u"K");
+    pie.Setup(id, std::u16string(chart.title), radius, Rect::FromSize(x, y, kChartWidth, kChartHeight), kWhite,
+              kLoadsPerKiloton, u"K");
     x += 240;
   }
 }
@@ -178,10 +184,10 @@ void ToggleChartScaling() {
 
 void BuildProductionCharts() {
   Charts().clear();
-  int y = 70;
+  int y = kFirstRowTop;
   for (const ChartRow& row : {ResourceCharts(), OilCharts(), SupplyCharts(), FuelCharts()}) {
     AddChartRow(row, y);
-    y += 280;
+    y += kRowPitch;
   }
   const int bottom = gCurrentPanel->height;
   SelectFont(FONT_MEDIUM);
@@ -189,6 +195,9 @@ void BuildProductionCharts() {
   SelectFont(FONT_SMALL);
   AddTextButton(kAutoId, ToggleChartScaling, 40, bottom - 28, gChartScaling ? u"Scaling ON" : u"Scaling OFF");
   SetScrollArea(kScrollVertical, 12, 60, 990, bottom - 34);
+  // The charts scroll a whole row at a time, so that the legend at the foot of a box is never cut through its
+  // letters; only the last step, to the end, may stop between rows, and it leaves the last row whole.
+  gCurrentPanel->elements->vertical.style.step = kRowPitch;
 }
 
 void DrawProductionCharts() {

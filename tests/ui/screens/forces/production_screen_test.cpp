@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
+#include "engine/gfx/fonts.h"
 #include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
+#include "engine/theme/gui_fonts.h"
 #include "game/data/game_record.h"
 #include "game/data/ground_element.h"
 #include "game/data/pools.h"
@@ -83,6 +88,35 @@ TEST_F(ProductionCharts, ScrollToTheFuelRowInASmallWindow) {
   EXPECT_TRUE(InView(u"Fuel Need (t)"));
   EXPECT_TRUE(InView(u"Fuel Store (t)"));
   EXPECT_FALSE(InView(u"Resource Need (t)"));
+}
+
+// However far the wheel turns the charts, forward and back, no line of a chart's writing (its title, its total and
+// the four lines of its legend at the box's foot) is cut by the edge of the scrolling area.
+TEST_F(ProductionCharts, TheWheelNeverCutsALineOfAChartThroughItsLetters) {
+  constexpr std::u16string_view kTitles[] = {u"Resource Need (t)", u"Oil Store (t)", u"Supply Prod (t)",
+                                             u"Fuel Used (t)"};
+  constexpr int kBoxHeight = 270;
+  const int lineHeight = TextHeight(SelectFont(FONT_HEADER, /*makeCurrent=*/false));
+  const auto cutLines = [&] {
+    const Rect area = ScrollArea();
+    std::vector<int> cut;
+    for (const std::u16string_view title : kTitles) {
+      const ElementHit chart = FindByTooltip(kWindowProduction, title);
+      const int top = chart.y - kBoxHeight / 2;
+      const int bottom = top + kBoxHeight;
+      for (const int y : {top + 5, top + 30, bottom - 72, bottom - 54, bottom - 36, bottom - 18}) {
+        for (const int edge : {area.top, area.bottom}) {
+          if (y < edge && edge < y + lineHeight) cut.push_back(y);
+        }
+      }
+    }
+    return cut;
+  };
+  for (const int notch : {-1, -1, -1, -1, 1, 1, 1, -1, 1, 1}) {
+    platform::ScriptWheel({500, 400}, notch);
+    RunInputScript();
+    EXPECT_EQ(cutLines(), std::vector<int>{}) << "offset " << FindPanel(kWindowProduction)->elements->vertical.offset;
+  }
 }
 
 // The exit button stays in sight above the charts however far they are scrolled, and takes the player back to the
