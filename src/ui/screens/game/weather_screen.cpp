@@ -1,5 +1,6 @@
 #include "ui/screens/game/weather_screen.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/gfx/fonts.h"
@@ -97,6 +98,31 @@ void AddDates() {
   if (winter == kWinterHarsh) AddText(400, kWinterY, u"harsh winter");
 }
 
+// How light a colour looks, as the Web Content Accessibility Guidelines measure it (0 black, 1 white).
+double RelativeLuminance(Color color) {
+  const auto linear = [color](int shift) {
+    const double channel = (color >> shift & 255) / 255.0;
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(16) + 0.7152 * linear(8) + 0.0722 * linear(0);
+}
+
+// A table cell takes its weather's colour on the map, lightened where the code written on it in black would not stand
+// out by 4.5 to 1 (heavy rain's dark blue); a blizzard's code is white on its dark slate.
+Color TableCellColor(int weather) {
+  Color fill = SetColourAlpha(WeatherOverlayColor(WeatherOverlay::Air, weather), 0xff);
+  if (weather == kWeatherBlizzard) return fill;
+  constexpr double kLeastLuminanceUnderBlack = 0.175;  // (0.175 + 0.05) / (0 + 0.05) = 4.5
+  while (RelativeLuminance(fill) < kLeastLuminanceUnderBlack) {
+    const auto lighter = [fill](int shift) {  // an eighth of the way to white, at least one step
+      const Color channel = fill >> shift & 255;
+      return channel + (255 - channel + 7) / 8;
+    };
+    fill = 0xff000000 | lighter(16) << 16 | lighter(8) << 8 | lighter(0);
+  }
+  return fill;
+}
+
 void AddClimateTable() {
   static constexpr Array<std::u16string_view, kWeatherCount> kCodes{{u"C", u"R", u"Hr", u"Co", u"Sf", u"Bz"}};
   static constexpr std::u16string_view kThirds[] = {u"I", u"II", u"III"};
@@ -115,8 +141,7 @@ void AddClimateTable() {
     for (int zone = 1; zone <= kClimateZones; ++zone) {
       const int weather = gWeather.climateWeather[zone][third];
       const int middle = topOf(zone) + 7;
-      const Color fill = SetColourAlpha(WeatherOverlayColor(WeatherOverlay::Air, weather), 0xff);
-      AddLine(x - 2, middle, x + kCellWidth - 3, middle, fill, 23);
+      AddLine(x - 2, middle, x + kCellWidth - 3, middle, TableCellColor(weather), 23);
       AddText(x, topOf(zone), kCodes.contains(weather) ? kCodes[weather] : u"-")
           .Color(weather == kWeatherBlizzard ? kWhite : kBlack);
     }

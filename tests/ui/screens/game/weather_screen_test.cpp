@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "game/data/sides.h"
 #include "game/data/weather.h"
 #include "game/window_keys.h"
+#include "support/contrast.h"
 #include "support/game_fixture.h"
 #include "support/gui_driver.h"
 #include "support/media_files.h"
@@ -198,6 +200,25 @@ TEST_F(WeatherScreen, TheTableWritesOnlyABlizzardInWhite) {
     EXPECT_EQ(colorOf(code), kBlack) << ToUtf8(code);
   }
   EXPECT_EQ(colorOf(u"Bz"), kWhite);
+}
+
+// Every code stands out from its cell by 4.5 to 1 at least: heavy rain's cell is lighter than its blue on the map.
+TEST_F(WeatherScreen, EachCodeStandsOutFromItsCell) {
+  for (auto& zone : gWeather.climateWeather) zone.fill(kWeatherClear);
+  const int codes[] = {kWeatherRain, kWeatherHeavyRain, kWeatherCold, kWeatherSnowfall, kWeatherBlizzard};
+  for (int third = 0; third < std::ssize(codes); ++third) gWeather.climateWeather[1][third + 1] = codes[third];
+  ASSERT_TRUE(ClickText(kWindowWeather, u"Show Dominating Weather Table"));
+  RedrawAllWindows(0, false);
+
+  for (const std::u16string_view code : {u"C", u"R", u"Hr", u"Co", u"Sf", u"Bz"}) {
+    const ElementHit hit = FindByText(kWindowWeather, code);
+    ASSERT_NE(hit.list, nullptr) << ToUtf8(code);
+    const auto& cell = hit.list->Elements()[hit.index];
+    const Color text = cell.parts.front().color;
+    const Color ground = ScreenPixel(cell.position.x + 16, cell.position.y + 7);  // right of the code, in its cell
+    const double ratio = ContrastRatio(text, ground);
+    EXPECT_GE(std::max(ratio, 1 / ratio), 4.5) << ToUtf8(code) << " on " << std::hex << ground;
+  }
 }
 
 // The cells gain a pixel a month, and a month's name stays over the middle third of its own cells.
