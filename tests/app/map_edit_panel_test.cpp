@@ -114,6 +114,29 @@ TEST_F(MapEditPanel, TheArtEditorBesideTheMapStoresTheIndexClicked) {
   EXPECT_EQ(gHexArt(150, 150).borderArtIdx[kEast], 1);
 }
 
+// The art editor's list scrolls under its tab's fixed texts: none of them reaches into the list, so no scrolled row is
+// drawn over one.
+TEST_F(MapEditPanel, TheArtEditorsFixedTextsStandAboveItsList) {
+  gDeveloperMode = true;
+  gMapEdit.mode = MapEditMode::Tile;
+  gHexes[gSelectedHex].roadSystem = 1;
+  for (int tab = 0; tab <= static_cast<int>(HexArtTab::Alpha); ++tab) {
+    gHexArtTab = static_cast<HexArtTab>(tab);
+    Rebuild();
+    const ElementHit anyTab = FindByText(kWindowMap, u"Terrain");
+    ASSERT_NE(anyTab.list, nullptr);
+    EngGui& list = *anyTab.list;
+    const Rect& area = list.ScrollArea();
+    for (int index = 0; index < list.Count(); ++index) {
+      const EngGuiElement& element = *list.ElementAt(index);
+      const Rect box = list.ScreenBounds(element);
+      if (!element.visible || !element.IsFixed() || box.IsEmpty() || box.left < area.left) continue;
+      EXPECT_LE(box.bottom, area.top) << "tab " << tab << ": " << box.left << "," << box.top << " to " << box.right
+                                      << "," << box.bottom;
+    }
+  }
+}
+
 TEST_F(MapEditPanel, TheRegionListHandsItsCurrentRegionToTheBrush) {
   gMapEdit.mode = MapEditMode::Nation;
   gMapEdit.paintsRegions = true;

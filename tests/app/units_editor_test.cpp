@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/gfx/fonts.h"
 #include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
 #include "engine/text/format.h"
+#include "engine/text/unicode.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/data/air_group.h"
+#include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/leader.h"
 #include "game/data/sides.h"
@@ -239,6 +246,24 @@ TEST_F(UnitsEditor, AnHqListsItsUnitsAPageAtATime) {
   EXPECT_EQ(gUnitsEditor.attachedPage, 1);
   Show(hq);
   EXPECT_EQ(gUnitsEditor.attachedPage, 0);
+}
+
+// The HQ picker's location rows follow the unit rows; each is numbered by its location, not by its row's value.
+TEST_F(UnitsEditor, TheHqPickersLocationRowsShowTheirLocationNumbers) {
+  ASSERT_TRUE(ClickText(kWindowEditorUnits, u"HHQ:"));
+  ASSERT_TRUE(PanelShows(kWindowPickHqUnit, u"PICK HQ UNIT"));
+  const std::vector<std::string> texts = PanelTexts(kWindowPickHqUnit);
+  int checked = 0;
+  for (CityId city : CityIds()) {
+    const std::string name = ToUtf8(Format(u"%s", gCities[city].name));
+    if (name.empty()) continue;
+    // The location's row is the last row with its name: a unit may share it.
+    const auto row = std::find(texts.rbegin(), texts.rend(), name);
+    ASSERT_NE(row, texts.rend()) << name;
+    EXPECT_EQ(*std::next(row), ToUtf8(Format(u"%4.4d)", city))) << name;
+    if (++checked == 3) break;
+  }
+  EXPECT_EQ(checked, 3);
 }
 
 // The pickers that other record screens open write into those screens' records.

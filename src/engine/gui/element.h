@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,8 @@ struct EngGuiElement {
   bool imageFrames = false;  // the images are its looks by state, and only their opaque pixels can be hit
   Point position{};          // from the corner of the list's view, like `bounds`
   Rect bounds{};
+  // Of the elements that a scroll area shows together or leaves out together, like `bounds`; none for one alone.
+  std::optional<Rect> block;
   ClickHandler callback;
   int hotkey = 0;
   std::shared_ptr<DropDownMenu> dropDown;

@@ -57,6 +57,13 @@ bool IsImageButton(const EngGuiElement& element) {
          });
 }
 
+// A block goes with its lines, so no lone line of it is drawn at the area's edge either.
+bool IsBlockLeftOut(const EngGui& list, const EngGuiElement& element) {
+  const Rect onScreen = list.ScreenBounds(element);
+  return CutByScrolling(list,
+                        element.block->Moved(onScreen.left - element.bounds.left, onScreen.top - element.bounds.top));
+}
+
 void DrawElement(const EngGui& list, const EngGuiElement& element, const Rect& clip) {
   const Rect bounds = list.ScreenBounds(element);
   if (!element.visible || !Touches(bounds, clip)) return;
@@ -77,13 +84,16 @@ void DrawElement(const EngGui& list, const EngGuiElement& element, const Rect& c
 }  // namespace
 
 bool IsPartLeftOut(const EngGui& list, const EngGuiElement& element, const EngGuiPart& part) {
-  if (element.IsFixed() || !IsTextOrPicture(part)) return false;
+  if (element.IsFixed()) return false;
+  if (element.block) return IsBlockLeftOut(list, element);
+  if (!IsTextOrPicture(part)) return false;
   const Point origin = list.ScreenOrigin(element);
   return CutByScrolling(list, PartBounds(part).Moved(origin.x, origin.y));
 }
 
 bool IsElementLeftOut(const EngGui& list, const EngGuiElement& element) {
   if (element.IsFixed() || element.parts.empty()) return false;
+  if (element.block) return IsBlockLeftOut(list, element);
   if (IsImageButton(element)) return CutByScrolling(list, list.ScreenBounds(element));
   return std::ranges::all_of(element.parts, [&](const EngGuiPart& part) { return IsPartLeftOut(list, element, part); });
 }

@@ -1,6 +1,7 @@
 #include "engine/gui/element_list.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "engine/gfx/fonts.h"
@@ -182,6 +183,14 @@ Point EngGui::ScreenOrigin(const EngGuiElement& element) const {
 Rect EngGui::ScreenBounds(const EngGuiElement& element) const {
   const Point origin = ScreenOrigin(element);
   return element.bounds.Moved(origin.x - element.position.x, origin.y - element.position.y);
+}
+
+void EngGui::KeepTogether(int first) {
+  const auto members = elements_ | std::views::drop(std::max(first, 0));
+  if (members.empty()) return;
+  Rect block = members.front().bounds;
+  for (const EngGuiElement& element : members) block = Enclosing(block, element.bounds);
+  for (EngGuiElement& element : members) element.block = block;
 }
 
 void EngGui::ComputeSortKeys() {

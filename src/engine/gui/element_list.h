@@ -129,6 +129,10 @@ class EngGui {
   int BarCellWidth() const;
   int BarCellHeight() const;
 
+  // Makes the elements from `first` on, once built, one block: a row of several lines, which the scroll area shows
+  // whole or leaves out whole, as it does a single element.
+  void KeepTogether(int first);
+
   // Fills the sort keys of the elements in the sort column, for a screen that orders its rows by them.
   void ComputeSortKeys();
   // False when the enable filter shuts the element out.
@@ -202,8 +206,8 @@ void ClearPressedElements();
 
 // Along a direction that the list scrolls, what its scroll area would cut is left out until scrolling brings it in
 // whole: a text, a picture, or a button drawn only with images. One longer than the area is cut as before, or it could
-// never be seen. Whether the list leaves out this part of a scrolled element, or the whole element, which then takes no
-// clicks.
+// never be seen. The elements of a block (EngGui::KeepTogether) are left out, lines and all, when their block would be
+// cut. Whether the list leaves out this part of a scrolled element, or the whole element, which then takes no clicks.
 bool IsPartLeftOut(const EngGui& list, const EngGuiElement& element, const EngGuiPart& part);
 bool IsElementLeftOut(const EngGui& list, const EngGuiElement& element);
 

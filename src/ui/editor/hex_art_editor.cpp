@@ -1,5 +1,6 @@
 #include "ui/editor/hex_art_editor.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -359,8 +360,11 @@ void AddRoadTab(const Column& column) {
   if (hex.x < 1) return;
   const int level = SelectedData().roadSystem;
   const bool known = level >= 0 && level < kRoadLevelCount;
-  AddText(column.FromRight(210), 215 + 2 * column.step, u"%s  (%d, %d)", known ? kRoadLevelNames[level] : u"", hex.x,
-          hex.y);
+  // Two line steps below the tab's contents, but never reaching into the list under it: rows scrolled up to the list's
+  // top edge would be drawn over the heading.
+  const int textHeight = column.step - 1;
+  const int headingY = std::min(215 + 2 * column.step, kListTop - textHeight);
+  AddText(column.FromRight(210), headingY, u"%s  (%d, %d)", known ? kRoadLevelNames[level] : u"", hex.x, hex.y);
   if (!known) return;
   const int current = SelectedArt().roadArtIdx;
   AddNoneRow(column, StoreIndex(&hexArt_s::roadArtIdx), current);

@@ -149,9 +149,9 @@ void AddUnitRows(Picker& picker, Mode mode) {
     if (ListsUnit(mode, id)) picker.rows.push_back({id, UnitLabel(id)});
   }
   if (FromAirGroups()) return;
-  // The locations follow the units; their rows carry kCityLocationBase + the location id, shown as the location's.
+  // The locations follow the units; their rows carry kCityLocationBase + the location id, and show the location id.
   for (CityId id = 0; id < kCitySlots; ++id) {
-    picker.rows.push_back({kCityLocationBase + id, Format(u"%s", gCities[id].name)});
+    picker.rows.push_back({.index = kCityLocationBase + id, .text = Format(u"%s", gCities[id].name), .number = id});
   }
 }
 

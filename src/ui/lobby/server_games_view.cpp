@@ -40,9 +40,12 @@ class EntrySection : public ServerGameSection {
         selection = id - idBase;
         RefreshLobby();
       };
+      // A row's lines are shown all or none at the section's edge, like the one-line rows of the game's lists.
+      const int firstElement = CurrentElementList()->Count();
       lines += DrawRow(*entry, games_, entry->Key() + idBase_, select, x + 5, y + kLobbyRowHeight * lines + 2,
                        kLobbyRowHeight) +
                1;
+      CurrentElementList()->KeepTogether(firstElement);
     }
   }
 

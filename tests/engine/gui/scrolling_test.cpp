@@ -196,5 +196,32 @@ TEST(ScrolledText, ALeftOutButtonTakesNoClickUntilScrolledInWhole) {
   EXPECT_EQ(ElementHitTest(20, 97 - list.vertical.offset).id, 7);
 }
 
+// A row of several lines: where the area's edge would cut one of its lines, the lines that would fit go too.
+TEST(ScrolledText, ARowKeptTogetherIsShownAndClickedWholeOrNotAtAll) {
+  const HeadlessGui gui(300, 300);
+  OpenPanel('a', [] {
+    AddScrollText(10, 10, u"Head");
+    const int row = CurrentElementList()->Count();
+    AddScrollTextButton(
+        7, [] {}, 10, 50, u"Title");
+    AddScrollText(10, 90, u"Foot");
+    CurrentElementList()->KeepTogether(row);
+    AddScrollText(0, 400, u"Far");
+    SetScrollArea(kScrollVertical, 0, 0, 200, 100);
+  });
+  EngGui& list = *FindPanel('a')->elements;
+  const auto inked = [](const Rect& band) { return band.Width() * band.Height() - CountScreenPixels(band, kBlack); };
+  list.Draw();
+  EXPECT_GT(inked({0, 0, 180, 40}), 0);
+  EXPECT_EQ(inked({0, 45, 180, 75}), 0);
+  EXPECT_FALSE(ElementHitTest(20, 55));
+
+  list.Scroll(0, 50);
+  const int shift = list.vertical.offset;
+  EXPECT_EQ(ElementHitTest(20, 55 - shift).id, 7);
+  list.Draw();
+  EXPECT_GT(inked({0, 85 - shift, 180, 115 - shift}), 0);
+}
+
 }  // namespace
 }  // namespace qv

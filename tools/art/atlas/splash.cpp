@@ -85,7 +85,8 @@ void PaintTitle(Canvas& canvas, const std::string& caption) {
   const Colour night = Tone("splash.night");
   const double middle = kProgressBar.Centre().x;
   canvas.Rect(all).FillRadial(all.At(0.5, 0.33), 860, Faded(night, 0), Faded(night, 0.3));
-  canvas.Rect(all).FillGradient({0, 400}, Faded(night, 0), {0, 540}, Faded(night, 0.9));
+  // The night is whole from the title down, so no name or counter of the map shows through the title or the bar.
+  canvas.Rect(all).FillGradient({0, 400}, Faded(night, 0), {0, 520}, night);
   canvas.Text("QUORVANE 2", {middle, 548}, {64, Face::CondensedBold, Align::Centre, 9}).Fill(Tone("symbol.paper"));
   canvas.Rect(kProgressBar.Inset(-3.5)).Stroke(Faded(Tone("splash.accent"), 0.7), 1, Ends::Square);
   canvas.Text("THE EASTERN FRONT  1941–1945", {middle, 672}, {20, Face::Medium, Align::Centre, 4})

@@ -33,9 +33,11 @@ Canvas MainMenu() {
   Canvas title(kScreenWidth, 200);
   title.Text("QUORVANE 2", {kMiddle, 76}, {78, Face::CondensedBold, Align::Centre, 12});
   title.FillGradient({0, 50}, Paint("ink"), {0, 110}, Mix(Paint("ink"), Paint("accent"), 0.6));
-  title.Text("THE EASTERN FRONT  1941–1945", {kMiddle, 134}, {17, Face::Medium, Align::Centre, 5})
+  // The subtitle ends a few pixels above 140, where the frame of a message box shown over the menu begins.
+  constexpr double kSubtitleY = 129;
+  title.Text("THE EASTERN FRONT  1941–1945", {kMiddle, kSubtitleY}, {17, Face::Medium, Align::Centre, 5})
       .Fill(Paint("accent"));
-  for (const double hand : {-1, 1}) PaintRule(title, {kMiddle + hand * 220, 134}, hand * 170, Paint("accent"));
+  for (const double hand : {-1, 1}) PaintRule(title, {kMiddle + hand * 220, kSubtitleY}, hand * 170, Paint("accent"));
   menu.Draw(WithShadow(title, {0, 3}, 4, kBlack), {});
   PaintBorder(menu);
   return menu;
