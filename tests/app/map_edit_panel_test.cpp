@@ -137,6 +137,44 @@ TEST_F(MapEditPanel, TheArtEditorsFixedTextsStandAboveItsList) {
   }
 }
 
+// At the art list's edges a tile and its index are shown together or not at all: scrolled a few pixels at a time, no
+// index is left there without its tile, on a one-index list and on a list of sides. (The terrain's list of four tiles
+// does not scroll.)
+TEST_F(MapEditPanel, TheArtEditorShowsNoIndexWithoutItsTile) {
+  gMapEdit.mode = MapEditMode::Tile;
+  gHexes[gSelectedHex].roadSystem = 1;
+  for (const HexArtTab tab : {HexArtTab::Road, HexArtTab::Border}) {
+    gHexArtTab = tab;
+    Rebuild();
+    const ElementHit anyTab = FindByText(kWindowMap, u"Terrain");
+    ASSERT_NE(anyTab.list, nullptr);
+    EngGui& list = *anyTab.list;
+    list.Scroll(0, -list.vertical.offset);
+    const Rect& area = list.ScrollArea();
+    int tilesCutBesideWholeIndices = 0;
+    for (int step = 0; step < 40; ++step, list.Scroll(0, 4)) {
+      const EngGuiElement* tile = nullptr;
+      for (int index = 0; index < list.Count(); ++index) {
+        const EngGuiElement& element = *list.ElementAt(index);
+        if (element.IsFixed()) continue;
+        if (std::ranges::any_of(element.parts,
+                                [](const EngGuiPart& part) { return part.type == EngGuiPart::Type::Image; })) {
+          tile = &element;
+          continue;
+        }
+        if (tile == nullptr) continue;  // an index without a tile: NONE
+        const Rect box = list.ScreenBounds(element);
+        const bool tileLeftOut = IsElementLeftOut(list, *tile);
+        if (tileLeftOut && box.top >= area.top && box.bottom <= area.bottom) ++tilesCutBesideWholeIndices;
+        EXPECT_EQ(IsElementLeftOut(list, element), tileLeftOut)
+            << "tab " << static_cast<int>(tab) << ", offset " << list.vertical.offset << ", index at " << box.top;
+        tile = nullptr;
+      }
+    }
+    EXPECT_GT(tilesCutBesideWholeIndices, 0) << "tab " << static_cast<int>(tab);
+  }
+}
+
 TEST_F(MapEditPanel, TheRegionListHandsItsCurrentRegionToTheBrush) {
   gMapEdit.mode = MapEditMode::Nation;
   gMapEdit.paintsRegions = true;

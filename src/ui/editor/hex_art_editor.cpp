@@ -10,6 +10,7 @@
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
+#include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
@@ -91,6 +92,10 @@ void AddThumbnail(int slot, int x, int y) {
   SelectFont(FONT_HEADER);
 }
 
+// Makes the elements added since `first` one row of the list, which its edges show whole or not at all, so that no
+// index is left there without its tile.
+void KeepRowTogether(int first) { CurrentElementList()->KeepTogether(first); }
+
 // The hex's current index is plain text with a mark; any other is a button that stores it.
 void AddIndexLabel(bool current, int id, ClickHandler store, int x, int y, std::u16string label) {
   if (current) {
@@ -112,10 +117,12 @@ class SideEntries {
   }
   void Add(int side, int index, int slot, int current, std::u16string_view suffix = {}) {
     if (slot <= 0) return;
+    const int first = CurrentElementList()->Count();
     AddThumbnail(slot, column_.FromRight(205), kListTop + kEntryStep * count_);
     const std::u16string label = Format(u"%s %d", kSideNames[side], index) + std::u16string(suffix);
     AddIndexLabel(current == index, kSideButtonBase + side + 10 * index, store_, column_.FromRight(120), LabelY(),
                   label);
+    KeepRowTogether(first);
     ++count_;
   }
   void StoreWith(ClickHandler store) { store_ = std::move(store); }
@@ -215,6 +222,7 @@ void AddTerrainTab(const Column& column) {
     const int cover = overlay ? OverlayTileSlot(hex, index) : 0;
     if (base <= 0 && cover <= 0) continue;
     row += kRowStep;
+    const int first = CurrentElementList()->Count();
     if (base > 0) {
       AddThumbnail(base, column.FromRight(210), row - 20);
       AddScrollTextButton(kIndexButtonBase + index, setBase, column.left + 85, row, u"%d", index);
@@ -223,6 +231,7 @@ void AddTerrainTab(const Column& column) {
       AddThumbnail(cover, column.FromRight(110), row - 20);
       AddScrollTextButton(kOverlayButtonBase + index, setOverlay, column.left + 185, row, u"%d", index);
     }
+    KeepRowTogether(first);
   }
 }
 
@@ -319,8 +328,10 @@ void AddTileRows(const Column& column, TileSet& tiles, ClickHandler store, std::
   for (int index = 1; index <= kLastTileIndex; ++index) {
     const int slot = tiles.Tile(0, index);
     if (slot <= 0) continue;
+    const int first = CurrentElementList()->Count();
     AddThumbnail(slot, column.FromRight(210), row - 20);
     AddIndexLabel(current == index, kIndexButtonBase + index, store, column.FromRight(120), row, Format(u"%d", index));
+    KeepRowTogether(first);
     row += kRowStep;
   }
 }
