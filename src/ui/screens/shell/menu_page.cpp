@@ -33,7 +33,7 @@ void BeginMenuPage(int window, std::u16string_view title, Side exitSide, std::u1
   const ElementRef exit = AddImageButton(LargeExitImage(exitSide), kAutoId, leave, 1220, 6);
   FormatTooltipWithHotkey(exit.Hotkey(kKeyEscape), exitTooltip);
   SelectFont(FONT_LARGE);
-  AddTextCentered(378, 20 + TextHeight() / 2, title);
+  AddTextCentered(378, 20, title);
 }
 
 void DrawMenuPage(int window, std::u16string_view file, int imageId) {
