@@ -21,6 +21,8 @@
 namespace qv {
 namespace {
 
+using namespace platform;  // NOLINT(google-build-using-namespace): the script's verbs
+
 constexpr int kFirstYearButton = 70015;
 constexpr int kChainIdButton = 70026;
 
@@ -34,6 +36,25 @@ class ToeEditor : public testing::Test {
 
   static void Select(ToeId id) { ASSERT_TRUE(ClickId(kWindowEditorToe, 100 + id)); }
 
+  // Where a player clicks the count of a slot: the buttons of the QTY column, one a slot.
+  static Point SlotCountButton(int slot) {
+    const EngGui& list = *FindPanel(kWindowEditorToe)->elements;
+    int seen = 0;
+    for (const EngGuiElement& element : list.Elements()) {
+      if (element.position.x != kQtyColumn || !element.callback || seen++ < slot) continue;
+      const Rect at = list.ScreenBounds(element);
+      return {(at.left + at.right) / 2, (at.top + at.bottom) / 2};
+    }
+    ADD_FAILURE() << "no count button for slot " << slot;
+    return {};
+  }
+
+  static Point ExitButton() {
+    const ElementHit exit = FindByTooltip(kWindowEditorToe, u"Exit Editor");
+    return {exit.x, exit.y};
+  }
+
+  static constexpr int kQtyColumn = 60;
   HeadlessApp app;
 };
 
@@ -131,6 +152,50 @@ TEST_F(ToeEditor, TheChainViewListsHeadsAndCountsTheirUnits) {
   EXPECT_TRUE(gToeEditor.chainOnlyBuildable);
   ASSERT_TRUE(ClickText(kWindowEditorToe, u"BACK TO TOE(OB) EDIT"));
   EXPECT_TRUE(PanelShows(kWindowEditorToe, u"SHOW TOE(OB) CHAINS"));
+}
+
+// A click beside the count's prompt reaches the exit button, and leaving empties the table that the count was asked
+// for: the prompt goes with the editor, and its answer is written nowhere.
+TEST_F(ToeEditor, LeavingTheEditorWhileACountIsAskedForClosesThePromptAndWritesNothing) {
+  Select(5);
+  ScriptClick(SlotCountButton(31));
+  ScriptClick(ExitButton());
+  ScriptText(u"y");  // "Leave Editor?"
+  bool promptOutlivedTheEditor = false;
+  ScriptAction([&promptOutlivedTheEditor] {
+    promptOutlivedTheEditor = IsWindowOpen(kWindowPrompt);
+    if (!promptOutlivedTheEditor) return;
+    ScriptText(u"7");
+    ScriptKey(Key::Return);
+  });
+  app.RunScript();
+
+  EXPECT_FALSE(gEditorActive);
+  EXPECT_EQ(gObList.size(), 0);
+  EXPECT_FALSE(promptOutlivedTheEditor);
+  EXPECT_FALSE(IsWindowOpen(kWindowEditorToe));
+  EXPECT_TRUE(IsWindowOpen(kWindowMainMenu));
+}
+
+// Screens of the editor can stay open behind the one in front, and the report that the editor's functions work on can
+// be built over them: leaving closes them all, so that none takes clicks over the main menu.
+TEST_F(ToeEditor, LeavingTheEditorClosesEveryScreenOfItNotOnlyTheOneInFront) {
+  Select(5);
+  const Point count = SlotCountButton(31);
+  const WindowKey leftOpen[] = {kWindowPickToeType, kWindowEditorDevices, kWindowCsv, kWindowCommandersReport};
+  for (const WindowKey key : leftOpen) OpenPanel(key);
+  ASSERT_EQ(gCurrentScreen, kWindowCommandersReport);
+
+  ScriptText(u"y");  // "Leave Editor?"
+  ASSERT_TRUE(ClickTooltip(kWindowEditorToe, u"Exit Editor"));
+  EXPECT_FALSE(IsWindowOpen(kWindowEditorToe));
+  for (const WindowKey key : leftOpen) EXPECT_FALSE(IsWindowOpen(key)) << key;
+  EXPECT_TRUE(IsWindowOpen(kWindowMainMenu));
+
+  // Where the count of the last slot was, nothing asks for it.
+  ScriptClick(count);
+  app.RunScript();
+  EXPECT_FALSE(IsWindowOpen(kWindowPrompt));
 }
 
 TEST_F(ToeEditor, TheTheaterBoxPickerListsTheMapAndTheGroupsOwnSidesBoxes) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/dialogs/input_box.h"
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
@@ -29,6 +30,7 @@
 #include "ui/map/map_centering.h"
 #include "ui/map/map_focus.h"
 #include "ui/map/zoom.h"
+#include "ui/report/report_screen.h"
 #include "ui/screens/navigation.h"
 #include "ui/screens/shell/main_menu.h"
 #include "ui/shell/screen_layout.h"
@@ -99,6 +101,61 @@ void DrawFrames(int window, std::initializer_list<Rect> frames) {
 // The bottom strip that the file buttons stand on.
 Rect BottomStrip(int width, int height) { return {11, height - 29, width - 11, height - 11}; }
 
+// The editor's screens, its pickers and the panels that they open.
+constexpr WindowKey kEditorWindows[] = {
+    kWindowEditorMain,
+    kWindowEditorUnits,
+    kWindowEditorToe,
+    kWindowEditorDevices,
+    kWindowEditorGroundElements,
+    kWindowEditorAircraft,
+    kWindowEditorAirGroups,
+    kWindowEditorLocations,
+    kWindowEditorLeaders,
+    kWindowEditorShips,
+    kWindowEditorNations,
+    kWindowEditorMapRegions,
+    kWindowEditorFunctions,
+    kWindowWithdrawalList,
+    kWindowCsv,
+    // The pickers.
+    kWindowPickGroundElement,
+    kWindowPickToe,
+    kWindowPickHqUnit,
+    kWindowPickNation,
+    kWindowPickToeType,
+    kWindowPickTheaterBox,
+    kWindowPickObClass,
+    kWindowPickDeviceType,
+    kWindowPickGroundElementType,
+    kWindowPickWeaponFacing,
+    kWindowPickDevice,
+    kWindowPickAircraftType,
+    kWindowPickAircraft,
+    kWindowPickFactoryType,
+    kWindowPickRank,
+    kWindowPickShipClassType,
+    kWindowPickShipClass,
+    kWindowPickUnit,
+    kWindowPickLeader,
+    kWindowPickAirGroup,
+    kWindowPickFactoryCity,
+};
+
+// Leaving closes the screen in front and every other screen of the editor that is still open: one that stayed behind
+// a screen built after it (a picker, the report that the editor's functions work on) would take clicks over the main
+// menu, on records that leaving has emptied.
+void CloseEditorWindows() {
+  ClosePanel(gCurrentScreen);
+  for (const WindowKey key : kEditorWindows) {
+    if (IsWindowOpen(key)) ClosePanel(key);
+  }
+  if (IsWindowOpen(kWindowCommandersReport)) {
+    ClearReportTables();
+    ClosePanel(kWindowCommandersReport);
+  }
+}
+
 }  // namespace
 
 bool EditorHasData() { return gScenarioLoaded || gGenericDataLoaded; }
@@ -133,10 +190,13 @@ void LeaveEditor() {
     if (EditorHasData() && !ShowMessage(u"Leave Editor?~All unsaved data will be lost")) return;
     ClearGameData();
   }
+  // A prompt beside which the exit button was clicked goes with the editor.
+  gPromptBox.Close(true);
+  gEventEditor.textEditMode = false;
   gEventEditorActive = false;
   gEditorActive = false;
   gMapEdit.active = false;
-  ClosePanel(gCurrentScreen);
+  CloseEditorWindows();
   RefreshTileBackground();
   gCurrentScreen = kWindowMainMenu;
   OpenPanel(kWindowMainMenu);

@@ -62,23 +62,27 @@ void OpenPickerForToe(WindowKey picker) {
 
 // --- Prompts of the field column ---
 
-void EditName() {
+// A click beside an open prompt can leave the editor, which empties the table before the answer comes back: so an
+// answer is written only into a template that is still there, and a name is typed into a copy of its own.
+void AskName(FixedText<40> oblist_s::*field, std::u16string_view question) {
   if (!HasCurrent()) return;
-  PromptNarrowTextF(Current().name.data(), 40, u"Enter OB Name Prefix");
+  const ToeId asked = gToeDisplayOb;
+  FixedText<40> typed = Current().*field;
+  PromptNarrowTextF(typed.data(), 40, question);
+  if (gObList.contains(asked)) gObList[asked].*field = typed;
   RefreshToeEditor();
 }
 
-void EditSuffix() {
-  if (!HasCurrent()) return;
-  PromptNarrowTextF(Current().suffix.data(), 40, u"Enter OB Name Suffix");
-  RefreshToeEditor();
-}
+void EditName() { AskName(&oblist_s::name, u"Enter OB Name Prefix"); }
+void EditSuffix() { AskName(&oblist_s::suffix, u"Enter OB Name Suffix"); }
 
 // Asks for a number and stores it when `fits`; nothing is said of an answer that does not.
 template <class Field, class Fits>
 void AskField(Field oblist_s::*field, std::u16string_view question, Fits fits) {
   if (!HasCurrent()) return;
-  if (const int value = PromptInteger(question); fits(value)) Current().*field = static_cast<Field>(value);
+  if (const int value = PromptInteger(question); fits(value) && HasCurrent()) {
+    Current().*field = static_cast<Field>(value);
+  }
   RefreshToeEditor();
 }
 
@@ -92,34 +96,36 @@ void EditSize() {
 
 // The element the ground element picker or editor starts on: the slot's own, else the slot above, else the first of
 // the template before.
-int ElementNear(int slot) {
-  const oblist_s& toe = Current();
+int ElementNear(const oblist_s& toe, int slot) {
   if (slot > 0) return toe.sqd[slot - 1];
   return gObList.get(gToeDisplayOb - 1).sqd[0];
 }
 
 void PickSlotElement(int slot) {
+  if (!HasCurrent()) return;
   gEditElementSlot = slot;
   if (gEditGroundElement <= 0) {
     const oblist_s& toe = Current();
-    gEditGroundElement = toe.sqd[slot] > 0 && toe.type >= 1 ? toe.sqd[slot] : ElementNear(slot);
+    gEditGroundElement = toe.sqd[slot] > 0 && toe.type >= 1 ? toe.sqd[slot] : ElementNear(toe, slot);
   }
   OpenPickerForToe(kWindowPickGroundElement);
 }
 
 void EditSlotCount(int slot) {
+  if (!HasCurrent()) return;
   const int value = PromptInteger(u"Input data value for item %d", slot);
-  Current().sqdNum[slot] = static_cast<int16_t>(value);
+  if (HasCurrent()) Current().sqdNum[slot] = static_cast<int16_t>(value);
   RefreshToeEditor();
 }
 
 void OpenSlotElement(int slot) {
+  if (!HasCurrent()) return;
   const oblist_s& toe = Current();
   gEditElementSlot = slot;
   gToeEditor.scrollToCurrent = true;
   // The ground elements editor opens with the element in view.
   gEquipmentEditor.scrollToCurrent = true;
-  gEditGroundElement = toe.sqd[slot] > 0 ? toe.sqd[slot] : ElementNear(slot);
+  gEditGroundElement = toe.sqd[slot] > 0 ? toe.sqd[slot] : ElementNear(toe, slot);
   gReturnScreen = kWindowEditorToe;
   SwitchEditorScreen(kWindowEditorGroundElements);
 }
@@ -242,7 +248,7 @@ void AddFieldColumn(int step) {
     AddTextButton(
         kAutoId,
         [] {
-          Current().divideMultiRole = static_cast<int8_t>(1 - Current().divideMultiRole);
+          if (HasCurrent()) Current().divideMultiRole = static_cast<int8_t>(1 - Current().divideMultiRole);
           RefreshToeEditor();
         },
         401, 7 * step, toe.divideMultiRole == 1 ? u"DIVIDE" : u"NO-DIVIDE");
