@@ -143,5 +143,26 @@ TEST_F(LocationsEditor, AMergeWithItselfIsRefusedWithoutAQuestion) {
   EXPECT_EQ(gHexes[gCities[city].hex()].city, city);
 }
 
+// A click beside the factory name's prompt reaches the exit button, and leaving empties the factory table: the name
+// that comes back is written nowhere, not into the released table.
+TEST_F(LocationsEditor, LeavingTheEditorWhileAFactoryNameIsAskedForWritesNothing) {
+  CityId city = 1;
+  while (city < kCitySlots && (gCities[city].x <= 1 || FindFactory(city, 0) < 0)) ++city;
+  ASSERT_LT(city, kCitySlots);
+  ASSERT_TRUE(ClickId(kWindowEditorLocations, 100 + city));
+  const ElementHit name = FindByTooltip(kWindowEditorLocations, u"factory's name");
+  ASSERT_NE(name.list, nullptr);
+  const ElementHit exit = FindByTooltip(kWindowEditorLocations, u"Exit Editor");
+  platform::ScriptClick({name.x, name.y});
+  platform::ScriptClick({exit.x, exit.y});
+  platform::ScriptText(u"y");  // "Leave Editor?"
+  app.RunScript();
+
+  EXPECT_FALSE(gEditorActive);
+  EXPECT_TRUE(gFactories.empty());
+  EXPECT_FALSE(IsWindowOpen(kWindowPrompt));
+  EXPECT_TRUE(IsWindowOpen(kWindowMainMenu));
+}
+
 }  // namespace
 }  // namespace qv

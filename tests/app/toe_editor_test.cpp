@@ -17,6 +17,7 @@
 #include "ui/editor/editor_state.h"
 #include "ui/editor/theater_box_picker.h"
 #include "ui/editor/toe/toe_editor.h"
+#include "ui/screens/files/file_commands.h"
 
 namespace qv {
 namespace {
@@ -46,6 +47,23 @@ class ToeEditor : public testing::Test {
       return {(at.left + at.right) / 2, (at.top + at.bottom) / 2};
     }
     ADD_FAILURE() << "no count button for slot " << slot;
+    return {};
+  }
+
+  // Where a player clicks the first value of a column: the first button under its heading.
+  static Point FirstButtonUnder(std::u16string_view heading) {
+    const EngGui& list = *FindPanel(kWindowEditorToe)->elements;
+    const EngGuiElement* head = nullptr;
+    for (const EngGuiElement& element : list.Elements()) {
+      if (head == nullptr && element.Text() == heading) head = &element;
+      if (head == nullptr || element.position.x != head->position.x || element.position.y <= head->position.y ||
+          !element.callback) {
+        continue;
+      }
+      const Rect at = list.ScreenBounds(element);
+      return {(at.left + at.right) / 2, (at.top + at.bottom) / 2};
+    }
+    ADD_FAILURE() << "no button under " << ToUtf8(heading);
     return {};
   }
 
@@ -175,6 +193,36 @@ TEST_F(ToeEditor, LeavingTheEditorWhileACountIsAskedForClosesThePromptAndWritesN
   EXPECT_FALSE(promptOutlivedTheEditor);
   EXPECT_FALSE(IsWindowOpen(kWindowEditorToe));
   EXPECT_TRUE(IsWindowOpen(kWindowMainMenu));
+}
+
+// The chain view asks for the year of a new entry and for an entry's cost, and writes the answer into the selected
+// chain's head: leaving beside its prompt empties the table, and the answer is written nowhere.
+TEST_F(ToeEditor, LeavingTheEditorWhileAChainEntryIsAskedForWritesNothing) {
+  for (const bool cost : {false, true}) {
+    SCOPED_TRACE(cost ? "cost of an entry" : "year of a new entry");
+    if (!gEditorActive) {  // back in, as a player does
+      gToeEditor = {};
+      ASSERT_TRUE(ClickText(kWindowMainMenu, u"Editor"));
+      ASSERT_TRUE(ClickText(kWindowEditorMain, u"LOAD SCENARIO"));
+      LoadSelectedFile();
+      ASSERT_TRUE(ClickText(kWindowEditorMain, u"TOE(OB)"));
+    }
+    ASSERT_TRUE(ClickText(kWindowEditorToe, u"SHOW TOE(OB) CHAINS"));
+    ASSERT_GT(gToeEditor.chainSelected, 0);
+    ScriptAnswers({u"1943"});
+    ASSERT_TRUE(ClickText(kWindowEditorToe, u"<add new entry>"));
+    const ElementHit asked = FindByText(kWindowEditorToe, u"<add new entry>");
+    ASSERT_NE(asked.list, nullptr);
+    ScriptClick(cost ? FirstButtonUnder(u"Cost") : Point{asked.x, asked.y});
+    ScriptClick(ExitButton());
+    ScriptText(u"y");  // "Leave Editor?"
+    app.RunScript();
+
+    EXPECT_FALSE(gEditorActive);
+    EXPECT_EQ(gObList.size(), 0);
+    EXPECT_FALSE(IsWindowOpen(kWindowPrompt));
+    EXPECT_TRUE(IsWindowOpen(kWindowMainMenu));
+  }
 }
 
 // Screens of the editor can stay open behind the one in front, and the report that the editor's functions work on can

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
@@ -62,9 +64,13 @@ factoryChange_s* ChangeOf(int slot, int change) {
 
 // --- Clicks on a factory's numbers ---
 
+// A click beside the prompt can leave the editor, which empties the factory table before the answer comes back: the
+// name is typed into a copy, and stored only into a factory that is still there.
 void EditFactoryName(int slot) {
   if (const int index = FindFactory(gSelectedCity, slot); index >= 0) {
-    AskWideText(gFactories[index].name, 255, u"Enter factory name");
+    std::u16string name = gFactories[index].name;
+    AskWideText(name, 255, u"Enter factory name");
+    if (FindFactory(gSelectedCity, slot) == index) gFactories[index].name = std::move(name);
   }
   RefreshLocationsEditor();
 }

@@ -115,6 +115,10 @@ void AddChainList(int step) {
 
 oblist_s& Chain() { return gObList[gToeEditor.chainSelected]; }
 
+// A click beside an open prompt can leave the editor, which empties the table before the answer comes back: an answer
+// is written only into a head that is still there.
+bool HasChain() { return gObList.contains(gToeEditor.chainSelected); }
+
 void EditBuildFrom(int entry) {
   const int answer = PromptInteger(u"Enter chain ob to build from");
   if (IsToeIndex(answer) && answer != gToeEditor.chainSelected) Chain().buildFrom[entry] = static_cast<int16_t>(answer);
@@ -127,24 +131,27 @@ void EditLink() {
 }
 
 void EditEntryYear(int entry) {
-  SetToeChainYear(Chain(), entry, PromptInteger(u"Enter Year"));
+  const int year = PromptInteger(u"Enter Year");
+  if (HasChain()) SetToeChainYear(Chain(), entry, year);
   RefreshToeEditor();
 }
 
 void EditEntryMonth(int entry) {
-  if (const int month = PromptInteger(u"Enter Month"); month >= 1 && month <= 12) {
+  if (const int month = PromptInteger(u"Enter Month"); month >= 1 && month <= 12 && HasChain()) {
     Chain().chainMonth[entry] = static_cast<uint8_t>(month);
   }
   RefreshToeEditor();
 }
 
 void EditEntryCost(int entry) {
-  if (const int cost = PromptInteger(u"Enter Cost"); cost >= 0) Chain().chainCost[entry] = static_cast<uint8_t>(cost);
+  if (const int cost = PromptInteger(u"Enter Cost"); cost >= 0 && HasChain()) {
+    Chain().chainCost[entry] = static_cast<uint8_t>(cost);
+  }
   RefreshToeEditor();
 }
 
 void EditEntryLimit(int entry) {
-  if (const int limit = PromptInteger(u"Enter Limit"); limit >= 0) {
+  if (const int limit = PromptInteger(u"Enter Limit"); limit >= 0 && HasChain()) {
     Chain().chainLimit[entry] = static_cast<int16_t>(limit);
   }
   RefreshToeEditor();
