@@ -125,6 +125,21 @@ TEST_F(SupplyTraceTest, ImpassableRiverClosesTheWayFromEitherBankUnlessFrozenOrL
   }
 }
 
+// Supply reaches the hex east of the source across a minor river (its terrain + 2), and more cheaply round the river
+// through a clear hex (1 + its terrain). Once the hex has turned from rough to clear, the next trace prices it as it
+// is now, not as the trace before found it.
+TEST_F(SupplyTraceTest, NextTracePricesAHexAsItIsNow) {
+  AddLand({100, kRow - 1}, {103, kRow + 1}, kSideAxis);
+  AddRiver(At(100), kEast);
+  AddLand(At(101), At(101), kSideAxis, kTerrainRough);
+  TraceDepotNetwork();
+  EXPECT_EQ(gSupplyTrace[At(101)], 5001);
+
+  AddLand(At(101), At(101), kSideAxis);
+  TraceDepotNetwork();
+  EXPECT_EQ(gSupplyTrace[At(101)], 2001);
+}
+
 TEST_F(SupplyTraceTest, PocketHasNoTraceAndItsUnitsAreIsolated) {
   AddLand(At(110), At(111), kSideSoviet);
   gGame.rearSource[kSideAxis] = At(100);
