@@ -188,7 +188,12 @@ class TraceFlood {
   // works out and caches in the hex. Until then the floor is only 1, and it is not kept.
   int LandFloorInto(Hex hex, const HexRecords& records) {
     std::uint8_t& kept = keptFloors_[hex];
-    if (kept != kNoKeptFloor) return kept;
+    if (kept != kNoKeptFloor) {
+#ifdef QUORVANE_CHECKED
+      CheckKeptFloorAt(hex, records, kept);
+#endif
+      return kept;
+    }
     const int floor = landFloor_.Into(hex, records);
     if (floor <= kMostKeptFloor && KnownHexGroundCondition(records.data)) kept = static_cast<std::uint8_t>(floor);
     return floor;
@@ -237,12 +242,19 @@ class TraceFlood {
     std::abort();
   }
 
-  // Stops when a step overland costs less than the least that MayGoOverland expects of it, or than the floor kept.
-  void CheckFloorAt(const Hexside& step, const HexRecords& to, int movePoints) {
-    const int floor = std::max(landFloor_.Into(step.to, to), LandFloorInto(step.to, to));
-    if (movePoints >= kImpassableCost || movePoints >= floor) return;
+  // Stops when a step overland costs less than the least that MayGoOverland expects of it.
+  void CheckFloorAt(const Hexside& step, const HexRecords& to, int movePoints) const {
+    if (movePoints >= kImpassableCost || movePoints >= landFloor_.Into(step.to, to)) return;
     std::fprintf(stderr, "The flood's step from %d,%d to %d,%d costs less than its floor\n", step.from.x, step.from.y,
                  step.to.x, step.to.y);
+    std::abort();
+  }
+
+  // Stops when a floor kept for the hex is no longer the one its records give: a kept floor too high would leave out
+  // the steps that lower its trace, and no price would tell.
+  void CheckKeptFloorAt(Hex hex, const HexRecords& records, int kept) const {
+    if (kept == landFloor_.Into(hex, records)) return;
+    std::fprintf(stderr, "The flood's floor kept for %d,%d is out of date\n", hex.x, hex.y);
     std::abort();
   }
 #endif
