@@ -72,6 +72,26 @@ class SupplyMoveCostFloor {
   int moveClass_;
   bool isSkier_;
 };
+// SupplyMoveCost, step after step of one flood. What the price asks of the supply pseudo-unit is read once, as the
+// flood has set it up, and the common step, onto the side's own land that is free of units, mountains and the enemy's
+// zones of control, is priced without the terms that only other steps need. Every other step is priced by
+// SupplyMoveCost.
+class SupplyMovePricing {
+ public:
+  explicit SupplyMovePricing(EnemyZones& zones);
+
+  // In move points, as SupplyMoveCost gives them.
+  int Cost(Hex from, Hex to, const HexRecords& source, const HexRecords& target) const;
+
+ private:
+  EnemyZones& zones_;
+  Side side_;
+  Side enemy_;
+  int moveClass_;
+  int terrainMoveClass_;  // the class by which the terrain table prices the unit
+  bool isSkier_;
+  bool isHq_;
+};
 // The reverse step: entering `to`, by default the unit's hex, from `from`.
 int UnitMoveCostInto(UnitId unit, Hex from, bool adjacentOnly, std::optional<Hex> to = {});
 // The same, with the zones of control of the unit's enemy that a run of its searches has learnt.

@@ -242,6 +242,14 @@ class TraceFlood {
     std::abort();
   }
 
+  // Stops when the flood's own pricing of a step differs from the whole price of a unit's move.
+  void CheckPriceAt(const Hexside& step, const HexRecords& from, const HexRecords& to, int movePoints) {
+    if (movePoints == SupplyMoveCost(step.from, step.to, from, to, zones_)) return;
+    std::fprintf(stderr, "The flood's price of the step from %d,%d to %d,%d differs from a unit's\n", step.from.x,
+                 step.from.y, step.to.x, step.to.y);
+    std::abort();
+  }
+
   // Stops when a step overland costs less than the least that MayGoOverland expects of it.
   void CheckFloorAt(const Hexside& step, const HexRecords& to, int movePoints) const {
     if (movePoints >= kImpassableCost || movePoints >= landFloor_.Into(step.to, to)) return;
@@ -260,8 +268,9 @@ class TraceFlood {
 #endif
 
   int LandCost(const Hexside& step, const HexRecords& from, const HexRecords& to) {
-    const int movePoints = SupplyMoveCost(step.from, step.to, from, to, zones_);
+    const int movePoints = landPrices_.Cost(step.from, step.to, from, to);
 #ifdef QUORVANE_CHECKED
+    CheckPriceAt(step, from, to, movePoints);
     CheckFloorAt(step, to, movePoints);
 #endif
     if (movePoints >= kImpassableCost) return kFloodClosed;
@@ -274,6 +283,7 @@ class TraceFlood {
   int startValue_;
   EnemyZones zones_{side_};
   // The flood has set the pseudo-unit up before it starts.
+  SupplyMovePricing landPrices_{zones_};
   SupplyMoveCostFloor landFloor_;
   MapGrid<std::uint8_t>& keptFloors_ = ForgetKeptFloors();
   FloodList& open_ = FloodList::Begin();
