@@ -72,16 +72,21 @@ class SupplyMoveCostFloor {
   int moveClass_;
   bool isSkier_;
 };
+// A step's price in move points, as SupplyMoveCost gives it, and SupplyMoveCostFloor::Into for the hex entered where
+// the price has worked out what that rests on; 0 where it has not.
+struct SupplyStepPrice {
+  int movePoints;
+  int floorInto;
+};
 // SupplyMoveCost, step after step of one flood. What the price asks of the supply pseudo-unit is read once, as the
 // flood has set it up, and the common step, onto the side's own land that is free of units, mountains and the enemy's
-// zones of control, is priced without the terms that only other steps need. Every other step is priced by
-// SupplyMoveCost.
+// zones of control, is priced without the terms that only other steps need; the floor of the hex entered comes with
+// it. Every other step is priced by SupplyMoveCost.
 class SupplyMovePricing {
  public:
   explicit SupplyMovePricing(EnemyZones& zones);
 
-  // In move points, as SupplyMoveCost gives them.
-  int Cost(Hex from, Hex to, const HexRecords& source, const HexRecords& target) const;
+  SupplyStepPrice Price(Hex from, Hex to, const HexRecords& source, const HexRecords& target) const;
 
  private:
   EnemyZones& zones_;

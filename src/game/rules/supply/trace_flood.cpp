@@ -183,9 +183,10 @@ class TraceFlood {
     return known < 1 || WouldImprove(known, budget - kTracePerMovePoint * LandFloorInto(hex, records));
   }
 
-  // SupplyMoveCostFloor::Into, worked out once for each hex: most hexes are tried from several sides. A floor rests on
-  // the hex's records and the pseudo-unit, and the flood changes neither, but for the ground condition that a price
-  // works out and caches in the hex. Until then the floor is only 1, and it is not kept.
+  // SupplyMoveCostFloor::Into, worked out once for each hex, if the price of a step into it has not brought it along:
+  // most hexes are tried from several sides. A floor rests on the hex's records and the pseudo-unit, and the flood
+  // changes neither, but for the ground condition that a price works out and caches in the hex. Until then the floor
+  // is only 1, and it is not kept.
   int LandFloorInto(Hex hex, const HexRecords& records) {
     std::uint8_t& kept = keptFloors_[hex];
     if (kept != kNoKeptFloor) {
@@ -195,8 +196,13 @@ class TraceFlood {
       return kept;
     }
     const int floor = landFloor_.Into(hex, records);
-    if (floor <= kMostKeptFloor && KnownHexGroundCondition(records.data)) kept = static_cast<std::uint8_t>(floor);
+    if (KnownHexGroundCondition(records.data)) KeepFloor(hex, floor);
     return floor;
+  }
+
+  // A floor of the hex that will not change for the rest of the flood; 0 for none.
+  void KeepFloor(Hex hex, int floor) {
+    if (floor != kNoKeptFloor && floor <= kMostKeptFloor) keptFloors_[hex] = static_cast<std::uint8_t>(floor);
   }
 
   bool IsFerryLanding(const HexRecords& from, const HexRecords& to) const {
@@ -268,7 +274,8 @@ class TraceFlood {
 #endif
 
   int LandCost(const Hexside& step, const HexRecords& from, const HexRecords& to) {
-    const int movePoints = landPrices_.Cost(step.from, step.to, from, to);
+    const auto [movePoints, floorInto] = landPrices_.Price(step.from, step.to, from, to);
+    KeepFloor(step.to, floorInto);
 #ifdef QUORVANE_CHECKED
     CheckPriceAt(step, from, to, movePoints);
     CheckFloorAt(step, to, movePoints);
