@@ -72,6 +72,31 @@ class SupplyMoveCostFloor {
   int moveClass_;
   bool isSkier_;
 };
+// A step's price in move points, as SupplyMoveCost gives it, and SupplyMoveCostFloor::Into for the hex entered where
+// the price has worked out what that rests on; 0 where it has not.
+struct SupplyStepPrice {
+  int movePoints;
+  int floorInto;
+};
+// SupplyMoveCost, step after step of one flood. What the price asks of the supply pseudo-unit is read once, as the
+// flood has set it up, and the common step, onto the side's own land that is free of units, mountains and the enemy's
+// zones of control, is priced without the terms that only other steps need; the floor of the hex entered comes with
+// it. Every other step is priced by SupplyMoveCost.
+class SupplyMovePricing {
+ public:
+  explicit SupplyMovePricing(EnemyZones& zones);
+
+  SupplyStepPrice Price(Hex from, Hex to, const HexRecords& source, const HexRecords& target) const;
+
+ private:
+  EnemyZones& zones_;
+  Side side_;
+  Side enemy_;
+  int moveClass_;
+  int terrainMoveClass_;  // the class by which the terrain table prices the unit
+  bool isSkier_;
+  bool isHq_;
+};
 // The reverse step: entering `to`, by default the unit's hex, from `from`.
 int UnitMoveCostInto(UnitId unit, Hex from, bool adjacentOnly, std::optional<Hex> to = {});
 // The same, with the zones of control of the unit's enemy that a run of its searches has learnt.

@@ -85,7 +85,8 @@ int WeatherCostOn(int moveClass, int groundCondition, const hexData_s& data) {
   return gWeather.weatherMoveCost[moveClass][groundCondition][data.roadSystem];
 }
 
-int InterdictionCostOn(const hexData_s& data, Side side, int moveClass) {
+// Always inlined: the supply flood's pricing asks it for nearly every hex, and as a call it costs as much again.
+[[gnu::always_inline]] inline int InterdictionCostOn(const hexData_s& data, Side side, int moveClass) {
   if (!IsPlayingSide(side)) return 0;
   const int level = data.interdiction[OtherSide(side)] / 10 + 1;
   if (moveClass == kMoveClassFoot) return level / 6;
@@ -446,6 +447,57 @@ SupplyMoveCostFloor::SupplyMoveCostFloor()
   const int cost = std::max(base, 1) + InterdictionCostOn(data, side_, moveClass_);
   const bool skis = *groundCondition >= kGroundLightSnow && isSkier_;
   return std::max(skis ? cost - 1 : cost, 1);
+}
+
+SupplyMovePricing::SupplyMovePricing(EnemyZones& zones)
+    : zones_(zones),
+      side_(gUnits[kSupplyPseudoUnit].player),
+      enemy_(OtherSide(side_)),
+      moveClass_(UnitMoveClass(kSupplyPseudoUnit)),
+      terrainMoveClass_(gUnits.contains(kSupplyPseudoUnit) && gGame.unitStatus[kSupplyPseudoUnit] == UnitStatus::Static
+                            ? kMoveClassFoot
+                            : moveClass_),
+      isSkier_(IsSkiUnit(kSupplyPseudoUnit)),
+      isHq_(gUnits[kSupplyPseudoUnit].hq > kHqNone) {}
+
+// Step::Cost for the pseudo-unit, on a step where most of its terms come to nothing: no ferry or water to enter, no
+// mountain, no units that the pseudo-unit (an HQ, or not on its side's land) would have to look at, no enemy
+// territory and no zone of control to leave. Then neither the invasion, the zone of control nor the bounds of a unit's
+// allowance add anything, and the price is the ground's. The floor of the hex, SupplyMoveCostFloor::Into, is the
+// same ground with the best road and no river or battle delay; its ground condition is known once the price is.
+SupplyStepPrice SupplyMovePricing::Price(Hex from, Hex to, const HexRecords& source, const HexRecords& target) const {
+  const hexData_s& data = target.data;
+  const bool unitsAside = data.firstUnit > 0 && (isHq_ || target.control.controller != side_);
+  if (IsWaterTerrain(data.terrain) || data.terrain == kTerrainMountain || unitsAside ||
+      target.control.owner == enemy_ || zones_.Cover(from)) {
+    return {SupplyMoveCost(from, to, source, target, zones_), 0};
+  }
+
+  const int riverCost =
+      (RiverBits(source.data) | RiverBits(data)) != 0 ? MoveCostBetweenHexes(kSupplyPseudoUnit, from, to) : 0;
+  if (riverCost >= kProhibitiveCost) return {kImpassableCost, 0};
+  const bool frozenSwamp = data.terrain == kTerrainSwamp && IsHexZoneFrozen(to);
+  const int terrainCost = TableTerrainCost(frozenSwamp ? kTerrainForest : data.terrain, data, terrainMoveClass_);
+  const int groundCondition = gHexes.contains(to) ? HexGroundCondition(to, data) : kGroundClear;
+  const int groundCost = terrainCost + WeatherCostOn(moveClass_, groundCondition, data);
+  const int interdictionCost = InterdictionCostOn(data, side_, moveClass_);
+  const bool onSkis = groundCondition >= kGroundLightSnow && isSkier_;
+
+  // What a road between two quiet hexes of the side to move saves; the step leaves no zone of control.
+  const int road = std::min<int>({source.data.roadSystem, data.roadSystem, kRoadGood});
+  const bool quiet = road != kRoadPoor && target.control.owner == gGame.side && source.control.owner == gGame.side &&
+                     source.data.interdiction.get(enemy_) == 0 && data.interdiction.get(enemy_) == 0 &&
+                     !zones_.Cover(to);
+  const int roadDiscount = quiet ? road : 0;
+
+  const int base = groundCost + riverCost - roadDiscount;
+  const int battleDelay =
+      source.data.battleDelay * (moveClass_ == kMoveClassMotorized ? kMotorizedBattleDelayFactor : 1);
+  const int cost = std::max(base, 1) + interdictionCost + battleDelay;
+  const int ground = cost > 1 && onSkis ? cost - 1 : cost;
+
+  const int floor = std::max(groundCost - std::min<int>(data.roadSystem, kRoadGood), 1) + interdictionCost;
+  return {ground >= kImpassableCost ? kImpassableCost : ground, std::max(onSkis ? floor - 1 : floor, 1)};
 }
 
 int UnitMoveCostInto(UnitId unit, Hex from, bool adjacentOnly, std::optional<Hex> to) {

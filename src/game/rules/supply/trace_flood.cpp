@@ -183,15 +183,26 @@ class TraceFlood {
     return known < 1 || WouldImprove(known, budget - kTracePerMovePoint * LandFloorInto(hex, records));
   }
 
-  // SupplyMoveCostFloor::Into, worked out once for each hex: most hexes are tried from several sides. A floor rests on
-  // the hex's records and the pseudo-unit, and the flood changes neither, but for the ground condition that a price
-  // works out and caches in the hex. Until then the floor is only 1, and it is not kept.
+  // SupplyMoveCostFloor::Into, worked out once for each hex, if the price of a step into it has not brought it along:
+  // most hexes are tried from several sides. A floor rests on the hex's records and the pseudo-unit, and the flood
+  // changes neither, but for the ground condition that a price works out and caches in the hex. Until then the floor
+  // is only 1, and it is not kept.
   int LandFloorInto(Hex hex, const HexRecords& records) {
     std::uint8_t& kept = keptFloors_[hex];
-    if (kept != kNoKeptFloor) return kept;
+    if (kept != kNoKeptFloor) {
+#ifdef QUORVANE_CHECKED
+      CheckKeptFloorAt(hex, records, kept);
+#endif
+      return kept;
+    }
     const int floor = landFloor_.Into(hex, records);
-    if (floor <= kMostKeptFloor && KnownHexGroundCondition(records.data)) kept = static_cast<std::uint8_t>(floor);
+    if (KnownHexGroundCondition(records.data)) KeepFloor(hex, floor);
     return floor;
+  }
+
+  // A floor of the hex that will not change for the rest of the flood; 0 for none.
+  void KeepFloor(Hex hex, int floor) {
+    if (floor != kNoKeptFloor && floor <= kMostKeptFloor) keptFloors_[hex] = static_cast<std::uint8_t>(floor);
   }
 
   bool IsFerryLanding(const HexRecords& from, const HexRecords& to) const {
@@ -237,19 +248,36 @@ class TraceFlood {
     std::abort();
   }
 
-  // Stops when a step overland costs less than the least that MayGoOverland expects of it, or than the floor kept.
-  void CheckFloorAt(const Hexside& step, const HexRecords& to, int movePoints) {
-    const int floor = std::max(landFloor_.Into(step.to, to), LandFloorInto(step.to, to));
-    if (movePoints >= kImpassableCost || movePoints >= floor) return;
+  // Stops when the flood's own pricing of a step differs from the whole price of a unit's move.
+  void CheckPriceAt(const Hexside& step, const HexRecords& from, const HexRecords& to, int movePoints) {
+    if (movePoints == SupplyMoveCost(step.from, step.to, from, to, zones_)) return;
+    std::fprintf(stderr, "The flood's price of the step from %d,%d to %d,%d differs from a unit's\n", step.from.x,
+                 step.from.y, step.to.x, step.to.y);
+    std::abort();
+  }
+
+  // Stops when a step overland costs less than the least that MayGoOverland expects of it.
+  void CheckFloorAt(const Hexside& step, const HexRecords& to, int movePoints) const {
+    if (movePoints >= kImpassableCost || movePoints >= landFloor_.Into(step.to, to)) return;
     std::fprintf(stderr, "The flood's step from %d,%d to %d,%d costs less than its floor\n", step.from.x, step.from.y,
                  step.to.x, step.to.y);
+    std::abort();
+  }
+
+  // Stops when a floor kept for the hex is no longer the one its records give: a kept floor too high would leave out
+  // the steps that lower its trace, and no price would tell.
+  void CheckKeptFloorAt(Hex hex, const HexRecords& records, int kept) const {
+    if (kept == landFloor_.Into(hex, records)) return;
+    std::fprintf(stderr, "The flood's floor kept for %d,%d is out of date\n", hex.x, hex.y);
     std::abort();
   }
 #endif
 
   int LandCost(const Hexside& step, const HexRecords& from, const HexRecords& to) {
-    const int movePoints = SupplyMoveCost(step.from, step.to, from, to, zones_);
+    const auto [movePoints, floorInto] = landPrices_.Price(step.from, step.to, from, to);
+    KeepFloor(step.to, floorInto);
 #ifdef QUORVANE_CHECKED
+    CheckPriceAt(step, from, to, movePoints);
     CheckFloorAt(step, to, movePoints);
 #endif
     if (movePoints >= kImpassableCost) return kFloodClosed;
@@ -262,6 +290,7 @@ class TraceFlood {
   int startValue_;
   EnemyZones zones_{side_};
   // The flood has set the pseudo-unit up before it starts.
+  SupplyMovePricing landPrices_{zones_};
   SupplyMoveCostFloor landFloor_;
   MapGrid<std::uint8_t>& keptFloors_ = ForgetKeptFloors();
   FloodList& open_ = FloodList::Begin();

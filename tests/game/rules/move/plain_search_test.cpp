@@ -515,6 +515,54 @@ TEST_P(PlainSearchTest, SupplyMoveCostFloorIsNeverAboveAPrice) {
   }
 }
 
+// The flood prices the common step by its own way: it must give the whole price, and the floor it brings along must be
+// the floor, for a pseudo-unit that is motorized, an HQ among units of both sides, static or on skis.
+TEST_P(PlainSearchTest, SupplyPricingIsTheWholePriceOfTheStep) {
+  AddMountainsSnowBattlesAndInterdiction();
+  for (int i = 0; i < 60; ++i) {
+    const UnitId id =
+        AddDivision(Draw(2) == 0 ? kSideAxis : kSideSoviet, {kNorthWest.x + Draw(18), kNorthWest.y + Draw(20)});
+    gUnits[id].hidden = 0;
+    gUnits[id].detect = 1;
+  }
+  const ToeId mountainToe = AddToe("Gebirgs", kNationGermany);
+  gObList[mountainToe].type = kToeTypeMountainInfantry;
+  const std::function<void()> setUps[] = {
+      [] {},
+      [] { gUnits[kSupplyPseudoUnit].hq = kHqCorps; },
+      [] { gGame.unitStatus[kSupplyPseudoUnit] = UnitStatus::Static; },
+      [&] { gUnits[kSupplyPseudoUnit].type = mountainToe; },
+  };
+  const auto hq = gUnits[kSupplyPseudoUnit].hq;
+  const auto toe = gUnits[kSupplyPseudoUnit].type;
+  const UnitStatus status = gGame.unitStatus[kSupplyPseudoUnit];
+  for (const auto& setUp : setUps) {
+    gUnits[kSupplyPseudoUnit].hq = hq;
+    gUnits[kSupplyPseudoUnit].type = toe;
+    gGame.unitStatus[kSupplyPseudoUnit] = status;
+    gUnits[kSupplyPseudoUnit].motorized = kMotorizedPermanent;
+    gUnits[kSupplyPseudoUnit].player = kSideAxis;
+    setUp();
+    EnemyZones zones(kSideAxis);
+    const SupplyMovePricing pricing(zones);
+    const SupplyMoveCostFloor floor;
+    int withFloor = 0;
+    for (Hex hex : AllHexes()) {
+      for (const Hexside& step : Hexsides(hex)) {
+        if (!IsInside(step.to)) continue;
+        const auto [movePoints, floorInto] =
+            pricing.Price(step.from, step.to, HexRecords::At(step.from), HexRecords::At(step.to));
+        ASSERT_EQ(movePoints, SupplyMoveCost(step.from, step.to, zones))
+            << step.from.x << "," << step.from.y << " to " << step.to.x << "," << step.to.y;
+        if (floorInto == 0) continue;
+        ++withFloor;
+        ASSERT_EQ(floorInto, floor.Into(step.to, HexRecords::At(step.to))) << step.to.x << "," << step.to.y;
+      }
+    }
+    EXPECT_GT(withFloor, 1000);
+  }
+}
+
 TEST_P(PlainSearchTest, SourceFloodIsTheSame) {
   FloodSupplySource(kStart, kSideAxis, 1, AddDepot("Source", kStart, kSideAxis, kDepotNationalSource));
   HexValues plain = PlainFlood(false, [](const Hexside& step) {

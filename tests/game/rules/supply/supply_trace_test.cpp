@@ -9,6 +9,7 @@
 #include "engine/hex_grid.h"
 #include "game/data/game_record.h"
 #include "game/rules/hex/hex_control.h"
+#include "game/rules/move/move_costs.h"
 #include "game/rules/supply/flood_queue.h"
 #include "game/rules/supply/supply_network.h"
 #include "game/rules/supply/unit_stocks.h"
@@ -123,6 +124,37 @@ TEST_F(SupplyTraceTest, ImpassableRiverClosesTheWayFromEitherBankUnlessFrozenOrL
     EXPECT_EQ(gSupplyTrace[At(105)], river.trace) << "bank " << river.bank.x << (river.frozen ? ", frozen" : "")
                                                   << (river.minorToo ? ", with a minor river" : "");
   }
+}
+
+// Supply reaches the hex east of the source across a minor river (its terrain + 2), and more cheaply round the river
+// through a clear hex (1 + its terrain). Once the hex has turned from rough to clear, the next trace prices it as it
+// is now, not as the trace before found it.
+TEST_F(SupplyTraceTest, NextTracePricesAHexAsItIsNow) {
+  AddLand({100, kRow - 1}, {103, kRow + 1}, kSideAxis);
+  AddRiver(At(100), kEast);
+  AddLand(At(101), At(101), kSideAxis, kTerrainRough);
+  TraceDepotNetwork();
+  EXPECT_EQ(gSupplyTrace[At(101)], 5001);
+
+  AddLand(At(101), At(101), kSideAxis);
+  TraceDepotNetwork();
+  EXPECT_EQ(gSupplyTrace[At(101)], 2001);
+}
+
+// The same for an HQ's supply, for which every step into a hex that holds troops is priced in full, so that no price
+// brings along what the hex is like now.
+TEST_F(SupplyTraceTest, NextTracePricesAHexAsItIsNowForAnHqAmongItsTroops) {
+  gUnits[kSupplyPseudoUnit].hq = kHqCorps;
+  AddDivision(kSideAxis, At(101));
+  AddLand({100, kRow - 1}, {103, kRow + 1}, kSideAxis);
+  AddRiver(At(100), kEast);
+  AddLand(At(101), At(101), kSideAxis, kTerrainRough);
+  TraceDepotNetwork();
+  EXPECT_EQ(gSupplyTrace[At(101)], 5001);
+
+  AddLand(At(101), At(101), kSideAxis);
+  TraceDepotNetwork();
+  EXPECT_EQ(gSupplyTrace[At(101)], 2001);
 }
 
 TEST_F(SupplyTraceTest, PocketHasNoTraceAndItsUnitsAreIsolated) {
