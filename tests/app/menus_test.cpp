@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/tooltips.h"
+#include "engine/text/unicode.h"
+#include "engine/theme/gui_fonts.h"
 #include "game/log/messages.h"
 #include "game/state/preferences.h"
 #include "game/state/run_flags.h"
@@ -135,6 +138,31 @@ TEST_F(Menus, PreferencesClampAndCycle) {
 
   for (const auto* zoom : {u"IN", u"MAX-IN", u"MAX-OUT", u"OUT"}) EXPECT_TRUE(ClickText(kWindowPreferences, zoom));
   EXPECT_EQ(gPreferences.startingZoomLevel, 4);
+}
+
+TEST_F(Menus, PageTitlesStandWhereEachPageHasThem) {
+  struct Page {
+    std::u16string_view menuButton;
+    WindowKey window;
+    std::u16string_view title;
+    bool centred;  // on (378, 20); otherwise its top left corner is there
+  };
+  const Page pages[] = {
+      {u"Game Options", kWindowGameOptions, u"Game Options", true},
+      {u"Preferences", kWindowPreferences, u"User Preferences", true},
+      {u"Credits", kWindowCredits, u"Credits", false},
+  };
+  for (const Page& page : pages) {
+    SCOPED_TRACE(ToUtf8(page.title));
+    ASSERT_TRUE(ClickText(kWindowMainMenu, page.menuButton));
+    SelectFont(FONT_LARGE);
+    const int halfWidth = page.centred ? 0 : TextWidth(page.title) / 2;
+    const int halfHeight = page.centred ? 0 : TextHeight() / 2;
+    const ElementHit title = FindByText(page.window, page.title);
+    EXPECT_NEAR(title.x, 378 + halfWidth, 1);
+    EXPECT_NEAR(title.y, 20 + halfHeight, 1);
+    Press(Key::Escape);
+  }
 }
 
 TEST_F(Menus, HotKeyListLeavesGameKeysOutInTheEditor) {

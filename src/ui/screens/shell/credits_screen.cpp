@@ -32,7 +32,9 @@ void HandleCreditsTag(EngText_c& reader, Color& color) {
 }  // namespace
 
 void BuildCreditsWindow(int window) {
-  BeginMenuPage(window, u"Credits", kSideAxis, u"@1132@Exit credit screen.");
+  BeginMenuPage(window, kSideAxis, u"@1132@Exit credit screen.");
+  SelectFont(FONT_LARGE);
+  AddText(378, 20, u"Credits");
   SelectFont(FONT_SMALL);
   Color color = kWhite;
   EngText_c reader;

@@ -1,11 +1,9 @@
 #include "ui/screens/shell/menu_page.h"
 
 #include "engine/gfx/draw.h"
-#include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
 #include "engine/gfx/input_state.h"
 #include "engine/gui/panels.h"
-#include "engine/theme/gui_fonts.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
 #include "ui/image_ids.h"
@@ -27,13 +25,11 @@ void CloseMenuPage(WindowKey page) {
 
 }  // namespace
 
-void BeginMenuPage(int window, std::u16string_view title, Side exitSide, std::u16string_view exitTooltip) {
+void BeginMenuPage(int window, Side exitSide, std::u16string_view exitTooltip) {
   BeginMenuScreen(window);
   const auto leave = [page = gCurrentScreen] { CloseMenuPage(page); };
   const ElementRef exit = AddImageButton(LargeExitImage(exitSide), kAutoId, leave, 1220, 6);
   FormatTooltipWithHotkey(exit.Hotkey(kKeyEscape), exitTooltip);
-  SelectFont(FONT_LARGE);
-  AddTextCentered(378, 20, title);
 }
 
 void DrawMenuPage(int window, std::u16string_view file, int imageId) {

@@ -207,7 +207,9 @@ void BuildPlayerOptionRows(const OptionColumns& columns, const GameOptions* lock
 }
 
 void BuildGameOptionsWindow(int window) {
-  BeginMenuPage(window, u"Game Options", kSideAxis, u"Exit the game options screen.");
+  BeginMenuPage(window, kSideAxis, u"Exit the game options screen.");
+  SelectFont(FONT_LARGE);
+  AddTextCentered(378, 20, u"Game Options");
   BuildPlayerOptionRows({});
 }
 

@@ -232,7 +232,9 @@ class RowBuilder {
 
 void BuildPreferencesWindow(int window) {
   LoadPreferenceArt();
-  BeginMenuPage(window, u"User Preferences", gGame.side, u"Exit preference screen.");
+  BeginMenuPage(window, gGame.side, u"Exit preference screen.");
+  SelectFont(FONT_LARGE);
+  AddTextCentered(378, 20, u"User Preferences");
   AddTextCentered(378, 497, u"Map Preferences");
   for (const PreferenceRow& row : kRows) RowBuilder(row).Add();
 }
