@@ -300,7 +300,7 @@ TEST_F(UnitsEditor, PickersWriteTheRecordOfTheScreenThatOpenedThem) {
   gEditAirGroup = 0;
 }
 
-// The tag button opens the tag picker in place of the list; a pick closes it, and the list comes back to the unit.
+// Every picker's title, the lowered ones too, ends above the frame round the list.
 TEST_F(UnitsEditor, PickerTitlesStandAboveTheFrameRoundTheList) {
   const struct {
     WindowKey picker;
@@ -329,6 +329,7 @@ TEST_F(UnitsEditor, PickerTitlesStandAboveTheFrameRoundTheList) {
   gReturnScreen = kWindowEditorUnits;
 }
 
+// The tag button opens the tag picker in place of the list; a pick closes it, and the list comes back to the unit.
 TEST_F(UnitsEditor, TheTagPickerTagsTheUnitAndTheListComesBackToIt) {
   const UnitId unit = FirstUnit([](UnitId id) { return id > 200 && gUnits[id].unitTagID == 0; });
   ASSERT_GT(unit, 0);

@@ -110,9 +110,9 @@ std::optional<int> FindNextPickerRow(int current, int count, const std::function
 
 namespace {
 
-// In the current font. A title is set lower than the others only where it still ends above the frame round the list,
-// whose top edge lies above the list's rectangle; lower, the edge's line would run through it, and it stands where the
-// others do.
+// Measured in the current font. A title that a picker sets lower than the others keeps that place only where it still
+// ends above the frame round the list, whose top edge lies outside the list's rectangle; where the edge's line would
+// run through it, it stands where the other titles do.
 int PickerTitleY(const Picker& picker, int step) {
   const int usual = 10 * step;
   const int frameTop = kPickerListFrameTop - kPopupFrameGrowth;
