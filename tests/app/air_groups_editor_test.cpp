@@ -193,6 +193,18 @@ TEST_F(AirDivHalf, AGroupUnderABaseOfTheLowerBoxLeadsBackToTheGroup) {
   EXPECT_EQ(gEditAirDiv, 0);
 }
 
+TEST_F(AirDivHalf, ALongBaseNameIsCutWithAMarkBeforeTheBasesIcons) {
+  const UnitId base = *gAirDivs.divs[div].bases.begin();
+  gUnits[base].name = "Ortelsburg Southeast Airfield";
+  RefreshAirGroupsEditor();
+  const ElementHit row = FindByText(kWindowEditorAirGroups, u"Ortelsburg");
+  ASSERT_TRUE(row);
+  const EngGuiElement& name = row.list->Elements()[row.index];
+  EXPECT_TRUE(name.Text().ends_with(u"\u2026"));
+  // The name stands 25 pixels into the row and the aircraft icon 115.
+  EXPECT_LE(ElementWidth(name), 115 - 25);
+}
+
 TEST_F(AirDivHalf, AnAllowedProfileOpensTheAircraftEditorOnThatProfile) {
   const std::set<int>& allowed = gAirDivs.divs[div].allowedProfiles;
   ASSERT_FALSE(allowed.empty());

@@ -300,6 +300,35 @@ TEST_F(UnitsEditor, PickersWriteTheRecordOfTheScreenThatOpenedThem) {
   gEditAirGroup = 0;
 }
 
+// Every picker's title, the lowered ones too, ends above the frame round the list.
+TEST_F(UnitsEditor, PickerTitlesStandAboveTheFrameRoundTheList) {
+  const struct {
+    WindowKey picker;
+    WindowKey opener;
+    std::u16string_view title;
+  } pickers[] = {
+      {kWindowPickHqUnit, kWindowEditorUnits, u"PICK HQ UNIT"},
+      // These set their titles lower than the others.
+      {kWindowPickNation, kWindowEditorUnits, u"PICK NATIONALITY"},
+      {kWindowPickWeaponFacing, kWindowEditorUnits, u"PICK WEAPON FACING"},
+      {kWindowPickLeader, kWindowEditorUnits, u"PICK LEADER"},
+      {kWindowPickAirGroup, kWindowEditorAirGroups, u"PICK AIR GROUP TO RENAME"},
+      {kWindowPickFactoryCity, kWindowEditorLocations, u"PICK CITY TO MOVE FACTORIES TO:"},
+  };
+  for (const auto& c : pickers) {
+    SCOPED_TRACE(ToUtf8(c.title));
+    gReturnScreen = c.opener;
+    OpenPanel(c.picker);
+    const std::vector<EngGuiElement>& elements = FindPanel(c.picker)->elements->Elements();
+    const auto title = std::ranges::find_if(elements, [&c](const EngGuiElement& e) { return e.Text() == c.title; });
+    ASSERT_NE(title, elements.end());
+    // The frame lies 10 pixels outside the list's rectangle.
+    EXPECT_LE(title->bounds.bottom, kPickerListFrameTop - 10);
+    ClosePanel(c.picker);
+  }
+  gReturnScreen = kWindowEditorUnits;
+}
+
 // The tag button opens the tag picker in place of the list; a pick closes it, and the list comes back to the unit.
 TEST_F(UnitsEditor, TheTagPickerTagsTheUnitAndTheListComesBackToIt) {
   const UnitId unit = FirstUnit([](UnitId id) { return id > 200 && gUnits[id].unitTagID == 0; });

@@ -23,6 +23,12 @@ std::vector<Point> LayOutCharacters(std::u16string_view text, const Rect& area, 
   return positions;
 }
 
+std::size_t CharactersEndingBefore(std::span<const Point> positions, int x) {
+  std::size_t count = 0;
+  while (count + 1 < positions.size() && positions[count + 1].x <= x) ++count;
+  return count;
+}
+
 void DrawCharacters(std::u16string_view text, std::span<const Point> positions, const Rect& clip, Color color) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     DrawGuiText(positions[i].x, positions[i].y, text.substr(i, 1), &clip, color);

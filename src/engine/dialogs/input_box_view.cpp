@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kCursorWidth = 2;
 constexpr char16_t kSecretCharacter = u'*';
+// A single line stops short of the two columns along the field's right edge where the frame drawn round it stands,
+// and one more, so that its last character does not touch the frame.
+constexpr int kFieldEdge = 3;
 
 }  // namespace
 
@@ -83,10 +86,12 @@ void EngDialog_c::Draw() {
                 textColor);
   }
   // The text and the cursor stay inside the field: a text longer than it is cut at its edge rather than drawn over
-  // the buttons beside it.
+  // the buttons beside it, and a single line ends with the last character that fits whole inside the frame.
   const Rect field = textRect ? textRect->Intersection(bounds) : bounds;
   const std::u16string text = ShownText();
-  DrawCharacters(multiLine && maxLength > 0 ? text.substr(0, maxLength) : text, positions, field, textColor);
+  const std::size_t drawn = multiLine ? (maxLength > 0 ? maxLength : text.size())
+                                      : CharactersEndingBefore(positions, field.right - kFieldEdge);
+  DrawCharacters(std::u16string_view(text).substr(0, drawn), positions, field, textColor);
   if (cursorShown_) {
     const Point cursor = positions[editor_.cursor()];
     ShadeRect(Rect::FromSize(cursor.x, cursor.y, kCursorWidth, TextHeight()), cursorColor, &field);

@@ -13,4 +13,13 @@ std::u16string TruncateToWidth(std::u16string_view text, int width) {
   return std::u16string(text.substr(0, length));
 }
 
+std::u16string TruncateToWidthMarked(std::u16string_view text, int width) {
+  if (TextWidth(text) <= width) return std::u16string(text);
+  constexpr std::u16string_view kEllipsis = u"\u2026";
+  std::u16string kept = TruncateToWidth(text, width - TextWidth(kEllipsis));
+  // The mark follows the last letter kept, not a space.
+  while (!kept.empty() && kept.back() == u' ') kept.pop_back();
+  return kept + std::u16string(kEllipsis);
+}
+
 }  // namespace qv

@@ -21,5 +21,8 @@ std::u16string GuiText(const Text& text, const Args&... args) {
 
 // The leading characters of the text that fit into the width in the current font.
 std::u16string TruncateToWidth(std::u16string_view text, int width);
+// The text when it fits into the width in the current font; else as much of it as fits with an ellipsis after it,
+// so that the reader sees that something was cut.
+std::u16string TruncateToWidthMarked(std::u16string_view text, int width);
 
 }  // namespace qv

@@ -308,7 +308,7 @@ void DrawPickerBackground(int window) {
   DrawFrames(window, {{11, 11, w - 11, h - 11},
                       {11, 51, w - 11, h - 11},
                       {645, 51, w - 11, h - 11},
-                      {645, 176, w - 11, h - 11},
+                      {645, kPickerListFrameTop, w - 11, h - 11},
                       BottomStrip(w, h)});
 }
 

@@ -42,6 +42,8 @@ void OpenCsvScreen();
 // The draw callbacks behind the elements: the main screen's frames, and those of the record screens and pickers.
 void DrawEditorMainBackground(int window);
 void DrawPickerBackground(int window);
+// The top of the rectangle that DrawPickerBackground frames round a picker's list.
+inline constexpr int kPickerListFrameTop = 176;
 // One frame round the whole window.
 void DrawSingleFrameBackground(int window);
 // A frame round the whole screen and the bottom bar's, for a screen without a list.

@@ -14,8 +14,10 @@
 #include "engine/theme/gui_fonts.h"
 #include "game/rules/unit/unit_description.h"
 #include "game/state/screen.h"
+#include "ui/editor/editor_frame.h"
 #include "ui/shell/screen_layout.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/popup_frame.h"
 
 namespace qv {
 
@@ -106,6 +108,19 @@ std::optional<int> FindNextPickerRow(int current, int count, const std::function
   return std::nullopt;
 }
 
+namespace {
+
+// Measured in the current font. A title that a picker sets lower than the others keeps that place only where it still
+// ends above the frame round the list, whose top edge lies outside the list's rectangle; where the edge's line would
+// run through it, it stands where the other titles do.
+int PickerTitleY(const Picker& picker, int step) {
+  const int usual = 10 * step;
+  const int frameTop = kPickerListFrameTop - kPopupFrameGrowth;
+  return usual + picker.titleDrop + TextHeight() <= frameTop ? usual + picker.titleDrop : usual;
+}
+
+}  // namespace
+
 void BuildPicker(const Picker& picker) {
   const int step = SelectLineFont(FONT_EDITOR);
   // The build is given the window's index; the screen in front is named by its key.
@@ -118,7 +133,7 @@ void BuildPicker(const Picker& picker) {
     AddText(10, 10 * step, picker.heading).Color(GC_FILTER_ON);
   }
   SelectFont(FONT_HEADER);
-  AddText(picker.titleX > 0 ? picker.titleX : kTextX, 10 * step + picker.titleDrop, picker.title).Color(GC_FILTER_ON);
+  AddText(picker.titleX > 0 ? picker.titleX : kTextX, PickerTitleY(picker, step), picker.title).Color(GC_FILTER_ON);
 
   SelectFont(FONT_EDITOR);
   const int top = 2 * step + 147;

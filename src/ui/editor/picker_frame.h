@@ -32,7 +32,7 @@ struct Picker {
   std::u16string_view exitTooltip;
   ClickHandler exit;
   std::u16string heading;  // names the record being edited; empty for none
-  int titleDrop = 0;       // some pickers set their title 10 pixels lower
+  int titleDrop = 0;       // some pickers set their title 10 pixels lower, where the list's frame leaves room
   int titleX = 0;          // 0 over the rows' texts
   std::vector<PickerRow> rows;
   std::function<void(int index)> choose;  // a row's click

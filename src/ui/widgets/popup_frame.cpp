@@ -16,7 +16,6 @@ namespace qv {
 namespace {
 
 constexpr int kNarrowestFrame = 20;
-constexpr int kGrowth = 10;
 constexpr Color kMissingTileColor = 0xFF0000A0;
 
 // Each set of images takes consecutive ids.
@@ -69,7 +68,7 @@ Color Tint(Side side, FrameShade shade) {
 }
 
 Rect Outer(const Rect& rect, FrameGrowth growth) {
-  return growth == FrameGrowth::Outward ? rect.Grown(kGrowth, kGrowth) : rect;
+  return growth == FrameGrowth::Outward ? rect.Grown(kPopupFrameGrowth, kPopupFrameGrowth) : rect;
 }
 
 void Tile(int image, const Rect& area, const Rect& clip, Color tint = kWhite) {

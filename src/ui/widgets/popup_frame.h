@@ -11,6 +11,8 @@ namespace qv {
 
 enum class FrameGrowth : bool { Outward, None };
 
+inline constexpr int kPopupFrameGrowth = 10;  // how far an outward frame lies outside its rectangle
+
 void LoadPopupFrameArt();
 
 void DrawPopupFrame(const Rect& rect, Side side = 0, FrameGrowth growth = FrameGrowth::Outward);

@@ -198,6 +198,32 @@ TEST_F(DialogsTest, ALongTextStaysInsideItsField) {
   EXPECT_EQ(lit, 0);
 }
 
+// A line longer than its field ends with the last character that fits in it whole, three columns short of the
+// field's right edge, where its frame stands: the next one is not drawn cut through or over the frame.
+TEST_F(DialogsTest, ALongLineEndsWithTheLastCharacterThatFitsWhole) {
+  static constexpr Rect kField{100, 120, 400, 150};
+  const auto litInField = [](std::u16string_view typed) {
+    int lit = -1;
+    ScriptText(typed);
+    ScriptAction([&lit] {
+      RedrawAllWindows();
+      lit = kField.Width() * kField.Height() - CountScreenPixels(kField, kBlack);
+    });
+    ScriptKey(Key::Return);
+    std::u16string text;
+    PromptWideText(text, 80, u"Name");
+    EXPECT_EQ(text, typed);
+    return lit;
+  };
+  const std::u16string letters(70, u'W');
+  const int room = kField.right - 3 - (kField.left + 1);
+  ASSERT_NE(room % CharWidth(u'W'), 0) << "a letter crosses the field's edge";
+  const Color cursor = gPromptBox.cursorColor;
+  gPromptBox.cursorColor = 0;  // the cursor after the shorter text would light the field too
+  EXPECT_EQ(litInField(letters), litInField(letters.substr(0, room / CharWidth(u'W'))));
+  gPromptBox.cursorColor = cursor;
+}
+
 TEST_F(DialogsTest, WrapsAtBlanksAndTildesAndCutsLongWords) {
   const int digit = CharWidth(u'0');
   EXPECT_THAT(WrapText(u"00 00 00  ~~0\n\r0", 50, TextWidth(u"00 00 0")),

@@ -9,6 +9,7 @@
 #include "engine/gfx/images.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/dispatch.h"
+#include "engine/gui/gui_text.h"
 #include "engine/gui/panels.h"
 #include "engine/sorted_array.h"
 #include "support/gui_driver.h"
@@ -43,6 +44,19 @@ TEST_F(Builders, TakeLiteralsAsFormatsAndStringsAsTheyStand) {
   });
   EXPECT_THAT(PanelTexts('a'), ElementsAre("5%", "1-100%d", "Kiev", "Smol"));
   EXPECT_THAT(PanelTooltips('a'), ElementsAre("first"));
+}
+
+TEST_F(Builders, MarkATextCutToAWidthWithAnEllipsis) {
+  const int wide = TextWidth(u"Ortelsburg Southeast");
+  EXPECT_EQ(TruncateToWidthMarked(u"Ortelsburg Southeast", wide), u"Ortelsburg Southeast");
+  for (const int width : {wide - 1, wide / 2, TextWidth(u"Ortelsburg \u2026")}) {
+    const std::u16string cut = TruncateToWidthMarked(u"Ortelsburg Southeast", width);
+    SCOPED_TRACE(width);
+    EXPECT_LE(TextWidth(cut), width);
+    EXPECT_TRUE(cut.ends_with(u"\u2026"));
+    EXPECT_TRUE(std::u16string_view(u"Ortelsburg Southeast").starts_with(cut.substr(0, cut.size() - 1)));
+    EXPECT_NE(cut[cut.size() - 2], u' ');  // the mark follows a letter
+  }
 }
 
 TEST_F(Builders, FitImagesByTheirLimits) {

@@ -124,7 +124,7 @@ void DrawAirBaseStatus(UnitId base, int x, int y, bool scrolled) {
   AddAirBaseStatusSymbol(base, x, y, row.placement);
 
   SelectFont(FONT_HEADER_SMALL);
-  row.Text(25, TruncateToWidth(GuiText(gUnits[base].name), 88)).OnClick(kAutoId, [base] {
+  row.Text(25, TruncateToWidthMarked(GuiText(gUnits[base].name), 88)).OnClick(kAutoId, [base] {
     SelectAirBaseFromList(base);
   });
   row.IconRatio(115, kAircraftImage, kAirBasesImage);
