@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/gfx/draw.h"
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/panels.h"
@@ -318,6 +319,51 @@ TEST_F(GameScreens, PausedBattleStaysOnViewUntilContinued) {
   EXPECT_GE(platform::NowMs() - start, 5000U);
   EXPECT_FALSE(IsWindowOpen(kWindowCombat));
   EXPECT_TRUE(IsWindowOpen(kWindowTopBar));
+}
+
+// Counts the redraws of the whole screen, which each end with the overlays.
+class RedrawCounter : public EngDrawCallback_c {
+ public:
+  RedrawCounter() { AddOverlayDrawer(*this); }
+  void Draw() override { ++count; }
+  int count = 0;
+};
+
+std::vector<Color> ScreenPicture() {
+  std::vector<Color> pixels;
+  for (int y = 0; y < ScreenHeight(); ++y) {
+    for (int x = 0; x < ScreenWidth(); ++x) pixels.push_back(ScreenPixel(x, y));
+  }
+  return pixels;
+}
+
+TEST_F(GameScreens, CombatScreenOpensWithOneRedrawAfterTheTopBarClosesAndShowsWhatARebuildWouldShow) {
+  const ScopedValue preferences(gPreferences);
+  gPreferences.combatMessageLevel = 1;
+  gGame.mapMode = MapMode::Move;
+  gCurrentBattle = AllocateBattleRecord();
+  CurrentBattle().x = gGame.mapLimits.west + 5;
+  CurrentBattle().y = gGame.mapLimits.north + 5;
+  CurrentBattle().attackerSide = kSideAxis;
+  RedrawCounter redraws;
+  OpenCombatScreen();
+  EXPECT_EQ(redraws.count, 2);
+  ASSERT_TRUE(IsWindowOpen(kWindowCombat));
+  EXPECT_FALSE(IsWindowOpen(kWindowTopBar));
+  EXPECT_TRUE(PanelShows(kWindowCombat, u"Pause"));
+  EXPECT_NE(CurrentBattle().versionText[0], 0);
+
+  const std::vector<Color> opened = ScreenPicture();
+  InvalidateWindow(kWindowCombat);
+  EXPECT_TRUE(opened == ScreenPicture());
+
+  // Shown again while open, for another battle, it is built anew.
+  const int live = gCurrentBattle;
+  redraws.count = 0;
+  ReviewBattle(live);
+  EXPECT_EQ(redraws.count, 3);
+  EXPECT_TRUE(PanelShows(kWindowCombat, u"1 of 1"));
+  CloseCombatScreen();
 }
 
 TEST_F(GameScreens, FortLevelsOfABattleStandOnTheDefendersSideClearOfTheFigures) {

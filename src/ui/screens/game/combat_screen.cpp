@@ -109,9 +109,12 @@ void WaitForCloseDelay() {
   }
 }
 
+// Opening the screen builds it and redraws everything with it in front, so only a screen that was open already has to
+// be built and redrawn anew: a second full redraw would show the same picture again.
 void ShowCombatWindow() {
+  const bool wasOpen = IsWindowOpen(kWindowCombat);
   OpenPanel(kWindowCombat);
-  InvalidateWindow(kWindowCombat);
+  if (wasOpen) InvalidateWindow(kWindowCombat);
 }
 
 }  // namespace
