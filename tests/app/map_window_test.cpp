@@ -32,6 +32,7 @@
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
 #include "support/headless_window.h"
+#include "ui/editor/editor_state.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/map/detail_area.h"
 #include "ui/map/end_turn.h"
@@ -397,6 +398,17 @@ TEST_F(MapWindow, LeavingNeedsAYes) {
   EXPECT_THAT(asked, HasSubstr("Exit the Scenario ?"));
   EXPECT_TRUE(IsWindowOpen(kWindowMainMenu));
   EXPECT_FALSE(IsWindowOpen(kWindowMap) || IsWindowOpen(kWindowTopBar));
+  EXPECT_EQ(gReturnScreen, kWindowMainMenu);
+}
+
+TEST_F(MapWindow, LeavingTheEditorsMapReturnsToTheEditorScreenItCameFrom) {
+  gEditorActive = true;
+  gEditorScreenKind = EditorScreen::Main;
+  gReturnScreen = kWindowMap;  // as a picker opened from the map leaves it
+  ConfirmExitScenario();
+  EXPECT_TRUE(IsWindowOpen(kWindowEditorMain));
+  EXPECT_FALSE(IsWindowOpen(kWindowMap));
+  EXPECT_EQ(gReturnScreen, kWindowEditorMain);
 }
 
 TEST_F(MapWindow, BattleSitesSumUpTheirFirstGroundBattle) {

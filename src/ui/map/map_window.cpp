@@ -99,6 +99,9 @@ void LeaveMap() {
   RefreshTileBackground();
 
   const WindowKey next = gEditorActive ? CurrentEditorScreen() : kWindowMainMenu;
+  // A picker opened from the editor's map left the map as the screen to return to; from here on it is the one
+  // the map goes back to, so that a later window of that screen does not reopen the map when it closes.
+  gReturnScreen = next;
   if (next == kWindowMainMenu && !gServerScenarioLoad) ClearGameData();
   InvalidateWindow(next);
   OpenPanel(next);
