@@ -7,6 +7,7 @@
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/input_state.h"
 #include "engine/gui/builders.h"
+#include "engine/gui/gui_text.h"
 #include "engine/gui/panels.h"
 #include "engine/scoped_value.h"
 #include "engine/text/unicode.h"
@@ -47,9 +48,13 @@ constexpr int kHalfLobbyButton = 62;
 
 std::shared_ptr<ServerGame> EntryOf(int key) { return key >= 1 ? gServerClient.FindServerGameByKey(key) : nullptr; }
 
+// The title is centred on the left column; one too wide for it is cut with a mark, so that it stays this far inside
+// the window's edge.
+constexpr int kTitleMargin = 3;
+
 void DrawDescription(const ChallengeGui& game, int x, int y) {
   SelectFont(FONT_LARGE);
-  AddTextCentered(x, y, game.title);
+  AddTextCentered(x, y, TruncateToWidthMarked(game.title, 2 * (x - kTitleMargin)));
   SelectFont(FONT_HEADER);
   AddTextCentered(x, y + 25, u"%s : %d turns", game.summary.campaign != 0 ? u"Campaign" : u"Short Scenario",
                   game.summary.lastTurn - 1);

@@ -127,6 +127,24 @@ TEST_F(LobbyTest, APrivateChallengeIsAcceptedOnlyWithAPassword) {
   EXPECT_TRUE(PanelShows(kWindowServer, u"ACCEPT"));
 }
 
+TEST_F(LobbyTest, AChallengesTitleStaysInsideTheWindowAndACutOneIsMarked) {
+  AddChallenge(12, false);
+  std::u16string& title = gServerClient.games.back()->title;
+  gLobbySelectedOpenChallenge = 12;
+  for (const std::u16string_view text : {u"Drive on Smolensk",
+                                         u"Eastern Front 1941-45 grand campaign open to anyone "
+                                         u"who wants it, from the frontier to Berlin and back"}) {
+    title = text;
+    Show(kLobbyAcceptChallenge);
+    const ElementHit hit = FindByText(kWindowServer, text.substr(0, 10));
+    ASSERT_NE(hit.list, nullptr) << ToUtf8(text);
+    const EngGuiElement& shown = hit.list->Elements()[hit.index];
+    EXPECT_GE(hit.list->ScreenBounds(shown).left, 3) << ToUtf8(text);
+    EXPECT_EQ(shown.Text() == text, !shown.Text().ends_with(u"\u2026")) << ToUtf8(shown.Text());
+  }
+  EXPECT_TRUE(PanelShows(kWindowServer, u"\u2026"));
+}
+
 TEST_F(LobbyTest, AcceptingMovesThePlayerOffATakenSide) {
   AddChallenge(12, false);
   gLobbySelectedOpenChallenge = 12;
