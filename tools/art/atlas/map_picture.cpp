@@ -114,10 +114,14 @@ std::vector<PlaceName> NameSpots(Canvas& measure, const Place& place) {
   const double aside = city ? 30 : 14;
   const Face face = city ? Face::Bold : Face::Medium;
   const double size = city ? 15 : 10.5;
-  const std::array<std::pair<Point, Align>, 4> spots = {{{{0, below}, Align::Centre},
+  const std::array<std::pair<Point, Align>, 8> spots = {{{{0, below}, Align::Centre},
                                                          {{0, -below}, Align::Centre},
                                                          {{aside, 0}, Align::Left},
-                                                         {{-aside, 0}, Align::Right}}};
+                                                         {{-aside, 0}, Align::Right},
+                                                         {{aside * 0.8, below * 0.7}, Align::Left},
+                                                         {{-aside * 0.8, below * 0.7}, Align::Right},
+                                                         {{aside * 0.8, -below * 0.7}, Align::Left},
+                                                         {{-aside * 0.8, -below * 0.7}, Align::Right}}};
   std::vector<PlaceName> names;
   for (const auto& [offset, align] : spots) {
     PlaceName name{place.name, place.hex.Centre() + offset, {size, face, align}, {}};

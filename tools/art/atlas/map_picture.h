@@ -23,7 +23,8 @@ struct PlaceName {
 };
 
 // The names of the places that `view` shows, each beside its place where it lies wholly within `shown` and clear of
-// `keepClear` and of the names before it: below the place as a printed map writes it, else above, else to one side.
+// `keepClear` and of the names before it: below the place as a printed map writes it, else above, else to one side,
+// else at a corner.
 // A name with no such side is left out, as a printed map leaves a name to the next sheet.
 std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vector<Curve>& keepClear);
 

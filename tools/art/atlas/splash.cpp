@@ -183,7 +183,7 @@ double Pincer::Opacity(Point point) const {
 
 Curve Pincer::Body() const {
   // Under less than this a name reads as on the bare map.
-  constexpr double kFaint = 0.1;
+  constexpr double kFaint = 0.05;
   Curve body;
   std::ranges::copy_if(outline, std::back_inserter(body), [&](Point point) { return Opacity(point) >= kFaint; });
   return body;
