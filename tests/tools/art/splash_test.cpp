@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "art/atlas/atlas.h"
 #include "art/content.h"
 
 namespace qv::art {
@@ -46,6 +47,18 @@ TEST_F(SplashTest, NoNameLiesUnderAnArrowACounterOrAnotherName) {
       for (const PlaceName& other : marks.names) {
         if (&other == &name) continue;
         EXPECT_FALSE(Meet(other.box, name.box)) << where << " and \"" << other.text << "\"";
+      }
+    }
+  }
+}
+
+TEST_F(SplashTest, NoCounterCoversATown) {
+  int picture = 0;
+  for (const SceneMarks& marks : SplashMarks()) {
+    ++picture;
+    for (const Division& division : marks.divisions) {
+      for (const Place& place : TheAtlas().places) {
+        EXPECT_GT(Length(place.hex.Centre() - division.at), 1) << place.name << " in picture " << picture;
       }
     }
   }

@@ -57,6 +57,12 @@ std::optional<Pincer> PincerOn(const Scene& scene, double flank) {
   return Pincer{outline, from, to};
 }
 
+// A counter there would hide the town or city, leaving its name beside nothing.
+bool HoldsPlace(MapHex hex) {
+  return std::ranges::any_of(TheAtlas().places,
+                             [&](const Place& place) { return place.hex.x == hex.x && place.hex.y == hex.y; });
+}
+
 std::vector<Division> ArmiesOn(const Scene& scene, const std::vector<PlaceName>& names) {
   Dice dice(scene.caption);
   std::vector<Division> divisions;
@@ -65,7 +71,10 @@ std::vector<Division> ArmiesOn(const Scene& scene, const std::vector<PlaceName>&
     const int chanceInTen = std::abs(depth) < 44 ? 9 : depth < 0 && depth > -200 ? 2 : 0;
     Division division{hex.Centre()};
     const auto hidesName = [&](const PlaceName& name) { return Meet(name.box, division.Bounds()); };
-    if (!TheAtlas().IsLand(hex) || std::ranges::any_of(names, hidesName) || dice.Below(10) >= chanceInTen) continue;
+    if (!TheAtlas().IsLand(hex) || HoldsPlace(hex) || std::ranges::any_of(names, hidesName) ||
+        dice.Below(10) >= chanceInTen) {
+      continue;
+    }
     const bool attacker = depth < 0;
     division.axis = attacker == scene.axisAttacks;
     division.symbol = dice.Below(10) < (attacker ? 5 : 1) ? dice.Below(kInfantrySymbol) : kInfantrySymbol;
