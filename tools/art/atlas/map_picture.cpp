@@ -98,28 +98,83 @@ bool IsSuburb(const Place& place) {
   });
 }
 
-void PaintPlaces(Canvas& canvas, const MapView& view) {
-  constexpr std::array<std::string_view, 3> kCityKinds = {"city", "urban", "heavy urban"};
+constexpr std::array<std::string_view, 3> kCityKinds = {"city", "urban", "heavy urban"};
+
+// How densely built a city is, or the number of kinds for a town.
+int DensityOf(const Place& place) {
+  return static_cast<int>(std::ranges::find(kCityKinds, place.kind) - kCityKinds.begin());
+}
+
+bool IsCity(const Place& place) { return DensityOf(place) < std::ssize(kCityKinds); }
+
+// The ways of writing a place's name, the usual one first.
+std::vector<PlaceName> NameSpots(Canvas& measure, const Place& place) {
+  const bool city = IsCity(place);
+  const double below = city ? 29 : 19;
+  const double aside = city ? 30 : 14;
+  const Face face = city ? Face::Bold : Face::Medium;
+  const double size = city ? 15 : 10.5;
+  const std::array<std::pair<Point, Align>, 8> spots = {{{{0, below}, Align::Centre},
+                                                         {{0, -below}, Align::Centre},
+                                                         {{aside, 0}, Align::Left},
+                                                         {{-aside, 0}, Align::Right},
+                                                         {{aside * 0.8, below * 0.7}, Align::Left},
+                                                         {{-aside * 0.8, below * 0.7}, Align::Right},
+                                                         {{aside * 0.8, -below * 0.7}, Align::Left},
+                                                         {{-aside * 0.8, -below * 0.7}, Align::Right}}};
+  std::vector<PlaceName> names;
+  for (const auto& [offset, align] : spots) {
+    PlaceName name{place.name, place.hex.Centre() + offset, {size, face, align}, {}};
+    // Cairo leaves out the letters that lie far off its picture, so the name is measured in the middle of that one.
+    const Point middle = measure.Bounds().Centre();
+    const Box letters = measure.Text(name.text, middle, name.style).PathBounds();
+    measure.DropPath();
+    constexpr double kRimAndRoom = 2.5;
+    name.box =
+        Box{letters.x - middle.x + name.at.x, letters.y - middle.y + name.at.y, letters.width, letters.height}.Inset(
+            -kRimAndRoom);
+    names.push_back(name);
+  }
+  return names;
+}
+
+bool Holds(Box outer, Box inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() && inner.Bottom() <= outer.Bottom();
+}
+
+void PaintPlaces(Canvas& canvas, const MapView& view, const std::vector<PlaceName>& names) {
   for (const Place& place : TheAtlas().places) {
     if (!view.Shows(place.hex)) continue;
-    const int density = static_cast<int>(std::ranges::find(kCityKinds, place.kind) - kCityKinds.begin());
-    const bool city = density < std::ssize(kCityKinds);
     canvas.At(place.hex.Centre(), 1, [&] {
-      city ? PaintCity(canvas, density, VariantOf(place.hex, kTerrainVariants), view.ground)
-           : PaintTown(canvas, place.thousands > 15 ? 2 : 1);
-      if (IsSuburb(place)) return;
-      // A name that the picture's edge would cut is left out, as a printed map leaves it to the next sheet.
-      canvas.Text(place.name, {0, city ? 29.0 : 19.0}, {city ? 15.0 : 10.5, city ? Face::Bold : Face::Medium});
-      if (!canvas.PathFitsPicture()) {
-        canvas.DropPath();
-        return;
-      }
-      canvas.FillOutlined(Tone("counter.ink"), Faded(Tone("symbol.paper"), 0.8), 1.4);
+      IsCity(place) ? PaintCity(canvas, DensityOf(place), VariantOf(place.hex, kTerrainVariants), view.ground)
+                    : PaintTown(canvas, place.thousands > 15 ? 2 : 1);
     });
+  }
+  for (const PlaceName& name : names) {
+    canvas.Text(name.text, name.at, name.style)
+        .FillOutlined(Tone("counter.ink"), Faded(Tone("symbol.paper"), 0.8), 1.4);
   }
 }
 
 }  // namespace
+
+std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vector<Curve>& keepClear) {
+  Canvas measure(600, 100);
+  std::vector<PlaceName> names;
+  for (const Place& place : TheAtlas().places) {
+    if (!view.Shows(place.hex) || IsSuburb(place)) continue;
+    const auto clear = [&](const PlaceName& name) {
+      const auto meetsName = [&](const PlaceName& other) { return Meet(other.box, name.box); };
+      const auto meetsArea = [&](const Curve& area) { return Meet(area, name.box); };
+      return Holds(shown, name.box) && std::ranges::none_of(names, meetsName) &&
+             std::ranges::none_of(keepClear, meetsArea);
+    };
+    const std::vector<PlaceName> spots = NameSpots(measure, place);
+    const auto spot = std::ranges::find_if(spots, clear);
+    if (spot != spots.end()) names.push_back(*spot);
+  }
+  return names;
+}
 
 std::vector<MapHex> MapView::Hexes() const {
   std::vector<MapHex> hexes;
@@ -134,10 +189,10 @@ bool MapView::Shows(MapHex hex) const {
          hex.y <= centre.y + kRowsBelow;
 }
 
-void PaintMap(Canvas& canvas, const MapView& view) {
+void PaintMap(Canvas& canvas, const MapView& view, const std::vector<PlaceName>& names) {
   PaintGround(canvas, view);
   PaintLines(canvas, view);
-  PaintPlaces(canvas, view);
+  PaintPlaces(canvas, view, names);
 }
 
 }  // namespace qv::art

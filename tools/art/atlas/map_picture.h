@@ -14,7 +14,21 @@ struct MapView {
   bool Shows(MapHex hex) const;
 };
 
-// The land around the centre as the game would show it, in the coordinates of the atlas.
-void PaintMap(Canvas& canvas, const MapView& view);
+// A place's name as the map writes it, in the coordinates of the atlas.
+struct PlaceName {
+  std::string_view text;
+  Point at;
+  TextStyle style;
+  Box box;  // the letters with their rim and a hair of room
+};
+
+// The names of the places that `view` shows, each beside its place where it lies wholly within `shown` and clear of
+// `keepClear` and of the names before it: below the place as a printed map writes it, else above, else to one side,
+// else at a corner.
+// A name with no such side is left out, as a printed map leaves a name to the next sheet.
+std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vector<Curve>& keepClear);
+
+// The land around the centre as the game would show it, with those names, in the coordinates of the atlas.
+void PaintMap(Canvas& canvas, const MapView& view, const std::vector<PlaceName>& names);
 
 }  // namespace qv::art

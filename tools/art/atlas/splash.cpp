@@ -1,9 +1,11 @@
-// The pictures shown while the game starts, and beside a scenario's description: the eve of a battle, laid out on the
-// map.
+// The eve of a battle, laid out on the map.
+#include "art/atlas/splash.h"
+
 #include <algorithm>
 #include <future>
+#include <iterator>
+#include <optional>
 
-#include "art/atlas/map_picture.h"
 #include "art/content.h"
 #include "art/families.h"
 #include "art/output.h"
@@ -37,13 +39,13 @@ double Depth(const Scene& scene, Point point) {
   return ahead + 70 + 45 * std::cos(std::min(std::abs(aside) / 70, 4.5));
 }
 
-void PaintPincer(Canvas& canvas, const Scene& scene, double flank) {
+std::optional<Pincer> PincerOn(const Scene& scene, double flank) {
   const Point from = scene.At(-190, 200 * flank);
   const Point bend = scene.At(70, 220 * flank);
   const Point to = scene.At(115, 75 * flank);
   const Curve spine = Trace([&](double t) { return Between(Between(from, bend, t), Between(bend, to, t), t); });
   const auto atSea = [](Point point) { return !TheAtlas().IsLand(HexAt(point)); };
-  if (std::ranges::count_if(spine, atSea) > std::ssize(spine) / 5) return;
+  if (std::ranges::count_if(spine, atSea) > std::ssize(spine) / 5) return std::nullopt;
   const Curve edge = Offset(spine, 1);
   const auto beside = [&](size_t i, double width) { return Between(spine[i], edge[i], width); };
   const auto halfWidth = [&](size_t i) { return 24 - 0.45 * static_cast<double>(i); };
@@ -52,29 +54,75 @@ void PaintPincer(Canvas& canvas, const Scene& scene, double flank) {
   for (size_t i = 0; i <= neck; ++i) outline.push_back(beside(i, halfWidth(i)));
   outline.insert(outline.end(), {beside(neck, 24), to + Unit(to - bend) * 40, beside(neck, -24)});
   for (size_t i = neck + 1; i-- > 0;) outline.push_back(beside(i, -halfWidth(i)));
-  const Colour colour = Tone("side", scene.axisAttacks ? 0 : 1);
-  canvas.Polygon(outline).FillGradient(from, Faded(colour, 0), Between(from, to, 0.7), Faded(colour, 0.88));
+  return Pincer{outline, from, to};
 }
 
-bool HidesName(MapHex hex) {
-  return std::ranges::any_of(TheAtlas().places, [&](const Place& place) {
-    return Length(place.hex.Centre() + Point{0, place.kind == "town" ? 10.0 : 26.0} - hex.Centre()) < 38;
-  });
+// A counter there would hide the town or city, leaving its name beside nothing.
+bool HoldsPlace(MapHex hex) {
+  return std::ranges::any_of(TheAtlas().places,
+                             [&](const Place& place) { return place.hex.x == hex.x && place.hex.y == hex.y; });
 }
 
-void PaintArmies(Canvas& canvas, const Scene& scene) {
+std::vector<Division> ArmiesOn(const Scene& scene, const std::vector<PlaceName>& names) {
   Dice dice(scene.caption);
+  std::vector<Division> divisions;
   for (const MapHex hex : scene.view.Hexes()) {
     const double depth = Depth(scene, hex.Centre());
     const int chanceInTen = std::abs(depth) < 44 ? 9 : depth < 0 && depth > -200 ? 2 : 0;
-    if (!TheAtlas().IsLand(hex) || HidesName(hex) || dice.Below(10) >= chanceInTen) continue;
+    Division division{hex.Centre()};
+    const auto hidesName = [&](const PlaceName& name) { return Meet(name.box, division.Bounds()); };
+    if (!TheAtlas().IsLand(hex) || HoldsPlace(hex) || std::ranges::any_of(names, hidesName) ||
+        dice.Below(10) >= chanceInTen) {
+      continue;
+    }
     const bool attacker = depth < 0;
-    const bool axis = attacker == scene.axisAttacks;
-    const int type = dice.Below(10) < (attacker ? 5 : 1) ? dice.Below(kInfantrySymbol) : kInfantrySymbol;
-    const int strength = 1 + dice.Below(4) + (attacker ? 3 : 0) + (type == kInfantrySymbol ? 0 : 5);
-    const std::string figures = std::to_string(strength) + (type == kInfantrySymbol ? "-16" : "-45");
-    const char* const face = axis ? "germany" : attacker && dice.Below(3) == 0 ? "guards" : "soviet-union";
-    canvas.At(hex.Centre(), 0.5, [&] { PaintDivision(canvas, face, type, figures, axis ? kBlack : kWhite); });
+    division.axis = attacker == scene.axisAttacks;
+    division.symbol = dice.Below(10) < (attacker ? 5 : 1) ? dice.Below(kInfantrySymbol) : kInfantrySymbol;
+    const int strength = 1 + dice.Below(4) + (attacker ? 3 : 0) + (division.symbol == kInfantrySymbol ? 0 : 5);
+    division.figures = std::to_string(strength) + (division.symbol == kInfantrySymbol ? "-16" : "-45");
+    division.face = division.axis ? "germany" : attacker && dice.Below(3) == 0 ? "guards" : "soviet-union";
+    divisions.push_back(division);
+  }
+  return divisions;
+}
+
+// The divisions are drawn at this share of their counters' size.
+constexpr double kDivisionScale = 0.5;
+
+// The part of the atlas that a picture shows, with the objective at `objective` and the atlas scaled by `scale`.
+Box Shown(const Scene& scene, Box picture, Point objective, double scale) {
+  const Point corner = scene.Objective() - objective * (1 / scale);
+  return {corner.x, corner.y, picture.width / scale, picture.height / scale};
+}
+
+SceneMarks MarksOf(const Scene& scene, Box shown) {
+  SceneMarks marks;
+  for (const double flank : {-1.0, 1.0}) {
+    if (const std::optional<Pincer> pincer = PincerOn(scene, flank)) marks.pincers.push_back(*pincer);
+  }
+  std::vector<Curve> arrows;
+  for (const Pincer& pincer : marks.pincers) arrows.push_back(pincer.Body());
+  marks.names = PlaceNames(scene.view, shown, arrows);
+  marks.divisions = ArmiesOn(scene, marks.names);
+  return marks;
+}
+
+// The pincers' colour grows from nothing at the tail to this at this share of the way to the head.
+constexpr double kPincerOpacity = 0.88;
+constexpr double kPincerFullAt = 0.7;
+
+void PaintPincer(Canvas& canvas, const Scene& scene, const Pincer& pincer) {
+  const Colour colour = Tone("side", scene.axisAttacks ? 0 : 1);
+  canvas.Polygon(pincer.outline)
+      .FillGradient(pincer.tail, Faded(colour, 0), Between(pincer.tail, pincer.head, kPincerFullAt),
+                    Faded(colour, kPincerOpacity));
+}
+
+void PaintArmies(Canvas& canvas, const std::vector<Division>& divisions) {
+  for (const Division& division : divisions) {
+    canvas.At(division.at, kDivisionScale, [&] {
+      PaintDivision(canvas, division.face, division.symbol, division.figures, division.axis ? kBlack : kWhite);
+    });
   }
 }
 
@@ -95,18 +143,25 @@ void PaintTitle(Canvas& canvas, const std::string& caption) {
 }
 
 void PaintScene(Canvas& canvas, const Scene& scene, Point objective, double scale) {
+  const SceneMarks marks = MarksOf(scene, Shown(scene, canvas.Bounds(), objective, scale));
   canvas.At(objective, scale, [&] {
     canvas.At(-scene.Objective(), 1, [&] {
-      PaintMap(canvas, scene.view);
-      for (const double flank : {-1.0, 1.0}) PaintPincer(canvas, scene, flank);
-      PaintArmies(canvas, scene);
+      PaintMap(canvas, scene.view, marks.names);
+      for (const Pincer& pincer : marks.pincers) PaintPincer(canvas, scene, pincer);
+      PaintArmies(canvas, marks.divisions);
     });
   });
 }
 
+constexpr int kSplashWidth = 1280;
+constexpr int kSplashHeight = 768;
+// Where the objective lies in a start-up picture, and how large the map is drawn there.
+constexpr Point kSplashObjective = {640, 240};
+constexpr double kSplashScale = 1.1;
+
 Canvas Splash(const Scene& scene) {
-  Canvas picture(1280, 768);
-  PaintScene(picture, scene, {640, 240}, 1.1);
+  Canvas picture(kSplashWidth, kSplashHeight);
+  PaintScene(picture, scene, kSplashObjective, kSplashScale);
   PaintTitle(picture, scene.caption);
   return picture;
 }
@@ -121,6 +176,37 @@ Canvas Preview(const Scene& scene) {
 }
 
 }  // namespace
+
+Box Division::Bounds() const {
+  const Box counter = DivisionBounds();
+  return {at.x + counter.x * kDivisionScale, at.y + counter.y * kDivisionScale, counter.width * kDivisionScale,
+          counter.height * kDivisionScale};
+}
+
+double Pincer::Opacity(Point point) const {
+  const Point full = Between(tail, head, kPincerFullAt) - tail;
+  const Point from = point - tail;
+  const double share = (from.x * full.x + from.y * full.y) / (full.x * full.x + full.y * full.y);
+  return kPincerOpacity * std::clamp(share, 0.0, 1.0);
+}
+
+Curve Pincer::Body() const {
+  // Under less than this a name reads as on the bare map.
+  constexpr double kFaint = 0.05;
+  Curve body;
+  std::ranges::copy_if(outline, std::back_inserter(body), [&](Point point) { return Opacity(point) >= kFaint; });
+  return body;
+}
+
+std::vector<SceneMarks> SplashMarks() {
+  constexpr Box kPicture{0, 0, kSplashWidth, kSplashHeight};
+  std::vector<SceneMarks> marks;
+  for (const auto& row : ReadTable("theme/splashes.txt")) {
+    const Scene scene = ParseScene(row);
+    marks.push_back(MarksOf(scene, Shown(scene, kPicture, kSplashObjective, kSplashScale)));
+  }
+  return marks;
+}
 
 void DrawSplashes() {
   std::vector<std::future<void>> running;

@@ -164,6 +164,12 @@ bool Canvas::PathFitsPicture() const {
   });
 }
 
+Box Canvas::PathBounds() const {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  cairo_path_extents(context_.get(), &left, &top, &right, &bottom);
+  return {left, top, right - left, bottom - top};
+}
+
 Canvas& Canvas::DropPath() {
   cairo_new_path(Cairo());
   return *this;

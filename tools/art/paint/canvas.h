@@ -65,6 +65,8 @@ class Canvas {
   Canvas& Erase();
   // Whether the path lies wholly on the picture, wherever the coordinates have been moved.
   bool PathFitsPicture() const;
+  // The box around the path, in the present coordinates.
+  Box PathBounds() const;
   // Drops the path unpainted.
   Canvas& DropPath();
   // Confines painting to the path until the enclosing Scoped, At or Cell ends.

@@ -38,6 +38,11 @@ struct Box {
   constexpr Box Inset(double by) const { return {x + by, y + by, width - 2 * by, height - 2 * by}; }
 };
 
+// Whether the two share a point, edges included.
+constexpr bool Meet(Box a, Box b) {
+  return a.x <= b.Right() && b.x <= a.Right() && a.y <= b.Bottom() && b.y <= a.Bottom();
+}
+
 constexpr Box BoxAround(Point centre, double width, double height) {
   return {centre.x - width / 2, centre.y - height / 2, width, height};
 }

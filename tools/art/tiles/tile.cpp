@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "art/output.h"
 
@@ -60,6 +61,51 @@ Curve Offset(const Curve& curve, double distance) {
     moved.push_back(curve[i] + Across(Unit(heading)) * distance);
   }
   return moved;
+}
+
+namespace {
+
+// Counts the outline's crossings of a ray from the point to the east.
+bool Inside(const Curve& outline, Point point) {
+  bool inside = false;
+  for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+    const Point a = outline[i];
+    const Point b = outline[j];
+    if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x)) {
+      inside = !inside;
+    }
+  }
+  return inside;
+}
+
+// Clips the segment to the box, one side at a time, and sees whether anything is left.
+bool Crosses(Point from, Point to, Box box) {
+  const Point step = to - from;
+  const std::array<std::pair<double, double>, 4> sides = {{{-step.x, from.x - box.x},
+                                                           {step.x, box.Right() - from.x},
+                                                           {-step.y, from.y - box.y},
+                                                           {step.y, box.Bottom() - from.y}}};
+  double enter = 0;
+  double leave = 1;
+  for (const auto& [towards, room] : sides) {
+    if (towards == 0) {
+      if (room < 0) return false;
+    } else if (towards < 0) {
+      enter = std::max(enter, room / towards);
+    } else {
+      leave = std::min(leave, room / towards);
+    }
+  }
+  return enter <= leave;
+}
+
+}  // namespace
+
+bool Meet(const Curve& outline, Box box) {
+  for (size_t i = 0; i < outline.size(); ++i) {
+    if (Crosses(outline[i], outline[(i + 1) % outline.size()], box)) return true;
+  }
+  return Inside(outline, box.Centre());
 }
 
 Canvas Tile(const std::function<void(Canvas&)>& paint) {

@@ -32,6 +32,8 @@ using Curve = std::vector<Point>;
 Curve Trace(const std::function<Point(double)>& place);
 // The curve moved to its right.
 Curve Offset(const Curve& curve, double distance);
+// Whether the closed outline and the box share a point.
+bool Meet(const Curve& outline, Box box);
 
 // One tile, painted with the origin at the centre of its hex.
 Canvas Tile(const std::function<void(Canvas&)>& paint);

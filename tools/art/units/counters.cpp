@@ -193,11 +193,15 @@ Canvas ShadowSheet() {
 
 }  // namespace
 
+// The offsets of the division's shadow, each layer down and to the right.
+constexpr std::array kDivisionShadowDrops = {2.0, 4.0, 6.0};
+constexpr double kDivisionShadowSlant = 0.7;
+
 void PaintDivision(Canvas& canvas, const std::string& face, int symbol, const std::string& figures, Colour ink) {
   const CounterSize& size = kSizes[0];
   canvas.At(-size.Face().Centre(), 1, [&] {
-    for (const double drop : {2.0, 4.0, 6.0}) {
-      canvas.RoundRect({drop * 0.7, drop, size.width, size.height}, size.Rounding() + drop)
+    for (const double drop : kDivisionShadowDrops) {
+      canvas.RoundRect({drop * kDivisionShadowSlant, drop, size.width, size.height}, size.Rounding() + drop)
           .Fill(Faded(Tone("counter.shadow"), 0.3));
     }
     PaintFace(canvas, size, Tone("counter." + face));
@@ -205,6 +209,12 @@ void PaintDivision(Canvas& canvas, const std::string& face, int symbol, const st
     PaintEchelon(canvas, size, "XX", Tone("counter.ink"));
     canvas.Text(figures, size.Face().At(0.5, 0.8), {22, Face::Bold}).Fill(ink);
   });
+}
+
+Box DivisionBounds() {
+  const CounterSize& size = kSizes[0];
+  const double drop = kDivisionShadowDrops.back();
+  return {-size.width / 2, -size.height / 2, size.width + drop * kDivisionShadowSlant, size.height + drop};
 }
 
 void DrawCounters() {

@@ -11,5 +11,7 @@ inline constexpr int kInfantrySymbol = 3;
 
 // A whole counter of the largest size with its shadow, centred on the origin. `face` names a counter colour.
 void PaintDivision(Canvas& canvas, const std::string& face, int symbol, const std::string& figures, Colour ink);
+// What PaintDivision covers, its shadow included.
+Box DivisionBounds();
 
 }  // namespace qv::art

@@ -1,0 +1,78 @@
+#include "art/atlas/splash.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "art/atlas/atlas.h"
+#include "art/content.h"
+
+namespace qv::art {
+namespace {
+
+class SplashTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { OpenContent(QUORVANE_CONTENT); }
+};
+
+TEST(OutlineTest, MeetsABoxThatItCrossesHoldsOrLiesIn) {
+  const Curve triangle = {{0, 0}, {100, 0}, {0, 100}};
+  struct Case {
+    Box box;
+    bool meets;
+  };
+  const Case cases[] = {
+      {{10, 10, 5, 5}, true},        // inside the outline
+      {{-10, -10, 200, 200}, true},  // round the whole outline
+      {{90, -5, 20, 10}, true},      // over a corner
+      {{40, 40, 30, 30}, true},      // across the slanting side
+      {{60, 60, 10, 10}, false},     // beyond the slanting side, inside the outline's own box
+      {{100, 0, 10, 10}, true},      // touching a corner
+      {{101, 1, 10, 10}, false},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(Meet(triangle, test.box), test.meets) << test.box.x << ", " << test.box.y;
+  }
+}
+
+TEST_F(SplashTest, NoNameLiesUnderAnArrowACounterOrAnotherName) {
+  int picture = 0;
+  for (const SceneMarks& marks : SplashMarks()) {
+    ++picture;
+    for (const PlaceName& name : marks.names) {
+      const std::string where = "\"" + std::string(name.text) + "\" in picture " + std::to_string(picture);
+      for (const Pincer& pincer : marks.pincers) EXPECT_FALSE(Meet(pincer.Body(), name.box)) << where;
+      for (const Division& division : marks.divisions) EXPECT_FALSE(Meet(division.Bounds(), name.box)) << where;
+      for (const PlaceName& other : marks.names) {
+        if (&other == &name) continue;
+        EXPECT_FALSE(Meet(other.box, name.box)) << where << " and \"" << other.text << "\"";
+      }
+    }
+  }
+}
+
+TEST_F(SplashTest, NoCounterCoversATown) {
+  int picture = 0;
+  for (const SceneMarks& marks : SplashMarks()) {
+    ++picture;
+    for (const Division& division : marks.divisions) {
+      for (const Place& place : TheAtlas().places) {
+        EXPECT_GT(Length(place.hex.Centre() - division.at), 1) << place.name << " in picture " << picture;
+      }
+    }
+  }
+}
+
+// The names that the arrows of Smolensk once covered are written beside their towns, not left out.
+TEST_F(SplashTest, NamesNearTheArrowsAreMovedNotDropped) {
+  const std::vector<SceneMarks> all = SplashMarks();
+  const SceneMarks& smolensk = all.at(2);
+  ASSERT_EQ(smolensk.pincers.size(), 2u);
+  for (const std::string_view town : {"Dukhovshchina", "Yartsevo", "Pochinok", "Monastyrshchina"}) {
+    EXPECT_TRUE(std::ranges::any_of(smolensk.names, [&](const PlaceName& name) { return name.text == town; })) << town;
+  }
+}
+
+}  // namespace
+}  // namespace qv::art

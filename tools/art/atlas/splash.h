@@ -1,0 +1,44 @@
+// The pictures shown while the game starts, and beside a scenario's description.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "art/atlas/map_picture.h"
+
+namespace qv::art {
+
+// One of the two arms of the attack, fading out towards its tail.
+struct Pincer {
+  Curve outline;
+  Point tail;
+  Point head;
+
+  // How opaque its colour is at the point.
+  double Opacity(Point point) const;
+  // The part of the outline that shows: where the colour is at least faintly there.
+  Curve Body() const;
+};
+
+struct Division {
+  Point at;
+  std::string face;
+  int symbol = 0;
+  std::string figures;
+  bool axis = false;
+
+  Box Bounds() const;
+};
+
+// What a picture shows over the ground, in the coordinates of the atlas. The names are placed first, clear of the
+// pincers' bodies, and then the divisions, clear of the names.
+struct SceneMarks {
+  std::vector<Pincer> pincers;
+  std::vector<PlaceName> names;
+  std::vector<Division> divisions;
+};
+
+// The start-up pictures' marks, in the order of theme/splashes.txt.
+std::vector<SceneMarks> SplashMarks();
+
+}  // namespace qv::art
