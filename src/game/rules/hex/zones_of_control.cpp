@@ -103,6 +103,8 @@ ExertedZones::ExertedZones() {
 // one stack after another takes most of the build, so the records of the units a few places ahead, and of the hexes
 // they stand on, are asked for early. It only fetches: nothing read or written changes.
 void ExertedZones::FetchAhead(const IdRange& units, UnitId id) const {
+  // Twice as far ahead only the unit's place and side, so that its place is at hand when it comes near enough for the
+  // records around its hex to be fetched.
   if (const UnitId further = id + 2 * kFetchDistance; units.contains(further)) {
     __builtin_prefetch(&gUnits[further].x);
     __builtin_prefetch(&gUnits[further].player);
