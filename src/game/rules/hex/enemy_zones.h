@@ -67,7 +67,10 @@ class ExertedZones {
   static constexpr int kCoverBits = 0x0F;
   static constexpr int kLookedAtShift = 4;  // the same bits, once the stack has been looked at
 
+  static constexpr int kFetchDistance = 8;  // units
+
   void SpreadFrom(Hex post, Side side);
+  void FetchAhead(const IdRange& units, UnitId id) const;
 
   std::unique_ptr<MapGrid<std::uint8_t>> cells_ = std::make_unique<MapGrid<std::uint8_t>>();
 };

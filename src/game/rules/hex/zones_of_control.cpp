@@ -9,6 +9,7 @@
 #include "game/rules/hex/hexsides.h"
 #include "game/rules/lifecycle/eviction.h"
 #include "game/rules/move/path_search.h"
+#include "game/rules/supply/flood_rules.h"
 #include "game/rules/unit/hex_chain.h"
 #include "game/rules/unit/unit_lists.h"
 
@@ -90,10 +91,35 @@ bool RememberedZones::Cover(Hex hex) {
 }
 
 ExertedZones::ExertedZones() {
-  for (UnitId id : CountedUnitIds()) {
+  const IdRange units = CountedUnitIds();
+  for (UnitId id : units) {
+    FetchAhead(units, id);
     const unit_s& unit = gUnits[id];
     if (IsPlayableCell(unit.hex()) && IsPlayingSide(unit.player)) SpreadFrom(unit.hex(), unit.player);
   }
+}
+
+// The stacks lie scattered over the map, and each one's unit and hex records are read from memory. Waiting for them
+// one stack after another takes most of the build, so the records of the units a few places ahead, and of the hexes
+// they stand on, are asked for early. It only fetches: nothing read or written changes.
+void ExertedZones::FetchAhead(const IdRange& units, UnitId id) const {
+  // Twice as far ahead only the unit's place and side, so that its place is at hand when it comes near enough for the
+  // records around its hex to be fetched.
+  if (const UnitId further = id + 2 * kFetchDistance; units.contains(further)) {
+    __builtin_prefetch(&gUnits[further].x);
+    __builtin_prefetch(&gUnits[further].player);
+  }
+  const UnitId next = id + kFetchDistance;
+  if (!units.contains(next)) return;
+  const unit_s& unit = gUnits[next];
+  const Hex hex = unit.hex();
+  if (!IsInnerHex(hex)) return;
+  PrefetchCellsAround(gHexes, hex);
+  __builtin_prefetch(&gHexControl[hex]);
+  for (std::size_t offset = 0; offset < sizeof(unit.sqd); offset += 64) {
+    __builtin_prefetch(reinterpret_cast<const char*>(&unit.sqd) + offset);
+  }
+  __builtin_prefetch(&unit.loaded);
 }
 
 // IsInZoneOf turned round: the hex that the side mans covers itself, and each neighbour that it can reach.

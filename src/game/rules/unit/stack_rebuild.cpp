@@ -75,6 +75,21 @@ bool IsPlaced(const unit_s& unit) {
   return unit.type > 0 && unit.delay <= 0 && unit.x > 0 && MapGrid<int>::contains(unit.hex());
 }
 
+// A rebuild reads a few fields of every slot. They lie a record apart, too far for the processor to see a pattern and
+// fetch them ahead, so each read would wait for memory; the fields of a slot a few places ahead are asked for early.
+// It only fetches: nothing read or written changes. Always inlined: as a call it would look free of effects, and the
+// compiler would leave it out.
+[[gnu::always_inline]] inline void FetchSlotAhead(UnitId id) {
+  constexpr int kDistance = 8;  // slots
+  if (!UnitIds().contains(id + kDistance)) return;
+  const unit_s& unit = gUnits[id + kDistance];
+  __builtin_prefetch(&unit.x);
+  __builtin_prefetch(&unit.sym);
+  __builtin_prefetch(&unit.type);
+  __builtin_prefetch(&unit.delay);
+  __builtin_prefetch(&unit.theaterBox);
+}
+
 // What every slot needs at a rebuild, whether or not it has moved.
 void RefreshSlot(UnitId id, unit_s& unit) {
   ClearField(unit.sym);
@@ -150,6 +165,7 @@ class StackMemory {
   std::vector<UnitId> RefreshAndFindMoved(HexMarks& dirty) {
     std::vector<UnitId> moved;
     for (UnitId id : UnitIds()) {
+      FetchSlotAhead(id);
       unit_s& unit = gUnits[id];
       RefreshSlot(id, unit);
       const bool placed = IsPlaced(unit);
