@@ -109,7 +109,7 @@ struct NetworkFlood {
   // Along the rail network, and where there is no supply at all, every step counts as one move point.
   int OverlandCost(const Hexside& step) const {
     const bool flat = gSupplyTrace[step.from] < kTracePerMovePoint && gSupplyTrace[step.to] < kTracePerMovePoint;
-    const int movePoints = flat ? 1 : SupplyMoveCost(step.from, step.to, zones);
+    const int movePoints = flat ? 1 : SupplyMoveCost(step.from, step.to, {gGame.side, gGame.side}, zones);
     if (movePoints >= kImpassableCost) return kFloodClosed;
     return movePoints * kTracePerMovePoint + (step.from == source && startValue > 1 ? startValue : 0);
   }

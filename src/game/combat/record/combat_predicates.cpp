@@ -87,8 +87,10 @@ int SizeClassByName(UnitId id) {
 
 }  // namespace
 
-bool IsOpeningTurnJune1941() {
-  return gGame.turn == 1 && gGame.year == 1941 && gGame.month == 6 && gGame.side == kSideAxis &&
+bool IsOpeningTurnJune1941() { return IsOpeningTurnJune1941(gGame.side); }
+
+bool IsOpeningTurnJune1941(Side sideToMove) {
+  return gGame.turn == 1 && gGame.year == 1941 && gGame.month == 6 && sideToMove == kSideAxis &&
          gGame.expansion == Expansion::ThisGame;
 }
 

@@ -9,6 +9,8 @@ namespace qv {
 
 // Whether this is the Axis first turn of June 1941, with its surprise rules.
 bool IsOpeningTurnJune1941();
+// The same with that side to move.
+bool IsOpeningTurnJune1941(Side sideToMove);
 // Whether the date is in December 1941 to March 1942.
 bool IsFirstWinterDecToMar();
 // Whether the date is in December 1941 to February 1942.

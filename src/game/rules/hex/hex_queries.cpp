@@ -70,9 +70,11 @@ bool CityHexHasRail(CityId city) { return HexHasRail(CityHex(city)); }
 
 bool HexRailUsable(Hex hex) { return gHexes.get(hex).railUsable != 0 && HexHasRail(hex); }
 
-bool HexsideHasOwnRail(Hex from, Hex to) {
-  const auto leavesByRail = [](const Hexside& edge) {
-    return (gHexes.get(edge.from).rail.get(gGame.side) >> edge.direction & 1) != 0;
+bool HexsideHasOwnRail(Hex from, Hex to) { return HexsideHasOwnRail(from, to, gGame.side); }
+
+bool HexsideHasOwnRail(Hex from, Hex to, Side side) {
+  const auto leavesByRail = [side](const Hexside& edge) {
+    return (gHexes.get(edge.from).rail.get(side) >> edge.direction & 1) != 0;
   };
   const std::optional<Hexside> edge = HexsideBetween(from, to);
   return edge && (leavesByRail(*edge) || leavesByRail(edge->Reversed()));

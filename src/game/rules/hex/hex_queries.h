@@ -54,6 +54,8 @@ bool CityHexHasRail(CityId city);
 bool HexRailUsable(Hex hex);
 // True when the two hexes are neighbours joined by the current side's rail.
 bool HexsideHasOwnRail(Hex from, Hex to);
+// The same for that side's rail.
+bool HexsideHasOwnRail(Hex from, Hex to, Side side);
 // True when an impassable river runs along the hexside that leads from `from` in `direction` to `to`.
 bool IsImpassableHexside(int direction, Hex from, Hex to);
 

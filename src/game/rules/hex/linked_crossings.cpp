@@ -64,8 +64,8 @@ const LinkedCrossing* CrossingAt(Hex hex, bool secondEnd) {
   return mark > 0 ? &kCrossings[mark - 1] : nullptr;
 }
 
-bool IsOpenToCurrentSide(const LinkedCrossing& crossing) {
-  const auto isHeld = [](Hex hex) { return hex == Hex{} || HexController(hex) == gGame.side; };
+bool IsOpenTo(const LinkedCrossing& crossing, Side side) {
+  const auto isHeld = [side](Hex hex) { return hex == Hex{} || HexController(hex) == side; };
   return isHeld(crossing.firstEnd) && std::ranges::all_of(crossing.shores, isHeld);
 }
 
@@ -81,9 +81,11 @@ void ShareSeaZone(const LinkedCrossing& crossing) {
 
 }  // namespace
 
-Hex LinkedCrossingEnd(Hex hex, bool fromSecondEnd) {
+Hex LinkedCrossingEnd(Hex hex, bool fromSecondEnd) { return LinkedCrossingEnd(hex, fromSecondEnd, gGame.side); }
+
+Hex LinkedCrossingEnd(Hex hex, bool fromSecondEnd, Side side) {
   const LinkedCrossing* crossing = CrossingAt(hex, fromSecondEnd);
-  if (crossing == nullptr || !IsOpenToCurrentSide(*crossing)) return {};
+  if (crossing == nullptr || !IsOpenTo(*crossing, side)) return {};
   if (fromSecondEnd) return crossing->firstEnd;
   ShareSeaZone(*crossing);
   return crossing->secondEnd;

@@ -10,9 +10,16 @@ namespace qv {
 
 // The other end of a crossing that is open to the side to move, or (0, 0). Going out, copies the far end's sea zone.
 Hex LinkedCrossingEnd(Hex hex, bool fromSecondEnd);
+// The same for a crossing open to that side.
+Hex LinkedCrossingEnd(Hex hex, bool fromSecondEnd, Side side);
 // The far end of the open crossing that starts at the hex, if there is one.
 inline std::optional<Hex> CrossingFrom(Hex hex) {
   const Hex far = LinkedCrossingEnd(hex, false);
+  return far.x > 0 ? std::optional(far) : std::nullopt;
+}
+// The same for a crossing open to that side.
+inline std::optional<Hex> CrossingFrom(Hex hex, Side side) {
+  const Hex far = LinkedCrossingEnd(hex, false, side);
   return far.x > 0 ? std::optional(far) : std::nullopt;
 }
 // Gives the first end of every crossing the sea zone of the second. Run after a load.

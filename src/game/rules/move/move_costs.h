@@ -41,27 +41,39 @@ int InterdictionMoveCost(Hex hex, Side side, int moveClass);
 RiverClass HexsideRiverClass(int direction, Hex from, Hex to);
 // What crossing the river between two neighbours adds. Unit 0 is a motorized unit of the side to move.
 int MoveCostBetweenHexes(UnitId unit, Hex from, Hex to);
+// The same for a unit of that side and move class, with `sideToMove` to move.
+int MoveCostBetweenHexes(Side side, int moveClass, Hex from, Hex to, Side sideToMove);
 // What the river adds to the unit's attack on a neighbouring hex.
 int HexsideMoveCost(UnitId unit, Hex target);
 // What enemy territory or an enemy zone of control adds, by the unit's morale. The hexes matter on the opening turn.
 int ZocMovePenalty(UnitId unit, Hex from = {}, Hex to = {});
+// The same with `sideToMove` to move.
+int ZocMovePenalty(UnitId unit, Side sideToMove, Hex from = {}, Hex to = {});
 // True on the opening turn for a German unit with enough points left to ignore zones of control.
 bool IsOpeningTurnFreeMover(UnitId unit);
+bool IsOpeningTurnFreeMover(UnitId unit, Side sideToMove);
 
 // The whole cost of entering `to` from `from`, by default the unit's hex; kImpassableCost when it may not.
 int UnitMoveCostFrom(UnitId unit, Hex to, bool adjacentOnly, std::optional<Hex> from = {});
 int UnitMoveCostToHex(UnitId unit, Hex to, bool adjacentOnly);
 // The same for a neighbour, with the zones of control of the unit's enemy that a run of its searches has learnt.
 int UnitMoveCostFrom(UnitId unit, Hex to, Hex from, RememberedZones& zones);
+// Whom a flood prices the supply pseudo-unit's steps for: the side that it traces, and the side to move as the flood
+// sees it. They are given rather than read from the pseudo-unit and the game, so that a flood relies on neither.
+struct SupplyFloodSides {
+  Side side;
+  Side sideToMove;
+};
 // The same for the supply pseudo-unit, in a flood that keeps the zones of that unit's enemy at hand.
-int SupplyMoveCost(Hex from, Hex to, EnemyZones& zones);
-int SupplyMoveCost(Hex from, Hex to, const HexRecords& source, const HexRecords& target, EnemyZones& zones);
+int SupplyMoveCost(Hex from, Hex to, SupplyFloodSides sides, EnemyZones& zones);
+int SupplyMoveCost(Hex from, Hex to, const HexRecords& source, const HexRecords& target, SupplyFloodSides sides,
+                   EnemyZones& zones);
 // The least that SupplyMoveCost can come to for a step into a hex from any of its neighbours, worked out from the
 // records of that hex alone, so that a flood can leave out the steps that could not lower a trace even at that price.
 // It reads the supply pseudo-unit once, as the flood has set it up.
 class SupplyMoveCostFloor {
  public:
-  SupplyMoveCostFloor();
+  explicit SupplyMoveCostFloor(Side side);
 
   // In move points. Only 1 while the hex's ground condition is not known: working it out caches it in the hex, and
   // that is left to the price itself.
@@ -84,12 +96,13 @@ struct SupplyStepPrice {
 // it. Every other step is priced by SupplyMoveCost.
 class SupplyMovePricing {
  public:
-  explicit SupplyMovePricing(EnemyZones& zones);
+  SupplyMovePricing(EnemyZones& zones, SupplyFloodSides sides);
 
   SupplyStepPrice Price(Hex from, Hex to, const HexRecords& source, const HexRecords& target) const;
 
  private:
   EnemyZones& zones_;
+  SupplyFloodSides sides_;
   Side side_;
   Side enemy_;
   int moveClass_;

@@ -35,8 +35,8 @@ bool IsClosedOnInvasionDay(const hexData_s& hex) {
          std::ranges::count(kHungarianRegions, gMapRegions.get(hex.region).name.view()) > 0;
 }
 
-bool IsClosedCountry(UnitId unit, const hexData_s& hex) {
-  const bool axis = gUnits[unit].player == kSideAxis;
+bool IsClosedCountry(UnitId unit, Side side, const hexData_s& hex) {
+  const bool axis = side == kSideAxis;
   if (axis && IsClosedOnInvasionDay(hex)) return true;
   if (hex.nation != kNationSwitzerland && hex.nation != kNationGreece) return false;
   return !gEditorActive && !(axis && UnitIsAirHq(unit));
@@ -50,9 +50,9 @@ void HandCityToController(Hex hex) {
   gCities[city].depot = kDepotNone;
 }
 
-bool WouldRunAground(const unit_s& unit, Hex hex) {
+bool WouldRunAground(const unit_s& unit, Side side, Hex hex) {
   if (unit.hq != kHqNavalTaskForce || gGame.mapMode == MapMode::Amphibious || HexIsWater(hex)) return false;
-  return !HexHasPort(hex) || gCities[HexCityId(hex)].player != unit.player;
+  return !HexHasPort(hex) || gCities[HexCityId(hex)].player != side;
 }
 
 // Hungary's neighbours have old scores to settle with it.
@@ -100,22 +100,30 @@ void ForFlaggedUnits(const hexUnitList_s& list, Action act) {
 
 }  // namespace
 
-bool CanUnitEnterHex(UnitId id, Hex hex) {
-  if (!IsHexOnMap(hex) || IsClosedCountry(id, gHexes[hex])) return false;
+bool CanUnitEnterHex(UnitId id, Hex hex) { return CanUnitEnterHex(id, gUnits[id].player, hex); }
+
+bool CanUnitEnterHex(UnitId id, Side side, Hex hex) {
+  if (!IsHexOnMap(hex) || IsClosedCountry(id, side, gHexes[hex])) return false;
   // The supply flood may run beside the main thread, and must not capture anything.
   if (id != kSupplyPseudoUnit) HandCityToController(hex);
   const unit_s& unit = gUnits[id];
   const hexData_s& data = gHexes[hex];
-  if (WouldRunAground(unit, hex) || HexOwner(hex) == kSideNeutral || data.terrain == kTerrainImpassable) return false;
+  if (WouldRunAground(unit, side, hex) || HexOwner(hex) == kSideNeutral || data.terrain == kTerrainImpassable)
+    return false;
   if (data.nation == kNationSovietUnion && gGame.expansion != Expansion::ThisGame) return false;
   return NationMayEnter(unit.nat, hex);
 }
 
 bool FerryHexHasExit(UnitId unit, Hex hex, Hex from) {
+  return FerryHexHasExit(unit, gUnits[unit].player, gGame.side, hex, from);
+}
+
+bool FerryHexHasExit(UnitId unit, Side unitSide, Side sideToMove, Hex hex, Hex from) {
   if (HexTerrain(hex) != kTerrainFerry) return true;
   return AnyHexside(hex, [=](const Hexside& edge) {
     const bool leadsBack = edge.to.x == from.x || edge.to.y == from.y;
-    return !leadsBack && CanUnitEnterHex(unit, edge.to) && !HexHasSideCombatUnit(edge.to, OtherSide(gGame.side));
+    return !leadsBack && CanUnitEnterHex(unit, unitSide, edge.to) &&
+           !HexHasSideCombatUnit(edge.to, OtherSide(sideToMove));
   });
 }
 

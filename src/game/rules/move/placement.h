@@ -13,10 +13,14 @@ inline constexpr int kStackingLimit = 3;
 
 // True when the hex is open to the unit's side and nation. Hands a city there to the hex's controller on the way.
 bool CanUnitEnterHex(UnitId unit, Hex hex);
+// The same for a unit that is taken to be of that side.
+bool CanUnitEnterHex(UnitId unit, Side side, Hex hex);
 // True when every selected unit may enter the hex and, with `testStacking`, there is room for them all.
 bool StackCanEnterHex(Hex hex, bool testStacking);
 // False only for a ferry hex that the unit, coming from `from`, could not leave on another side.
 bool FerryHexHasExit(UnitId unit, Hex hex, Hex from);
+// The same for a unit taken to be of `unitSide`, with `sideToMove` in place of the side to move.
+bool FerryHexHasExit(UnitId unit, Side unitSide, Side sideToMove, Hex hex, Hex from);
 
 // Puts the unit on the hex if it may stand there, and rebuilds the stacks. A column below 1 takes it off the map.
 void MoveUnitToHex(UnitId unit, Hex hex);

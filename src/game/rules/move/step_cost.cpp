@@ -137,15 +137,20 @@ RiverClass HexsideRiverClass(int direction, Hex from, Hex to) {
 
 int MoveCostBetweenHexes(UnitId unit, Hex from, Hex to) {
   if ((RiverBits(from) | RiverBits(to)) == 0 || from.x < 1) return 0;
+  const Side side = unit > 0 ? gUnits[unit].player : gGame.side;
+  return MoveCostBetweenHexes(side, unit > 0 ? UnitMoveClass(unit) : kMoveClassMotorized, from, to, gGame.side);
+}
+
+int MoveCostBetweenHexes(Side side, int moveClass, Hex from, Hex to, Side sideToMove) {
+  if ((RiverBits(from) | RiverBits(to)) == 0 || from.x < 1) return 0;
   const std::optional<Hexside> edge = HexsideBetween(from, to);
   if (!edge) return 0;
   const auto river = FindRiver(*edge, {kCrossingImpassable, kCrossingMinorRiver, kCrossingMajorRiver});
   if (!river) return 0;
 
-  const Side side = unit > 0 ? gUnits[unit].player : gGame.side;
-  const int moveClass = unit > 0 ? UnitMoveClass(unit) : kMoveClassMotorized;
   const bool underZoc = (gHexControl.get(to).zocBits & ZocBit(OtherSide(side))) != 0;
-  if (river->kind != kCrossingImpassable) return RiverCost(*river, moveClass, underZoc && !IsOpeningTurnJune1941());
+  if (river->kind != kCrossingImpassable)
+    return RiverCost(*river, moveClass, underZoc && !IsOpeningTurnJune1941(sideToMove));
   const bool bridged =
       !underZoc && to.y < kFirstRowWithoutBridges && HexController(from) == side && HexController(to) == side;
   return RiverCost({bridged ? kCrossingMajorRiver : kCrossingImpassable, river->ice}, moveClass, underZoc);
@@ -159,19 +164,23 @@ int HexsideMoveCost(UnitId unit, Hex target) {
   return cost > 1 && cost != kImpassableCost ? 2 * cost / 3 : cost;
 }
 
-int ZocMovePenalty(UnitId id, Hex from, Hex to) {
+int ZocMovePenalty(UnitId id, Hex from, Hex to) { return ZocMovePenalty(id, gGame.side, from, to); }
+
+int ZocMovePenalty(UnitId id, Side sideToMove, Hex from, Hex to) {
   const unit_s& unit = gUnits[id];
-  if (unit.nat == kNationGermany && IsOpeningTurnJune1941() && IsInSurpriseSector(unit, from, to)) {
-    return IsOpeningTurnFreeMover(id) ? 0 : 1;
+  if (unit.nat == kNationGermany && IsOpeningTurnJune1941(sideToMove) && IsInSurpriseSector(unit, from, to)) {
+    return IsOpeningTurnFreeMover(id, sideToMove) ? 0 : 1;
   }
   const int hesitation = std::min((120 - unit.morale) / 20, unit.morale > 50 ? 2 : 3);
   return std::max(hesitation - (ToeOf(unit).type == kToeTypeCavalry ? 1 : 0), 1);
 }
 
-bool IsOpeningTurnFreeMover(UnitId id) {
+bool IsOpeningTurnFreeMover(UnitId id) { return IsOpeningTurnFreeMover(id, gGame.side); }
+
+bool IsOpeningTurnFreeMover(UnitId id, Side sideToMove) {
   const unit_s& unit = gUnits[id];
   return unit.nat == kNationGermany && unit.cur - unit.seaTransport > (unit.motorized > 0 ? 15 : 8) &&
-         IsOpeningTurnJune1941();
+         IsOpeningTurnJune1941(sideToMove);
 }
 
 void AddRailUsage(Hex hex, int amount) {
@@ -207,17 +216,20 @@ bool CannotForceWay(UnitId id) {
   return unit.hq > kHqNone || unit.routed || unit.loaded || (id < kFirstScratchUnit && TestUnitAndAttached(id));
 }
 
-// One step as a side sees it. What it learns of the zones of control serves every unit that it prices.
+// One step as a side sees it. What it learns of the zones of control serves every unit that it prices. Every unit
+// priced is of that side. Where the price looks at the side to move, it asks `sideToMove`, which a supply flood gives
+// for itself.
 class Step {
  public:
   Step(Hex from, Hex to, Side side)
       : Step(from, to, side, {gHexes.get(from), gHexControl.get(from)}, {gHexes.get(to), gHexControl.get(to)}) {}
   // With the records of both hexes at hand.
-  Step(Hex from, Hex to, Side side, const HexRecords& source, const HexRecords& target)
+  Step(Hex from, Hex to, Side side, const HexRecords& source, const HexRecords& target, Side sideToMove = gGame.side)
       : from_(from),
         to_(to),
         side_(side),
         enemy_(OtherSide(side)),
+        sideToMove_(sideToMove),
         source_(source.data),
         target_(target.data),
         sourceControl_(source.control),
@@ -232,7 +244,9 @@ class Step {
   bool Is(Hex from, Hex to, Side side) const { return from == from_ && to == to_ && side == side_; }
 
   int Cost(UnitId unit, bool adjacentOnly, Pricing pricing) {
-    if (target_.terrain == kTerrainFerry && !FerryHexHasExit(unit, to_, from_)) return kImpassableCost;
+    if (target_.terrain == kTerrainFerry && !FerryHexHasExit(unit, side_, sideToMove_, to_, from_)) {
+      return kImpassableCost;
+    }
     if (adjacentOnly && !IsNeighbourHex(from_, to_)) return kImpassableCost;
     if (gUnits[unit].hq == kHqNavalTaskForce && IsWaterTerrain(target_.terrain)) return 1;
 
@@ -247,7 +261,7 @@ class Step {
     }
 
     // With no river on either hex the crossing costs nothing; the records at hand tell that without a lookup.
-    const int riverCost = (RiverBits(source_) | RiverBits(target_)) != 0 ? MoveCostBetweenHexes(unit, from_, to_) : 0;
+    const int riverCost = (RiverBits(source_) | RiverBits(target_)) != 0 ? CrossingCost(unit) : 0;
     if (riverCost >= kProhibitiveCost || occupantsCost == kImpassableCost) return kImpassableCost;
     const bool invading = IsEnemyTerritory(unit);
     const int cost =
@@ -258,7 +272,7 @@ class Step {
   // What a road between two quiet hexes of the side to move saves.
   int RoadMoveDiscount() {
     const int road = std::min<int>({source_.roadSystem, target_.roadSystem, kRoadGood});
-    if (road == kRoadPoor || control_.owner != gGame.side || sourceControl_.owner != gGame.side) return 0;
+    if (road == kRoadPoor || control_.owner != sideToMove_ || sourceControl_.owner != sideToMove_) return 0;
     if (source_.interdiction.get(enemy_) != 0 || target_.interdiction.get(enemy_) != 0) return 0;
     return LeavesZoc() || EntersZoc() ? 0 : road;
   }
@@ -273,6 +287,11 @@ class Step {
     return *known;
   }
   bool LeavesZoc() { return InZoc(leavesZoc_, from_); }
+  // MoveCostBetweenHexes, for a unit of the step's side.
+  int CrossingCost(UnitId unit) const {
+    return MoveCostBetweenHexes(unit > 0 ? side_ : sideToMove_, unit > 0 ? UnitMoveClass(unit) : kMoveClassMotorized,
+                                from_, to_, sideToMove_);
+  }
   // Of the hex entered, worked out once.
   int GroundCondition() {
     if (!groundCondition_) groundCondition_ = gHexes.contains(to_) ? HexGroundCondition(to_, target_) : kGroundClear;
@@ -282,7 +301,7 @@ class Step {
   bool IsWithinReach(UnitId unit) const { return MapHexSteps(gUnits[unit].hex(), to_) <= 1; }
 
   int TerrainCost(UnitId unit, int moveClass) const {
-    if (target_.terrain == kTerrainMountain && HexsideHasOwnRail(from_, to_)) {
+    if (target_.terrain == kTerrainMountain && HexsideHasOwnRail(from_, to_, sideToMove_)) {
       return gWeather.terrainCost[kTerrainRough][target_.roadSystem][kMoveClassMotorized];
     }
     const bool frozenSwamp = target_.terrain == kTerrainSwamp && IsHexZoneFrozen(to_);
@@ -317,7 +336,7 @@ class Step {
 
   bool HoldsSpottedEnemy() const {
     return AnyUnitInHex(to_, [this](UnitId id) {
-      return UnitIsEnemyOfCurrentSide(id) && IsSpotted(gUnits[id]) && gUnits[id].player != side_;
+      return RefreshUnitSide(id) != sideToMove_ && IsSpotted(gUnits[id]) && gUnits[id].player != side_;
     });
   }
 
@@ -337,17 +356,17 @@ class Step {
   int InvasionCost(UnitId unit, Pricing pricing) const {
     if (control_.controller == enemy_ && CannotForceWay(unit)) return kImpassableCost;
     const bool fortified = pricing == Pricing::Backward && control_.fortPoints > 0;
-    return fortified || !IsSouthernClearOrDesertHex(to_) ? ZocMovePenalty(unit) : 0;
+    return fortified || !IsSouthernClearOrDesertHex(to_) ? ZocMovePenalty(unit, sideToMove_) : 0;
   }
 
   int ZocCost(UnitId unit) {
     if (from_.x < 0 || !LeavesZoc()) return 0;
-    if (std::min(from_.y, to_.y) < kFirstRowWithoutSurprise && IsOpeningTurnFreeMover(unit)) return 0;
+    if (std::min(from_.y, to_.y) < kFirstRowWithoutSurprise && IsOpeningTurnFreeMover(unit, sideToMove_)) return 0;
     if (!EntersZoc()) return kLeaveZocCost;
     if (unit != kSupplyPseudoUnit && CannotForceWay(unit) && ListCombatUnitsInHex(to_, SideFilter::Current) == 0) {
       return kImpassableCost;
     }
-    return kLeaveZocCost + kZocToZocCost + (IsSouthernClearOrDesertHex(to_) ? 0 : ZocMovePenalty(unit));
+    return kLeaveZocCost + kZocToZocCost + (IsSouthernClearOrDesertHex(to_) ? 0 : ZocMovePenalty(unit, sideToMove_));
   }
 
   // A full allowance always buys one step overland, but enemy territory is never cheap for small units or off the
@@ -357,7 +376,7 @@ class Step {
     if (allowance > 0 && cost < kProhibitiveCost && unit != kSupplyPseudoUnit && !IsWaterTerrain(target_.terrain)) {
       cost = std::min(cost, allowance);
     }
-    if (!invading || cost >= kLeastCostInEnemyTerritory || IsOpeningTurnJune1941()) return cost;
+    if (!invading || cost >= kLeastCostInEnemyTerritory || IsOpeningTurnJune1941(sideToMove_)) return cost;
     return target_.roadSystem == kRoadPoor || UnitSizeValue(unit) < kDivisionSizeValue ? kLeastCostInEnemyTerritory
                                                                                        : cost;
   }
@@ -366,6 +385,7 @@ class Step {
   Hex to_;
   Side side_;
   Side enemy_;
+  Side sideToMove_;
   const hexData_s& source_;
   const hexData_s& target_;
   const hexControl_s& sourceControl_;
@@ -412,21 +432,19 @@ int UnitMoveCostToHex(UnitId unit, Hex to, bool adjacentOnly) { return UnitMoveC
 
 // The flood of the supply trace asks this for most of the map, so it is worked out in one piece.
 [[gnu::flatten]] int SupplyMoveCost(Hex from, Hex to, const HexRecords& source, const HexRecords& target,
-                                    EnemyZones& zones) {
-  Step step(from, to, gUnits[kSupplyPseudoUnit].player, source, target);
+                                    SupplyFloodSides sides, EnemyZones& zones) {
+  Step step(from, to, sides.side, source, target, sides.sideToMove);
   step.LearnZones(zones);
   return step.Cost(kSupplyPseudoUnit, false, Pricing::Unit);
 }
 
-[[gnu::flatten]] int SupplyMoveCost(Hex from, Hex to, EnemyZones& zones) {
+[[gnu::flatten]] int SupplyMoveCost(Hex from, Hex to, SupplyFloodSides sides, EnemyZones& zones) {
   return SupplyMoveCost(from, to, {gHexes.get(from), gHexControl.get(from)}, {gHexes.get(to), gHexControl.get(to)},
-                        zones);
+                        sides, zones);
 }
 
-SupplyMoveCostFloor::SupplyMoveCostFloor()
-    : side_(gUnits[kSupplyPseudoUnit].player),
-      moveClass_(UnitMoveClass(kSupplyPseudoUnit)),
-      isSkier_(IsSkiUnit(kSupplyPseudoUnit)) {}
+SupplyMoveCostFloor::SupplyMoveCostFloor(Side side)
+    : side_(side), moveClass_(UnitMoveClass(kSupplyPseudoUnit)), isSkier_(IsSkiUnit(kSupplyPseudoUnit)) {}
 
 // Step::Cost with every term that depends on the hex left from at its least: no river, the best road the hex entered
 // allows, no battle delay, no zone of control, and the side's own rail beside a mountain. A naval task force crosses
@@ -449,9 +467,10 @@ SupplyMoveCostFloor::SupplyMoveCostFloor()
   return std::max(skis ? cost - 1 : cost, 1);
 }
 
-SupplyMovePricing::SupplyMovePricing(EnemyZones& zones)
+SupplyMovePricing::SupplyMovePricing(EnemyZones& zones, SupplyFloodSides sides)
     : zones_(zones),
-      side_(gUnits[kSupplyPseudoUnit].player),
+      sides_(sides),
+      side_(sides.side),
       enemy_(OtherSide(side_)),
       moveClass_(UnitMoveClass(kSupplyPseudoUnit)),
       terrainMoveClass_(gUnits.contains(kSupplyPseudoUnit) && gGame.unitStatus[kSupplyPseudoUnit] == UnitStatus::Static
@@ -470,11 +489,12 @@ SupplyStepPrice SupplyMovePricing::Price(Hex from, Hex to, const HexRecords& sou
   const bool unitsAside = data.firstUnit > 0 && (isHq_ || target.control.controller != side_);
   if (IsWaterTerrain(data.terrain) || data.terrain == kTerrainMountain || unitsAside ||
       target.control.owner == enemy_ || zones_.Cover(from)) {
-    return {SupplyMoveCost(from, to, source, target, zones_), 0};
+    return {SupplyMoveCost(from, to, source, target, sides_, zones_), 0};
   }
 
-  const int riverCost =
-      (RiverBits(source.data) | RiverBits(data)) != 0 ? MoveCostBetweenHexes(kSupplyPseudoUnit, from, to) : 0;
+  const int riverCost = (RiverBits(source.data) | RiverBits(data)) != 0
+                            ? MoveCostBetweenHexes(side_, moveClass_, from, to, sides_.sideToMove)
+                            : 0;
   if (riverCost >= kProhibitiveCost) return {kImpassableCost, 0};
   const bool frozenSwamp = data.terrain == kTerrainSwamp && IsHexZoneFrozen(to);
   const int terrainCost = TableTerrainCost(frozenSwamp ? kTerrainForest : data.terrain, data, terrainMoveClass_);
@@ -485,9 +505,9 @@ SupplyStepPrice SupplyMovePricing::Price(Hex from, Hex to, const HexRecords& sou
 
   // What a road between two quiet hexes of the side to move saves; the step leaves no zone of control.
   const int road = std::min<int>({source.data.roadSystem, data.roadSystem, kRoadGood});
-  const bool quiet = road != kRoadPoor && target.control.owner == gGame.side && source.control.owner == gGame.side &&
-                     source.data.interdiction.get(enemy_) == 0 && data.interdiction.get(enemy_) == 0 &&
-                     !zones_.Cover(to);
+  const bool quiet = road != kRoadPoor && target.control.owner == sides_.sideToMove &&
+                     source.control.owner == sides_.sideToMove && source.data.interdiction.get(enemy_) == 0 &&
+                     data.interdiction.get(enemy_) == 0 && !zones_.Cover(to);
   const int roadDiscount = quiet ? road : 0;
 
   const int base = groundCost + riverCost - roadDiscount;

@@ -54,8 +54,9 @@ MapGrid<std::uint8_t>& ForgetKeptFloors() {
 
 class TraceFlood {
  public:
-  TraceFlood(Hex start, Side side, int startValue)
-      : start_(start), side_(side), enemy_(OtherSide(side)), startValue_(startValue) {
+  // `sideToMove` stands in for the side to move wherever the flood or its pricing would ask for it.
+  TraceFlood(Hex start, Side side, Side sideToMove, int startValue)
+      : start_(start), side_(side), enemy_(OtherSide(side)), sideToMove_(sideToMove), startValue_(startValue) {
     MarkBlockadedHexes();
   }
 
@@ -135,7 +136,7 @@ class TraceFlood {
   Hex FollowCrossing(const OpenHex& from, const HexRecords& popped) {
     const CityId city = popped.data.city;
     const bool sets = IsWater(popped) || (city > 0 && gCities[city].portValue > 0 && gCities[city].player == side_);
-    const std::optional<Hex> far = sets ? CrossingFrom(from.hex) : std::nullopt;
+    const std::optional<Hex> far = sets ? CrossingFrom(from.hex, sideToMove_) : std::nullopt;
     // Budgets only fall as the flood goes on, so its first passage is its best.
     if (!far || from.budget <= 1 || std::ranges::count(crossedTo_, *far) > 0) return from.hex;
     crossedTo_.push_back(*far);
@@ -250,7 +251,7 @@ class TraceFlood {
 
   // Stops when the flood's own pricing of a step differs from the whole price of a unit's move.
   void CheckPriceAt(const Hexside& step, const HexRecords& from, const HexRecords& to, int movePoints) {
-    if (movePoints == SupplyMoveCost(step.from, step.to, from, to, zones_)) return;
+    if (movePoints == SupplyMoveCost(step.from, step.to, from, to, {side_, sideToMove_}, zones_)) return;
     std::fprintf(stderr, "The flood's price of the step from %d,%d to %d,%d differs from a unit's\n", step.from.x,
                  step.from.y, step.to.x, step.to.y);
     std::abort();
@@ -287,11 +288,12 @@ class TraceFlood {
   Hex start_;
   Side side_;
   Side enemy_;
+  Side sideToMove_;
   int startValue_;
   EnemyZones zones_{side_};
   // The flood has set the pseudo-unit up before it starts.
-  SupplyMovePricing landPrices_{zones_};
-  SupplyMoveCostFloor landFloor_;
+  SupplyMovePricing landPrices_{zones_, {side_, sideToMove_}};
+  SupplyMoveCostFloor landFloor_{side_};
   MapGrid<std::uint8_t>& keptFloors_ = ForgetKeptFloors();
   FloodList& open_ = FloodList::Begin();
   std::bitset<MapGrid<int>::size()> blockaded_;  // At and around the enemy's task forces.
@@ -303,12 +305,13 @@ class TraceFlood {
 bool FloodSupplyTrace(Hex start, Side side, int startValue) {
   WaitForPendingFloods();
   const std::lock_guard floods(FloodLock());
-  if (side < 1) side = gGame.side;
-  if (!gSupplyTrace.contains(start) || HexController(start) != gGame.side || IsSourceBesieged(start, side))
+  const Side sideToMove = gGame.side;
+  if (side < 1) side = sideToMove;
+  if (!gSupplyTrace.contains(start) || HexController(start) != sideToMove || IsSourceBesieged(start, side))
     return false;
   ClearPathCaches();
   PrepareSupplyPseudoUnit(side);
-  TraceFlood(start, side, startValue).Run();
+  TraceFlood(start, side, sideToMove, startValue).Run();
   return true;
 }
 

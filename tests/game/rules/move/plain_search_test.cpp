@@ -498,13 +498,14 @@ TEST_P(PlainSearchTest, SupplyMoveCostFloorIsNeverAboveAPrice) {
     gUnits[kSupplyPseudoUnit].player = kSideAxis;
     setUp();
     EnemyZones zones(kSideAxis);
-    const SupplyMoveCostFloor floor;
+    const SupplyFloodSides sides{kSideAxis, gGame.side};
+    const SupplyMoveCostFloor floor(kSideAxis);
     int priced = 0;
     for (Hex hex : AllHexes()) {
       for (const Hexside& step : Hexsides(hex)) {
         if (!IsInside(step.to)) continue;
         // The price works out the ground condition of the hex entered, which the floor then knows.
-        const int price = SupplyMoveCost(step.from, step.to, zones);
+        const int price = SupplyMoveCost(step.from, step.to, sides, zones);
         if (price >= kImpassableCost) continue;
         ++priced;
         ASSERT_LE(floor.Into(step.to, HexRecords::At(step.to)), price)
@@ -544,15 +545,16 @@ TEST_P(PlainSearchTest, SupplyPricingIsTheWholePriceOfTheStep) {
     gUnits[kSupplyPseudoUnit].player = kSideAxis;
     setUp();
     EnemyZones zones(kSideAxis);
-    const SupplyMovePricing pricing(zones);
-    const SupplyMoveCostFloor floor;
+    const SupplyFloodSides sides{kSideAxis, gGame.side};
+    const SupplyMovePricing pricing(zones, sides);
+    const SupplyMoveCostFloor floor(kSideAxis);
     int withFloor = 0;
     for (Hex hex : AllHexes()) {
       for (const Hexside& step : Hexsides(hex)) {
         if (!IsInside(step.to)) continue;
         const auto [movePoints, floorInto] =
             pricing.Price(step.from, step.to, HexRecords::At(step.from), HexRecords::At(step.to));
-        ASSERT_EQ(movePoints, SupplyMoveCost(step.from, step.to, zones))
+        ASSERT_EQ(movePoints, SupplyMoveCost(step.from, step.to, sides, zones))
             << step.from.x << "," << step.from.y << " to " << step.to.x << "," << step.to.y;
         if (floorInto == 0) continue;
         ++withFloor;
