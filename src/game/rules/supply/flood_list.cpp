@@ -12,8 +12,13 @@ FloodList::FloodList()
 
 FloodList& FloodList::Begin() {
   static FloodList list;
-  while (!list.Empty()) list.Pop();
-  return list;
+  return list.Restart(gSupplyTrace);
+}
+
+FloodList& FloodList::Restart(const MapGrid<int>& traces) {
+  traces_ = &traces;
+  while (!Empty()) Pop();
+  return *this;
 }
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/data/hex_map.h"
 #include "game/rules/move/open_list.h"
 #include "game/rules/supply/flood_rules.h"
 #include "platform/large_pages.h"
@@ -15,8 +16,14 @@ namespace qv {
 // there is a stack for each budget from 0 to kFloodBudget.
 class FloodList {
  public:
-  // Empties and hands out the one list, which is too large to make for each flood. Floods never run side by side.
+  // Too large to make for each flood: a flood takes the one list that floods share, or one kept for its thread.
+  FloodList();
+
+  // Empties and hands out the one list that floods share, for a flood that traces gSupplyTrace. Only one of them runs
+  // at a time.
   static FloodList& Begin();
+  // Empties the list for a flood that traces `traces`, whose cells it fetches ahead.
+  FloodList& Restart(const MapGrid<int>& traces);
 
   bool Empty() const { return size_ == 0; }
   int Size() const { return size_; }
@@ -67,15 +74,13 @@ class FloodList {
     Hex hex() const { return {x, y}; }
   };
 
-  FloodList();
-
   // A flood jumps about along its whole front, and would spend most of its time waiting for the map's records. So
   // those of the next hex are fetched while one is expanded.
-  static void PrefetchAround(Hex hex) {
+  void PrefetchAround(Hex hex) const {
     if (!IsInnerHex(hex)) return;
     PrefetchCellsAround(gHexes, hex);
     PrefetchCellsAround(gHexControl, hex);
-    PrefetchCellsAround(gSupplyTrace, hex);
+    PrefetchCellsAround(*traces_, hex);
   }
 
   int HighestBudget() {
@@ -91,6 +96,7 @@ class FloodList {
   std::vector<std::uint64_t> inUse_;  // A bit for each budget.
   int highestWord_ = 0;               // No stack above it is in use.
   int size_ = 0;
+  const MapGrid<int>* traces_ = &gSupplyTrace;
 };
 
 }  // namespace qv

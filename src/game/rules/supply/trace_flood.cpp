@@ -44,24 +44,40 @@ constexpr int kOverland = -1;
 constexpr std::uint8_t kNoKeptFloor = 0;
 constexpr int kMostKeptFloor = 255;
 
-// Empties and hands out the one grid of kept floors, which is too large to make for each flood. Floods never run side
-// by side.
-MapGrid<std::uint8_t>& ForgetKeptFloors() {
-  static const auto floors = std::make_unique<MapGrid<std::uint8_t>>();
-  floors->clear();
-  return *floors;
+// What a flood works with besides the trace that it writes: its open list and its kept floors, too large to make for
+// each flood. Each thread keeps its own, so that floods on two threads never share them.
+struct FloodWorkspace {
+  FloodList open;
+  MapGrid<std::uint8_t> keptFloors;
+};
+
+FloodWorkspace& ThisThreadsWorkspace() {
+  thread_local const auto workspace = std::make_unique<FloodWorkspace>();
+  return *workspace;
+}
+
+MapGrid<std::uint8_t>& Forget(MapGrid<std::uint8_t>& floors) {
+  floors.clear();
+  return floors;
 }
 
 class TraceFlood {
  public:
-  // `sideToMove` stands in for the side to move wherever the flood or its pricing would ask for it.
-  TraceFlood(Hex start, Side side, Side sideToMove, int startValue)
-      : start_(start), side_(side), enemy_(OtherSide(side)), sideToMove_(sideToMove), startValue_(startValue) {
+  // Lowers `traces`. `sideToMove` stands in for the side to move wherever the flood or its pricing would ask for it.
+  TraceFlood(MapGrid<int>& traces, FloodWorkspace& workspace, Hex start, Side side, Side sideToMove, int startValue)
+      : traces_(traces),
+        start_(start),
+        side_(side),
+        enemy_(OtherSide(side)),
+        sideToMove_(sideToMove),
+        startValue_(startValue),
+        keptFloors_(Forget(workspace.keptFloors)),
+        open_(workspace.open.Restart(traces)) {
     MarkBlockadedHexes();
   }
 
   void Run() {
-    gSupplyTrace[start_] = startValue_;
+    traces_[start_] = startValue_;
     open_.Push(start_, kFloodBudget);
     while (!open_.Empty()) {
       const OpenHex from = open_.Pop();
@@ -69,10 +85,10 @@ class TraceFlood {
       const Hex hex = FollowCrossing(from, popped);
       const HexRecords here = hex == from.hex ? popped : HexRecords::At(hex);
       // The steps out of the hex lower only its neighbours' traces, so its own is read once for all of them.
-      const Origin origin{here, gSupplyTrace[hex]};
+      const Origin origin{here, traces_[hex]};
       for (unsigned exits = PromisingExits(hex, origin.trace, from.budget); exits != 0; exits &= exits - 1) {
         const Hexside step = HexsideTowards(hex, std::countr_zero(exits));
-        int& known = gSupplyTrace[step.to];
+        int& known = traces_[step.to];
         if (!Improve(step, origin, HexRecords::At(step.to), known, from.budget)) continue;
         if (open_.Full()) return;
         open_.Push(step.to, kFloodBudget + 1 - known);
@@ -97,19 +113,19 @@ class TraceFlood {
                   "The highest budget, the one a flood starts with, gives a trace of 1 or more");
     return (budget >= 0) & (static_cast<unsigned>(known) - 1 >= static_cast<unsigned>(TraceOfBudget(budget)));
   }
-  static bool WouldImprove(Hex hex, int budget) { return WouldImprove(gSupplyTrace[hex], budget); }
+  bool WouldImprove(Hex hex, int budget) const { return WouldImprove(traces_[hex], budget); }
 
   // A bit for each direction in which the cheapest step conceivable would lower the trace. They are gathered without
   // branching, which here could not be predicted.
-  static unsigned PromisingExits(Hex hex, int trace, int budget) {
+  unsigned PromisingExits(Hex hex, int trace, int budget) const {
     // Rail and sea lanes cost less than a move point only near the source.
     const int cheapest = trace < kTracePerMovePoint ? 1 : kTracePerMovePoint;
     unsigned exits = 0;
     if (IsInnerHex(hex)) {
-      const int* traces = &gSupplyTrace[hex];
+      const int* traces = &traces_[hex];
 #pragma GCC unroll 6
       for (int direction = 0; direction < kDirectionCount; ++direction) {
-        const int known = traces[NeighbourCellOffset<decltype(gSupplyTrace)>(hex, direction)];
+        const int known = traces[NeighbourCellOffset<MapGrid<int>>(hex, direction)];
         exits |= unsigned{WouldImprove(known, budget - cheapest)} << direction;
       }
       return exits;
@@ -125,9 +141,9 @@ class TraceFlood {
     for (UnitId id : CountedUnitIds()) {
       if (gUnits[id].hq != kHqNavalTaskForce || gUnits[id].player != enemy_ || !IsUnitOnMap(id)) continue;
       const Hex hex = GetUnitHex(id);
-      if (gSupplyTrace.contains(hex)) blockaded_.set(IndexOf(hex));
+      if (traces_.contains(hex)) blockaded_.set(IndexOf(hex));
       for (const Hexside& edge : Hexsides(hex)) {
-        if (gSupplyTrace.contains(edge.to) && HexIsWater(edge.to)) blockaded_.set(IndexOf(edge.to));
+        if (traces_.contains(edge.to) && HexIsWater(edge.to)) blockaded_.set(IndexOf(edge.to));
       }
     }
   }
@@ -140,7 +156,7 @@ class TraceFlood {
     // Budgets only fall as the flood goes on, so its first passage is its best.
     if (!far || from.budget <= 1 || std::ranges::count(crossedTo_, *far) > 0) return from.hex;
     crossedTo_.push_back(*far);
-    gSupplyTrace[*far] = std::min(gSupplyTrace[*far], TraceOfBudget(from.budget - 1));
+    traces_[*far] = std::min(traces_[*far], TraceOfBudget(from.budget - 1));
     return *far;
   }
 
@@ -285,6 +301,7 @@ class TraceFlood {
     return kTracePerMovePoint * movePoints + (step.from == start_ && startValue_ > 1 ? startValue_ : 0);
   }
 
+  MapGrid<int>& traces_;
   Hex start_;
   Side side_;
   Side enemy_;
@@ -294,8 +311,8 @@ class TraceFlood {
   // The flood has set the pseudo-unit up before it starts.
   SupplyMovePricing landPrices_{zones_, {side_, sideToMove_}};
   SupplyMoveCostFloor landFloor_{side_};
-  MapGrid<std::uint8_t>& keptFloors_ = ForgetKeptFloors();
-  FloodList& open_ = FloodList::Begin();
+  MapGrid<std::uint8_t>& keptFloors_;
+  FloodList& open_;
   std::bitset<MapGrid<int>::size()> blockaded_;  // At and around the enemy's task forces.
   std::vector<Hex> crossedTo_;
 };
@@ -311,7 +328,7 @@ bool FloodSupplyTrace(Hex start, Side side, int startValue) {
     return false;
   ClearPathCaches();
   PrepareSupplyPseudoUnit(side);
-  TraceFlood(start, side, sideToMove, startValue).Run();
+  TraceFlood(gSupplyTrace, ThisThreadsWorkspace(), start, side, sideToMove, startValue).Run();
   return true;
 }
 
