@@ -89,13 +89,25 @@ void CheckPossibleSources(const std::vector<CityId>& sources) {
 }
 #endif
 
-void TraceSide(Side side, const std::vector<CityId>& sources) {
+// The depots of the national network that the side's trace floods from, by rising id. On the way each is linked to a
+// national source. That unites zones of gTraceSource and searches rail; no flood reads either, and it reads nothing
+// that a flood writes. So the depots of both sides are linked before any flood starts, in the order in which the
+// traces met them.
+std::vector<CityId> LinkDepotsToSources(Side side, const std::vector<CityId>& sources) {
   const ScopedValue asSideToMove(gGame.side, static_cast<std::int16_t>(side));
+  std::vector<CityId> depots;
   for (CityId id : sources) {
     const city_s& city = gCities[id];
     if (city.depot < kDepotNationalSource || !LinkNationalSource(id) || city.player != side) continue;
-    if (IsPlayableCell(city.hex()) && !HexInEnemyZoc(city.hex(), side)) FloodFromDepot(city);
+    if (IsPlayableCell(city.hex()) && !HexInEnemyZoc(city.hex(), side)) depots.push_back(id);
   }
+  return depots;
+}
+
+// Floods from the side's linked depots, its rear source and its temporary ports.
+void TraceSide(Side side, const std::vector<CityId>& depots, const std::vector<CityId>& sources) {
+  const ScopedValue asSideToMove(gGame.side, static_cast<std::int16_t>(side));
+  for (CityId id : depots) FloodFromDepot(gCities[id]);
   FloodFromRearSource();
   for (CityId id : sources) {
     const city_s& city = gCities[id];
@@ -126,10 +138,12 @@ void TraceSupplyNetwork() {
   gSupplyTrace.clear();
   FloodDistancesFrom(kFirstDistanceCity);
   const std::vector<CityId> sources = PossibleSourceCities();
-  TraceSide(OtherSide(side), sources);
+  const std::vector<CityId> otherSidesDepots = LinkDepotsToSources(OtherSide(side), sources);
+  const std::vector<CityId> ownDepots = LinkDepotsToSources(side, sources);
+  TraceSide(OtherSide(side), otherSidesDepots, sources);
   ClearTracedWaterOfSide3();
   FloodDistancesFrom(kSecondDistanceCity);
-  TraceSide(side, sources);
+  TraceSide(side, ownDepots, sources);
 }
 
 void TraceDepotNetwork() {
