@@ -5,6 +5,7 @@
 #include "game/ai/grids.h"
 #include "game/data/city.h"
 #include "game/data/game_record.h"
+#include "game/data/hex_caches.h"
 #include "game/data/map_region.h"
 #include "game/data/nation.h"
 #include "game/data/sides.h"
@@ -87,11 +88,10 @@ bool IsImpassableHexside(int direction, Hex from, Hex to) {
 int GetHexSeaZone(Hex hex) {
   if (!IsWithinSeaZoneLimits(hex)) return kNoSeaZone;
   hexData_s& data = gHexes[hex];
-  if (data.coastSeaZone == 0) {
-    const int zone = data.seaZone > 0 || IsWaterTerrain(data.terrain) ? data.seaZone : FirstNeighbouringSeaZone(hex);
-    if (zone != 0) data.coastSeaZone = static_cast<std::int16_t>(zone);
-  }
-  return data.coastSeaZone;
+  if (const int cached = LoadHexCache(data.coastSeaZone); cached != 0) return cached;
+  const int zone = data.seaZone > 0 || IsWaterTerrain(data.terrain) ? data.seaZone : FirstNeighbouringSeaZone(hex);
+  if (zone != 0) FillHexCache(data.coastSeaZone, zone, hex, &HexCacheFills::coastSeaZones);
+  return zone;
 }
 
 void ForgetCachedSeaZones(Hex hex) {

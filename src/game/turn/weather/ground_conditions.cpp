@@ -155,8 +155,9 @@ void SetWeather(WeatherUpdate update) {
 
 int RefreshHexGroundCondition(Hex position) {
   hexData_s& hex = gHexes[position];
-  hex.groundConditionCache = ConditionOf(hex.mud, hex.snow) + 1;
-  return hex.groundConditionCache - 1;
+  const int condition = ConditionOf(hex.mud, hex.snow);
+  FillHexCache(hex.groundConditionCache, condition + 1, position, &HexCacheFills::groundConditions);
+  return condition;
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "engine/hex.h"
 #include "game/data/dates.h"
+#include "game/data/hex_caches.h"
 #include "game/data/hex_map.h"
 #include "game/data/terrain.h"
 #include "game/state/run_flags.h"
@@ -38,7 +39,7 @@ int RefreshHexGroundCondition(Hex hex);
 // cost tables).
 inline std::optional<int> KnownHexGroundCondition(const hexData_s& data) {
   if (gEditorActive && gEditorGroundCondition >= 0) return gEditorGroundCondition;
-  const int cached = data.groundConditionCache;
+  const int cached = LoadHexCache(data.groundConditionCache);
   if (cached == 0 || cached > kGroundConditionCount) return std::nullopt;
   return cached - 1;
 }
