@@ -90,7 +90,7 @@ int GetHexSeaZone(Hex hex) {
   hexData_s& data = gHexes[hex];
   if (const int cached = LoadHexCache(data.coastSeaZone); cached != 0) return cached;
   const int zone = data.seaZone > 0 || IsWaterTerrain(data.terrain) ? data.seaZone : FirstNeighbouringSeaZone(hex);
-  if (zone != 0) FillHexCache(data.coastSeaZone, zone, hex, &HexCacheFills::coastSeaZones);
+  if (zone != 0) FillHexCache(data.coastSeaZone, zone);
   return zone;
 }
 

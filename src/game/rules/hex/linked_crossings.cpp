@@ -99,6 +99,12 @@ void SetLinkedCrossingSeaZones() {
   }
 }
 
+bool CrossingsShareTheirSeaZones() {
+  return std::ranges::all_of(kCrossings, [](const LinkedCrossing& crossing) {
+    return gHexes[crossing.firstEnd].seaZone == gHexes[crossing.secondEnd].seaZone;
+  });
+}
+
 bool HasTracedFriendlyWaterNeighbour(Hex hex, Side side) {
   const Hex farEnd = LinkedCrossingEnd(hex, false);
   return AnyHexside(farEnd.x > 0 ? farEnd : hex, [side](const Hexside& edge) {

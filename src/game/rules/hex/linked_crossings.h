@@ -24,6 +24,9 @@ inline std::optional<Hex> CrossingFrom(Hex hex, Side side) {
 }
 // Gives the first end of every crossing the sea zone of the second. Run after a load.
 void SetLinkedCrossingSeaZones();
+// True when the first end of every crossing has the sea zone of the second already, so that going out across one
+// writes nothing.
+bool CrossingsShareTheirSeaZones();
 // True when traced water that the enemy does not hold lies next to the hex, or to the far end of its crossing.
 bool HasTracedFriendlyWaterNeighbour(Hex hex, Side side);
 

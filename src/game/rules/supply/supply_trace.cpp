@@ -1,9 +1,14 @@
 #include "game/rules/supply/supply_trace.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <stop_token>
+#include <thread>
 #include <vector>
 
 #include "engine/scoped_value.h"
@@ -11,10 +16,16 @@
 #include "game/data/city.h"
 #include "game/data/game_record.h"
 #include "game/data/supply_records.h"
+#include "game/data/unit.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/hex/hex_queries.h"
 #include "game/rules/hex/hexsides.h"
+#include "game/rules/hex/linked_crossings.h"
+#include "game/rules/move/move_costs.h"
+#include "game/rules/move/path_search.h"
 #include "game/rules/supply/flood_queue.h"
+#include "game/rules/supply/flood_rules.h"
+#include "game/rules/supply/side_trace.h"
 #include "game/turn/freight/depot_network.h"
 
 namespace qv {
@@ -42,15 +53,21 @@ void CopyCitySupplySources() {
   }
 }
 
+bool IsTracedContestedWater(Hex hex) {
+  return IsHexTraced(hex) && HexController(hex) == kSideNeutral && HexIsWater(hex);
+}
+
 // Both sides may use contested waters, so the one traced first must not keep the other out of them.
 void ClearTracedWaterOfSide3() {
-  for (int x = 1; x < kMapColumns; ++x) {
-    for (int y = 1; y < kMapRows; ++y) {
-      const Hex hex{x, y};
-      if (IsHexTraced(hex) && HexController(hex) == kSideNeutral && HexIsWater(hex)) gSupplyTrace[hex] = 0;
+  for (int x = kFirstClearedColumn; x < kMapColumns; ++x) {
+    for (int y = kFirstClearedRow; y < kMapRows; ++y) {
+      if (IsTracedContestedWater({x, y})) gSupplyTrace(x, y) = 0;
     }
   }
 }
+
+// The trace of the side traced first as the side to move's trace finds it: with its contested water cleared.
+int ClearedTraceOf(Hex hex) { return IsInClearedArea(hex) && IsTracedContestedWater(hex) ? 0 : gSupplyTrace[hex]; }
 
 void FloodDistancesFrom(CityId city) { FloodHexGridFrom(gCities[city].hex(), gGame.side, 1, 1, true, kDistanceLimit); }
 
@@ -104,18 +121,152 @@ std::vector<CityId> LinkDepotsToSources(Side side, const std::vector<CityId>& so
   return depots;
 }
 
-// Floods from the side's linked depots, its rear source and its temporary ports.
-void TraceSide(Side side, const std::vector<CityId>& depots, const std::vector<CityId>& sources) {
-  const ScopedValue asSideToMove(gGame.side, static_cast<std::int16_t>(side));
-  for (CityId id : depots) FloodFromDepot(gCities[id]);
-  FloodFromRearSource();
+// The side's floods into `traces`, in the trace's order: from its linked depots, but for those that an earlier flood
+// reached by rail, from its rear source and from its temporary ports. `flood(start, startValue)` makes one and tells
+// whether it started. True when one did. Beside the other side's trace, a depot on water meets it before its trace is
+// read.
+template <class Flood>
+bool FloodFromSources(Side side, MapGrid<int>& traces, const std::vector<CityId>& depots,
+                      const std::vector<CityId>& sources, Flood flood, OtherSidesTraceInProgress* otherSide = nullptr) {
+  bool flooded = false;
+  for (CityId id : depots) {
+    const Hex depot = gCities[id].hex();
+    if (otherSide != nullptr && HexIsWater(depot) && MayHoldTheOtherSidesTrace(depot, HexTerrain(depot))) {
+      otherSide->Meet(traces, depot);
+    }
+    if (!IsOnRailNetwork(traces, depot)) flooded |= flood(depot, 1);
+  }
+  if (const Hex rear = gGame.rearSource[side]; rear.x > 0) flooded |= flood(rear, 1);
   for (CityId id : sources) {
     const city_s& city = gCities[id];
-    if (city.temporaryPort != 0 && city.player == side) FloodSupplyTrace(city.hex(), side, kTemporaryPortStartValue);
+    if (city.temporaryPort != 0 && city.player == side) flooded |= flood(city.hex(), kTemporaryPortStartValue);
   }
 #ifdef QUORVANE_CHECKED
   CheckPossibleSources(sources);
 #endif
+  return flooded;
+}
+
+// The side's trace into gSupplyTrace, with the side to move set to the side.
+void TraceSide(Side side, const std::vector<CityId>& depots, const std::vector<CityId>& sources) {
+  const ScopedValue asSideToMove(gGame.side, static_cast<std::int16_t>(side));
+  FloodFromSources(side, gSupplyTrace, depots, sources,
+                   [side](Hex start, int startValue) { return FloodSupplyTrace(start, side, startValue); });
+}
+
+// The thread that traces the side not to move while the main thread traces the side to move. It lasts from the first
+// such trace to the end of the program, and so keeps its flood workspace from one to the next.
+class OtherSideTracer {
+ public:
+  void Start(std::function<void()> trace) {
+    const std::lock_guard lock(mutex_);
+    trace_ = std::move(trace);
+    changed_.notify_all();
+  }
+
+  // Returns once the trace started last is done.
+  void Finish() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !trace_; });
+  }
+
+ private:
+  void Work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (changed_.wait(lock, stop, [this] { return static_cast<bool>(trace_); })) {
+      lock.unlock();
+      trace_();  // Start does not touch it again before Finish has seen it done.
+      lock.lock();
+      trace_ = nullptr;
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any changed_;
+  std::function<void()> trace_;  // until it is done
+  // Last, so that it starts after the rest is made and is joined before the rest is gone.
+  std::jthread thread_{[this](const std::stop_token& stop) { Work(stop); }};
+};
+
+OtherSideTracer& Tracer() {
+  static OtherSideTracer tracer;
+  return tracer;
+}
+
+// The other side's trace on the tracer's thread, which the side to move's flood meets by waiting for it.
+class TraceOnTracer final : public OtherSidesTraceInProgress {
+ public:
+  void Meet(MapGrid<int>& traces, Hex hex) override {
+    if (!met_) Tracer().Finish();
+    met_ = true;
+    if (traces[hex] == 0) traces[hex] = ClearedTraceOf(hex);
+  }
+
+  // Whether the side to move's flood waited for the other side's trace.
+  bool met() const { return met_; }
+
+ private:
+  bool met_ = false;
+};
+
+// The side to move's trace while it is made beside the other side's.
+MapGrid<int>& SideToMovesTraces() {
+  static const auto traces = std::make_unique<MapGrid<int>>();
+  return *traces;
+}
+
+// The two traces can run at once only while tracing writes nothing but the trace grids, the cities' links and the
+// hexes' caches. Following a crossing writes its first end's sea zone where it differs from its second end's, and the
+// pricing refreshes the sides of the units in a hex that it looks into for a pseudo-unit that is an HQ.
+bool CanTraceBothSidesAtOnce() { return CrossingsShareTheirSeaZones() && gUnits[kSupplyPseudoUnit].hq <= kHqNone; }
+
+struct PseudoUnitSetUp {
+  std::int16_t player;
+  std::int16_t motorized;
+};
+
+// The other side's trace on the tracer's thread, and the side to move's on this one, into a grid of its own, as though
+// made after it. Neither floods into the other's grid or uses the other's workspace; neither writes the pseudo-unit,
+// the path caches or the side to move, nor the other's cities; the caches of the hexes that both fill get the same
+// value from either. The side to move's flood reads the other's trace only where the two can meet, and there it waits
+// for the other's to be done and takes its value first. Its grid then holds what the trace one after the other would,
+// wherever it has a trace, and the other side's trace holds it everywhere else. The pseudo-unit and the path caches are
+// left as the floods one after the other leave them.
+TraceOrder TraceBothSidesAtOnce(Side side, const std::vector<CityId>& otherSidesDepots,
+                                const std::vector<CityId>& ownDepots, const std::vector<CityId>& sources) {
+  const Side other = OtherSide(side);
+  unit_s& pseudoUnit = gUnits[kSupplyPseudoUnit];
+  const PseudoUnitSetUp before{pseudoUnit.player, pseudoUnit.motorized};
+  // The floods read the pseudo-unit's move class, which every flood's preparing sets alike, and not its side.
+  PrepareSupplyPseudoUnit(side);
+
+  bool otherFlooded = false;
+  Tracer().Start([&] {
+    otherFlooded = FloodFromSources(other, gSupplyTrace, otherSidesDepots, sources, [other](Hex start, int startValue) {
+      return FloodSideTrace(gSupplyTrace, start, other, startValue);
+    });
+  });
+  MapGrid<int>& own = SideToMovesTraces();
+  own.clear();
+  TraceOnTracer otherSide;
+  const bool ownFlooded = FloodFromSources(
+      side, own, ownDepots, sources,
+      [&](Hex start, int startValue) { return FloodSideTrace(own, start, side, startValue, &otherSide); }, &otherSide);
+  Tracer().Finish();
+
+  pseudoUnit.player = before.player;
+  pseudoUnit.motorized = before.motorized;
+  if (otherFlooded) PrepareSupplyPseudoUnit(other);
+  ClearTracedWaterOfSide3();
+  FloodDistancesFrom(kSecondDistanceCity);
+  for (int cell = 0; cell < MapGrid<int>::size(); ++cell) {
+    if (own.data()[cell] != 0) gSupplyTrace.data()[cell] = own.data()[cell];
+  }
+  if (ownFlooded) PrepareSupplyPseudoUnit(side);
+  // Every flood clears them, and nothing asks them in between.
+  if (otherFlooded || ownFlooded) ClearPathCaches();
+  return otherSide.met() ? TraceOrder::SideBySideUntilTheyMet : TraceOrder::SideBySide;
 }
 
 }  // namespace
@@ -123,7 +274,7 @@ void TraceSide(Side side, const std::vector<CityId>& depots, const std::vector<C
 MapGrid<int> gSupplyTrace;
 MapGrid<CityId> gTraceSource;
 
-void TraceSupplyNetwork() {
+TraceOrder TraceSupplyNetwork(TraceOrder order) {
   WaitForPendingFloods();
   const std::lock_guard floods(FloodLock());
   const Side side = gGame.side;
@@ -131,7 +282,7 @@ void TraceSupplyNetwork() {
   if (UsesSetupTrace()) {
     SetUpBothSides();
     CopyCitySupplySources();
-    return;
+    return TraceOrder::OneAfterTheOther;
   }
 
   UpdateSeaControl(OtherSide(side));
@@ -140,10 +291,14 @@ void TraceSupplyNetwork() {
   const std::vector<CityId> sources = PossibleSourceCities();
   const std::vector<CityId> otherSidesDepots = LinkDepotsToSources(OtherSide(side), sources);
   const std::vector<CityId> ownDepots = LinkDepotsToSources(side, sources);
+  if (order == TraceOrder::SideBySide && CanTraceBothSidesAtOnce()) {
+    return TraceBothSidesAtOnce(side, otherSidesDepots, ownDepots, sources);
+  }
   TraceSide(OtherSide(side), otherSidesDepots, sources);
   ClearTracedWaterOfSide3();
   FloodDistancesFrom(kSecondDistanceCity);
   TraceSide(side, ownDepots, sources);
+  return TraceOrder::OneAfterTheOther;
 }
 
 void TraceDepotNetwork() {

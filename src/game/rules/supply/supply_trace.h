@@ -18,12 +18,18 @@ inline constexpr int kSuppliedOffNetwork = 151;
 
 inline bool IsHexTraced(Hex hex) { return gSupplyTrace.get(hex) > 0; }
 // True where the trace costs less than one move point, as it does along working rail and sea lanes.
-inline bool IsOnRailNetwork(Hex hex) { return IsHexTraced(hex) && gSupplyTrace.get(hex) < kTracePerMovePoint; }
+inline bool IsOnRailNetwork(const MapGrid<int>& traces, Hex hex) {
+  return traces.get(hex) > 0 && traces.get(hex) < kTracePerMovePoint;
+}
+inline bool IsOnRailNetwork(Hex hex) { return IsOnRailNetwork(gSupplyTrace, hex); }
 // The source city that reached each hex in the last set-up trace.
 extern MapGrid<CityId> gTraceSource;
 
-// Rebuilds the trace of both sides.
-void TraceSupplyNetwork();
+// How the two sides' traces were made: side by side, which gives the same trace as one after the other sooner; side by
+// side until the side to move's came where the other's may lie, and then after it; or one after the other.
+enum class TraceOrder { SideBySide, SideBySideUntilTheyMet, OneAfterTheOther };
+// Rebuilds the trace of both sides, side by side unless `OneAfterTheOther` is asked for, and tells how.
+TraceOrder TraceSupplyNetwork(TraceOrder order = TraceOrder::SideBySide);
 // Rebuilds the trace from the depots of the side to move.
 void TraceDepotNetwork();
 // Extends the trace from a hex that has `startValue`. Side 0 is the side to move. False when refused at the start.

@@ -24,6 +24,7 @@
 #include "game/rules/supply/flood_list.h"
 #include "game/rules/supply/flood_queue.h"
 #include "game/rules/supply/flood_rules.h"
+#include "game/rules/supply/side_trace.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/unit_position.h"
 #include "game/turn/weather/weather.h"
@@ -64,8 +65,10 @@ MapGrid<std::uint8_t>& Forget(MapGrid<std::uint8_t>& floors) {
 class TraceFlood {
  public:
   // Lowers `traces`. `sideToMove` stands in for the side to move wherever the flood or its pricing would ask for it.
-  TraceFlood(MapGrid<int>& traces, FloodWorkspace& workspace, Hex start, Side side, Side sideToMove, int startValue)
+  TraceFlood(MapGrid<int>& traces, FloodWorkspace& workspace, Hex start, Side side, Side sideToMove, int startValue,
+             OtherSidesTraceInProgress* otherSide = nullptr)
       : traces_(traces),
+        otherSide_(otherSide),
         start_(start),
         side_(side),
         enemy_(OtherSide(side)),
@@ -115,11 +118,13 @@ class TraceFlood {
   }
   bool WouldImprove(Hex hex, int budget) const { return WouldImprove(traces_[hex], budget); }
 
+  // Rail and sea lanes cost less than a move point only near the source.
+  static int CheapestStepFrom(int trace) { return trace < kTracePerMovePoint ? 1 : kTracePerMovePoint; }
+
   // A bit for each direction in which the cheapest step conceivable would lower the trace. They are gathered without
   // branching, which here could not be predicted.
   unsigned PromisingExits(Hex hex, int trace, int budget) const {
-    // Rail and sea lanes cost less than a move point only near the source.
-    const int cheapest = trace < kTracePerMovePoint ? 1 : kTracePerMovePoint;
+    const int cheapest = CheapestStepFrom(trace);
     unsigned exits = 0;
     if (IsInnerHex(hex)) {
       const int* traces = &traces_[hex];
@@ -156,6 +161,7 @@ class TraceFlood {
     // Budgets only fall as the flood goes on, so its first passage is its best.
     if (!far || from.budget <= 1 || std::ranges::count(crossedTo_, *far) > 0) return from.hex;
     crossedTo_.push_back(*far);
+    if (otherSide_ != nullptr) otherSide_->Meet(traces_, *far);
     traces_[*far] = std::min(traces_[*far], TraceOfBudget(from.budget - 1));
     return *far;
   }
@@ -163,6 +169,11 @@ class TraceFlood {
   // Lowers the trace `known` of the step's hex, if the step is the best way there so far.
   bool Improve(const Hexside& step, const Origin& from, const HexRecords& to, int& known, int budget) {
     if (to.control.controller != side_ && !IsWater(to)) return false;
+    if (otherSide_ != nullptr && IsWater(to) && MayHoldTheOtherSidesTrace(step.to, to.data.terrain)) {
+      // The exit was found promising without the other side's trace here; with it, it is tried only if it still is.
+      otherSide_->Meet(traces_, step.to);
+      if (!WouldImprove(known, budget - CheapestStepFrom(from.trace))) return false;
+    }
     int cost = StepCost(step, from, to);
     if (cost == kOverland) cost = MayGoOverland(step.to, to, known, budget) ? LandCost(step, from, to) : kFloodClosed;
     if (cost == kFloodClosed || !WouldImprove(known, budget - cost)) return false;
@@ -302,6 +313,7 @@ class TraceFlood {
   }
 
   MapGrid<int>& traces_;
+  OtherSidesTraceInProgress* otherSide_;
   Hex start_;
   Side side_;
   Side enemy_;
@@ -329,6 +341,12 @@ bool FloodSupplyTrace(Hex start, Side side, int startValue) {
   ClearPathCaches();
   PrepareSupplyPseudoUnit(side);
   TraceFlood(gSupplyTrace, ThisThreadsWorkspace(), start, side, sideToMove, startValue).Run();
+  return true;
+}
+
+bool FloodSideTrace(MapGrid<int>& traces, Hex start, Side side, int startValue, OtherSidesTraceInProgress* otherSide) {
+  if (!traces.contains(start) || HexController(start) != side || IsSourceBesieged(start, side)) return false;
+  TraceFlood(traces, ThisThreadsWorkspace(), start, side, side, startValue, otherSide).Run();
   return true;
 }
 

@@ -156,7 +156,7 @@ void SetWeather(WeatherUpdate update) {
 int RefreshHexGroundCondition(Hex position) {
   hexData_s& hex = gHexes[position];
   const int condition = ConditionOf(hex.mud, hex.snow);
-  FillHexCache(hex.groundConditionCache, condition + 1, position, &HexCacheFills::groundConditions);
+  FillHexCache(hex.groundConditionCache, condition + 1);
   return condition;
 }
 

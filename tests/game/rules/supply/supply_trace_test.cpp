@@ -2,17 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/hex_grid.h"
+#include "game/ai/grids.h"
+#include "game/data/city.h"
 #include "game/data/game_record.h"
+#include "game/data/unit.h"
 #include "game/rules/hex/hex_control.h"
 #include "game/rules/move/move_costs.h"
 #include "game/rules/supply/flood_queue.h"
 #include "game/rules/supply/supply_network.h"
 #include "game/rules/supply/unit_stocks.h"
+#include "support/built_scenarios.h"
 #include "support/game_fixture.h"
 
 namespace qv {
@@ -39,6 +46,69 @@ class SupplyTraceTest : public GameTest {
 
   CityId source = 0;
 };
+
+// Everything that a full trace writes, byte for byte: the grids, the hexes with their caches, the cities with their
+// links, and the units with the supply pseudo-unit.
+class TracedState {
+ public:
+  static TracedState Take() {
+    TracedState state;
+    for (const Part& part : Parts()) {
+      const auto* bytes = static_cast<const std::byte*>(part.object);
+      state.bytes_.insert(state.bytes_.end(), bytes, bytes + part.size);
+    }
+    return state;
+  }
+
+  void Restore() const {
+    std::size_t at = 0;
+    for (const Part& part : Parts()) {
+      std::memcpy(part.object, &bytes_[at], part.size);
+      at += part.size;
+    }
+  }
+
+  bool operator==(const TracedState&) const = default;
+
+ private:
+  struct Part {
+    void* object;
+    std::size_t size;
+  };
+
+  template <class T>
+  static Part PartOf(T& object) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return {&object, sizeof object};
+  }
+
+  static std::vector<Part> Parts() {
+    return {PartOf(gSupplyTrace), PartOf(gTraceSource), PartOf(gAINetworkGrid), PartOf(gHexes),
+            PartOf(gHexControl),  PartOf(gCities),      PartOf(gUnits)};
+  }
+
+  std::vector<std::byte> bytes_;
+};
+
+// Traces the position one after the other and, from the same start, side by side, and expects the same of both.
+// Answers how the second was made.
+TraceOrder ExpectSideBySideAsOneAfterTheOther() {
+  const TracedState start = TracedState::Take();
+  EXPECT_EQ(TraceSupplyNetwork(TraceOrder::OneAfterTheOther), TraceOrder::OneAfterTheOther);
+  const TracedState oneAfterTheOther = TracedState::Take();
+  start.Restore();
+  const TraceOrder order = TraceSupplyNetwork();
+  EXPECT_TRUE(TracedState::Take() == oneAfterTheOther) << "the traces differ";
+  return order;
+}
+
+// The hexes' caches empty, as a new week leaves them, for the traces to fill.
+void ForgetHexCaches() {
+  for (hexData_s& hex : gHexes) {
+    hex.groundConditionCache = 0;
+    hex.coastSeaZone = 0;
+  }
+}
 
 TEST_F(SupplyTraceTest, OwnRailCostsOneAHexAndLandAMotorizedMove) {
   AddRail(At(100), At(105), kSideAxis);
@@ -275,6 +345,37 @@ TEST_F(SupplyTraceTest, SetupTraceFeedsPortsBySeaAndMarksStrandedDepots) {
   EXPECT_EQ(gCities[stranded].temporaryDepot, 1);
   EXPECT_EQ(gSupplyTrace[At(116)], 0);
   EXPECT_EQ(gTraceSource[At(116)], 0);
+}
+
+// Both sides' floods reach the ferry between their lands. Made beside the other side's, the trace of the side to move
+// would not find the other side's trace there, as it does after it; so it waits for it there.
+TEST_F(SupplyTraceTest, BothSidesAtAFerryAreTracedAsOneAfterTheOther) {
+  gGame.mapLimits = {1, 0, kMapColumns, kMapRows};
+  AddLand({100, 197}, {105, 203}, kSideAxis);
+  AddLand({106, 197}, {112, 203}, kSideSoviet);
+  constexpr Hex kFerry{106, 200};
+  gHexes[kFerry].terrain = kTerrainFerry;
+  gGame.rearSource[kSideAxis] = {100, 200};
+  gGame.rearSource[kSideSoviet] = {112, 200};
+  ForgetHexCaches();
+  for (Side side : kPlayingSides) {
+    SCOPED_TRACE(side);
+    gGame.side = static_cast<std::int16_t>(side);
+    EXPECT_EQ(ExpectSideBySideAsOneAfterTheOther(), TraceOrder::SideBySideUntilTheyMet);
+    EXPECT_GT(gSupplyTrace[kFerry], 0);
+  }
+}
+
+// On the campaign's opening position, for either side to move, with the caches of a new week.
+TEST(SupplyTraceOfACampaign, SideBySideIsTheTraceOneAfterTheOther) {
+  const StartedScenario game(kCampaignScenario);
+  for (Side side : kPlayingSides) {
+    SCOPED_TRACE(side);
+    gGame.side = static_cast<std::int16_t>(side);
+    TraceSupplyNetwork();
+    ForgetHexCaches();
+    EXPECT_NE(ExpectSideBySideAsOneAfterTheOther(), TraceOrder::OneAfterTheOther);
+  }
 }
 
 TEST_F(SupplyTraceTest, WorkerFinishesEveryQueuedFlood) {
