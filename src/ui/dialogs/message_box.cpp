@@ -82,6 +82,7 @@ void ShowMessageWindow() {
 void WaitForAnswer(Message& message) {
   const ScopedValue shown(gMessage, &message);
   PumpMessages();
+  ForgetHoveredElement();
   ShowMessageWindow();
   const std::uint32_t start = platform::NowMs();
   while (gEngine.active && IsWindowOpen(kWindowMessage) && platform::NowMs() - start < kLongestWaitMs) {
