@@ -124,6 +124,13 @@ std::optional<WindowKey> FrontPanel() {
 
 }  // namespace
 
+void TakeDownTooltip() {
+  if (!gTooltipDue && HoveredTooltip() == nullptr) return;
+  ForgetHoveredElement();
+  gTooltipDue = false;
+  RedrawAllWindows();
+}
+
 bool ShowModalMessage(bool closeFrontPanel, std::u16string_view text) {
   const bool interrupts = gMessage != nullptr;
   const std::optional<WindowKey> front = closeFrontPanel && !interrupts ? FrontPanel() : std::nullopt;
