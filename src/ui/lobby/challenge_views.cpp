@@ -66,6 +66,7 @@ constexpr int kNameToHeadingGap = 8;
 
 std::u16string NameBesideHeading(std::u16string_view name) {
   const int heading = TextWidth(u"PLAYERS", SelectFont(FONT_HEADER));
+  // The names' font, measured here and left selected for drawing the name.
   SelectFont(FONT_MEDIUM);
   return TruncateToWidthMarked(name, kC - kL - (heading + 1) / 2 - kNameToHeadingGap);
 }

@@ -56,15 +56,16 @@ std::optional<RowState> StateOf(const ChallengeGui& row, bool isGame) {
   return std::nullopt;
 }
 
-// A title that would run into the state after it is cut with a mark this far before the state.
+// A title that would run into the state after it is cut with a mark this far before the state; one without a state
+// is cut at the end of the row, where the list's edge would otherwise cut it without a mark.
 constexpr int kTitleToStateGap = 8;
 
 // The title and the state on the row's first line.
 void AddTitleLine(const ServerGame& entry, const std::optional<RowState>& state, int rowId,
                   const std::function<void(int)>& select, int x, int y) {
   SelectFont(FONT_HEADER);
-  std::u16string title = entry.title;
-  if (state) title = TruncateToWidthMarked(title, kRowWidth - TextWidth(state->text) - kTitleToStateGap);
+  const int room = state ? kRowWidth - TextWidth(state->text) - kTitleToStateGap : kRowWidth;
+  std::u16string title = TruncateToWidthMarked(entry.title, room);
   if (IsSelected(entry.Key())) {
     AddScrollText(x, y, std::move(title)).Color(GC_SELECTED_FILE);
   } else {

@@ -185,6 +185,20 @@ TEST_F(LobbyTest, ALongTitleOrNameIsCutWithAMarkBeforeTheTextOnItsLine) {
   }
 }
 
+// Without a state after it, a long title still ends with a mark at the end of its row, not at the list's edge.
+TEST_F(LobbyTest, ALongTitleWithoutAStateIsCutWithAMarkAtTheEndOfItsRow) {
+  const std::u16string longTitle =
+      u"An open challenge without a state whose title is longer than the whole row of the list, to the edge";
+  AddChallenge(13, false);
+  gServerClient.games.back()->title = longTitle;
+  Show(kLobbyGames);
+  const Rect title = BoundsOf(u"An open challenge");
+  ASSERT_GT(title.Width(), 0);
+  EXPECT_LE(title.Width(), 400) << "the title runs past the end of its row";
+  EXPECT_FALSE(PanelShows(kWindowServer, longTitle));
+  EXPECT_TRUE(PanelShows(kWindowServer, u"\u2026"));
+}
+
 TEST_F(LobbyTest, AcceptingMovesThePlayerOffATakenSide) {
   AddChallenge(12, false);
   gLobbySelectedOpenChallenge = 12;
