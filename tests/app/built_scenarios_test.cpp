@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/gui/panels.h"
 #include "engine/text/unicode.h"
 #include "game/data/game_record.h"
 #include "game/window_keys.h"
+#include "platform/headless.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "support/tooltip_pixels.h"
 
 namespace qv {
 namespace {
@@ -33,6 +37,34 @@ TEST(BuiltScenarioScreens, BothAreDescribedAndStartFromTheMainMenu) {
     ASSERT_TRUE(ClickTooltip(kWindowScenarioList, u"Load the selected scenario."));
     ExpectOnTheMapOf(scenario);
   }
+}
+
+// The load closes the list and asks for the folder of the saves over the list's last picture, which must not show
+// the tooltip of the button that started it.
+TEST(BuiltScenarioScreens, TheFolderPromptIsNotShownOverTheTooltipOfTheLoadButton) {
+  HeadlessApp app;
+  LinkBuiltGameFolder(app.folder());
+  app.Start();
+  ASSERT_TRUE(ClickTooltip(kWindowMainMenu, u"Select a scenario"));
+  ASSERT_TRUE(ClickText(kWindowScenarioList, FromUtf8(kSmolenskScenario)));
+  const ElementHit load = FindByTooltip(kWindowScenarioList, u"Load the selected scenario.");
+  platform::ScriptPointerMove({0, 0});
+  platform::ScriptPointerMove({load.x, load.y});
+  RunInputScript();
+  ASSERT_NE(HoveredTooltip(), nullptr);
+  const TooltipPixels tooltip({load.x - 40, load.y - 60, load.x + 300, load.y + 60});
+  ASSERT_GT(tooltip.Covered(), 100) << "no tooltip was drawn";
+
+  int left = -1;
+  std::function<void()> lookUnderThePrompt = [&] {
+    if (!IsWindowOpen(kWindowPrompt)) return platform::ScriptAction(lookUnderThePrompt);
+    left = tooltip.Left();
+    platform::ScriptKey(platform::Key::Return);
+  };
+  platform::ScriptAction(lookUnderThePrompt);
+  ASSERT_TRUE(ClickTooltip(kWindowScenarioList, u"Load the selected scenario."));
+  EXPECT_EQ(left, 0) << "pixels of the tooltip stayed under the prompt";
+  ExpectOnTheMapOf(kSmolenskScenario);
 }
 
 TEST(BuiltScenarioScreens, AScenarioCanBeStartedPastTheMenus) {

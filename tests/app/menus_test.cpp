@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
 #include "engine/gfx/window.h"
@@ -269,6 +270,41 @@ TEST_F(Menus, QuestionIsShownOverAPictureWithoutTheTooltipOfTheButtonThatAsked) 
     EXPECT_FALSE(ShowMessage(u"Delete save file?"));
     EXPECT_EQ(left, 0) << "pixels of the tooltip stayed under the question";
     EXPECT_TRUE(IsWindowOpen(asked.front));
+  }
+}
+
+// A prompt, or a question that leaves the screen open, is shown over the screen, which keeps being drawn: the
+// tooltip of the button that asked goes, as when the pointer leaves the button.
+TEST_F(Menus, PromptOrQuestionOverTheScreenTakesDownTheTooltipOfTheButtonThatAsked) {
+  constexpr auto kScreen = static_cast<WindowKey>('q');
+  struct Case {
+    const char* asks;
+    void (*ask)();
+  };
+  for (const Case& asked : {Case{"prompt", [] { EXPECT_EQ(PromptInteger(u"Enter Email :"), 0); }},
+                            Case{"question", [] { EXPECT_FALSE(ShowMessageModeless(u"Load this game?")); }}}) {
+    SCOPED_TRACE(asked.asks);
+    OpenPanel(kScreen, nullptr, 200);
+    gCurrentScreen = kScreen;
+    gCurrentPanel = FindPanel(kScreen);
+    const ElementRef button = AddTextButton(
+        kAutoId, [] {}, 100, 40, u"EMAIL");
+    button.Tooltip(u"Click to edit EMAIL");
+    const Rect at = button.List()->ScreenBounds(*button.Get());
+    ScriptPointerMove({0, 0});
+    ScriptPointerMove({at.left + 2, at.top + 2});
+    RunInputScript();
+    ASSERT_NE(HoveredTooltip(), nullptr);
+
+    const TooltipPixels tooltip({0, 0, 500, 300});
+    ASSERT_GT(tooltip.Covered(), 100) << "no tooltip was drawn";
+    int left = -1;
+    ScriptAction([&] { left = tooltip.Left(); });
+    ScriptKey(Key::Escape);
+    asked.ask();
+    EXPECT_EQ(left, 0) << "pixels of the tooltip stayed under the " << asked.asks;
+    EXPECT_EQ(HoveredTooltip(), nullptr) << "the tooltip came back without the pointer moving";
+    ClosePanel(kScreen);
   }
 }
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "engine/gfx/input_state.h"
+#include "engine/gui/tooltips.h"
 #include "engine/gui/windows.h"
 #include "engine/hex_grid.h"
 #include "game/data/object_code.h"
@@ -16,6 +19,7 @@
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
 #include "ui/map/hex_screen_position.h"
+#include "ui/map/hover/hover_pictures.h"
 #include "ui/map/zoom.h"
 #include "ui/screens/bar/theater_box_buttons.h"
 #include "ui/state/map_view.h"
@@ -51,6 +55,57 @@ TEST(TheaterBoxOverlay, ButtonShowsTheBoxWhoseCountersOpenTheTransferMenu) {
   EXPECT_TRUE(gMapPopupOpen);
 
   gMapPopupOpen = gTheaterBoxView = false;
+  gSelectedTheaterBoxButton = gTheaterBoxReturnZoom = 0;
+}
+
+// The wheel brings other rows under a pointer that stays still: the hover text and the equipment strip tell of the
+// row now under it, as a move there would, not of the one that was under it before.
+TEST(TheaterBoxOverlay, AWheelScrollDescribesTheRowItBringsUnderThePointer) {
+  HeadlessApp app;
+  app.StartScenario(kCampaignScenario);
+  ASSERT_TRUE(ClickTooltip(kWindowMap, u"Show Western Europe"));
+  const TheaterBoxList* status = FindTheaterBoxList(kBoxWesternEurope);
+  ASSERT_NE(status, nullptr);
+  const int size = HexPixels();
+  const Point groundTab{status->rect.left + 6 * size, status->rect.top - size * 2 / 3};
+  platform::ScriptPointerMove(groundTab);
+  platform::ScriptClick(groundTab);
+  app.RunScript();
+  const TheaterBoxList* ground = FindTheaterBoxList(kBoxWesternEurope);
+  ASSERT_NE(ground, nullptr);
+  ASSERT_GT(ground->contentHeight, ground->rect.Height()) << "the list must scroll";
+
+  const Point pointer{ground->rect.left + size, ground->rect.top + size * 5 / 2};
+  const auto unitUnderPointer = [] {
+    const TheaterBoxItem* item = TheaterBoxItemUnderMouse(kBoxWesternEurope);
+    return item != nullptr && HexCodeHigh(item->objectCode) == kObjectUnit ? item->objectCode : 0;
+  };
+  platform::ScriptPointerMove(pointer);
+  app.RunScript();
+  const int before = unitUnderPointer();
+  ASSERT_NE(before, 0);
+  const std::u16string textBefore = gHoverText;
+  ASSERT_FALSE(textBefore.empty());
+
+  platform::ScriptWheel(pointer, -1);
+  app.RunScript();
+  const int after = unitUnderPointer();
+  ASSERT_NE(after, 0);
+  ASSERT_NE(after, before) << "the scroll must bring another unit under the pointer";
+  const std::u16string textAfterScroll = gHoverText;
+  const HoverPictures picturesAfterScroll = gHoverPictures;
+
+  // A move away and back describes the unit under the pointer afresh.
+  platform::ScriptPointerMove({pointer.x + 1, pointer.y});
+  platform::ScriptPointerMove(pointer);
+  app.RunScript();
+  EXPECT_EQ(unitUnderPointer(), after);
+  EXPECT_NE(textAfterScroll, textBefore);
+  EXPECT_EQ(textAfterScroll, gHoverText);
+  EXPECT_EQ(picturesAfterScroll.count, gHoverPictures.count);
+  EXPECT_TRUE(std::ranges::equal(picturesAfterScroll.ground, gHoverPictures.ground));
+
+  gTheaterBoxView = false;
   gSelectedTheaterBoxButton = gTheaterBoxReturnZoom = 0;
 }
 

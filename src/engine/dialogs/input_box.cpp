@@ -9,6 +9,7 @@
 #include "engine/gfx/input_state.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/element_list.h"
+#include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/input_pump.h"
 #include "engine/scoped_value.h"
@@ -119,6 +120,7 @@ void EngDialog_c::RunModal() {
   // The click that opened the box has been handled: the loop hands on only those that come after it, since the one
   // still pending would be offered again to the window that asked, which would ask again.
   ForgetClick();
+  ForgetHoveredElement();
   Show();
   std::uint32_t lastBlink = platform::NowMs();
   Size screen = gEngine.screen;

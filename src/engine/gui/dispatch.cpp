@@ -17,8 +17,8 @@ namespace qv {
 namespace {
 
 struct Dispatcher {
-  Point lastPointer;
-  int lastKey = 0;  // offered already, and still pending
+  std::optional<Point> lastPointer;  // none: the pointer is to be offered again
+  int lastKey = 0;                   // offered already, and still pending
   std::function<void()> pressHook;
 };
 
@@ -118,6 +118,8 @@ void TakeElementClick(const ElementHit& hit) {
   if (hit.id < kHitVerticalBar) PumpMessages();
   ClickHitElement(hit);
 }
+
+void OfferPointerAgain() { gDispatcher.lastPointer.reset(); }
 
 int DispatchMouseMove(bool passThrough, bool hover) {
   DrainWindowEvents();

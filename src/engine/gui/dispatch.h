@@ -28,6 +28,9 @@ bool ClickHitElement(const ElementHit& hit);
 
 // Takes in waiting input, then scrolls lists and tracks hover. kInputPassedOn when no window took the move.
 int DispatchMouseMove(bool passThrough = false, bool hover = true);
+// For a window that has moved what lies under a pointer that stays still (by scrolling a list of its own): the next
+// dispatch offers the pointer to the windows again, as it does after a move.
+void OfferPointerAgain();
 // Offers a pending click to the windows and, if asked, first to their elements. The id that took it, or 0.
 int DispatchMouseClick(bool passThrough = false, bool dispatchElements = true);
 // Offers a new key to hotkeys, key controls and key callbacks. The id that took it, or 0.

@@ -120,6 +120,12 @@ void ForgetHoverOutsideItsWindow(Point pointer) {
   gEngGuiData.redrawPending = true;
 }
 
+void ForgetHoveredElement() {
+  if (!gEngGuiData.hovered) return;
+  gEngGuiData.hovered = {};
+  gEngGuiData.redrawPending = true;
+}
+
 EngGuiInfo_s* RegisterPanel(int key, PanelCallback build, int layer, int x, int y, int width, int height) {
   const int window = AttachPanelWindow(key);
   if (window < 1) return nullptr;

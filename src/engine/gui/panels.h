@@ -118,6 +118,9 @@ const std::u16string* HoveredTooltip();
 // A panel hears of the pointer only while it is over the panel, so the element under the pointer when it left for
 // a place where no panel listens (a bar that a display has put out of use) is hovered no longer.
 void ForgetHoverOutsideItsWindow(Point pointer);
+// A box opened over the screen takes the pointer from the element under it, as if the pointer had left it: its
+// tooltip is taken down and comes back only when the pointer moves onto it again.
+void ForgetHoveredElement();
 // Copies the panel's layer and rectangle into its window.
 void SyncPanelWindow(int key);
 // Moves and sizes the panel together with its window and the view of its list; meant for build callbacks.

@@ -82,6 +82,7 @@ void ShowMessageWindow() {
 void WaitForAnswer(Message& message) {
   const ScopedValue shown(gMessage, &message);
   PumpMessages();
+  ForgetHoveredElement();
   ShowMessageWindow();
   const std::uint32_t start = platform::NowMs();
   while (gEngine.active && IsWindowOpen(kWindowMessage) && platform::NowMs() - start < kLongestWaitMs) {
@@ -122,6 +123,13 @@ std::optional<WindowKey> FrontPanel() {
 }
 
 }  // namespace
+
+void TakeDownTooltip() {
+  if (!gTooltipDue && HoveredTooltip() == nullptr) return;
+  ForgetHoveredElement();
+  gTooltipDue = false;
+  RedrawAllWindows();
+}
 
 bool ShowModalMessage(bool closeFrontPanel, std::u16string_view text) {
   const bool interrupts = gMessage != nullptr;

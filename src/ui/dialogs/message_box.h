@@ -33,6 +33,10 @@ void DrawMessageWindow(int window);
 // Escape answers "No", as closing any other window does.
 int MessageWindowKey(int window, int key);
 
+// Takes the tooltip under the pointer off the screen, and draws the screen without it, before a command closes that
+// screen: the last picture of a closed screen stays under the prompts and questions that come next.
+void TakeDownTooltip();
+
 // Asks "Exit the game ?" and on yes ends the main loop.
 bool ConfirmExitGame();
 

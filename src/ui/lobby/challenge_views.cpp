@@ -60,12 +60,22 @@ void DrawDescription(const ChallengeGui& game, int x, int y) {
                   game.summary.lastTurn - 1);
 }
 
+// The players' names stand on the line of the "PLAYERS" heading, one side left of it and the other right of it; a
+// name that would reach the heading is cut with a mark this far before it.
+constexpr int kNameToHeadingGap = 8;
+
+std::u16string NameBesideHeading(std::u16string_view name) {
+  const int heading = TextWidth(u"PLAYERS", SelectFont(FONT_HEADER));
+  // The names' font, measured here and left selected for drawing the name.
+  SelectFont(FONT_MEDIUM);
+  return TruncateToWidthMarked(name, kC - kL - (heading + 1) / 2 - kNameToHeadingGap);
+}
+
 void DrawChallengePlayers(const ServerGame* entry, int y) {
   if (entry == nullptr) return;
-  SelectFont(FONT_MEDIUM);
   for (const auto& player : entry->players) {
-    if (player->side == 0) AddText(kL, y, player->userName);
-    if (player->side == 1) AddTextRight(kR, y, player->userName);
+    if (player->side == 0) AddText(kL, y, NameBesideHeading(player->userName));
+    if (player->side == 1) AddTextRight(kR, y, NameBesideHeading(player->userName));
   }
 }
 
@@ -255,11 +265,11 @@ void ViewChallenge::DrawBackground() {
 
 void ViewChallenge::DrawOwnName(int y) {
   if (GameKey() > 0 && GameKey() == gLobbySelectedChallenge) return;
-  SelectFont(FONT_MEDIUM);
+  const std::u16string name = NameBesideHeading(gServerAccount.userName);
   if (gServerAccount.challengeSide != kSideSoviet) {
-    AddText(kL, y, gServerAccount.userName).Color(GC_SELECTED_FILE);
+    AddText(kL, y, name).Color(GC_SELECTED_FILE);
   } else {
-    AddTextRight(kR, y, gServerAccount.userName).Color(GC_SELECTED_FILE);
+    AddTextRight(kR, y, name).Color(GC_SELECTED_FILE);
   }
 }
 

@@ -1,10 +1,12 @@
 #include "ui/lobby/game_rows.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
 #include "engine/gui/builders.h"
+#include "engine/gui/gui_text.h"
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/data/sides.h"
@@ -34,17 +36,44 @@ void AddRightAligned(int right, int y, std::u16string text, Color color) {
   AddScrollText(right - TextWidth(text), y, std::move(text)).Color(color);
 }
 
-void AddState(const ChallengeGui& row, bool isGame, int x, int y) {
+struct RowState {
+  std::u16string_view text;
+  Color color = 0;
+};
+
+// Shown at the end of the title's line; none for a running game or an open challenge.
+std::optional<RowState> StateOf(const ChallengeGui& row, bool isGame) {
   const ServerGame& entry = *row.serverRecord;
   if (!isGame) {
-    if (entry.IsPrivate()) AddRightAligned(x, y, u"[ private ]", GC_WARNING);
+    if (entry.IsPrivate()) return RowState{u"[ private ]", GC_WARNING};
   } else if (row.summary.gameOver > 0) {
-    AddRightAligned(x, y, u"[ game over ]", GC_FILTER_ON);
+    return RowState{u"[ game over ]", GC_FILTER_ON};
   } else if (WasResigned(entry)) {
-    AddRightAligned(x, y, u"[ resigned ]", GC_WARNING);
+    return RowState{u"[ resigned ]", GC_WARNING};
   } else if (entry.status >= 2) {
-    AddRightAligned(x, y, u"[ inactive ]", GC_WARNING);
+    return RowState{u"[ inactive ]", GC_WARNING};
   }
+  return std::nullopt;
+}
+
+// A title that would run into the state after it is cut with a mark this far before the state; one without a state
+// is cut at the end of the row, where the list's edge would otherwise cut it without a mark.
+constexpr int kTitleToStateGap = 8;
+
+// The title and the state on the row's first line.
+void AddTitleLine(const ServerGame& entry, const std::optional<RowState>& state, int rowId,
+                  const std::function<void(int)>& select, int x, int y) {
+  SelectFont(FONT_HEADER);
+  const int room = state ? kRowWidth - TextWidth(state->text) - kTitleToStateGap : kRowWidth;
+  std::u16string title = TruncateToWidthMarked(entry.title, room);
+  if (IsSelected(entry.Key())) {
+    AddScrollText(x, y, std::move(title)).Color(GC_SELECTED_FILE);
+  } else {
+    AddScrollTextButton(
+        rowId, [select, rowId] { select(rowId); }, x, y, std::move(title))
+        .Tooltip(entry.InstanceId() == 0 ? u"Select this challenge" : u"Select this game");
+  }
+  if (state) AddRightAligned(x + kRowWidth, y, std::u16string(state->text), state->color);
 }
 
 // The chips and names of both sides; answers the lines of the second side's column.
@@ -147,15 +176,7 @@ int DrawRow(const ServerGame& entry, bool isGame, int rowId, std::function<void(
   InstanceGui row;
   row.FillFromServerGame(entry);
   AddLineEx(x, y - 1, x + kRowWidth, y - 1, GC_INACTIVE, 1, kPlaceScrolled);
-  SelectFont(FONT_HEADER);
-  if (IsSelected(entry.Key())) {
-    AddScrollText(x, y, entry.title).Color(GC_SELECTED_FILE);
-  } else {
-    AddScrollTextButton(
-        rowId, [select, rowId] { select(rowId); }, x, y, entry.title)
-        .Tooltip(entry.InstanceId() == 0 ? u"Select this challenge" : u"Select this game");
-  }
-  AddState(row, isGame, x + kRowWidth, y);
+  AddTitleLine(entry, StateOf(row, isGame), rowId, select, x, y);
   const int players = AddPlayers(row, isGame, x, y + lineHeight, lineHeight);
   const int noteId = rowId + 1'000'000;
   const int noteY = y + lineHeight * (players + 1);

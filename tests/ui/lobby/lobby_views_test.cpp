@@ -145,6 +145,60 @@ TEST_F(LobbyTest, AChallengesTitleStaysInsideTheWindowAndACutOneIsMarked) {
   EXPECT_TRUE(PanelShows(kWindowServer, u"\u2026"));
 }
 
+// The screen bounds of the first element showing this text.
+Rect BoundsOf(std::u16string_view text) {
+  const ElementHit hit = FindByText(kWindowServer, text);
+  if (hit.list == nullptr) return {};
+  return hit.list->ScreenBounds(hit.list->Elements()[hit.index]);
+}
+
+// A text on the line of another, which the first runs into when it is long, is cut with a mark before the other.
+TEST_F(LobbyTest, ALongTitleOrNameIsCutWithAMarkBeforeTheTextOnItsLine) {
+  const std::u16string longTitle =
+      u"Eastern Front 1941-45 grand campaign open to anyone who wants it, from the frontier";
+  const std::u16string longName = u"observer_with_a_rather_long_user_name_indeed";
+  AddChallenge(12, true);
+  gServerClient.games.back()->title = longTitle;
+  Show(kLobbyGames);
+  const Rect title = BoundsOf(u"Eastern Front");
+  ASSERT_GT(title.Width(), 0);
+  EXPECT_LT(title.right, BoundsOf(u"[ private ]").left) << "the title runs under the challenge's state";
+  EXPECT_FALSE(PanelShows(kWindowServer, longTitle));
+  gServerClient.games.back()->title = u"Drive on Smolensk";
+  InvalidateWindow(kWindowServer);
+  EXPECT_TRUE(PanelShows(kWindowServer, u"Drive on Smolensk")) << "a title that fits was cut";
+  EXPECT_FALSE(PanelShows(kWindowServer, u"\u2026"));
+
+  gServerAccount.userName = longName;
+  for (const Side side : {kSideAxis, kSideSoviet}) {
+    SCOPED_TRACE(side);
+    OpenLobbyChallengeView();
+    gServerAccount.challengeSide = side;
+    InvalidateWindow(kWindowServer);
+    const Rect heading = BoundsOf(u"PLAYERS");
+    const Rect name = BoundsOf(u"observer_with");
+    ASSERT_GT(name.Width(), 0);
+    EXPECT_TRUE(side == kSideAxis ? name.right < heading.left : name.left > heading.right)
+        << "the name runs under PLAYERS";
+    EXPECT_FALSE(PanelShows(kWindowServer, longName));
+    CloseLobby();
+  }
+}
+
+// Without a state after it, a long title still ends with a mark at the end of its row, not at the list's edge.
+TEST_F(LobbyTest, ALongTitleWithoutAStateIsCutWithAMarkAtTheEndOfItsRow) {
+  const std::u16string longTitle =
+      u"An open challenge without a state whose title is longer than the whole row of the list, to the edge";
+  AddChallenge(13, false);
+  gServerClient.games.back()->title = longTitle;
+  Show(kLobbyGames);
+  const Rect title = BoundsOf(u"An open challenge");
+  ASSERT_GT(title.Width(), 0);
+  EXPECT_LE(title.Width(), 400) << "the title runs past the end of its row";
+  EXPECT_FALSE(PanelShows(kWindowServer, longTitle));
+  EXPECT_TRUE(PanelShows(kWindowServer, u"\u2026"));
+}
+
 TEST_F(LobbyTest, AcceptingMovesThePlayerOffATakenSide) {
   AddChallenge(12, false);
   gLobbySelectedOpenChallenge = 12;

@@ -55,12 +55,24 @@ void PaintDepot(const SymbolCell& cell) {
   canvas.Icon(kSigns[cell.line], layout.sign, layout.signSize).Fill(kWhite);
 }
 
-// A shield at the top of the hex. Level 0, still being dug, is pale.
+// A shield with the level on it. Level 0, still being dug, is pale.
+// The map lays the cell over the top of the hex, where the names of the towns above run across it. At the two middle
+// zooms the shield stands in the cell's lower left corner instead, in the slit that the map leaves between the hex's
+// edge and its counter, below those names and off the counter's figures. The nearest zoom's cell is also the one that
+// the combat strip shows beside the defender's heading, with its values under it, so there the shield stays at the
+// top; at the farthest zoom the counter fills the hex and leaves no slit.
 void PaintFort(const SymbolCell& cell) {
+  // The path's half width, and its depth below its centre.
+  constexpr double kHalfWidth = 8;
+  constexpr double kDepth = 10;
   const int level = cell.column;
   const Colour colour = Tone("side", cell.line);
   Canvas& canvas = cell.canvas;
-  canvas.At(cell.At(0.72, 0.3), 0.4 + cell.size / 110, [&] {
+  const double scale = 0.4 + cell.size / 110;
+  const bool besideCounter = cell.size > 20 && cell.size < 60;
+  const Point centre =
+      besideCounter ? Point{1.5 + kHalfWidth * scale, cell.size - 1.5 - kDepth * scale} : cell.At(0.72, 0.3);
+  canvas.At(centre, scale, [&] {
     canvas.Path("M-8 -9H-4.5V-7H-1.8V-9H1.8V-7H4.5V-9H8V2Q8 7 0 10Q-8 7 -8 2z");
     if (level == 0) {
       canvas.FillOutlined(Faded(Tone("symbol.paper"), 0.85), colour, 1);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/gfx/input_state.h"
+#include "engine/gui/dispatch.h"
 #include "engine/input_pump.h"
 #include "game/data/game_record.h"
 #include "game/data/object_code.h"
@@ -89,6 +90,9 @@ bool TheaterBoxViewWheel() {
     TheaterBoxList* list = gTheaterBoxes[box].player == gGame.side ? FindTheaterBoxList(box) : nullptr;
     if (list == nullptr || !IsMouseInRectFree(list->rect)) continue;
     ScrollByWheel(*list);
+    // Other rows now lie under the pointer. Their places are those of the last draw, which the redraw before the
+    // next dispatch brings up to date; then the hover is worked out again, as after a move.
+    OfferPointerAgain();
     gRedrawPending = true;
     return true;
   }

@@ -106,6 +106,8 @@ void ExitChallengeScreen() {
 
 void LoadSelectedFile() {
   const bool startsEmailGame = gPlayByEmail && gCurrentScreen == kWindowScenarioList && !gEditorActive;
+  // The load closes the screen and asks for the folder of the saves over its last picture.
+  TakeDownTooltip();
   gGame.onlineGame = false;
   ResetLoadScreen();
   if (!DispatchLoadGame({}, !startsEmailGame)) return RefreshScreen(gCurrentScreen);
