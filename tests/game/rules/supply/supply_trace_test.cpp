@@ -53,38 +53,38 @@ class TracedState {
  public:
   static TracedState Take() {
     TracedState state;
-    for (const Part& part : Parts()) {
-      const auto* bytes = static_cast<const std::byte*>(part.object);
-      state.bytes_.insert(state.bytes_.end(), bytes, bytes + part.size);
+    for (const Block& block : Blocks()) {
+      const auto* bytes = static_cast<const std::byte*>(block.object);
+      state.bytes_.insert(state.bytes_.end(), bytes, bytes + block.size);
     }
     return state;
   }
 
   void Restore() const {
     std::size_t at = 0;
-    for (const Part& part : Parts()) {
-      std::memcpy(part.object, &bytes_[at], part.size);
-      at += part.size;
+    for (const Block& block : Blocks()) {
+      std::memcpy(block.object, &bytes_[at], block.size);
+      at += block.size;
     }
   }
 
   bool operator==(const TracedState&) const = default;
 
  private:
-  struct Part {
+  struct Block {
     void* object;
     std::size_t size;
   };
 
   template <class T>
-  static Part PartOf(T& object) {
+  static Block BlockOf(T& object) {
     static_assert(std::is_trivially_copyable_v<T>);
     return {&object, sizeof object};
   }
 
-  static std::vector<Part> Parts() {
-    return {PartOf(gSupplyTrace), PartOf(gTraceSource), PartOf(gAINetworkGrid), PartOf(gHexes),
-            PartOf(gHexControl),  PartOf(gCities),      PartOf(gUnits)};
+  static std::vector<Block> Blocks() {
+    return {BlockOf(gSupplyTrace), BlockOf(gTraceSource), BlockOf(gAINetworkGrid), BlockOf(gHexes),
+            BlockOf(gHexControl),  BlockOf(gCities),      BlockOf(gUnits)};
   }
 
   std::vector<std::byte> bytes_;
