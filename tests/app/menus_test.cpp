@@ -67,6 +67,18 @@ class Menus : public GameTest {
     return ClickId(kWindowGameOptions, OptionControlId(option, side));
   }
 
+  // Adds a text button with a tooltip to the current panel and rests the pointer on it: whether its tooltip shows.
+  static bool HoverNewButton(std::u16string_view label, std::u16string_view tooltip) {
+    const ElementRef button = AddTextButton(
+        kAutoId, [] {}, 100, 40, label);
+    button.Tooltip(tooltip);
+    const Rect at = button.List()->ScreenBounds(*button.Get());
+    ScriptPointerMove({0, 0});
+    ScriptPointerMove({at.left + 2, at.top + 2});
+    RunInputScript();
+    return HoveredTooltip() != nullptr;
+  }
+
   void Press(Key key) {
     ScriptKey(key);
     app.RunScript();
@@ -252,14 +264,7 @@ TEST_F(Menus, QuestionIsShownOverAPictureWithoutTheTooltipOfTheButtonThatAsked) 
       gCurrentScreen = kScreen;
     }
     gCurrentPanel = FindPanel(asked.buttons);
-    const ElementRef button = AddTextButton(
-        kAutoId, [] {}, 100, 40, u"Delete");
-    button.Tooltip(u"Delete this save game.");
-    const Rect at = button.List()->ScreenBounds(*button.Get());
-    ScriptPointerMove({0, 0});
-    ScriptPointerMove({at.left + 2, at.top + 2});
-    RunInputScript();
-    ASSERT_NE(HoveredTooltip(), nullptr);
+    ASSERT_TRUE(HoverNewButton(u"Delete", u"Delete this save game."));
 
     // The top left of the screen, which the question in the middle leaves in view.
     const TooltipPixels tooltip({0, 0, 500, 300});
@@ -287,14 +292,7 @@ TEST_F(Menus, PromptOrQuestionOverTheScreenTakesDownTheTooltipOfTheButtonThatAsk
     OpenPanel(kScreen, nullptr, 200);
     gCurrentScreen = kScreen;
     gCurrentPanel = FindPanel(kScreen);
-    const ElementRef button = AddTextButton(
-        kAutoId, [] {}, 100, 40, u"EMAIL");
-    button.Tooltip(u"Click to edit EMAIL");
-    const Rect at = button.List()->ScreenBounds(*button.Get());
-    ScriptPointerMove({0, 0});
-    ScriptPointerMove({at.left + 2, at.top + 2});
-    RunInputScript();
-    ASSERT_NE(HoveredTooltip(), nullptr);
+    ASSERT_TRUE(HoverNewButton(u"EMAIL", u"Click to edit EMAIL"));
 
     const TooltipPixels tooltip({0, 0, 500, 300});
     ASSERT_GT(tooltip.Covered(), 100) << "no tooltip was drawn";
