@@ -49,8 +49,8 @@ int HexsideMoveCost(UnitId unit, Hex target);
 int ZocMovePenalty(UnitId unit, Hex from = {}, Hex to = {});
 // The same with `sideToMove` to move.
 int ZocMovePenalty(UnitId unit, Side sideToMove, Hex from = {}, Hex to = {});
-// True on the opening turn for a German unit with enough points left to ignore zones of control.
-bool IsOpeningTurnFreeMover(UnitId unit);
+// True on the opening turn, with `sideToMove` to move, for a German unit with enough points left to ignore zones of
+// control.
 bool IsOpeningTurnFreeMover(UnitId unit, Side sideToMove);
 
 // The whole cost of entering `to` from `from`, by default the unit's hex; kImpassableCost when it may not.

@@ -114,10 +114,6 @@ bool CanUnitEnterHex(UnitId id, Side side, Hex hex) {
   return NationMayEnter(unit.nat, hex);
 }
 
-bool FerryHexHasExit(UnitId unit, Hex hex, Hex from) {
-  return FerryHexHasExit(unit, gUnits[unit].player, gGame.side, hex, from);
-}
-
 bool FerryHexHasExit(UnitId unit, Side unitSide, Side sideToMove, Hex hex, Hex from) {
   if (HexTerrain(hex) != kTerrainFerry) return true;
   return AnyHexside(hex, [=](const Hexside& edge) {

@@ -17,9 +17,8 @@ bool CanUnitEnterHex(UnitId unit, Hex hex);
 bool CanUnitEnterHex(UnitId unit, Side side, Hex hex);
 // True when every selected unit may enter the hex and, with `testStacking`, there is room for them all.
 bool StackCanEnterHex(Hex hex, bool testStacking);
-// False only for a ferry hex that the unit, coming from `from`, could not leave on another side.
-bool FerryHexHasExit(UnitId unit, Hex hex, Hex from);
-// The same for a unit taken to be of `unitSide`, with `sideToMove` in place of the side to move.
+// False only for a ferry hex that the unit, taken to be of `unitSide` with `sideToMove` to move, could not leave on
+// another side than the one it came from.
 bool FerryHexHasExit(UnitId unit, Side unitSide, Side sideToMove, Hex hex, Hex from);
 
 // Puts the unit on the hex if it may stand there, and rebuilds the stacks. A column below 1 takes it off the map.

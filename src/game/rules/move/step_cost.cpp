@@ -175,8 +175,6 @@ int ZocMovePenalty(UnitId id, Side sideToMove, Hex from, Hex to) {
   return std::max(hesitation - (ToeOf(unit).type == kToeTypeCavalry ? 1 : 0), 1);
 }
 
-bool IsOpeningTurnFreeMover(UnitId id) { return IsOpeningTurnFreeMover(id, gGame.side); }
-
 bool IsOpeningTurnFreeMover(UnitId id, Side sideToMove) {
   const unit_s& unit = gUnits[id];
   return unit.nat == kNationGermany && unit.cur - unit.seaTransport > (unit.motorized > 0 ? 15 : 8) &&
