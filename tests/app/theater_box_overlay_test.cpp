@@ -18,6 +18,7 @@
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "ui/map/commands/display_commands.h"
 #include "ui/map/hex_screen_position.h"
 #include "ui/map/hover/hover_pictures.h"
 #include "ui/map/zoom.h"
@@ -106,6 +107,29 @@ TEST(TheaterBoxOverlay, AWheelScrollDescribesTheRowItBringsUnderThePointer) {
   EXPECT_TRUE(std::ranges::equal(picturesAfterScroll.ground, gHoverPictures.ground));
 
   gTheaterBoxView = false;
+  gSelectedTheaterBoxButton = gTheaterBoxReturnZoom = 0;
+}
+
+// Ctrl+T takes the boxes off the map under a pointer that stays still: the text of the box it rested on goes with
+// them, and what now lies under the pointer is described as after a move.
+TEST(TheaterBoxOverlay, TurningTheViewOffForgetsTheTextOfTheBoxUnderThePointer) {
+  HeadlessApp app;
+  app.StartScenario(kCampaignScenario);
+
+  ASSERT_TRUE(ClickTooltip(kWindowMap, u"Show Western Europe"));
+  const TheaterBoxList* status = FindTheaterBoxList(kBoxWesternEurope);
+  ASSERT_NE(status, nullptr);
+  const Point pointer{status->rect.left + HexPixels(), status->rect.top + HexPixels()};
+  platform::ScriptPointerMove(pointer);
+  app.RunScript();
+  ASSERT_TRUE(gHoverText.starts_with(u" Theater Box - ")) << "the pointer must rest on the box";
+
+  ToggleTheaterBoxes();  // ctrl-t
+  app.Tick();
+  ASSERT_FALSE(gTheaterBoxView);
+  EXPECT_EQ(FindTheaterBoxUnderMouse(), 0);
+  EXPECT_EQ(gHoverText.find(u"Theater Box"), std::u16string::npos);
+
   gSelectedTheaterBoxButton = gTheaterBoxReturnZoom = 0;
 }
 

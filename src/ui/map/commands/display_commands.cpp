@@ -4,6 +4,7 @@
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/window.h"
+#include "engine/gui/dispatch.h"
 #include "engine/gui/windows.h"
 #include "engine/input_pump.h"
 #include "game/ai/grids.h"
@@ -141,6 +142,9 @@ void ToggleTheaterBoxes() {
   } else if (const int zoom = std::exchange(gTheaterBoxReturnZoom, 0); zoom > 0) {
     ZoomMapIn(zoom);
   }
+  // The boxes come or go under a pointer that stays still: what it rests on is to be described afresh, as after a
+  // move, and not the box that was there before.
+  OfferPointerAgain();
   RefreshMapAndBar();
 }
 
