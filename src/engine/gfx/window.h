@@ -68,6 +68,7 @@ class KeptPicture {
   Size screen_;
   std::vector<Color> pixels_;
 };
+
 // Shows the back buffer, unless a video plays or the window is minimised or gone.
 void PresentFrame();
 // The same, drawing first if the frame will be shown.
