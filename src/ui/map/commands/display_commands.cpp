@@ -141,7 +141,8 @@ void ToggleTheaterBoxes() {
   if (gTheaterBoxView) {
     CenterMapOnTheaterBox(ReserveBoxOf(gGame.side));
   } else {
-    // The strip of a box row would stay over a hex that counts no pictures of its own (one off the scenario's map).
+    // The strip of a box row would stay over a hex that counts no pictures of its own (a neutral one, or one off the
+    // map).
     ClearHoverPictures();
     if (const int zoom = std::exchange(gTheaterBoxReturnZoom, 0); zoom > 0) ZoomMapIn(zoom);
   }
