@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/gfx/missing_art.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/windows.h"
 #include "engine/text/unicode.h"
@@ -47,6 +52,21 @@ TEST_F(NationsEditor, TheListSkipsTheUnusedNationsAndTheGraphsScaleInTens) {
     EXPECT_EQ(scale.bottom, c.bottom) << c.lo << ".." << c.hi;
     EXPECT_EQ(scale.top, c.top) << c.lo << ".." << c.hi;
   }
+}
+
+// The header shows the chip that was loaded for the nation. Nation 0 ("None", the tab's first choice) and the
+// nations without a chip file have none, and the developer's list of missing art gains nothing for them.
+TEST_F(NationsEditor, TheHeaderOfANationWithoutAChipFileAsksForNoPicture) {
+  const std::string list = testing::TempDir() + "nations_header_missing.txt";
+  KeepMissingArtList(list);
+  for (const int nation : {1, 30, 0}) {
+    ASSERT_TRUE(ClickId(kWindowEditorNations, 100 + nation));
+    ASSERT_EQ(gEditNation, nation);
+  }
+  std::ostringstream noted;
+  noted << std::ifstream(list).rdbuf();
+  KeepMissingArtList("");
+  EXPECT_EQ(noted.str().find("id 41"), std::string::npos) << noted.str();
 }
 
 TEST_F(NationsEditor, PromptsKeepTheirRanges) {

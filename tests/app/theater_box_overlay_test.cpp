@@ -10,6 +10,8 @@
 #include "engine/gui/tooltips.h"
 #include "engine/gui/windows.h"
 #include "engine/hex_grid.h"
+#include "game/data/box_ids.h"
+#include "game/data/game_record.h"
 #include "game/data/object_code.h"
 #include "game/state/map_layers.h"
 #include "game/theatre/box_queries.h"
@@ -18,6 +20,7 @@
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "ui/map/commands/display_commands.h"
 #include "ui/map/hex_screen_position.h"
 #include "ui/map/hover/hover_pictures.h"
 #include "ui/map/zoom.h"
@@ -106,6 +109,41 @@ TEST(TheaterBoxOverlay, AWheelScrollDescribesTheRowItBringsUnderThePointer) {
   EXPECT_TRUE(std::ranges::equal(picturesAfterScroll.ground, gHoverPictures.ground));
 
   gTheaterBoxView = false;
+  gSelectedTheaterBoxButton = gTheaterBoxReturnZoom = 0;
+}
+
+// Ctrl+T takes the boxes off the map under a pointer that stays still: the text and the equipment strip of the row it
+// rested on go with them, even where the hex now under the pointer, a neutral one, counts no pictures of its own.
+TEST(TheaterBoxOverlay, TurningTheViewOffForgetsWhatTheBoxUnderThePointerShowed) {
+  HeadlessApp app;
+  app.StartScenario(kCampaignScenario);
+  // The Soviet reserve lies over neutral hexes beyond the front.
+  gGame.side = kSideSoviet;
+  ToggleTheaterBoxes();  // ctrl-t
+  app.Tick();
+  const TheaterBoxList* status = FindTheaterBoxList(kBoxSovietReserve);
+  ASSERT_NE(status, nullptr);
+  const int size = HexPixels();
+  const Point groundTab{status->rect.left + 6 * size, status->rect.top - size * 2 / 3};
+  platform::ScriptPointerMove(groundTab);
+  platform::ScriptClick(groundTab);
+  app.RunScript();
+  const TheaterBoxList* ground = FindTheaterBoxList(kBoxSovietReserve);
+  ASSERT_NE(ground, nullptr);
+  const Point pointer{ground->rect.left + size, ground->rect.top + size * 5 / 2};
+  platform::ScriptPointerMove(pointer);
+  app.RunScript();
+  ASSERT_TRUE(gHoverText.starts_with(u" Theater Box - ")) << "the pointer must rest on the box";
+  ASSERT_GT(gHoverPictures.count, 0) << "the row under the pointer must show its equipment";
+
+  ToggleTheaterBoxes();  // ctrl-t
+  app.Tick();
+  ASSERT_FALSE(gTheaterBoxView);
+  EXPECT_EQ(FindTheaterBoxUnderMouse(), 0);
+  EXPECT_EQ(gHoverText.find(u"Theater Box"), std::u16string::npos);
+  EXPECT_EQ(gHoverPictures.count, 0);
+
+  gGame.side = kSideAxis;
   gSelectedTheaterBoxButton = gTheaterBoxReturnZoom = 0;
 }
 

@@ -121,6 +121,8 @@ void EngDialog_c::RunModal() {
   // still pending would be offered again to the window that asked, which would ask again.
   ForgetClick();
   ForgetHoveredElement();
+  RedrawAllWindows(0, false);  // without the tooltip just forgotten, which is not to come back with the picture
+  const KeptPicture behind;
   Show();
   std::uint32_t lastBlink = platform::NowMs();
   Size screen = gEngine.screen;
@@ -133,6 +135,7 @@ void EngDialog_c::RunModal() {
       RedrawAllWindows();
     }
   }
+  behind.PutBack();
   RedrawAllWindows();
 }
 

@@ -120,6 +120,16 @@ void ClearBackBuffer(Color color) {
   if (gBackBuffer) CanvasOn(*gBackBuffer).Fill(gBackBuffer->Bounds(), color);
 }
 
+KeptPicture::KeptPicture() : screen_(gEngine.screen) {
+  if (gBackBuffer)
+    pixels_.assign(gBackBuffer->Row(0), gBackBuffer->Row(gBackBuffer->Height() - 1) + gBackBuffer->Width());
+}
+
+void KeptPicture::PutBack() const {
+  if (!gBackBuffer || pixels_.empty() || screen_ != gEngine.screen) return;
+  std::ranges::copy(pixels_, gBackBuffer->MutableRow(0));
+}
+
 void PresentFrame() { PresentWithCallback({}); }
 
 void PresentWithCallback(const std::function<void()>& draw) {

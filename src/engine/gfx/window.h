@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/gfx/geometry.h"
 
@@ -53,6 +54,21 @@ void HandleSizeChange();
 platform::Texture* BackBuffer();
 
 void ClearBackBuffer(Color color);
+
+// The picture on the back buffer, kept while a box stands over it and put back when the box goes. Most screens redraw
+// only what is theirs, and one that is closed while the box is up (under a progress window, say) redraws nothing: the
+// box's last picture would stay there.
+class KeptPicture {
+ public:
+  KeptPicture();
+  // Unless the window has changed size meanwhile, when the old picture no longer fits the layout.
+  void PutBack() const;
+
+ private:
+  Size screen_;
+  std::vector<Color> pixels_;
+};
+
 // Shows the back buffer, unless a video plays or the window is minimised or gone.
 void PresentFrame();
 // The same, drawing first if the frame will be shown.

@@ -1,6 +1,7 @@
 #include "ui/dialogs/timed_message.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/input_state.h"
@@ -19,7 +20,6 @@
 #include "game/state/preferences.h"
 #include "game/state/screen.h"
 #include "platform/clock.h"
-#include "platform/texture.h"
 #include "ui/shell/app_state.h"
 #include "ui/shell/keep_alive.h"
 #include "ui/state/hover.h"
@@ -43,7 +43,7 @@ class [[nodiscard]] MessageBox {
     gHoverText.clear();
     gHexPopupDue = gTooltipDue = false;
     RedrawAllWindows(0, false);
-    behind_ = CopyOfScreen();
+    behind_.emplace();
     ShowWindowByKey(kWindowTimedMessage);
     RedrawAllWindows();
   }
@@ -51,19 +51,12 @@ class [[nodiscard]] MessageBox {
   MessageBox& operator=(const MessageBox&) = delete;
   ~MessageBox() {
     SetWindowShown(kWindowTimedMessage, 0);
-    if (BackBuffer() == nullptr || screen_ != gEngine.screen) return;
-    std::ranges::copy(behind_, BackBuffer()->MutableRow(0));
+    behind_->PutBack();
   }
 
  private:
-  static std::vector<Color> CopyOfScreen() {
-    const platform::Texture& screen = *BackBuffer();
-    return {screen.Row(0), screen.Row(screen.Height() - 1) + screen.Width()};
-  }
-
   ScopedValue<std::u16string> text_;
-  Size screen_ = gEngine.screen;
-  std::vector<Color> behind_;
+  std::optional<KeptPicture> behind_;  // taken once the screen is drawn without the hover
 };
 
 bool IsPlayerThere() { return gAppRunning && gEngine.active; }

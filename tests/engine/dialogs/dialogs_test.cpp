@@ -4,6 +4,7 @@
 #include "engine/dialogs/prompts.h"
 #include "engine/dialogs/text_fields.h"
 #include "engine/gfx/fonts.h"
+#include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
@@ -133,6 +134,20 @@ TEST_F(DialogsTest, TheClickThatOpensAPromptIsNotHandledAgainWhileItRuns) {
   RunInputScript();
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(answer, 5);
+}
+
+// No window draws under this box, as under a screen closed while a progress window stands over it: the box must not
+// leave its last picture behind when it closes.
+TEST_F(DialogsTest, AClosedBoxPutsBackThePictureThatWasUnderIt) {
+  constexpr Color kScreen = 0xFF123456;
+  ClearBackBuffer(kScreen);
+  Enter(u"1");
+  ASSERT_EQ(PromptInteger(u"Range"), 1);
+  int changed = 0;
+  for (int y = 100; y < 150; ++y) {
+    for (int x = 100; x < 500; ++x) changed += ScreenPixel(x, y) != kScreen;
+  }
+  EXPECT_EQ(changed, 0);
 }
 
 TEST_F(DialogsTest, ClickOnASecondFieldStoresTheFirstAndEditsTheSecond) {

@@ -6,6 +6,7 @@
 #include "engine/dialogs/prompts.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/fonts.h"
+#include "engine/gfx/images.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
@@ -100,7 +101,8 @@ void AddHeader(int step) {
   const nation_s& nation = Current();
   // Nation 38 has no chip of its own and shows that of nation 13.
   const int chip = gEditNation == 38 ? 13 : gEditNation;
-  AddImageById(NationChipImage(chip), 40, 4 * step - 10);
+  // A nation without a chip file (none, for one) has no picture here: its entry is the empty slot, not a lookup.
+  AddImage(ProbeImageSlotById(NationChipImage(chip)), 40, 4 * step - 10);
   SelectFont(FONT_LARGE);
   AddText(110, 4 * step - 10, u"%s", nation.name);
   SelectFont(FONT_EDITOR);

@@ -4,6 +4,7 @@
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/window.h"
+#include "engine/gui/dispatch.h"
 #include "engine/gui/windows.h"
 #include "engine/input_pump.h"
 #include "game/ai/grids.h"
@@ -16,6 +17,7 @@
 #include "game/state/screen.h"
 #include "game/state/selection.h"
 #include "ui/info/info_screens.h"
+#include "ui/map/hover/hover_pictures.h"
 #include "ui/map/map_centering.h"
 #include "ui/map/map_window.h"
 #include "ui/map/terrain/terrain_batch.h"
@@ -138,9 +140,15 @@ void ToggleTheaterBoxes() {
   gSelectedTheaterBoxButton = 0;
   if (gTheaterBoxView) {
     CenterMapOnTheaterBox(ReserveBoxOf(gGame.side));
-  } else if (const int zoom = std::exchange(gTheaterBoxReturnZoom, 0); zoom > 0) {
-    ZoomMapIn(zoom);
+  } else {
+    // The strip of a box row would stay over a hex that counts no pictures of its own (a neutral one, or one off the
+    // map).
+    ClearHoverPictures();
+    if (const int zoom = std::exchange(gTheaterBoxReturnZoom, 0); zoom > 0) ZoomMapIn(zoom);
   }
+  // The boxes come or go under a pointer that stays still: what it rests on is to be described afresh, as after a
+  // move, and not the box that was there before.
+  OfferPointerAgain();
   RefreshMapAndBar();
 }
 
