@@ -38,6 +38,7 @@ void ReadPalette(const std::string& file) {
 
 void OpenContent(const std::string& folder) {
   gContentFolder = folder;
+  gPalette.clear();
   for (const auto& entry : std::filesystem::directory_iterator(gContentFolder / "theme")) {
     if (entry.path().extension() == ".palette") ReadPalette("theme/" + entry.path().filename().string());
   }

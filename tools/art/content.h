@@ -8,7 +8,8 @@
 
 namespace qv::art {
 
-// Names the content folder and reads its theme/*.palette files. Called once, before any drawing.
+// Names the content folder and reads its theme/*.palette files, in place of any read before. Called before any
+// drawing.
 void OpenContent(const std::string& folder);
 
 // A file of the content folder, such as "theme/credits.txt". A missing one throws.
