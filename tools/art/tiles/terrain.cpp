@@ -187,6 +187,18 @@ void PaintFerry(Plot& plot) {
   plot.canvas.Icon("directions_boat", {}, 15).Fill(Tone("ferry"));
 }
 
+// The scenario designer's own mark on a hex, a pennant on a ringed plate, the same in every ground. It stands in the
+// upper left of the hex, beside the counters, the town's houses and the tracks that meet at the centre, which are
+// laid over it.
+void PaintLandmark(Canvas& canvas) {
+  constexpr Point kPlace{-13, -12};
+  constexpr double kRadius = 8;
+  canvas.Circle(kPlace + Point{0.8, 0.8}, kRadius).Fill(Tone("city.shadow"));
+  canvas.Circle(kPlace, kRadius).Fill(Tone("custom.plate"));
+  canvas.Circle(kPlace, kRadius).Stroke(Tone("custom"), 1.2);
+  canvas.Icon("flag", kPlace + Point{0.4, 0}, 11).Fill(Tone("custom"));
+}
+
 template <int kDensity>
 void PaintBuiltUp(Plot& plot) {
   PaintCity(plot.canvas, kDensity, plot.variant, plot.ground);
@@ -228,6 +240,7 @@ void DrawTerrainTiles() {
   for (int size = 0; size < kTownSizes; ++size) {
     SaveTileSheet("TOWN/TOWN", size + 1, [&](Canvas& tile, int) { PaintTown(tile, size); });
   }
+  SaveTileSheet("CUSTOM/CUSTOM", 1, [](Canvas& tile, int) { PaintLandmark(tile); });
   SaveData(ReadContent("theme/tileDrawOrder.txt"), "art/Tiles/tileDrawOrder.txt");
 }
 

@@ -67,6 +67,8 @@ TEST(DefaultArt, FillsEveryTableAndCell) {
   SetGameFolder(QUORVANE_GAME_FOLDER);
   LoadScrollerArt();
   LoadInterfaceArt();
+  // The one custom sheet, which a scenario designer may set on a hex; its last ground's cell too.
+  const int customMark = gCustomTileArt.Tile(5, 1);
   SetGameFolder(outerFolder);
 
   ExpectCounters(kCounter76, 76, 82);
@@ -86,6 +88,7 @@ TEST(DefaultArt, FillsEveryTableAndCell) {
   EXPECT_THAT(gDropShadowArt.items, Each(Gt(0)));
   for (const auto& looks : gHexSymbols.factories) EXPECT_THAT(looks.items, Each(Gt(0)));
   EXPECT_GT(gRailTileArt[5].LoadedTile(5, 1), 0);
+  EXPECT_GT(customMark, 0);
   EXPECT_GT(gWeatherSymbolArt[kWeatherBlizzard], 0);
   EXPECT_GT(CounterFrameOf(CounterFrameKind::Shadow).right, 0);
   ExpectInterfaceCells();
