@@ -5,7 +5,6 @@
 #include <cmath>
 #include <memory>
 #include <set>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -256,36 +255,6 @@ TEST_F(ShippedMapTest, NoTwoTownNamesTouchEachOtherOrAVictoryLabel) {
       for (const PlacedText& plate : plates) {
         EXPECT_FALSE(Touch(names[i].box, plate.box))
             << "level " << level << ": " << names[i].what << ", " << plate.what;
-      }
-    }
-  }
-}
-
-// The editor's region mode writes each region's tag, "Brandenburg (4)", on a bar from its anchor hex's centre, in
-// FONT_HEADER at the two far zooms and FONT_MEDIUM nearer. From the 80% zoom no town's name touches one.
-TEST_F(ShippedMapTest, TownNamesKeepOffTheRegionTags) {
-  for (const int level : {4, 5, 6}) {
-    const double cell = 10.0 * level;
-    const auto centre = [cell](int x, int y) { return std::pair{cell * x + (y % 2 == 1 ? cell / 2 : 0), cell * y}; };
-    const int font = FONT_MEDIUM;
-    std::vector<PlacedText> tags;
-    for (int id = 1; id < gMapRegions.size(); ++id) {
-      const mapRegion_s& region = gMapRegions[id];
-      if (region.centerX < 1) continue;
-      const std::string tag = region.name.str() + " (" + std::to_string(id) + ")";
-      const auto [x, y] = centre(region.centerX, region.centerY);
-      tags.push_back(
-          {tag, {x - 2, y - 1, x + metrics->Width(font, ToWide(tag)) + 2, y + metrics->LineHeight(font) + 1}});
-    }
-    for (const mapText_s& label : gMapTexts) {
-      if (label.mtCity < 1 || !HasFontAt(label, level)) continue;
-      const auto [x, y] = centre(label.mtHX, label.mtHY);
-      const Extent e = ExtentAt(label, level);
-      const Extent name{x + e.left, y + e.top, x + e.right, y + e.bottom};
-      for (const PlacedText& tag : tags) {
-        const bool touch = name.left <= tag.box.right && tag.box.left <= name.right && name.top <= tag.box.bottom &&
-                           tag.box.top <= name.bottom;
-        EXPECT_FALSE(touch) << "level " << level << ": " << gCities[label.mtCity].name.str() << ", " << tag.what;
       }
     }
   }

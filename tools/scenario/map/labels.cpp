@@ -14,7 +14,6 @@
 #include "engine/text/unicode.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/data/city.h"
-#include "game/data/map_region.h"
 #include "game/data/map_text.h"
 #include "scenario/map/label_metrics.h"
 #include "scenario/map/layers.h"
@@ -57,16 +56,6 @@ constexpr int kMostPointsOfMinorCity = 10;
 constexpr int kPlateGap = 4;     // pixels between the parts
 constexpr int kPlateBorder = 3;  // pixels of plate beside the text
 constexpr std::u16string_view kLongestBonus = u"+6";
-
-// The tag of a region that the game writes at its anchor hex, in the editor's region mode and with the map regions
-// shown in play: the region's name, in the editor followed by its number, from the hex's centre on a bar two pixels
-// wider either side and one higher above and below. Far out it is in FONT_HEADER, nearer in FONT_MEDIUM.
-constexpr int kLastLevelWithHeaderRegionTags = 2;
-constexpr int kRegionTagBarBeside = 2;
-constexpr int kRegionTagBarAbove = 1;
-constexpr double kRegionTagClearance = 1;  // pixels between a tag's bar and a town's name, lest the two touch
-// Farther out than 80% a tag spans many hexes of crowded names; there the names keep the places they had.
-constexpr int kFirstLevelClearOfRegionTags = 4;
 
 struct VictoryPlate {
   Hex hex;
@@ -180,17 +169,6 @@ Box PlateBoxAt(const VictoryPlate& plate, int level, const LabelMetrics& metrics
   return {x - width / 2, bottom - height, x + width / 2, bottom};
 }
 
-// Where a region's tag draws at a zoom, with the editor's number, the longer of its two texts.
-Box RegionTagBoxAt(RegionId id, int level, const LabelMetrics& metrics) {
-  const mapRegion_s& region = gMapRegions[id];
-  const int font = level <= kLastLevelWithHeaderRegionTags ? FONT_HEADER : FONT_MEDIUM;
-  const std::u16string tag = ToWide(region.name) + FromUtf8(" (" + std::to_string(id) + ")");
-  const auto [x, y] = HexCentreAt(level, {region.centerX, region.centerY});
-  const double beside = kRegionTagBarBeside + kRegionTagClearance;
-  const double above = kRegionTagBarAbove + kRegionTagClearance;
-  return {x - beside, y - above, x + metrics.Width(font, tag) + beside, y + metrics.LineHeight(font) + above};
-}
-
 // The places that a label may take when its own, centred under its town, is taken: beside the town to the east and
 // to the west, level with the town and then on the line of its own place, then above and below the town. Level with
 // the town comes first so that a name beside it is not read as that of the town in the row below.
@@ -295,9 +273,8 @@ void KeepMapLabelsOffTownNames(std::vector<mapText_s>& mapLabels, const std::vec
 }
 
 // A larger place's label comes first, and a smaller one that would run into a label already placed at a zoom, into
-// a port symbol, into a victory city's label or into a region's tag, moves beside its town, to the first place that is
-// free or else to the one that it shares least. A name moved aside also keeps off the symbols of other towns, lest it
-// be read as theirs.
+// a port symbol or into a victory city's label, moves beside its town, to the first place that is free or else to the
+// one that it shares least. A name moved aside also keeps off the symbols of other towns, lest it be read as theirs.
 void KeepTownLabelsApart(std::vector<mapText_s>& labels, const Styles& styles, const std::set<CityId>& ports,
                          const std::vector<VictoryPlate>& plates) {
   std::ranges::stable_sort(labels, [](const mapText_s& a, const mapText_s& b) {
@@ -310,10 +287,6 @@ void KeepTownLabelsApart(std::vector<mapText_s>& labels, const Styles& styles, c
       for (const CityId city : ports) placed.push_back(PortBoxAt(gCities[city].hex(), level));
     }
     for (const VictoryPlate& plate : plates) placed.push_back(PlateBoxAt(plate, level, styles.metrics));
-    std::vector<Box> tags;
-    for (RegionId region = 1; region < gMapRegions.size() && level >= kFirstLevelClearOfRegionTags; ++region) {
-      if (gMapRegions[region].centerX > 0) tags.push_back(RegionTagBoxAt(region, level, styles.metrics));
-    }
     std::vector<Box> symbols;
     for (const mapText_s& label : labels) {
       if (level >= kFirstLevelClearOfSymbols && gCities[label.mtCity].pop >= 0) {
@@ -327,30 +300,17 @@ void KeepTownLabelsApart(std::vector<mapText_s>& labels, const Styles& styles, c
     };
     for (mapText_s& label : labels) {
       if (gMapTextProfiles[label.mtProfile].font[level] < 1) continue;
-      // What a place shares with the other names, ports and plates counts first. The tags, which only the editor's
-      // region mode and the map regions view show, move only a name that is otherwise free under its town, and only to
-      // a place free of everything, so that it crowds no other name and a name pushed aside goes where it went before.
-      const auto sharedBy = [&](const Box& box, bool beside) {
-        return sharedWith(box, placed) + (beside ? sharedWith(box, symbols) : 0);
-      };
-      const auto tagged = [&](const Box& box) {
-        return sharedWith({box.left + kLabelMargin, box.top, box.right - kLabelMargin, box.bottom}, tags);
-      };
-      const bool keepsOffTags = sharedBy(BoxAt(label, level, styles), false) == 0;
-      const auto cost = [&](const Box& box, bool beside) {
-        const double shared = sharedBy(box, beside);
-        return std::pair{shared, keepsOffTags && shared == 0 ? tagged(box) : 0};
-      };
+      const auto shared = [&](const Box& box) { return sharedWith(box, placed); };
       Box box = BoxAt(label, level, styles);
-      auto least = cost(box, false);
+      double least = shared(box);
       std::pair<int, int> best{label.mtOffsetX[level], label.mtOffsetY[level]};
       for (const auto& offsets : OtherPlaces(label, level, styles)) {
-        if (least == std::pair{0.0, 0.0}) break;
+        if (least == 0) break;
         mapText_s moved = label;
         std::tie(moved.mtOffsetX[level], moved.mtOffsetY[level]) = offsets;
         const Box other = BoxAt(moved, level, styles);
-        if (const auto shared = cost(other, true); shared < least) {
-          least = shared;
+        if (const double area = shared(other) + sharedWith(other, symbols); area < least) {
+          least = area;
           best = offsets;
           box = other;
         }
