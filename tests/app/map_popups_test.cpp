@@ -31,6 +31,7 @@
 #include "ui/map/map_focus.h"
 #include "ui/map/zoom.h"
 #include "ui/screens/bar/toolbar_button.h"
+#include "ui/screens/shell/key_actions.h"
 #include "ui/state/hover.h"
 #include "ui/state/map_view.h"
 
@@ -252,6 +253,39 @@ TEST_F(MapPopups, ToolbarButtonsRestInTheirSidesButtonColour) {
     EXPECT_EQ(rest, GuiSideColor(color)) << side;
     EXPECT_NE(rest >> 24, 0U) << side;
   }
+}
+
+// Keys and the window's edge move the map under a pointer that stays still: the hex box tells of the hex now under
+// the pointer, as a move there would, not of the one that was there before the map moved.
+TEST_F(MapPopups, AMapScrolledUnderAStillPointerDescribesTheHexNowUnderIt) {
+  const Hex hex = FindEmptyRailHex();
+  CenterMapOnHex(hex);
+  const Point corner = HexCounterPos(hex);
+  const Point origin = MapOrigin();
+  const Point pointer{origin.x + corner.x + HexPixels() / 2, origin.y + corner.y + HexPixels() / 2};
+  ScriptPointerMove(pointer);
+  app.RunScript();
+  const std::u16string before = gHoverText;
+  ASSERT_FALSE(before.empty());
+
+  ScrollMapByKey(1, 0);
+  app.Tick();
+  const std::u16string afterScroll = gHoverText;
+  EXPECT_NE(afterScroll, before);
+  ScriptPointerMove({pointer.x + 1, pointer.y});
+  ScriptPointerMove(pointer);
+  app.RunScript();
+  EXPECT_EQ(afterScroll, gHoverText);
+
+  // Centring the map elsewhere, as the jump map and the unit keys do.
+  CenterMapOnHex({hex.x + 6, hex.y + 6});
+  app.Tick();
+  const std::u16string afterCentring = gHoverText;
+  EXPECT_NE(afterCentring, afterScroll);
+  ScriptPointerMove({pointer.x + 1, pointer.y});
+  ScriptPointerMove(pointer);
+  app.RunScript();
+  EXPECT_EQ(afterCentring, gHoverText);
 }
 
 }  // namespace

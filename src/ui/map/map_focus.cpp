@@ -1,6 +1,7 @@
 #include "ui/map/map_focus.h"
 
 #include "engine/gfx/window.h"
+#include "engine/gui/dispatch.h"
 #include "engine/gui/windows.h"
 #include "game/data/game_record.h"
 #include "game/rules/hex/hex_queries.h"
@@ -47,6 +48,8 @@ void ScrollMapToHex(Hex hex) {
                    gMapGrid.scrollY + (now.y - middle.y) * kMapUnitsPerHex / HexPixels());
   ClampMapScroll();
   InvalidateTerrainBatches();
+  // Another hex may now lie under the still pointer.
+  OfferPointerAgain();
 }
 
 void CenterMapOnHex(Hex hex) {

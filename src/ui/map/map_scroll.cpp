@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/gfx/window.h"
+#include "engine/gui/dispatch.h"
 #include "engine/gui/tooltips.h"
 #include "engine/gui/windows.h"
 #include "engine/hex_grid.h"
@@ -59,7 +60,11 @@ bool ScrollMapStep(int dx, int dy) {
   const Point before{gMapGrid.scrollX, gMapGrid.scrollY};
   HexGridSetScroll(gMapGrid, before.x + dx, before.y + dy);
   ClampMapScroll(dx);
-  return Point{gMapGrid.scrollX, gMapGrid.scrollY} != before;
+  if (Point{gMapGrid.scrollX, gMapGrid.scrollY} == before) return false;
+  // The map moved under a pointer that may stay still (keys, the window's edge): what it now rests on is described
+  // afresh, as after a move.
+  OfferPointerAgain();
+  return true;
 }
 
 void CalibrateMapScroll() {
