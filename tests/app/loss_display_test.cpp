@@ -6,6 +6,7 @@
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
 #include "game/window_keys.h"
+#include "platform/headless.h"
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
@@ -63,6 +64,26 @@ TEST_F(LossDisplay, EnemyDisbandmentsAreNotListed) {
   ASSERT_TRUE(ClickId(kWindowLosses, 10'000 + gGame.turn));
   EXPECT_EQ(std::ranges::count(PanelTexts(kWindowLosses), "X"), 1);
   ClickText(kWindowLosses, u"Ground Losses");
+}
+
+// The wheel turned over the short Air Losses list, which has nothing to scroll, does not scroll the Destroyed Units
+// list opened after it: its rows stay where they are drawn, so a click opens the row under the pointer.
+TEST_F(LossDisplay, AWheelTurnOnAnotherTabDoesNotScrollTheDestroyedUnits) {
+  gDunits.clear();
+  const int currentTurn = gGame.turn;
+  for (gGame.turn = 1; gGame.turn <= 40; ++gGame.turn)
+    RecordDestroyedUnit(FirstUnitOf(kSideSoviet), kDestroyedEliminated);
+  gGame.turn = currentTurn;
+  constexpr Point kOverTheList{200, 400};
+  ShowLossesScreen();
+  ASSERT_TRUE(ClickText(kWindowLosses, u"Air Losses"));
+  platform::ScriptWheel(kOverTheList, -1);
+  RunInputScript();
+  ASSERT_TRUE(ClickText(kWindowLosses, u"Destroyed Units"));
+  const int drawnAt = FindByText(kWindowLosses, u"Turn 40").y;
+  platform::ScriptPointerMove(kOverTheList);
+  RunInputScript();
+  EXPECT_EQ(FindByText(kWindowLosses, u"Turn 40").y, drawnAt);
 }
 
 }  // namespace

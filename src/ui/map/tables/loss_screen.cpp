@@ -1,6 +1,7 @@
 #include "ui/map/tables/loss_screen.h"
 
 #include "engine/gfx/fonts.h"
+#include "engine/gfx/input_state.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/windows.h"
 #include "engine/theme/gui_colors.h"
@@ -56,6 +57,8 @@ void CloseLossDisplay() {
 void SelectLossesRow(int id) {
   gLossesTab = id - kFirstTabId;
   RowList().vertical.offset = 0;
+  // A wheel turn that the last tab's list had no room to take was meant for it, not for the new tab's rows.
+  gInput.wheelDelta = 0;
   RefreshScreen(kWindowLosses);
 }
 
