@@ -29,8 +29,9 @@ inline constexpr double kTrackReach = 2.3;
 
 // The names of the places that `view` shows, each beside its place where it lies wholly within `shown` and clear of
 // `keepClear`, of the railways' tracks and of the names before it: below the place as a printed map writes it, else
-// above, else to one side, else at a corner. A name with no such side is left out, as a printed map leaves a name to
-// the next sheet.
+// above, else to one side, else at a corner. A name that only the railways keep from every side goes at the first side
+// clear of all else, marked `overTrack`. A name with no side clear of all but the railways is left out, as a printed
+// map leaves a name to the next sheet.
 std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vector<Curve>& keepClear);
 
 // The land around the centre as the game would show it, with those names, in the coordinates of the atlas.
