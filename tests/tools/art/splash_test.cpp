@@ -52,6 +52,31 @@ TEST_F(SplashTest, NoNameLiesUnderAnArrowACounterOrAnotherName) {
   }
 }
 
+// A name that no side of its town keeps off the railways is still written, its rim hiding the track.
+TEST_F(SplashTest, NoNameLiesOnARailwayUnlessItsRimHidesIt) {
+  std::vector<Curve> tracks;
+  for (const Curve& railway : TheAtlas().railways) tracks.push_back(TrackOf(railway));
+  int picture = 0;
+  for (const SceneMarks& marks : SplashMarks()) {
+    ++picture;
+    for (const PlaceName& name : marks.names) {
+      if (name.overTrack) continue;
+      const Box reach = name.box.Inset(-kTrackReach);
+      EXPECT_TRUE(std::ranges::none_of(tracks, [&](const Curve& track) { return Crosses(track, reach); }))
+          << "\"" << name.text << "\" in picture " << picture;
+    }
+  }
+}
+
+TEST_F(SplashTest, NamesHemmedInByRailwaysAreStillWritten) {
+  const std::vector<SceneMarks> all = SplashMarks();
+  const auto writes = [&](size_t picture, std::string_view town) {
+    return std::ranges::any_of(all.at(picture - 1).names, [&](const PlaceName& name) { return name.text == town; });
+  };
+  EXPECT_TRUE(writes(12, "Krasnodar"));
+  EXPECT_TRUE(writes(22, "Budapest"));
+}
+
 TEST_F(SplashTest, NoCounterCoversATown) {
   int picture = 0;
   for (const SceneMarks& marks : SplashMarks()) {

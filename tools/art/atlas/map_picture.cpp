@@ -71,6 +71,20 @@ Curve Rounded(const Curve& curve) {
   return rounded;
 }
 
+bool Near(const MapView& view, Point point) {
+  return Length(point - view.centre.Centre()) < 2 * kColumnsAround * kHexPitch;
+}
+
+// The tracks of the railways that run through the view.
+std::vector<Curve> TracksIn(const MapView& view) {
+  std::vector<Curve> tracks;
+  for (const Curve& railway : TheAtlas().railways) {
+    if (std::ranges::any_of(railway, [&](Point point) { return Near(view, point); }))
+      tracks.push_back(TrackOf(railway));
+  }
+  return tracks;
+}
+
 void PaintLines(Canvas& canvas, const MapView& view) {
   const Atlas& atlas = TheAtlas();
   for (const MapHex hex : view.Hexes()) {
@@ -78,16 +92,17 @@ void PaintLines(Canvas& canvas, const MapView& view) {
       canvas.Line(hex.Centre() + FirstCorner(side), hex.Centre() + FirstCorner(side + 1));
   }
   canvas.Stroke(Tone("grid"), 1, Ends::Square);
-  const auto near = [&](Point point) { return Length(point - view.centre.Centre()) < 2 * kColumnsAround * kHexPitch; };
+  const auto near = [&](Point point) { return Near(view, point); };
   for (const auto& [river, course] : atlas.rivers) {
     constexpr std::array kWidths = {2.2, 5.0, 8.0};
     if (std::ranges::any_of(course, near))
       canvas.Polyline(Rounded(Rounded(course))).Stroke(Tone("river"), kWidths[static_cast<size_t>(river)]);
   }
-  for (const Curve& railway : atlas.railways) {
-    if (std::ranges::none_of(railway, near)) continue;
-    const Curve track = Rounded(Rounded(railway));
-    canvas.Polyline(track).Stroke(Tone("rail"), 1.3).Polyline(track).StrokeDashed(Tone("rail"), 4.6, {0.9, 9});
+  for (const Curve& track : TracksIn(view)) {
+    canvas.Polyline(track)
+        .Stroke(Tone("rail"), 1.3)
+        .Polyline(track)
+        .StrokeDashed(Tone("rail"), 2 * kTrackReach, {0.9, 9});
   }
 }
 
@@ -106,6 +121,9 @@ int DensityOf(const Place& place) {
 }
 
 bool IsCity(const Place& place) { return DensityOf(place) < std::ssize(kCityKinds); }
+
+// How far a name's box reaches beyond its letters: their rim and a hair of room.
+constexpr double kNameRoom = 2.5;
 
 // The ways of writing a place's name, the usual one first.
 std::vector<PlaceName> NameSpots(Canvas& measure, const Place& place) {
@@ -129,10 +147,9 @@ std::vector<PlaceName> NameSpots(Canvas& measure, const Place& place) {
     const Point middle = measure.Bounds().Centre();
     const Box letters = measure.Text(name.text, middle, name.style).PathBounds();
     measure.DropPath();
-    constexpr double kRimAndRoom = 2.5;
     name.box =
         Box{letters.x - middle.x + name.at.x, letters.y - middle.y + name.at.y, letters.width, letters.height}.Inset(
-            -kRimAndRoom);
+            -kNameRoom);
     names.push_back(name);
   }
   return names;
@@ -151,27 +168,39 @@ void PaintPlaces(Canvas& canvas, const MapView& view, const std::vector<PlaceNam
     });
   }
   for (const PlaceName& name : names) {
+    // A name that no side keeps off the railways wears a rim as wide as its room, hiding the track under it.
     canvas.Text(name.text, name.at, name.style)
-        .FillOutlined(Tone("counter.ink"), Faded(Tone("symbol.paper"), 0.8), 1.4);
+        .FillOutlined(Tone("counter.ink"), Faded(Tone("symbol.paper"), 0.8), name.overTrack ? kNameRoom : 1.4);
   }
 }
 
 }  // namespace
 
+Curve TrackOf(const Curve& railway) { return Rounded(Rounded(railway)); }
+
 std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vector<Curve>& keepClear) {
   Canvas measure(600, 100);
+  const std::vector<Curve> tracks = TracksIn(view);
   std::vector<PlaceName> names;
   for (const Place& place : TheAtlas().places) {
     if (!view.Shows(place.hex) || IsSuburb(place)) continue;
-    const auto clear = [&](const PlaceName& name) {
+    const auto clearOfAllButTracks = [&](const PlaceName& name) {
       const auto meetsName = [&](const PlaceName& other) { return Meet(other.box, name.box); };
       const auto meetsArea = [&](const Curve& area) { return Meet(area, name.box); };
       return Holds(shown, name.box) && std::ranges::none_of(names, meetsName) &&
              std::ranges::none_of(keepClear, meetsArea);
     };
-    const std::vector<PlaceName> spots = NameSpots(measure, place);
-    const auto spot = std::ranges::find_if(spots, clear);
-    if (spot != spots.end()) names.push_back(*spot);
+    const auto clear = [&](const PlaceName& name) {
+      const auto meetsTrack = [&](const Curve& track) { return Crosses(track, name.box.Inset(-kTrackReach)); };
+      return clearOfAllButTracks(name) && std::ranges::none_of(tracks, meetsTrack);
+    };
+    std::vector<PlaceName> spots = NameSpots(measure, place);
+    if (const auto spot = std::ranges::find_if(spots, clear); spot != spots.end()) {
+      names.push_back(*spot);
+    } else if (const auto crossed = std::ranges::find_if(spots, clearOfAllButTracks); crossed != spots.end()) {
+      crossed->overTrack = true;
+      names.push_back(*crossed);
+    }
   }
   return names;
 }

@@ -19,13 +19,19 @@ struct PlaceName {
   std::string_view text;
   Point at;
   TextStyle style;
-  Box box;  // the letters with their rim and a hair of room
+  Box box;                 // the letters with their rim and a hair of room
+  bool overTrack = false;  // no side of its place is clear of the railways, so its rim hides the track under it
 };
 
+// The railway as the map draws it, and the half width of its sleepers.
+Curve TrackOf(const Curve& railway);
+inline constexpr double kTrackReach = 2.3;
+
 // The names of the places that `view` shows, each beside its place where it lies wholly within `shown` and clear of
-// `keepClear` and of the names before it: below the place as a printed map writes it, else above, else to one side,
-// else at a corner.
-// A name with no such side is left out, as a printed map leaves a name to the next sheet.
+// `keepClear`, of the railways' tracks and of the names before it: below the place as a printed map writes it, else
+// above, else to one side, else at a corner. A name that only the railways keep from every side goes at the first side
+// clear of all else, marked `overTrack`. A name with no side clear of all but the railways is left out, as a printed
+// map leaves a name to the next sheet.
 std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vector<Curve>& keepClear);
 
 // The land around the centre as the game would show it, with those names, in the coordinates of the atlas.

@@ -108,6 +108,13 @@ bool Meet(const Curve& outline, Box box) {
   return Inside(outline, box.Centre());
 }
 
+bool Crosses(const Curve& line, Box box) {
+  for (size_t i = 1; i < line.size(); ++i) {
+    if (Crosses(line[i - 1], line[i], box)) return true;
+  }
+  return false;
+}
+
 Canvas Tile(const std::function<void(Canvas&)>& paint) {
   Canvas tile(kTileSize, kTileSize);
   tile.At(tile.Bounds().Centre(), 1, [&] { paint(tile); });

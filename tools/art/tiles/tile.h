@@ -34,6 +34,8 @@ Curve Trace(const std::function<Point(double)>& place);
 Curve Offset(const Curve& curve, double distance);
 // Whether the closed outline and the box share a point.
 bool Meet(const Curve& outline, Box box);
+// Whether the open line passes through or touches the box.
+bool Crosses(const Curve& line, Box box);
 
 // One tile, painted with the origin at the centre of its hex.
 Canvas Tile(const std::function<void(Canvas&)>& paint);
