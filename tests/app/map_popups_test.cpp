@@ -288,5 +288,34 @@ TEST_F(MapPopups, AMapScrolledUnderAStillPointerDescribesTheHexNowUnderIt) {
   EXPECT_EQ(afterCentring, gHoverText);
 }
 
+// The wheel zooms round the hex under the pointer and moves the pointer onto that hex's new place: the hex box goes on
+// telling of that hex, as a fresh move there would.
+TEST_F(MapPopups, AWheelZoomMovesThePointerWithItsHexAndTheHexBoxStaysTrue) {
+  const Hex hex = FindEmptyRailHex();
+  CenterMapOnHex({hex.x + 4, hex.y + 3});
+  const Point corner = HexCounterPos(hex);
+  const Point origin = MapOrigin();
+  ScriptPointerMove({origin.x + corner.x + HexPixels() / 2, origin.y + corner.y + HexPixels() / 2});
+  app.RunScript();
+  const std::u16string before = gHoverText;
+  ASSERT_FALSE(before.empty());
+
+  for (const int notches : {-1, 1, 1}) {
+    const Point pointer = gInput.pointer;
+    const int pixels = HexPixels();
+    ScriptWheel(pointer, notches);
+    app.RunScript();
+    ASSERT_NE(HexPixels(), pixels) << notches;
+    EXPECT_NE(gInput.pointer, pointer) << notches;
+    EXPECT_EQ(ScreenToHex(gInput.pointer), hex) << notches;
+    EXPECT_EQ(gHoverText, before) << notches;
+    const Point now = gInput.pointer;
+    ScriptPointerMove({now.x + 1, now.y});
+    ScriptPointerMove(now);
+    app.RunScript();
+    EXPECT_EQ(gHoverText, before) << notches;
+  }
+}
+
 }  // namespace
 }  // namespace qv
