@@ -165,7 +165,6 @@ void DrawFoldingRow(const ObItem& item, int x, RowCursor& cursor, int nameFont, 
   SelectFont(FONT_HEADER);
   DrawTotals(item, x + 280, y, cursor.lineHeight);
   cursor.line += 2;
-  DrawChildren(item, x + kIndent, cursor);
 }
 
 void DrawHqRow(const ObItem& item, int x, RowCursor& cursor) {
@@ -186,35 +185,45 @@ void DrawHqRow(const ObItem& item, int x, RowCursor& cursor) {
                   RankTitle(LeaderRankNameIndex(leader)));
   }
   cursor.line += top ? 2 : 1;
-  DrawChildren(item, x + kIndent, cursor);
 }
 
-void DrawRow(const ObItem& item, int x, RowCursor& cursor) {
-  if (IsObItemFiltered(item)) return;
+// The item's own row, without its children.
+void AddItemRow(const ObItem& item, int x, RowCursor& cursor) {
   const int y = cursor.Y();
   switch (item.kind) {
     case ObItemKind::Section: return DrawFoldingRow(item, x, cursor, FONT_MEDIUM, 4);
     case ObItemKind::TheaterBox: return DrawFoldingRow(item, x, cursor, FONT_HEADER, 0);
-    case ObItemKind::MapUnits:  // no row of its own, and always open
-      DrawChildren(item, x, cursor);
-      cursor.line += 1;
-      return;
+    case ObItemKind::MapUnits: return;  // no row of its own
     case ObItemKind::Hq: return DrawHqRow(item, x, cursor);
     case ObItemKind::Ground:
       SelectFont(FONT_SMALL);
       AddScrollTextButton(kFirstUnitId + item.value, SelectObUnit, x + 40, y, item.name);
       DrawTotals(item, x + 280, y, cursor.lineHeight);
       cursor.line += 1;
-      return DrawChildren(item, x + kIndent, cursor);
+      return;
     case ObItemKind::AirGroup:
     case ObItemKind::Aog:
       SelectFont(FONT_SMALL);
       AddScrollText(x + 40, y, item.name);
       DrawAirTotals(item, x + 320, y);
       cursor.line += 1;
-      if (item.kind == ObItemKind::Aog) DrawChildren(item, x + kIndent, cursor);
       return;
   }
+}
+
+void DrawRow(const ObItem& item, int x, RowCursor& cursor) {
+  if (IsObItemFiltered(item)) return;
+  if (item.kind == ObItemKind::MapUnits) {  // always open
+    DrawChildren(item, x, cursor);
+    cursor.line += 1;
+    return;
+  }
+  // The icons stand taller than the figures beside them: at the list's edge the row is shown or left out as one, so
+  // that no row keeps its figures without their icons.
+  const int first = CurrentElementList()->Count();
+  AddItemRow(item, x, cursor);
+  CurrentElementList()->KeepTogether(first);
+  if (item.kind != ObItemKind::AirGroup) DrawChildren(item, x + kIndent, cursor);
 }
 
 // --- The switches ---

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
@@ -7,6 +8,8 @@
 #include "game/window_keys.h"
 #include "support/game_fixture.h"
 #include "support/gui_driver.h"
+#include "support/headless_window.h"
+#include "ui/image_ids.h"
 #include "ui/info/info_screens.h"
 
 namespace qv {
@@ -83,6 +86,40 @@ TEST_F(ObScreenTest, ASwitchedOffCategoryLeavesItsUnitsOut) {
   Rebuild();
   combat.shown = true;
   EXPECT_FALSE(PanelShows(kWindowOrderOfBattle, u"Infantry Division"));
+}
+
+// The men and gun icons stand taller than the figures beside them; at the list's foot a row must still show
+// both or neither, at every scroll offset.
+TEST_F(ObScreenTest, ARowAtTheListsEdgeKeepsItsIconsWithItsFigures) {
+  MakeSolidImage(kMenImage, 16, 16, 0xFFFFFFFF);
+  MakeSolidImage(kGunsImage, 16, 16, 0xFFFFFFFF);
+  for (int i = 0; i < 60; ++i) AddDivision(kSideAxis, {10, 10});
+  OpenPanel(kWindowOrderOfBattle);
+  SetAllObItemsExpanded(true);
+  Rebuild();
+  EngGui& list = *FindPanel(kWindowOrderOfBattle)->elements;
+  list.Draw();
+  ASSERT_TRUE(list.ShowsBar(kScrollVertical));
+
+  const auto isScrolled = [](const EngGuiElement& element, EngGuiPart::Type type) {
+    return !element.IsFixed() && !element.parts.empty() && element.parts.front().type == type;
+  };
+  int icons = 0;
+  int split = 0;
+  for (int offset = 0; offset <= list.vertical.content - list.VisibleLength(kScrollVertical); ++offset) {
+    list.ScrollTo(kScrollVertical, offset);
+    for (const EngGuiElement& icon : list.Elements()) {
+      if (!isScrolled(icon, EngGuiPart::Type::Image) || icon.callback) continue;
+      ++icons;
+      for (const EngGuiElement& figure : list.Elements()) {
+        if (isScrolled(figure, EngGuiPart::Type::Text) && figure.position.y == icon.position.y &&
+            IsElementLeftOut(list, figure) != IsElementLeftOut(list, icon))
+          ++split;
+      }
+    }
+  }
+  EXPECT_GT(icons, 0);
+  EXPECT_EQ(split, 0);
 }
 
 }  // namespace
