@@ -36,7 +36,9 @@ TEST(OutlineTest, MeetsABoxThatItCrossesHoldsOrLiesIn) {
   }
 }
 
-TEST_F(SplashTest, NoNameLiesUnderAnArrowACounterOrAnotherName) {
+TEST_F(SplashTest, NoNameLiesUnderAnArrowACounterAnotherNameOrAnotherTown) {
+  std::vector<Curve> symbols;
+  for (const Place& place : TheAtlas().places) symbols.push_back(SymbolOf(place));
   int picture = 0;
   for (const SceneMarks& marks : SplashMarks()) {
     ++picture;
@@ -47,6 +49,11 @@ TEST_F(SplashTest, NoNameLiesUnderAnArrowACounterOrAnotherName) {
       for (const PlaceName& other : marks.names) {
         if (&other == &name) continue;
         EXPECT_FALSE(Meet(other.box, name.box)) << where << " and \"" << other.text << "\"";
+      }
+      for (size_t i = 0; i < symbols.size(); ++i) {
+        const std::string& town = TheAtlas().places[i].name;
+        if (town.data() == name.text.data()) continue;  // its own
+        EXPECT_FALSE(Meet(symbols[i], name.box)) << where << " on " << town;
       }
     }
   }

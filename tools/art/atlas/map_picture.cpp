@@ -122,6 +122,8 @@ int DensityOf(const Place& place) {
 
 bool IsCity(const Place& place) { return DensityOf(place) < std::ssize(kCityKinds); }
 
+int TownSizeOf(const Place& place) { return place.thousands > 15 ? 2 : 1; }
+
 // How far a name's box reaches beyond its letters: their rim and a hair of room.
 constexpr double kNameRoom = 2.5;
 
@@ -164,7 +166,7 @@ void PaintPlaces(Canvas& canvas, const MapView& view, const std::vector<PlaceNam
     if (!view.Shows(place.hex)) continue;
     canvas.At(place.hex.Centre(), 1, [&] {
       IsCity(place) ? PaintCity(canvas, DensityOf(place), VariantOf(place.hex, kTerrainVariants), view.ground)
-                    : PaintTown(canvas, place.thousands > 15 ? 2 : 1);
+                    : PaintTown(canvas, TownSizeOf(place));
     });
   }
   for (const PlaceName& name : names) {
@@ -178,29 +180,49 @@ void PaintPlaces(Canvas& canvas, const MapView& view, const std::vector<PlaceNam
 
 Curve TrackOf(const Curve& railway) { return Rounded(Rounded(railway)); }
 
+Curve SymbolOf(const Place& place) {
+  Curve outline = IsCity(place) ? CityOutline(DensityOf(place)) : TownOutline(TownSizeOf(place));
+  for (Point& point : outline) point = point + place.hex.Centre();
+  return outline;
+}
+
 std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vector<Curve>& keepClear) {
   Canvas measure(600, 100);
   const std::vector<Curve> tracks = TracksIn(view);
+  std::vector<std::pair<const Place*, Curve>> symbols;
+  for (const Place& place : TheAtlas().places) {
+    if (view.Shows(place.hex)) symbols.emplace_back(&place, SymbolOf(place));
+  }
   std::vector<PlaceName> names;
   for (const Place& place : TheAtlas().places) {
     if (!view.Shows(place.hex) || IsSuburb(place)) continue;
-    const auto clearOfAllButTracks = [&](const PlaceName& name) {
+    const auto clearOfMarks = [&](const PlaceName& name) {
       const auto meetsName = [&](const PlaceName& other) { return Meet(other.box, name.box); };
       const auto meetsArea = [&](const Curve& area) { return Meet(area, name.box); };
       return Holds(shown, name.box) && std::ranges::none_of(names, meetsName) &&
              std::ranges::none_of(keepClear, meetsArea);
     };
-    const auto clear = [&](const PlaceName& name) {
+    const auto clearOfOtherPlaces = [&](const PlaceName& name) {
+      const auto meetsSymbol = [&](const auto& symbol) {
+        return symbol.first != &place && Meet(symbol.second, name.box);
+      };
+      return std::ranges::none_of(symbols, meetsSymbol);
+    };
+    const auto clearOfTracks = [&](const PlaceName& name) {
       const auto meetsTrack = [&](const Curve& track) { return Crosses(track, name.box.Inset(-kTrackReach)); };
-      return clearOfAllButTracks(name) && std::ranges::none_of(tracks, meetsTrack);
+      return std::ranges::none_of(tracks, meetsTrack);
     };
     std::vector<PlaceName> spots = NameSpots(measure, place);
-    if (const auto spot = std::ranges::find_if(spots, clear); spot != spots.end()) {
-      names.push_back(*spot);
-    } else if (const auto crossed = std::ranges::find_if(spots, clearOfAllButTracks); crossed != spots.end()) {
-      crossed->overTrack = true;
-      names.push_back(*crossed);
+    const auto firstSpot = [&](const auto& fits) { return std::ranges::find_if(spots, fits); };
+    auto spot = firstSpot(
+        [&](const PlaceName& name) { return clearOfMarks(name) && clearOfOtherPlaces(name) && clearOfTracks(name); });
+    if (spot == spots.end()) {
+      spot = firstSpot([&](const PlaceName& name) { return clearOfMarks(name) && clearOfOtherPlaces(name); });
     }
+    if (spot == spots.end()) spot = firstSpot(clearOfMarks);
+    if (spot == spots.end()) continue;
+    spot->overTrack = !clearOfTracks(*spot);
+    names.push_back(*spot);
   }
   return names;
 }

@@ -27,11 +27,15 @@ struct PlaceName {
 Curve TrackOf(const Curve& railway);
 inline constexpr double kTrackReach = 2.3;
 
+// The outline round the houses of a place's symbol, as the map draws it, in the coordinates of the atlas.
+Curve SymbolOf(const Place& place);
+
 // The names of the places that `view` shows, each beside its place where it lies wholly within `shown` and clear of
-// `keepClear`, of the railways' tracks and of the names before it: below the place as a printed map writes it, else
-// above, else to one side, else at a corner. A name that only the railways keep from every side goes at the first side
-// clear of all else, marked `overTrack`. A name with no side clear of all but the railways is left out, as a printed
-// map leaves a name to the next sheet.
+// `keepClear`, of the names before it, of the other places' symbols and of the railways' tracks: below the place as a
+// printed map writes it, else above, else to one side, else at a corner. A name that no side keeps clear of all of
+// these goes at the first side clear of all but the railways, else at the first clear of all but the railways and the
+// other places; one that lies on a track is marked `overTrack`. A name with no side within `shown` and clear of
+// `keepClear` and the names before it is left out, as a printed map leaves a name to the next sheet.
 std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vector<Curve>& keepClear);
 
 // The land around the centre as the game would show it, with those names, in the coordinates of the atlas.

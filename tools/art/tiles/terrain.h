@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "art/paint/canvas.h"
+#include "art/tiles/tile.h"
 
 namespace qv::art {
 
@@ -16,5 +17,8 @@ void PaintTerrain(Canvas& canvas, std::string_view family, int variant, int grou
 void PaintTown(Canvas& canvas, int size);
 // From 0, a city, to 2, the heart of a metropolis.
 void PaintCity(Canvas& canvas, int density, int variant, int ground);
+// The outlines that hold every house of those, around the origin.
+Curve TownOutline(int size);
+Curve CityOutline(int density);
 
 }  // namespace qv::art
