@@ -84,6 +84,26 @@ TEST_F(SplashTest, NamesHemmedInByRailwaysAreStillWritten) {
   EXPECT_TRUE(writes(22, "Budapest"));
 }
 
+// The title's night over the foot of a start-up picture is clear at 400 and whole at 520. From two thirds dark, at 480,
+// a name is dimmed past easy reading or cut by the title; the names above are moved clear of it, not dropped.
+TEST_F(SplashTest, NoNameReachesIntoTheNightUnderTheTitle) {
+  constexpr double kNamesEnd = 480;
+  const std::vector<std::vector<std::string>> scenes = ReadTable("theme/splashes.txt");
+  const std::vector<SceneMarks> all = SplashMarks();
+  ASSERT_EQ(all.size(), scenes.size());
+  for (size_t i = 0; i < all.size(); ++i) {
+    const double objective = TheAtlas().PlaceNamed(scenes[i].at(1)).hex.Centre().y;
+    for (const PlaceName& name : all[i].names) {
+      EXPECT_LE(kSplashObjective.y + (name.box.Bottom() - objective) * kSplashScale, kNamesEnd)
+          << "\"" << name.text << "\" in picture " << i + 1;
+    }
+  }
+  const std::vector<PlaceName>& vitebsk = all.at(19).names;
+  for (const std::string_view town : {"Lepel", "Monastyrshchina"}) {
+    EXPECT_TRUE(std::ranges::any_of(vitebsk, [&](const PlaceName& name) { return name.text == town; })) << town;
+  }
+}
+
 TEST_F(SplashTest, NoCounterCoversATown) {
   int picture = 0;
   for (const SceneMarks& marks : SplashMarks()) {

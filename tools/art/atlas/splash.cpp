@@ -126,6 +126,29 @@ void PaintArmies(Canvas& canvas, const std::vector<Division>& divisions) {
   }
 }
 
+// The night that darkens the foot of a picture under its title: clear at `top`, `opacity` dark from `bottom` down.
+struct Nightfall {
+  double top;
+  double bottom;
+  double opacity;
+
+  void Paint(Canvas& canvas) const {
+    const Colour night = Tone("splash.night");
+    canvas.Rect(canvas.Bounds()).FillGradient({0, top}, Faded(night, 0), {0, bottom}, Faded(night, opacity));
+  }
+  // Where the night is two thirds dark: a name reaching below it is dimmed past easy reading, or cut by the title.
+  double NamesEnd() const { return top + (bottom - top) * (2.0 / 3) / opacity; }
+};
+
+// The part of a picture where its names may go.
+Box Named(Box picture, const Nightfall& night) {
+  return {picture.x, picture.y, picture.width, night.NamesEnd() - picture.y};
+}
+
+// The night is whole from the title down, so no name or counter of the map shows through the title or the bar.
+constexpr Nightfall kSplashNight{400, 520, 1};
+constexpr Nightfall kPreviewNight{95, 130, 0.9};
+
 void PaintTitle(Canvas& canvas, const std::string& caption) {
   // Where the game fills in its progress.
   constexpr Box kProgressBar{434, 602, 410, 32};
@@ -133,8 +156,7 @@ void PaintTitle(Canvas& canvas, const std::string& caption) {
   const Colour night = Tone("splash.night");
   const double middle = kProgressBar.Centre().x;
   canvas.Rect(all).FillRadial(all.At(0.5, 0.33), 860, Faded(night, 0), Faded(night, 0.3));
-  // The night is whole from the title down, so no name or counter of the map shows through the title or the bar.
-  canvas.Rect(all).FillGradient({0, 400}, Faded(night, 0), {0, 520}, night);
+  kSplashNight.Paint(canvas);
   canvas.Text("QUORVANE 2", {middle, 548}, {64, Face::CondensedBold, Align::Centre, 9}).Fill(Tone("symbol.paper"));
   canvas.Rect(kProgressBar.Inset(-3.5)).Stroke(Faded(Tone("splash.accent"), 0.7), 1, Ends::Square);
   canvas.Text("THE EASTERN FRONT  1941–1945", {middle, 672}, {20, Face::Medium, Align::Centre, 4})
@@ -142,8 +164,8 @@ void PaintTitle(Canvas& canvas, const std::string& caption) {
   canvas.Text(caption, {middle, 712}, {17}).Fill(Faded(Tone("symbol.paper"), 0.75));
 }
 
-void PaintScene(Canvas& canvas, const Scene& scene, Point objective, double scale) {
-  const SceneMarks marks = MarksOf(scene, Shown(scene, canvas.Bounds(), objective, scale));
+void PaintScene(Canvas& canvas, const Scene& scene, Point objective, double scale, const Nightfall& night) {
+  const SceneMarks marks = MarksOf(scene, Shown(scene, Named(canvas.Bounds(), night), objective, scale));
   canvas.At(objective, scale, [&] {
     canvas.At(-scene.Objective(), 1, [&] {
       PaintMap(canvas, scene.view, marks.names);
@@ -155,22 +177,18 @@ void PaintScene(Canvas& canvas, const Scene& scene, Point objective, double scal
 
 constexpr int kSplashWidth = 1280;
 constexpr int kSplashHeight = 768;
-// Where the objective lies in a start-up picture, and how large the map is drawn there.
-constexpr Point kSplashObjective = {640, 240};
-constexpr double kSplashScale = 1.1;
 
 Canvas Splash(const Scene& scene) {
   Canvas picture(kSplashWidth, kSplashHeight);
-  PaintScene(picture, scene, kSplashObjective, kSplashScale);
+  PaintScene(picture, scene, kSplashObjective, kSplashScale, kSplashNight);
   PaintTitle(picture, scene.caption);
   return picture;
 }
 
 Canvas Preview(const Scene& scene) {
   Canvas picture(400, 150);
-  PaintScene(picture, scene, {230, 60}, 0.55);
-  const Colour night = Tone("splash.night");
-  picture.Rect(picture.Bounds()).FillGradient({0, 95}, Faded(night, 0), {0, 130}, Faded(night, 0.9));
+  PaintScene(picture, scene, {230, 60}, 0.55, kPreviewNight);
+  kPreviewNight.Paint(picture);
   picture.Text(scene.caption, {200, 134}, {22, Face::CondensedBold, Align::Centre, 1}).Fill(Tone("symbol.paper"));
   return picture;
 }
@@ -203,7 +221,7 @@ std::vector<SceneMarks> SplashMarks() {
   std::vector<SceneMarks> marks;
   for (const auto& row : ReadTable("theme/splashes.txt")) {
     const Scene scene = ParseScene(row);
-    marks.push_back(MarksOf(scene, Shown(scene, kPicture, kSplashObjective, kSplashScale)));
+    marks.push_back(MarksOf(scene, Shown(scene, Named(kPicture, kSplashNight), kSplashObjective, kSplashScale)));
   }
   return marks;
 }

@@ -30,13 +30,17 @@ struct Division {
   Box Bounds() const;
 };
 
-// What a picture shows over the ground, in the coordinates of the atlas. The names are placed first, clear of the
-// pincers' bodies, and then the divisions, clear of the names.
+// What a picture shows over the ground, in the coordinates of the atlas. The names are placed first, above the night
+// under the title and clear of the pincers' bodies, and then the divisions, clear of the names.
 struct SceneMarks {
   std::vector<Pincer> pincers;
   std::vector<PlaceName> names;
   std::vector<Division> divisions;
 };
+
+// Where the objective lies in a start-up picture, and how large the map is drawn there.
+inline constexpr Point kSplashObjective = {640, 240};
+inline constexpr double kSplashScale = 1.1;
 
 // The start-up pictures' marks, in the order of theme/splashes.txt.
 std::vector<SceneMarks> SplashMarks();
