@@ -85,7 +85,8 @@ TEST_F(SplashTest, NamesHemmedInByRailwaysAreStillWritten) {
 }
 
 // The title's night over the foot of a start-up picture is clear at 400 and whole at 520. From two thirds dark, at 480,
-// a name is dimmed past easy reading or cut by the title; the names above are moved clear of it, not dropped.
+// a name is dimmed past easy reading or cut by the title: a name that fits above the line is written there, and one
+// with no place above it (its town in the night, or hemmed in by an arrow) is left out.
 TEST_F(SplashTest, NoNameReachesIntoTheNightUnderTheTitle) {
   constexpr double kNamesEnd = 480;
   const std::vector<std::vector<std::string>> scenes = ReadTable("theme/splashes.txt");
