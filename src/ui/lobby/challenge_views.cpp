@@ -202,7 +202,13 @@ void ChallengeWithPickedScenario() {
         gReturnScreen = back;
         ClearGameData();
         break;
-      case OperationStage::Failed: LeaveLobbyAfterFailure(); break;
+      case OperationStage::Failed:
+        // The load and save of the scenario showed their progress over the lobby, and so left the lobby itself as the
+        // screen to go back to. The player leaves for the screen the lobby was entered from, as after any other failed
+        // operation, rather than staying on a view whose scenario is now the temporary file deleted at the end.
+        gReturnScreen = back;
+        LeaveLobbyAfterFailure();
+        break;
     }
   });
 }

@@ -2,17 +2,36 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
+#include "engine/gui/panels.h"
+#include "engine/gui/windows.h"
 #include "game/data/game_record.h"
+#include "game/data/sides.h"
+#include "game/save/save_commands.h"
+#include "game/state/run_flags.h"
+#include "game/state/screen.h"
+#include "game/window_keys.h"
+#include "net/server_account.h"
+#include "net/server_client.h"
 #include "platform/files/files.h"
 #include "support/game_fixture.h"
 #include "support/gui_driver.h"
+#include "support/loopback_server.h"
 #include "support/temp_game_folder.h"
+#include "ui/lobby/lobby.h"
+#include "ui/lobby/lobby_state.h"
 #include "ui/lobby/lobby_views.h"
+#include "ui/lobby/turn_files.h"
 #include "ui/screens/files/load_screens.h"
+#include "ui/screens/files/progress_window.h"
 
 namespace qv {
 namespace {
+
+using testing::CannedReply;
+using web::json::value;
 
 class ChallengeCreateTest : public GameTest {
  protected:
@@ -21,7 +40,13 @@ class ChallengeCreateTest : public GameTest {
     std::filesystem::create_directories(folder.path() + "/dat/scen");
     std::filesystem::create_directories(folder.path() + "/dat/save");
   }
-  ~ChallengeCreateTest() override { gChallengeGameRecord = {}; }
+  ~ChallengeCreateTest() override {
+    CloseLobby();
+    gChallengeGameRecord = {};
+    gServerScenarioLoad = false;
+    gServerClient = {};
+    gServerAccount = {};
+  }
 
   TempGameFolder folder;
   HeadlessGui gui;
@@ -31,7 +56,62 @@ TEST_F(ChallengeCreateTest, AScenarioThatDoesNotLoadIsLeftWhereItWas) {
   const std::string picked = folder.Write("dat/scen/picked.scn", "not a scenario");
   gChallengeGameRecord = {std::make_shared<game_s>(gGame), picked};
   ChallengeWithPickedScenario();
-  EXPECT_THAT(frontend.messages, testing::Contains(u"Failed to load scenario"));
+  EXPECT_THAT(frontend.messages, ::testing::Contains(u"Failed to load scenario"));
+  EXPECT_TRUE(platform::FileExists(picked));
+}
+
+// Loading and saving show their progress over the screen in front, as in the program.
+class ProgressShowingFrontend : public ScriptedFrontend {
+ public:
+  void ShowProgressWindow(std::u16string_view text) override { qv::ShowProgressWindow(text); }
+  void CloseProgressWindow() override { qv::CloseProgressWindow(); }
+};
+
+// The create view, entered from the main menu, with a scenario picked that loads.
+class RefusedChallengeTest : public ChallengeCreateTest {
+ protected:
+  RefusedChallengeTest() {
+    platform::SetScriptIdleLimit(0);  // the wait lasts as long as the loopback takes, which no script foresees
+    gServerClient.baseAddress = server.Address();
+    gServerAccount.userName = u"alpha";
+    gServerAccount.password = u"secret42";
+    server.Route("POST", "/ws/authentication/login",
+                 CannedReply::Result(value::parse(R"({"Token": "t", "UserID": 10})")));
+    server.Route("POST", "/ws/challenges/create", CannedReply::Error(7, "Invalid user name or password"));
+
+    AddLand({1, 1}, {5, 5}, kSideAxis);
+    AddDivision(kSideAxis, {2, 2});
+    picked = folder.path() + "/dat/scen/picked.scn";
+    if (!SaveScenarioCommand(picked)) throw std::runtime_error("the scenario was not saved");
+
+    RegisterPanel(kWindowServer, BuildLobbyWindow);
+    SetPanelDrawCallback(kWindowServer, DrawLobbyWindow);
+    gServerScenarioLoad = true;
+    gChallengeGameRecord = {std::make_shared<game_s>(gGame), picked};
+    gReturnScreen = kWindowMainMenu;
+    OpenLobbyChallengeView();
+  }
+
+  int CreateRequests() const {
+    int count = 0;
+    for (const testing::ReceivedRequest& request : server.Requests()) count += request.path == "/ws/challenges/create";
+    return count;
+  }
+
+  ProgressShowingFrontend screens;
+  testing::LoopbackServer server;
+  std::string picked;
+};
+
+TEST_F(RefusedChallengeTest, ARefusedChallengeClosesTheLobbyForTheMainMenu) {
+  ASSERT_TRUE(IsWindowOpen(kWindowServer));
+  ChallengeWithPickedScenario();
+
+  EXPECT_THAT(screens.messages, ::testing::Contains(u"Invalid user name or password"));
+  EXPECT_EQ(CreateRequests(), 3);
+  EXPECT_FALSE(IsWindowOpen(kWindowServer));
+  EXPECT_TRUE(IsWindowOpen(kWindowMainMenu));
+  EXPECT_FALSE(platform::FileExists(ChallengeSavePath()));
   EXPECT_TRUE(platform::FileExists(picked));
 }
 
