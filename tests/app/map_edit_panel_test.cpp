@@ -277,5 +277,28 @@ TEST_F(MapEditPanel, AMapClickFindsNoTextOnceTheFirstHasNoOrigin) {
   EXPECT_EQ(gMapEdit.label, 0);
 }
 
+// A prompt of the current text does not hold the panel behind it: a click there can delete that text while it is open,
+// and the answer then goes nowhere, not into the text that took its place in the list.
+TEST_F(MapEditPanel, AnAnswerForADeletedTextIsStoredNowhere) {
+  gMapEdit.mode = MapEditMode::Text;
+  gMapTexts.assign(3, mapText_s{});
+  for (mapText_s& text : gMapTexts) text.mtHX = text.mtHY = 150;
+  gMapEdit.label = 2;  // the text at index 1
+  Rebuild();
+  ASSERT_TRUE(PanelShows(kWindowTopBar, u"<DELETE MAP TEXT>"));
+  // What that button does, done while the prompt is open.
+  platform::ScriptAction([] {
+    gMapTexts.erase(gMapTexts.begin() + 1);
+    gMapEdit.label = 0;
+  });
+  ScriptAnswers({u"20", u"30"});
+  const ElementHit origin = FindByText(kWindowTopBar, u"150,150");  // the origin's button
+  ASSERT_TRUE(origin);
+  Click(kWindowTopBar, origin.id);
+  ASSERT_EQ(gMapTexts.size(), 2);
+  EXPECT_EQ(gMapTexts[1].mtHX, 150);
+  EXPECT_EQ(gMapTexts[1].mtHY, 150);
+}
+
 }  // namespace
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
 #include "engine/text/format.h"
+#include "engine/text/parse.h"
 #include "engine/text/unicode.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/data/air_group.h"
@@ -126,6 +127,32 @@ TEST_F(UnitsEditor, PromptsStoreTheirValuesWithTheirClamps) {
   EXPECT_EQ(gUnits[unit].delay, 3);
   EXPECT_EQ(gUnits[unit].x, 0);
   EXPECT_TRUE(PanelShows(kWindowEditorUnits, u"Arrival:"));
+}
+
+// A slot's prompt does not hold the list behind it: a click there while it is open makes another unit current, and the
+// answer still goes into the unit whose slot was clicked.
+TEST_F(UnitsEditor, ASlotPromptStoresIntoTheUnitWhoseSlotWasClicked) {
+  const struct {
+    int id;
+    const char16_t* typed;
+    int (*field)(const elementSlot_s&);
+  } cases[] = {{30000, u"44", [](const elementSlot_s& slot) { return int{slot.exp}; }},
+               {20000, u"7", [](const elementSlot_s& slot) { return int{slot.num}; }}};
+  constexpr UnitId kClicked = 18;
+  constexpr UnitId kOther = 19;
+  for (const auto& c : cases) {
+    Show(kClicked);
+    const int otherBefore = c.field(gUnits[kOther].sqd[0]);
+    const ElementHit otherRow = FindByText(kWindowEditorUnits, Format(u"%5.5d)", kOther));
+    ASSERT_TRUE(otherRow);
+    ScriptClick({otherRow.x, otherRow.y});
+    ScriptAnswers({c.typed});
+    ASSERT_TRUE(ClickId(kWindowEditorUnits, c.id));
+    app.RunScript();
+    EXPECT_EQ(gSelectedUnit, kOther) << c.id;
+    EXPECT_EQ(c.field(gUnits[kClicked].sqd[0]), ParseInteger(c.typed)) << c.id;
+    EXPECT_EQ(c.field(gUnits[kOther].sqd[0]), otherBefore) << c.id;
+  }
 }
 
 TEST_F(UnitsEditor, AUnitIsPlacedByTheNextClickOnTheMap) {

@@ -57,6 +57,11 @@ mapTextProfile_s* CurrentProfile() {
   return &gMapTextProfiles[text->mtProfile];
 }
 
+// The text a prompt was asked for, once its answer comes back. A click beside the open prompt can delete that text,
+// which shifts the list and lets the current text go: the answer is then stored nowhere, not into the text that took
+// its place.
+mapText_s* TextStillCurrent(int number) { return gMapEdit.label == number ? CurrentText() : nullptr; }
+
 void Refresh() { RefreshMapEditPanel(); }
 
 void CentreOn(const mapText_s& text) {
@@ -73,14 +78,22 @@ void MakeCurrent(int index) {
 
 void AddMapText() {
   const int index = AppendMapText(gSelectedHex);
-  PromptWideText(gMapTexts[index].mtText, kLongestText, u"Enter Map Text");
+  std::u16string typed = gMapTexts[index].mtText;
+  PromptWideText(typed, kLongestText, u"Enter Map Text");
+  // The new text is the last; a text deleted meanwhile leaves its index past the end.
+  if (gMapTexts.contains(index)) gMapTexts[index].mtText = typed;
   MakeCurrent(index);
   InvalidateTerrainBatches();
   Refresh();
 }
 
 void EditMapText() {
-  if (mapText_s* text = CurrentText()) PromptWideText(text->mtText, kLongestText, u"Edit Map Text");
+  if (const mapText_s* text = CurrentText()) {
+    const int number = gMapEdit.label;
+    std::u16string typed = text->mtText;
+    PromptWideText(typed, kLongestText, u"Edit Map Text");
+    if (mapText_s* asked = TextStillCurrent(number)) asked->mtText = typed;
+  }
   InvalidateTerrainBatches();
   Refresh();
 }
@@ -94,11 +107,12 @@ void DeleteMapText(int button) {
 }
 
 void PromptMapTextOrigin() {
-  mapText_s* text = CurrentText();
-  if (text == nullptr) return Refresh();
+  if (CurrentText() == nullptr) return Refresh();
+  const int number = gMapEdit.label;
   const int x = PromptInteger(u"Enter map text's origin hex 'x'");
   const int y = PromptInteger(u"Enter map text's origin hex 'y'");
-  if (x >= 1 && x < kMapColumns && y >= 0 && y < kMapRows) {
+  mapText_s* text = TextStillCurrent(number);
+  if (text != nullptr && x >= 1 && x < kMapColumns && y >= 0 && y < kMapRows) {
     text->mtHX = x;
     text->mtHY = y;
     CentreOn(*text);
@@ -107,21 +121,27 @@ void PromptMapTextOrigin() {
 }
 
 void PromptMapTextOffset(int button) {
-  mapText_s* text = CurrentText();
-  if (text == nullptr) return Refresh();
+  if (CurrentText() == nullptr) return Refresh();
+  const int number = gMapEdit.label;
   const int level = button - kOffsetButton;
-  text->mtOffsetX[level] = PromptInteger(u"Enter offset x");
-  text->mtOffsetY[level] = PromptInteger(u"Enter offset y");
-  CentreOn(*text);
+  const int x = PromptInteger(u"Enter offset x");
+  const int y = PromptInteger(u"Enter offset y");
+  if (mapText_s* text = TextStillCurrent(number)) {
+    text->mtOffsetX[level] = x;
+    text->mtOffsetY[level] = y;
+    CentreOn(*text);
+  }
   Refresh();
 }
 
 void PromptMapTextAngle(int button) {
-  mapText_s* text = CurrentText();
-  if (text == nullptr) return Refresh();
+  if (CurrentText() == nullptr) return Refresh();
+  const int number = gMapEdit.label;
   const int angle = PromptInteger(u"Enter angle (0..359)");
-  if (angle >= 0 && angle <= 359) text->mtAngle[button - kAngleButton] = angle;
-  CentreOn(*text);
+  if (mapText_s* text = TextStillCurrent(number)) {
+    if (angle >= 0 && angle <= 359) text->mtAngle[button - kAngleButton] = angle;
+    CentreOn(*text);
+  }
   Refresh();
 }
 

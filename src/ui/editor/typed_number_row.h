@@ -25,7 +25,9 @@ void AddTypedNumberRow(const TypedNumberRow& row, Field Record::*field) {
   AddTextButton(
       row.id,
       [question = row.question, field] {
-        Current().*field = static_cast<Field>(PromptInteger(question));
+        // The record whose row was clicked, though another may be current by the time the answer comes.
+        Record& record = Current();
+        record.*field = static_cast<Field>(PromptInteger(question));
         Refresh();
       },
       row.valueX, row.y, u"%d", static_cast<int>(Current().*field));

@@ -151,11 +151,12 @@ void AddAirDivRecordButtons(int step) {
 // --- The fields ---
 
 void EditName() {
-  airDiv_c* div = CurrentDiv();
+  const airDiv_c* div = CurrentDiv();
   if (!div) return;
+  const int id = gEditAirDiv;
   std::u16string name = div->name;
   PromptWideTextF(name, 256, u"Enter Operational Group Name");
-  div->SetName(name);
+  if (airDiv_c* asked = gAirDivs.Find(id)) asked->SetName(name);
   Refresh();
 }
 
@@ -197,7 +198,9 @@ void AddCommandRows(int step) {
   AddTextButton(
       23,
       [] {
-        CurrentDiv()->level = static_cast<int16_t>(std::clamp(PromptInteger(u"Input Size (0..5)"), 0, 5));
+        const int id = gEditAirDiv;
+        const int level = std::clamp(PromptInteger(u"Input Size (0..5)"), 0, 5);
+        if (airDiv_c* edited = gAirDivs.Find(id)) edited->level = static_cast<int16_t>(level);
         Refresh();
       },
       110, 13 * step, u"%s (%d)", FormatUnitSizeName(div.level), div.level);
@@ -206,7 +209,9 @@ void AddCommandRows(int step) {
   AddTextButton(
       22,
       [] {
-        CurrentDiv()->delay = PromptInteger(u"Input Delay");
+        const int id = gEditAirDiv;
+        const int delay = PromptInteger(u"Input Delay");
+        if (airDiv_c* edited = gAirDivs.Find(id)) edited->delay = delay;
         Refresh();
       },
       110, 16 * step, u"%d", div.delay);
@@ -252,9 +257,14 @@ void AddRenameRows(int step) {
     AddTextButton(
         31000 + k,
         [k] {
-          airDiv_c* current = CurrentDiv();
+          const airDiv_c* current = CurrentDiv();
           if (!current || k >= static_cast<int>(current->renames.size())) return;
-          current->renames[k].turn = PromptInteger(u"Enter turn to trigger rename");
+          const int id = gEditAirDiv;
+          const int turn = PromptInteger(u"Enter turn to trigger rename");
+          // The group or its rename may have been deleted meanwhile.
+          if (airDiv_c* asked = gAirDivs.Find(id); asked && k < static_cast<int>(asked->renames.size())) {
+            asked->renames[k].turn = turn;
+          }
           Refresh();
         },
         240, row * step, u"%d", rename.turn);
@@ -262,12 +272,13 @@ void AddRenameRows(int step) {
   AddTextButton(
       30000,
       [] {
-        airDiv_c* current = CurrentDiv();
+        const airDiv_c* current = CurrentDiv();
         if (!current) return;
+        const int id = gEditAirDiv;
         std::u16string name = current->name;
         PromptWideTextF(name, 256, u"Enter Operational Group Rename");
         const int turn = PromptInteger(u"Enter turn to trigger rename");
-        current->renames.push_back({name, turn});
+        if (airDiv_c* asked = gAirDivs.Find(id)) asked->renames.push_back({name, turn});
         Refresh();
       },
       10, row * step, u"<add new rename>");

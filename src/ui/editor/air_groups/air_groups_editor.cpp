@@ -684,8 +684,9 @@ void EditAirGroupWithdrawal(int slot) {
 void PasteAirGroupOrAirDiv() { PasteRecord(); }
 
 void EditAirGroupType() {
+  airGroup_s& group = Current();
   const int value = PromptInteger(u"Enter air group type 1-Grp,2-Sqn,3-Flt");
-  if (value >= 0 && value < 4) Current().type = static_cast<uint8_t>(value);
+  if (value >= 0 && value < 4) group.type = static_cast<uint8_t>(value);
   RefreshAirGroupsEditor();
 }
 
@@ -706,7 +707,8 @@ void ToggleAirGroupGuards() {
 }
 
 void EditAirGroupDelay() {
-  Current().delay = static_cast<int16_t>(PromptInteger(u"Input Delay"));
+  airGroup_s& group = Current();
+  group.delay = static_cast<int16_t>(PromptInteger(u"Input Delay"));
   RefreshAirGroupsEditor();
 }
 

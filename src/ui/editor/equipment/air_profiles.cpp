@@ -40,15 +40,17 @@ void EditGroupName(int level) {
 }
 
 void EditPlanes(int row, int level) {
-  SetAirProfilePlanes(Current(), row, level, PromptInteger(u"Enter max number of planes"));
+  airType_s& profile = Current();
+  SetAirProfilePlanes(profile, row, level, PromptInteger(u"Enter max number of planes"));
   RefreshEquipmentEditor();
 }
 
 void EditRowDate(int row) {
+  airType_s& profile = Current();
   const int year = PromptInteger(u"Enter year");
   if (year >= 1939 && year <= 1946) {
     const int month = PromptInteger(u"Enter month");
-    SetAirProfileRowDate(Current(), row, year, month);
+    SetAirProfileRowDate(profile, row, year, month);
   }
   RefreshEquipmentEditor();
 }

@@ -51,8 +51,9 @@ void EditName() {
 
 template <class Field>
 void AskField(Field aircraft_s::*field, std::u16string_view question, int low, int high) {
+  aircraft_s& aircraft = Current();
   const int value = PromptInteger(question);
-  if (value >= low && value <= high) Current().*field = static_cast<Field>(value);
+  if (value >= low && value <= high) aircraft.*field = static_cast<Field>(value);
   RefreshEquipmentEditor();
 }
 
@@ -69,14 +70,17 @@ void AddField(int id, int row, int step, std::u16string_view label, std::u16stri
 }
 
 void EditLastDate() {
+  aircraft_s& aircraft = Current();
   const int year = PromptInteger(u"Input Last Year Available");
   const int month = PromptInteger(u"Input Last Month Available");
-  SetAircraftLastDate(Current(), year, month);
+  SetAircraftLastDate(aircraft, year, month);
   RefreshEquipmentEditor();
 }
 
 void EditPool() {
-  gAircraftPools[Current().nat][gEditAircraft] = PromptInteger(u"Number in Pool");
+  const aircraft_s& aircraft = Current();
+  const int id = gEditAircraft;
+  gAircraftPools[aircraft.nat][id] = PromptInteger(u"Number in Pool");
   RefreshEquipmentEditor();
 }
 
@@ -169,8 +173,9 @@ void AddPerformance(const Performance& row) {
   AddTextButton(
       row.id,
       [row] {
+        aircraft_s& aircraft = Current();
         const int typed = PromptInteger(Metric() ? row.metricQuestion : row.imperialQuestion);
-        row.store(Current(), Stored(row.unit, typed));
+        row.store(aircraft, Stored(row.unit, typed));
         RefreshEquipmentEditor();
       },
       valueX, row.y, text, Shown(row.unit, row.value(Current())));
@@ -262,8 +267,9 @@ void InsertAircraft() {
 void DeleteAircraft() { DeleteEquipmentRecord(RecordKind::Aircraft, gEditAircraft); }
 
 void CopyAircraft() {
+  aircraft_s& target = Current();
   CopyEquipmentRecord(u"Enter ID of aircraft to copy", kAircraftSlots,
-                      [](int source) { Current() = gAircraft[source]; });
+                      [&target](int source) { target = gAircraft[source]; });
 }
 
 void AddCommands(int step) {

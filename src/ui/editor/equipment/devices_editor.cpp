@@ -64,7 +64,9 @@ void InsertDevice() {
 void DeleteDevice() { DeleteEquipmentRecord(RecordKind::Device, gEditDevice); }
 
 void CopyDevice() {
-  CopyEquipmentRecord(u"Enter ID of device to copy", kDeviceSlots, [](int source) { Current() = gDevices[source]; });
+  device_s& target = Current();
+  CopyEquipmentRecord(u"Enter ID of device to copy", kDeviceSlots,
+                      [&target](int source) { target = gDevices[source]; });
 }
 
 void AddCommands(int step) {

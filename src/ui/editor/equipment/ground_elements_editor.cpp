@@ -76,7 +76,8 @@ void EditName() {
 
 template <class Field>
 void AskAsTyped(Field ground_s::*field, std::u16string_view question) {
-  Current().*field = static_cast<Field>(PromptInteger(question));
+  ground_s& element = Current();
+  element.*field = static_cast<Field>(PromptInteger(question));
   RefreshEquipmentEditor();
 }
 
@@ -94,25 +95,29 @@ void AddReferenceField(int id, int row, int step, std::u16string_view label, std
 }
 
 void EditFirstYear() {
+  ground_s& element = Current();
   if (const int year = PromptInteger(u"Input First Year"); year >= 1934 && year <= 1945)
-    Current().year = static_cast<int16_t>(year);
+    element.year = static_cast<int16_t>(year);
   RefreshEquipmentEditor();
 }
 
 void EditFirstMonth() {
+  ground_s& element = Current();
   if (const int month = PromptInteger(u"Input First Month"); month >= 0 && month <= 12)
-    Current().month = static_cast<uint8_t>(month);
+    element.month = static_cast<uint8_t>(month);
   RefreshEquipmentEditor();
 }
 
 void EditLastYear() {
-  SetElementLastYear(Current(), PromptInteger(u"Input Last Year"));
-  SetElementScrapYear(Current(), PromptInteger(u"Input Scrap After Year"));
+  ground_s& element = Current();
+  SetElementLastYear(element, PromptInteger(u"Input Last Year"));
+  SetElementScrapYear(element, PromptInteger(u"Input Scrap After Year"));
   RefreshEquipmentEditor();
 }
 
 void EditLastMonth() {
-  SetElementLastMonth(Current(), PromptInteger(u"Input Last Month"));
+  ground_s& element = Current();
+  SetElementLastMonth(element, PromptInteger(u"Input Last Month"));
   RefreshEquipmentEditor();
 }
 
@@ -177,7 +182,8 @@ void AddLeftColumn(int step) {
 // --- Pools ---
 
 void AskPool(PoolId pool, std::u16string_view question) {
-  gGroundPools[pool][gEditGroundElement] = PromptInteger(question);
+  const int element = gEditGroundElement;
+  gGroundPools[pool][element] = PromptInteger(question);
 }
 
 void EditOwnPool() {
@@ -241,7 +247,8 @@ void OpenForSlot(int slot, WindowKey window) {
 }
 
 void AskSlotValue(Array<int16_t, kWeaponSlots> ground_s::*column, int slot) {
-  (Current().*column)[slot] = static_cast<int16_t>(PromptInteger(u"Input data value for item %d", slot));
+  ground_s& element = Current();
+  (element.*column)[slot] = static_cast<int16_t>(PromptInteger(u"Input data value for item %d", slot));
   RefreshEquipmentEditor();
 }
 
@@ -365,8 +372,9 @@ void EditTypeName() {
 
 template <class Field>
 void AskTypeField(Field groundType_s::*field, std::u16string_view question, int low, int high) {
+  groundType_s& type = CurrentType();
   const int value = PromptInteger(question);
-  if (value >= low && value <= high) CurrentType().*field = static_cast<Field>(value);
+  if (value >= low && value <= high) type.*field = static_cast<Field>(value);
   RefreshEquipmentEditor();
 }
 

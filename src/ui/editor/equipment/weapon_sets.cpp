@@ -222,7 +222,8 @@ void AddSetDetail(int step, int row, int n) {
     AddTextButton(
         modifier.base + n,
         [n, &modifier] {
-          Current().ws[n].*modifier.field = static_cast<int16_t>(PromptInteger(modifier.question));
+          aircraft_s& aircraft = Current();
+          aircraft.ws[n].*modifier.field = static_cast<int16_t>(PromptInteger(modifier.question));
           RefreshEquipmentEditor();
         },
         150, y(), u"%d", ws.*modifier.field);

@@ -96,7 +96,8 @@ void OpenNationPicker() {
 }
 
 void EditRank() {
-  SetLeaderRank(gEditLeader, PromptInteger(u"Input Rank (1-5)"));
+  const int leader = gEditLeader;
+  SetLeaderRank(leader, PromptInteger(u"Input Rank (1-5)"));
   Refresh();
 }
 
@@ -120,31 +121,34 @@ constexpr ByteField kRatings[] = {
 };
 
 void EditByte(uint8_t leader_s::*field, std::u16string_view question) {
-  Current().*field = static_cast<uint8_t>(PromptInteger(question));
+  leader_s& leader = Current();
+  leader.*field = static_cast<uint8_t>(PromptInteger(question));
   Refresh();
 }
 
 // The two questions of an availability date, stored together or not at all.
 void EditAvailability(uint16_t leader_s::*year, uint16_t leader_s::*month, std::u16string_view yearQuestion,
                       std::u16string_view monthQuestion) {
+  leader_s& leader = Current();
   const int typedYear = PromptInteger(yearQuestion);
   const int typedMonth = PromptInteger(monthQuestion);
   if (FitsAvailability(typedYear, typedMonth)) {
-    Current().*year = static_cast<uint16_t>(typedYear);
-    Current().*month = static_cast<uint16_t>(typedMonth);
+    leader.*year = static_cast<uint16_t>(typedYear);
+    leader.*month = static_cast<uint16_t>(typedMonth);
   }
   Refresh();
 }
 
 // The dialogue of promotion `k` (1 to 4); the first answer out of range ends it with nothing changed.
 void EditPromotion(int k) {
+  leader_s& leader = Current();
   const int year = PromptInteger(u"Enter the year when leader was promoted (1941-1945)");
   const int month = PromptInteger(u"Enter the month when leader was promoted (1-12)");
   if (FitsPromotionMonth(year, month)) {
     const int day = PromptInteger(u"Enter the day when leader was promoted (1-%d)", DaysInMonth(year, month));
     if (FitsPromotionDay(year, month, day)) {
       const int rank = PromptInteger(u"Enter the rank for promotion");
-      promotion_s& entry = Current().promo[k];
+      promotion_s& entry = leader.promo[k];
       entry.year = static_cast<uint16_t>(year);
       entry.month = static_cast<uint8_t>(month);
       entry.day = static_cast<uint8_t>(day);

@@ -56,8 +56,9 @@ void BackToLocations(WindowKey picker) {
   OpenPanel(kWindowEditorLocations);
 }
 
-factoryChange_s* ChangeOf(int slot, int change) {
-  const int index = FindFactory(gSelectedCity, slot);
+// Null when the location's factory or change is no longer there.
+factoryChange_s* ChangeOf(CityId city, int slot, int change) {
+  const int index = FindFactory(city, slot);
   if (index < 0 || change < 0 || change >= static_cast<int>(gFactories[index].changes.size())) return nullptr;
   return &gFactories[index].changes[change];
 }
@@ -81,28 +82,32 @@ void PickProductFor(int slot) {
 }
 
 // Sets a number of the factory record (when there is one) and of the location's slot.
-void SetSlotNumber(int slot, int32_t factory_s::*field, Array<uint8_t, kFactorySlots> city_s::*slots, int value) {
-  if (const int index = FindFactory(gSelectedCity, slot); index >= 0) gFactories[index].*field = value;
-  (Location().*slots)[slot] = static_cast<uint8_t>(value);
+void SetSlotNumber(CityId city, int slot, int32_t factory_s::*field, Array<uint8_t, kFactorySlots> city_s::*slots,
+                   int value) {
+  if (const int index = FindFactory(city, slot); index >= 0) gFactories[index].*field = value;
+  (gCities[city].*slots)[slot] = static_cast<uint8_t>(value);
 }
 
 void EditSize(int slot) {
+  const CityId city = gSelectedCity;
   if (const int size = PromptInteger(u"Input Factory Capacity"); size >= 0) {
-    SetSlotNumber(slot, &factory_s::size, &city_s::fNum, size);
+    SetSlotNumber(city, slot, &factory_s::size, &city_s::fNum, size);
   }
   RefreshLocationsEditor();
 }
 
 void EditDamage(int slot) {
+  const CityId city = gSelectedCity;
   if (const int damage = PromptInteger(u"Input Factory Damage"); damage >= 0 && damage <= 100) {
-    SetSlotNumber(slot, &factory_s::damage, &city_s::damage, damage);
+    SetSlotNumber(city, slot, &factory_s::damage, &city_s::damage, damage);
   }
   RefreshLocationsEditor();
 }
 
 void EditDelay(int slot) {
+  const CityId city = gSelectedCity;
   if (const int delay = PromptInteger(u"Input Factory Delay (0-255)"); delay >= 0 && delay <= 255) {
-    SetSlotNumber(slot, &factory_s::delay, &city_s::delay, delay);
+    SetSlotNumber(city, slot, &factory_s::delay, &city_s::delay, delay);
   }
   RefreshLocationsEditor();
 }
@@ -120,12 +125,13 @@ void StartMove(int slot) {
 // --- Clicks on a planned change ---
 
 void EditChangeDate(int slot, int change) {
+  const CityId city = gSelectedCity;
   const int year = PromptInteger(u"Enter year (1941-1945)");
   const int month = PromptInteger(u"Enter month (1-12)");
   const int day = PromptInteger(u"Enter day (1-31)");
   const bool yearFits = year >= 1941 && year <= 1945;
   const bool monthFits = month >= (year == 1941 ? 6 : 1) && month <= 12;
-  if (factoryChange_s* entry = ChangeOf(slot, change); entry && yearFits && monthFits && day >= 1) {
+  if (factoryChange_s* entry = ChangeOf(city, slot, change); entry && yearFits && monthFits && day >= 1) {
     entry->year = year;
     entry->month = month;
     entry->day = std::min(day, DaysInMonth(year, month));
@@ -134,7 +140,7 @@ void EditChangeDate(int slot, int change) {
 }
 
 void CycleChangeKind(int slot, int change) {
-  if (factoryChange_s* entry = ChangeOf(slot, change)) {
+  if (factoryChange_s* entry = ChangeOf(gSelectedCity, slot, change)) {
     const int next = static_cast<int>(entry->kind) + 1;
     entry->kind = static_cast<FactoryChangeKind>(next > 2 ? 0 : next);
   }
@@ -163,8 +169,10 @@ void PickChangeProduct(int slot, int change) {
 }
 
 void EditChangeNumber(int slot, int change, int32_t factoryChange_s::*field, std::u16string_view question, int most) {
+  const CityId city = gSelectedCity;
   const int value = PromptInteger(question);
-  if (factoryChange_s* entry = ChangeOf(slot, change); entry && value >= 0 && value <= most) entry->*field = value;
+  if (factoryChange_s* entry = ChangeOf(city, slot, change); entry && value >= 0 && value <= most)
+    entry->*field = value;
   RefreshLocationsEditor();
 }
 

@@ -64,48 +64,55 @@ void EditName() {
 // A field stored as it is typed.
 template <class Field>
 void AskRaw(Field city_s::*field, std::u16string_view question) {
-  Current().*field = static_cast<Field>(PromptInteger(question));
+  city_s& city = Current();
+  city.*field = static_cast<Field>(PromptInteger(question));
   RefreshLocationsEditor();
 }
 
 // A store held in quarter tons, asked in tons. An answer too large for the store fills it.
 void AskTons(int32_t city_s::*field, std::u16string_view question) {
-  Current().*field = Saturate<int32_t>(std::int64_t{PromptInteger(question)} * 4);
+  city_s& city = Current();
+  city.*field = Saturate<int32_t>(std::int64_t{PromptInteger(question)} * 4);
   RefreshLocationsEditor();
 }
 
 void EditLocation() {
+  const CityId city = gSelectedCity;
   const int x = PromptInteger(u"Enter City X Location");
   const int y = PromptInteger(u"Enter City Y Location");
-  if (MoveLocation(gSelectedCity, x, y) == LocationMove::HexTaken) ShowTimedMessage(u"Hex already has a city!");
+  if (MoveLocation(city, x, y) == LocationMove::HexTaken) ShowTimedMessage(u"Hex already has a city!");
   RefreshLocationsEditor();
 }
 
 void EditAirBaseUnit() {
-  SetLocationAirBase(gSelectedCity, PromptInteger(u"Enter air base unit"));
+  const CityId city = gSelectedCity;
+  SetLocationAirBase(city, PromptInteger(u"Enter air base unit"));
   RefreshLocationsEditor();
 }
 
 void EditDepot() {
+  city_s& city = Current();
   if (const int depot = PromptInteger(u"Depot: 0=none 1=rail 2=port 3=port src 4=nat src"); depot >= 0 && depot <= 4) {
-    Current().depot = static_cast<uint8_t>(depot);
+    city.depot = static_cast<uint8_t>(depot);
   }
   RefreshLocationsEditor();
 }
 
 void EditTrucks() {
-  Current().trucks = PromptInteger(u"Trucks: ");
-  Current().trucksUsed = 0;
+  city_s& city = Current();
+  city.trucks = PromptInteger(u"Trucks: ");
+  city.trucksUsed = 0;
   RefreshLocationsEditor();
 }
 
 void Merge() {
+  const CityId id = gSelectedCity;
   const int other = PromptInteger(u"Enter city ID to merge with");
   // A location merged with itself would end up emptied.
-  if (other < 0 || other >= kCitySlots || other == gSelectedCity) return RefreshLocationsEditor();
-  const city_s& city = Current();
-  if (ShowMessage(u"Merge %s (%d) with %s (%d)?", city.name, gSelectedCity, gCities[other].name, other)) {
-    if (const std::optional<int> mismatch = MergeLocations(gSelectedCity, other)) {
+  if (other < 0 || other >= kCitySlots || other == id) return RefreshLocationsEditor();
+  const city_s& city = gCities[id];
+  if (ShowMessage(u"Merge %s (%d) with %s (%d)?", city.name, id, gCities[other].name, other)) {
+    if (const std::optional<int> mismatch = MergeLocations(id, other)) {
       ShowTimedMessage(u"Hex city data mismatch - %d", *mismatch);
     }
   }

@@ -110,8 +110,9 @@ void AddHeader(int step) {
   AddTextButton(
       kAutoId,
       [] {
+        nation_s& edited = Current();
         const int road = PromptInteger(u"Enter Road System for the Nation 0-Poor,1-Average,2-Good");
-        if (road >= 0 && road <= 2) Current().roadSystem = static_cast<uint8_t>(road);
+        if (road >= 0 && road <= 2) edited.roadSystem = static_cast<uint8_t>(road);
         Refresh();
       },
       220, 5 * step + 5, RoadSystemLabel(nation.roadSystem));
@@ -158,8 +159,9 @@ void AddMoraleGraph(const MoraleKind& kind, int index, int step) {
       kAutoId,
       [index] {
         const MoraleKind& k = kMoraleKinds[index];
+        nation_s& edited = Current();
         if (const int value = PromptInteger(k.modifierQuestion); IsPercent(value)) {
-          Current().*k.modifier = static_cast<int8_t>(value);
+          edited.*k.modifier = static_cast<int8_t>(value);
         }
         Refresh();
       },
@@ -182,8 +184,9 @@ void AddMoraleGraph(const MoraleKind& kind, int index, int step) {
           kAutoId,
           [index, year, q] {
             const MoraleKind& k = kMoraleKinds[index];
+            nation_s& edited = Current();
             if (const int answer = PromptInteger(k.question, year, q + 1); IsPercent(answer)) {
-              (Current().*k.table)[year][q] = static_cast<uint8_t>(answer);
+              (edited.*k.table)[year][q] = static_cast<uint8_t>(answer);
             }
             Refresh();
           },
@@ -198,8 +201,8 @@ void AddMoraleGraph(const MoraleKind& kind, int index, int step) {
 // --- Colour view ---
 
 void SetColorByte(int shift, std::u16string_view question) {
+  uint32_t& color = Current().color;
   if (const int value = PromptInteger(question); value >= 0 && value <= 255) {
-    uint32_t& color = Current().color;
     color = (color & ~(0xFFu << shift)) | (static_cast<uint32_t>(value) << shift);
   }
   Refresh();
@@ -246,8 +249,9 @@ void AddProductionView(int step) {
       AddTextButton(
           kAutoId,
           [year, r] {
+            nation_s& edited = Current();
             if (const int value = PromptInteger(u"Enter production multiplier"); value >= 0) {
-              Current().prodMultiplier[year][r] = static_cast<int16_t>(value);
+              edited.prodMultiplier[year][r] = static_cast<int16_t>(value);
             }
             Refresh();
           },
@@ -256,7 +260,8 @@ void AddProductionView(int step) {
     AddTextButton(
         kAutoId,
         [r] {
-          Current().prodModifier[r] = static_cast<int16_t>(PromptInteger(u"Enter production modifier"));
+          nation_s& edited = Current();
+          edited.prodModifier[r] = static_cast<int16_t>(PromptInteger(u"Enter production modifier"));
           Refresh();
         },
         550, y, u"%d", nation.prodModifier[r]);

@@ -115,44 +115,53 @@ void AddChainList(int step) {
 
 oblist_s& Chain() { return gObList[gToeEditor.chainSelected]; }
 
-// A click beside an open prompt can leave the editor, which empties the table before the answer comes back: an answer
-// is written only into a head that is still there.
-bool HasChain() { return gObList.contains(gToeEditor.chainSelected); }
+// The prompts below answer for the head that was selected when they were asked. A click beside an open prompt can
+// select another head, or leave the editor, which empties the table before the answer comes back: an answer is
+// written only into the asked head, and only while it is still there.
+bool HasChain(ToeId head) { return gObList.contains(head); }
 
 void EditBuildFrom(int entry) {
+  const ToeId head = gToeEditor.chainSelected;
   const int answer = PromptInteger(u"Enter chain ob to build from");
-  if (IsToeIndex(answer) && answer != gToeEditor.chainSelected) Chain().buildFrom[entry] = static_cast<int16_t>(answer);
+  if (IsToeIndex(answer) && answer != head && HasChain(head)) {
+    gObList[head].buildFrom[entry] = static_cast<int16_t>(answer);
+  }
   RefreshToeEditor();
 }
 
 void EditLink() {
-  SetToeChainLink(gToeEditor.chainSelected, PromptInteger(u"Enter link for the OB chain"));
+  const ToeId head = gToeEditor.chainSelected;
+  SetToeChainLink(head, PromptInteger(u"Enter link for the OB chain"));
   RefreshToeEditor();
 }
 
 void EditEntryYear(int entry) {
+  const ToeId head = gToeEditor.chainSelected;
   const int year = PromptInteger(u"Enter Year");
-  if (HasChain()) SetToeChainYear(Chain(), entry, year);
+  if (HasChain(head)) SetToeChainYear(gObList[head], entry, year);
   RefreshToeEditor();
 }
 
 void EditEntryMonth(int entry) {
-  if (const int month = PromptInteger(u"Enter Month"); month >= 1 && month <= 12 && HasChain()) {
-    Chain().chainMonth[entry] = static_cast<uint8_t>(month);
+  const ToeId head = gToeEditor.chainSelected;
+  if (const int month = PromptInteger(u"Enter Month"); month >= 1 && month <= 12 && HasChain(head)) {
+    gObList[head].chainMonth[entry] = static_cast<uint8_t>(month);
   }
   RefreshToeEditor();
 }
 
 void EditEntryCost(int entry) {
-  if (const int cost = PromptInteger(u"Enter Cost"); cost >= 0 && HasChain()) {
-    Chain().chainCost[entry] = static_cast<uint8_t>(cost);
+  const ToeId head = gToeEditor.chainSelected;
+  if (const int cost = PromptInteger(u"Enter Cost"); cost >= 0 && HasChain(head)) {
+    gObList[head].chainCost[entry] = static_cast<uint8_t>(cost);
   }
   RefreshToeEditor();
 }
 
 void EditEntryLimit(int entry) {
-  if (const int limit = PromptInteger(u"Enter Limit"); limit >= 0 && HasChain()) {
-    Chain().chainLimit[entry] = static_cast<int16_t>(limit);
+  const ToeId head = gToeEditor.chainSelected;
+  if (const int limit = PromptInteger(u"Enter Limit"); limit >= 0 && HasChain(head)) {
+    gObList[head].chainLimit[entry] = static_cast<int16_t>(limit);
   }
   RefreshToeEditor();
 }

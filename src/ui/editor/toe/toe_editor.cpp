@@ -80,8 +80,9 @@ void EditSuffix() { AskName(&oblist_s::suffix, u"Enter OB Name Suffix"); }
 template <class Field, class Fits>
 void AskField(Field oblist_s::*field, std::u16string_view question, Fits fits) {
   if (!HasCurrent()) return;
-  if (const int value = PromptInteger(question); fits(value) && HasCurrent()) {
-    Current().*field = static_cast<Field>(value);
+  const ToeId asked = gToeDisplayOb;
+  if (const int value = PromptInteger(question); fits(value) && gObList.contains(asked)) {
+    gObList[asked].*field = static_cast<Field>(value);
   }
   RefreshToeEditor();
 }
@@ -113,8 +114,9 @@ void PickSlotElement(int slot) {
 
 void EditSlotCount(int slot) {
   if (!HasCurrent()) return;
+  const ToeId asked = gToeDisplayOb;
   const int value = PromptInteger(u"Input data value for item %d", slot);
-  if (HasCurrent()) Current().sqdNum[slot] = static_cast<int16_t>(value);
+  if (gObList.contains(asked)) gObList[asked].sqdNum[slot] = static_cast<int16_t>(value);
   RefreshToeEditor();
 }
 

@@ -165,9 +165,10 @@ void InsertUnitSlot() {
 }
 
 void InsertUnitSlots() {
-  const int count = std::min(PromptInteger(u"Enter number of slots to insert"), kUnitSlots - 1 - gSelectedUnit);
+  const UnitId at = gSelectedUnit;
+  const int count = std::min(PromptInteger(u"Enter number of slots to insert"), kUnitSlots - 1 - at);
   if (count < 1) return;
-  qv::InsertUnitSlots(gSelectedUnit, count);
+  qv::InsertUnitSlots(at, count);
   RefreshUnitsEditor();
 }
 
@@ -247,9 +248,10 @@ void ToggleTaggedFilter() {
 // --- The unit's values ---
 
 void EditUnitMovePoints() {
+  const UnitId unit = gSelectedUnit;
   const int movePoints = PromptInteger(u"Enter MP For The Unit");
   const int strategicPoints = PromptInteger(u"Enter SMP For The Unit");
-  if (SetEditorMovePoints(gSelectedUnit, movePoints, strategicPoints)) RefreshUnitsEditor();
+  if (SetEditorMovePoints(unit, movePoints, strategicPoints)) RefreshUnitsEditor();
 }
 
 void RebuildUnit() {
@@ -273,16 +275,17 @@ void SetResupplyPercentages() {
 }
 
 void EditWithdrawalEntry(int entry) {
+  const UnitId id = gSelectedUnit;
+  unit_s& unit = gUnits[id];
   const int turn = PromptInteger(u"Enter withdrawal turn for the unit");
-  unit_s& unit = Current();
-  switch (CheckWithdrawalTurn(gSelectedUnit, entry, turn)) {
+  switch (CheckWithdrawalTurn(id, entry, turn)) {
     case WithdrawalTurnCheck::Clear:
       unit.withTurn[entry] = 0;
       unit.withDest[entry] = 0;
       break;
     case WithdrawalTurnCheck::AskDestination:
       if (const int box = PromptInteger(u"Enter withdrawal destination (theater box)");
-          WithdrawalDestinationFits(gSelectedUnit, entry, box)) {
+          WithdrawalDestinationFits(id, entry, box)) {
         unit.withTurn[entry] = static_cast<int16_t>(turn);
         unit.withDest[entry] = static_cast<int16_t>(box);
       }

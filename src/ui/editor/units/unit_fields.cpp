@@ -117,21 +117,24 @@ void EditNewBuildVariation() {
 void ToggleAirBaseBuild() { gAirBaseAircraftBased = !gAirBaseAircraftBased; }
 
 void EditCombatPrep() {
+  unit_s& unit = Current();
   const auto typed = static_cast<int16_t>(PromptInteger(u"Enter Combat Prep Number (0-100"));
-  Current().comPrep = std::clamp<int16_t>(typed, 0, 100);
+  unit.comPrep = std::clamp<int16_t>(typed, 0, 100);
 }
 
 void EditCommandNumber() {
-  unit_s& unit = Current();
+  const UnitId id = gSelectedUnit;
+  unit_s& unit = gUnits[id];
   unit.front = static_cast<int16_t>(PromptInteger(u"Enter Command Number"));
   // Numbers beyond the table are kept in the unit only.
   if (unit.front >= 1 && unit.front < kFrontSlots && (unit.player == kSideAxis || unit.player == kSideSoviet)) {
-    gGame.frontHq[unit.player][unit.front] = gSelectedUnit;
+    gGame.frontHq[unit.player][unit.front] = id;
   }
 }
 
 void EditAmphibPrep() {
-  Current().amphibPrep = static_cast<uint8_t>(PromptInteger(u"Enter Amphibious Prep Number (0-90)"));
+  unit_s& unit = Current();
+  unit.amphibPrep = static_cast<uint8_t>(PromptInteger(u"Enter Amphibious Prep Number (0-90)"));
 }
 
 void EditAirbornePrep() {

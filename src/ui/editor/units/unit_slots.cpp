@@ -73,14 +73,16 @@ void EditSlotElement(int slot) {
 
 void EditSlotExperience(int slot) {
   gEditElementSlot = slot;
-  Current().sqd[slot].exp = static_cast<uint8_t>(PromptInteger(u"Input data value for item %d", slot));
+  unit_s& unit = Current();
+  unit.sqd[slot].exp = static_cast<uint8_t>(PromptInteger(u"Input data value for item %d", slot));
   RefreshUnitsEditor();
 }
 
 void EditSlotNumber(int slot) {
   gEditElementSlot = slot;
-  Current().sqd[slot].num = static_cast<int16_t>(PromptInteger(u"Input data value for item %d", slot));
-  SetUnitSupplyRequirement(gSelectedUnit);
+  const UnitId unit = gSelectedUnit;
+  gUnits[unit].sqd[slot].num = static_cast<int16_t>(PromptInteger(u"Input data value for item %d", slot));
+  SetUnitSupplyRequirement(unit);
   RefreshUnitsEditor();
 }
 
@@ -292,19 +294,22 @@ std::u16string MotorizationText(const unit_s& unit) {
 }
 
 void EditRenameMotorization() {
+  const UnitId unit = gSelectedUnit;
   const int value = PromptInteger(u"0=Non-Mot 1=Mot 2=Temp Mot (1turn) 3=Temp Mot (multiple turns)");
-  SetEditorMotorization(gSelectedUnit, value);
+  SetEditorMotorization(unit, value);
 }
 
 void EditRenameHqType() {
+  unit_s& unit = Current();
   const int kind = PromptInteger(u"1-HighCom, 2-AG/Front, 3-Army, 4-Corps, 5-AB, 6-Const 7-Amphib");
-  if (kind >= 0 && kind <= kHqNavalTaskForce) Current().hq = static_cast<int16_t>(kind);
+  if (kind >= 0 && kind <= kHqNavalTaskForce) unit.hq = static_cast<int16_t>(kind);
 }
 
 void EditRenameSpecial() {
+  unit_s& unit = Current();
   const auto code =
       static_cast<uint8_t>(PromptInteger(u"1=Guards 2=Ax-Elite 3=SS-Elite 4=SS-Non-elite 5=LW 6=LW-elite 7=AL-elite"));
-  Current().guards = code > kEliteAllied ? 0 : code;
+  unit.guards = code > kEliteAllied ? 0 : code;
 }
 
 void EditRenameValidTurn() {
