@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/fonts.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
@@ -298,6 +299,48 @@ TEST_F(MapEditPanel, AnAnswerForADeletedTextIsStoredNowhere) {
   ASSERT_EQ(gMapTexts.size(), 2);
   EXPECT_EQ(gMapTexts[1].mtHX, 150);
   EXPECT_EQ(gMapTexts[1].mtHY, 150);
+}
+
+// The style prompts go to the profile whose field was clicked, though the text is given another profile from the list
+// beside the open prompt.
+TEST_F(MapEditPanel, AStyleAnswerGoesToTheProfileWhoseFieldWasClicked) {
+  ASSERT_GT(FontCount(), 2);
+  const struct {
+    int button;  // of zoom level 1, or of the outline
+    const char16_t* typed;
+    bool (*stored)(const mapTextProfile_s&);
+  } prompts[] = {
+      {2001, u"2", [](const mapTextProfile_s& p) { return p.font[1] == 2; }},
+      {3001, u"17", [](const mapTextProfile_s& p) { return p.color[1] == 0x11000000; }},
+      {3201, u"17", [](const mapTextProfile_s& p) { return p.color[1] == 0xFF110000; }},
+      {3401, u"17", [](const mapTextProfile_s& p) { return p.color[1] == 0xFF001100; }},
+      {3601, u"17", [](const mapTextProfile_s& p) { return p.color[1] == 0xFF000011; }},
+      {3207, u"17", [](const mapTextProfile_s& p) { return p.outlineColor == 0xFF110000; }},
+  };
+  gMapEdit.mode = MapEditMode::Text;
+  for (const auto& prompt : prompts) {
+    SCOPED_TRACE(prompt.button);
+    gMapTexts.assign(3, mapText_s{});
+    for (const int slot : {1, 2}) {
+      mapTextProfile_s& profile = gMapTextProfiles[slot];
+      profile.id = slot;
+      profile.font[1] = 1;
+      profile.color[1] = profile.outlineColor = 0xFF000000;
+      gMapTexts[slot].mtProfile = slot;
+      gMapTexts[slot].mtHX = gMapTexts[slot].mtHY = 150;
+    }
+    gMapEdit.label = 2;  // the text at index 1
+    Rebuild();
+    const ElementHit profile = FindByText(kWindowTopBar, u"(1)");  // opens the list
+    ASSERT_TRUE(profile);
+    platform::ScriptClick({profile.x, profile.y});
+    platform::ScriptAction([] { EXPECT_TRUE(ClickId(kWindowTopBar, 1002)); });  // the second profile
+    ScriptAnswers({prompt.typed});
+    Click(kWindowTopBar, prompt.button);
+    ASSERT_EQ(gMapTexts[1].mtProfile, 2);
+    EXPECT_TRUE(prompt.stored(gMapTextProfiles[1]));
+    EXPECT_FALSE(prompt.stored(gMapTextProfiles[2]));
+  }
 }
 
 }  // namespace

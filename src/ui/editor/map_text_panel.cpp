@@ -175,10 +175,13 @@ void AddMapTextProfile(int button) {
   Refresh();
 }
 
+// The profile prompts answer for the profile whose field was clicked, though the text may have been given another
+// profile, or another text made current, by the time the answer comes.
 void PromptProfileFont(int button) {
-  const int font = PromptInteger(u"Enter font id for the map text profile");
   mapTextProfile_s* profile = CurrentProfile();
-  if (profile != nullptr && font >= 0 && font < FontCount()) profile->font[button - kFontButton] = font;
+  if (profile == nullptr) return Refresh();
+  const int font = PromptInteger(u"Enter font id for the map text profile");
+  if (font >= 0 && font < FontCount()) profile->font[button - kFontButton] = font;
   Refresh();
 }
 
@@ -198,9 +201,10 @@ std::uint32_t* LevelColor(mapTextProfile_s& profile, int level) {
 }
 
 void PromptProfileComponent(const Component& component, int button) {
-  const int value = PromptInteger(component.question);
   mapTextProfile_s* profile = CurrentProfile();
-  if (profile != nullptr && value >= 0 && value <= 255) {
+  if (profile == nullptr) return Refresh();
+  const int value = PromptInteger(component.question);
+  if (value >= 0 && value <= 255) {
     std::uint32_t& color = *LevelColor(*profile, button - component.firstButton);
     color = (color & ~(0xFFu << component.shift)) | static_cast<std::uint32_t>(value) << component.shift;
   }
