@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "art/atlas/atlas.h"
+#include "art/atlas/map_picture.h"
 #include "art/content.h"
 
 namespace qv::art {
@@ -114,6 +118,93 @@ TEST_F(SplashTest, NoCounterCoversATown) {
         EXPECT_GT(Length(place.hex.Centre() - division.at), 1) << place.name << " in picture " << picture;
       }
     }
+  }
+}
+
+// A counter stands a little way off every name, so that the letters never read as written on its card: Frankfurt an
+// der Oder once ran along the tops of two counters on Berlin, April 1945, and Balakleya touched one on Kharkov.
+TEST_F(SplashTest, CountersStandALittleWayOffTheNames) {
+  constexpr double kClearance = 5;
+  const auto check = [&](const std::vector<SceneMarks>& all, const std::string& kind) {
+    for (size_t i = 0; i < all.size(); ++i) {
+      for (const PlaceName& name : all[i].names) {
+        for (const Division& division : all[i].divisions) {
+          EXPECT_FALSE(Meet(name.box.Inset(-kClearance), division.Bounds()))
+              << "\"" << name.text << "\" and " << division.figures << " in " << kind << " " << i + 1;
+        }
+      }
+    }
+  };
+  const std::vector<SceneMarks> splashes = SplashMarks();
+  check(splashes, "picture");
+  check(PreviewMarks(), "scenario picture");
+  const auto writes = [&](size_t picture, std::string_view town) {
+    return std::ranges::any_of(splashes.at(picture - 1).names,
+                               [&](const PlaceName& name) { return name.text == town; });
+  };
+  EXPECT_TRUE(writes(24, "Frankfurt an der Oder"));
+  EXPECT_TRUE(writes(17, "Balakleya"));
+}
+
+// A name that a river would run through or under goes to a side of its town that is clear of the rivers.
+TEST_F(SplashTest, NamesMoveOffTheRiversWhereASideIsFree) {
+  const std::vector<SceneMarks> all = SplashMarks();
+  const std::pair<size_t, std::string_view> cases[] = {{5, "Tiraspol"}, {15, "Leninsk"}, {17, "Balakleya"}};
+  for (const auto& [picture, town] : cases) {
+    const std::vector<PlaceName>& names = all.at(picture - 1).names;
+    const auto name = std::ranges::find(names, town, &PlaceName::text);
+    ASSERT_NE(name, names.end()) << town;
+    for (const auto& [river, course] : TheAtlas().rivers) {
+      EXPECT_FALSE(Crosses(RiverLineOf(course), name->box.Inset(-RiverReach(river)))) << town;
+    }
+  }
+}
+
+// The arrows run under the towns, so that one that an arrow crosses still shows its houses: Mtsensk on Orel, October
+// 1941, once lay wholly under the blue arrow, its name labelling nothing.
+TEST_F(SplashTest, TownsShowOverTheArrows) {
+  const std::vector<std::vector<std::string>> scenes = ReadTable("theme/splashes.txt");
+  const std::pair<size_t, std::string> cases[] = {{1, "Malorita"}, {8, "Mtsensk"}, {18, "Shchigry"}};
+  for (const auto& [number, town] : cases) {
+    const std::vector<std::string>& scene = scenes.at(number - 1);
+    const Canvas picture = SplashPicture(scene);
+    const Point objective = TheAtlas().PlaceNamed(scene.at(1)).hex.Centre();
+    const auto onPicture = [&](Point point) { return kSplashObjective + (point - objective) * kSplashScale; };
+    int red = 0;
+    int tried = 0;
+    const Curve symbol = SymbolOf(TheAtlas().PlaceNamed(town));
+    const auto [left, right] = std::ranges::minmax(symbol, {}, &Point::x);
+    const auto [top, bottom] = std::ranges::minmax(symbol, {}, &Point::y);
+    const Point from = onPicture({left.x, top.y});
+    const Point to = onPicture({right.x, bottom.y});
+    for (int y = static_cast<int>(from.y); y <= static_cast<int>(to.y); ++y) {
+      for (int x = static_cast<int>(from.x); x <= static_cast<int>(to.x); ++x) {
+        const uint32_t pixel = picture.Pixels()[static_cast<size_t>(y * picture.Width() + x)];
+        const int r = static_cast<int>((pixel >> 16) & 0xff);
+        const int b = static_cast<int>(pixel & 0xff);
+        ++tried;
+        if (r > b + 60) ++red;  // a roof, not the blue of the arrow
+      }
+    }
+    // The roofs redden about a sixth of the box round the houses; under the arrow hardly a pixel was so red.
+    EXPECT_GT(red, tried / 20) << town << " in picture " << number;
+  }
+}
+
+// A scenario's picture is shown at its own size, where the start-up pictures' town names and counters' figures would
+// be 6 pixels high: its names are written at least 8 pixels high, and the figures are left out. Klin once read as
+// "Kin" on the Eastern Front's.
+TEST_F(SplashTest, ScenarioPicturesWriteOnlyWhatReadsAtTheirSize) {
+  for (const SceneMarks& marks : PreviewMarks()) {
+    EXPECT_FALSE(marks.names.empty());
+    EXPECT_FALSE(marks.divisions.empty());
+    for (const PlaceName& name : marks.names) EXPECT_GE(name.style.size * kPreviewScale, 8) << name.text;
+    for (const Division& division : marks.divisions) EXPECT_EQ(division.figures, "");
+  }
+  const std::vector<PlaceName> moscow = PreviewMarks().at(1).names;
+  EXPECT_TRUE(std::ranges::any_of(moscow, [](const PlaceName& name) { return name.text == "Klin"; }));
+  for (const SceneMarks& marks : SplashMarks()) {
+    for (const Division& division : marks.divisions) EXPECT_NE(division.figures, "");
   }
 }
 
