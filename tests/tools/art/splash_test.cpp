@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -146,6 +148,27 @@ TEST_F(SplashTest, CountersStandALittleWayOffTheNames) {
   EXPECT_TRUE(writes(17, "Balakleya"));
 }
 
+// A name keeps off the boxes it is to give way to where another side of its town is free of them and of all else, and
+// is still written where no side is: on Kharkov, February 1943, the names of Kharkov and Balakleya once stood where the
+// front's counters would, which were left out for them, thinning the front round the city.
+TEST_F(SplashTest, NamesGiveWayWhereAnotherSideIsFree) {
+  const MapView view{TheAtlas().PlaceNamed("Kharkov").hex};
+  constexpr Box kEverywhere{-1e6, -1e6, 2e6, 2e6};
+  const auto nameOf = [&](std::string_view town, const std::vector<Box>& giveWay) {
+    const std::vector<PlaceName> names = PlaceNames(view, kEverywhere, {}, giveWay, 0);
+    const auto name = std::ranges::find(names, town, &PlaceName::text);
+    EXPECT_NE(name, names.end()) << town;
+    return name == names.end() ? PlaceName{} : *name;
+  };
+  for (const std::string_view town : {"Kharkov", "Chuguyev"}) {
+    const PlaceName usual = nameOf(town, {});
+    EXPECT_FALSE(Meet(nameOf(town, {usual.box}).box, usual.box)) << town;
+    const PlaceName hemmed = nameOf(town, {kEverywhere});
+    EXPECT_EQ(hemmed.at.x, usual.at.x) << town;
+    EXPECT_EQ(hemmed.at.y, usual.at.y) << town;
+  }
+}
+
 // A name that a river would run through or under goes to a side of its town that is clear of the rivers.
 TEST_F(SplashTest, NamesMoveOffTheRiversWhereASideIsFree) {
   const std::vector<SceneMarks> all = SplashMarks();
@@ -160,34 +183,82 @@ TEST_F(SplashTest, NamesMoveOffTheRiversWhereASideIsFree) {
   }
 }
 
-// The arrows run under the towns, so that one that an arrow crosses still shows its houses: Mtsensk on Orel, October
-// 1941, once lay wholly under the blue arrow, its name labelling nothing.
-TEST_F(SplashTest, TownsShowOverTheArrows) {
-  const std::vector<std::vector<std::string>> scenes = ReadTable("theme/splashes.txt");
-  const std::pair<size_t, std::string> cases[] = {{1, "Malorita"}, {8, "Mtsensk"}, {18, "Shchigry"}};
+// A start-up picture as drawn, looked at in the coordinates of the atlas.
+class Drawn {
+ public:
+  explicit Drawn(size_t number)
+      : row_(ReadTable("theme/splashes.txt").at(number - 1)),
+        picture_(SplashPicture(row_)),
+        objective_(TheAtlas().PlaceNamed(row_.at(1)).hex.Centre()) {}
+
+  std::array<int, 3> At(Point point) const {
+    const Point on = kSplashObjective + (point - objective_) * kSplashScale;
+    const uint32_t pixel = picture_.Pixels()[static_cast<size_t>(std::lround(on.y)) * picture_.Width() +
+                                             static_cast<size_t>(std::lround(on.x))];
+    return {static_cast<int>((pixel >> 16) & 0xff), static_cast<int>((pixel >> 8) & 0xff),
+            static_cast<int>(pixel & 0xff)};
+  }
+
+ private:
+  std::vector<std::string> row_;
+  Canvas picture_;
+  Point objective_;
+};
+
+int Brightness(const std::array<int, 3>& colour) { return (colour[0] + colour[1] + colour[2]) / 3; }
+
+int Difference(const std::array<int, 3>& a, const std::array<int, 3>& b) {
+  int most = 0;
+  for (size_t i = 0; i < 3; ++i) most = std::max(most, std::abs(a[i] - b[i]));
+  return most;
+}
+
+// The arrows run under the towns, so that one that an arrow crosses still shows its houses, on the blue arrows and on
+// the red: Mtsensk on Orel, October 1941, once lay wholly under the blue arrow, its name labelling nothing. Nor does a
+// town's pale ground show through the arrow as a light blot round its houses, as it did on Malorita and Modlin.
+TEST_F(SplashTest, TownsStandCrisplyOnTheArrows) {
+  const std::vector<SceneMarks> all = SplashMarks();
+  const std::pair<size_t, std::string> cases[] = {{1, "Malorita"}, {8, "Mtsensk"}, {18, "Shchigry"}, {23, "Modlin"}};
   for (const auto& [number, town] : cases) {
-    const std::vector<std::string>& scene = scenes.at(number - 1);
-    const Canvas picture = SplashPicture(scene);
-    const Point objective = TheAtlas().PlaceNamed(scene.at(1)).hex.Centre();
-    const auto onPicture = [&](Point point) { return kSplashObjective + (point - objective) * kSplashScale; };
-    int red = 0;
-    int tried = 0;
+    const Drawn drawn(number);
+    const std::vector<Pincer>& pincers = all.at(number - 1).pincers;
+    const auto onArrow = [&](Point point) {
+      return std::ranges::any_of(pincers, [&](const Pincer& pincer) {
+        return pincer.Opacity(point) > 0.5 && Meet(pincer.outline, Box{point.x, point.y, 0, 0});
+      });
+    };
     const Curve symbol = SymbolOf(TheAtlas().PlaceNamed(town));
     const auto [left, right] = std::ranges::minmax(symbol, {}, &Point::x);
     const auto [top, bottom] = std::ranges::minmax(symbol, {}, &Point::y);
-    const Point from = onPicture({left.x, top.y});
-    const Point to = onPicture({right.x, bottom.y});
-    for (int y = static_cast<int>(from.y); y <= static_cast<int>(to.y); ++y) {
-      for (int x = static_cast<int>(from.x); x <= static_cast<int>(to.x); ++x) {
-        const uint32_t pixel = picture.Pixels()[static_cast<size_t>(y * picture.Width() + x)];
-        const int r = static_cast<int>((pixel >> 16) & 0xff);
-        const int b = static_cast<int>(pixel & 0xff);
+    const Box houses{left.x, top.y, right.x - left.x, bottom.y - top.y};
+    // Round the houses, just clear of them, and further out, past where a town's pale ground would reach.
+    int rounds = 0;
+    int lighter = 0;
+    std::array<int, 3> arrow{};
+    for (int step = 0; step < 24; ++step) {
+      const Point way = Polar(1, step * kPi / 12);
+      const double edge = std::min(houses.width / 2 / std::max(std::abs(way.x), 1e-9),
+                                   houses.height / 2 / std::max(std::abs(way.y), 1e-9));
+      const Point near = houses.Centre() + way * (edge + 2);
+      const Point far = houses.Centre() + way * 26;
+      if (!onArrow(near) || !onArrow(far)) continue;
+      ++rounds;
+      lighter += Brightness(drawn.At(near)) - Brightness(drawn.At(far));
+      arrow = drawn.At(far);
+    }
+    ASSERT_GT(rounds, 3) << town << " in picture " << number;
+    EXPECT_LT(lighter / rounds, 8) << town << " in picture " << number;
+    int standOut = 0;
+    int tried = 0;
+    for (double y = houses.y; y <= houses.Bottom(); y += 0.5) {
+      for (double x = houses.x; x <= houses.Right(); x += 0.5) {
+        if (!onArrow({x, y})) continue;
         ++tried;
-        if (r > b + 60) ++red;  // a roof, not the blue of the arrow
+        if (Difference(drawn.At({x, y}), arrow) > 60) ++standOut;
       }
     }
-    // The roofs redden about a sixth of the box round the houses; under the arrow hardly a pixel was so red.
-    EXPECT_GT(red, tried / 20) << town << " in picture " << number;
+    // The houses and their rims cover about a third of the box round them; on the arrow hardly a pixel stood out.
+    EXPECT_GT(standOut, tried / 8) << town << " in picture " << number;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 
 #include "art/content.h"
@@ -185,7 +186,7 @@ Curve SymbolOf(const Place& place) {
 }
 
 std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vector<Curve>& keepClear,
-                                  double leastSize) {
+                                  const std::vector<Box>& giveWay, double leastSize) {
   Canvas measure(600, 100);
   const std::vector<Curve> tracks = TracksIn(view);
   const std::vector<Watercourse> rivers = RiversIn(view);
@@ -196,44 +197,46 @@ std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vec
   std::vector<PlaceName> names;
   for (const Place& place : TheAtlas().places) {
     if (!view.Shows(place.hex) || IsSuburb(place)) continue;
+    using Test = std::function<bool(const PlaceName&)>;
     const auto clearOfMarks = [&](const PlaceName& name) {
       const auto meetsName = [&](const PlaceName& other) { return Meet(other.box, name.box); };
       const auto meetsArea = [&](const Curve& area) { return Meet(area, name.box); };
       return Holds(shown, name.box) && std::ranges::none_of(names, meetsName) &&
              std::ranges::none_of(keepClear, meetsArea);
     };
-    const auto clearOfOtherPlaces = [&](const PlaceName& name) {
+    const Test clearOfOtherPlaces = [&](const PlaceName& name) {
       const auto meetsSymbol = [&](const auto& symbol) {
         return symbol.first != &place && Meet(symbol.second, name.box);
       };
       return std::ranges::none_of(symbols, meetsSymbol);
     };
-    const auto clearOfTracks = [&](const PlaceName& name) {
+    const Test clearOfTracks = [&](const PlaceName& name) {
       const auto meetsTrack = [&](const Curve& track) { return Crosses(track, name.box.Inset(-kTrackReach)); };
       return std::ranges::none_of(tracks, meetsTrack);
     };
-    const auto clearOfRivers = [&](const PlaceName& name) {
+    const Test clearOfRivers = [&](const PlaceName& name) {
       const auto meetsRiver = [&](const Watercourse& river) {
         return Crosses(river.course, name.box.Inset(-RiverReach(river.river)));
       };
       return std::ranges::none_of(rivers, meetsRiver);
     };
-    std::vector<PlaceName> spots = NameSpots(measure, place, leastSize);
-    const auto firstSpot = [&](const auto& fits) { return std::ranges::find_if(spots, fits); };
-    auto spot = firstSpot([&](const PlaceName& name) {
-      return clearOfMarks(name) && clearOfOtherPlaces(name) && clearOfTracks(name) && clearOfRivers(name);
-    });
-    if (spot == spots.end()) {
-      spot = firstSpot(
-          [&](const PlaceName& name) { return clearOfMarks(name) && clearOfOtherPlaces(name) && clearOfTracks(name); });
+    const Test clearOfGiveWay = [&](const PlaceName& name) {
+      return std::ranges::none_of(giveWay, [&](Box box) { return Meet(box, name.box); });
+    };
+    // What a name keeps clear of where it can, the most wanted first: where no side is clear of them all, the last
+    // is given up first.
+    const std::array wishes = {clearOfOtherPlaces, clearOfTracks, clearOfRivers, clearOfGiveWay};
+    const std::vector<PlaceName> spots = NameSpots(measure, place, leastSize);
+    auto spot = spots.end();
+    for (size_t kept = wishes.size() + 1; kept-- > 0 && spot == spots.end();) {
+      spot = std::ranges::find_if(spots, [&](const PlaceName& name) {
+        return clearOfMarks(name) &&
+               std::all_of(wishes.begin(), wishes.begin() + kept, [&](const Test& wish) { return wish(name); });
+      });
     }
-    if (spot == spots.end()) {
-      spot = firstSpot([&](const PlaceName& name) { return clearOfMarks(name) && clearOfOtherPlaces(name); });
-    }
-    if (spot == spots.end()) spot = firstSpot(clearOfMarks);
     if (spot == spots.end()) continue;
-    spot->overTrack = !clearOfTracks(*spot);
-    names.push_back(*spot);
+    PlaceName& name = names.emplace_back(*spot);
+    name.overTrack = !clearOfTracks(name);
   }
   return names;
 }
@@ -254,20 +257,28 @@ bool MapView::Shows(MapHex hex) const {
 void PaintLand(Canvas& canvas, const MapView& view) {
   PaintGround(canvas, view);
   PaintLines(canvas, view);
+  // A town's pale ground is the land's: whatever lies over the land lies over it too, and the houses stand on top.
+  for (const Place& place : TheAtlas().places) {
+    if (view.Shows(place.hex) && !IsCity(place)) {
+      canvas.At(place.hex.Centre(), 1, [&] { PaintTownGlow(canvas, TownSizeOf(place)); });
+    }
+  }
 }
 
 void PaintPlaces(Canvas& canvas, const MapView& view, const std::vector<PlaceName>& names) {
+  const Colour rim = Faded(Tone("symbol.paper"), 0.8);
   for (const Place& place : TheAtlas().places) {
     if (!view.Shows(place.hex)) continue;
+    // A town's houses wear a thin rim of the names' paper, which keeps them clear on whatever lies over its ground.
     canvas.At(place.hex.Centre(), 1, [&] {
       IsCity(place) ? PaintCity(canvas, DensityOf(place), VariantOf(place.hex, kTerrainVariants), view.ground)
-                    : PaintTown(canvas, TownSizeOf(place));
+                    : PaintTownHouses(canvas, TownSizeOf(place), Rim{rim, 1});
     });
   }
   for (const PlaceName& name : names) {
     // A name that no side keeps off the railways wears a rim as wide as its room, hiding the track under it.
     canvas.Text(name.text, name.at, name.style)
-        .FillOutlined(Tone("counter.ink"), Faded(Tone("symbol.paper"), 0.8), name.overTrack ? kNameRoom : 1.4);
+        .FillOutlined(Tone("counter.ink"), rim, name.overTrack ? kNameRoom : 1.4);
   }
 }
 

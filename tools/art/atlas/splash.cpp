@@ -63,6 +63,13 @@ bool HoldsPlace(MapHex hex) {
                              [&](const Place& place) { return place.hex.x == hex.x && place.hex.y == hex.y; });
 }
 
+// How likely a division stands on the hex, in ten: almost surely along the front, now and then behind the attackers.
+constexpr int kAlongTheFront = 9;
+int ChanceInTen(const Scene& scene, MapHex hex) {
+  const double depth = Depth(scene, hex.Centre());
+  return std::abs(depth) < 44 ? kAlongTheFront : depth < 0 && depth > -200 ? 2 : 0;
+}
+
 // How far a counter stands at least from a name's box: nearer, the letters read as written on the card.
 constexpr double kNameClearance = 5;
 
@@ -70,25 +77,30 @@ bool Crowds(const Division& division, const PlaceName& name) {
   return Meet(name.box.Inset(-kNameClearance), division.Bounds());
 }
 
+// Where the counters along the front may stand, each box as far out as a name would crowd it.
+std::vector<Box> FrontLine(const Scene& scene) {
+  std::vector<Box> front;
+  for (const MapHex hex : scene.view.Hexes()) {
+    if (ChanceInTen(scene, hex) == kAlongTheFront && TheAtlas().IsLand(hex) && !HoldsPlace(hex)) {
+      front.push_back(Division{hex.Centre()}.Bounds().Inset(-kNameClearance));
+    }
+  }
+  return front;
+}
+
 std::vector<Division> ArmiesOn(const Scene& scene, const std::vector<PlaceName>& names) {
   Dice dice(scene.caption);
   std::vector<Division> divisions;
   for (const MapHex hex : scene.view.Hexes()) {
-    const double depth = Depth(scene, hex.Centre());
-    const int chanceInTen = std::abs(depth) < 44 ? 9 : depth < 0 && depth > -200 ? 2 : 0;
+    if (!TheAtlas().IsLand(hex) || HoldsPlace(hex) || dice.Below(10) >= ChanceInTen(scene, hex)) continue;
+    const bool attacker = Depth(scene, hex.Centre()) < 0;
     Division division{hex.Centre()};
-    const auto hidesName = [&](const PlaceName& name) { return Meet(name.box, division.Bounds()); };
-    if (!TheAtlas().IsLand(hex) || HoldsPlace(hex) || std::ranges::any_of(names, hidesName) ||
-        dice.Below(10) >= chanceInTen) {
-      continue;
-    }
-    const bool attacker = depth < 0;
     division.axis = attacker == scene.axisAttacks;
     division.symbol = dice.Below(10) < (attacker ? 5 : 1) ? dice.Below(kInfantrySymbol) : kInfantrySymbol;
     const int strength = 1 + dice.Below(4) + (attacker ? 3 : 0) + (division.symbol == kInfantrySymbol ? 0 : 5);
     division.figures = std::to_string(strength) + (division.symbol == kInfantrySymbol ? "-16" : "-45");
     division.face = division.axis ? "germany" : attacker && dice.Below(3) == 0 ? "guards" : "soviet-union";
-    // Left out only now that its dice are cast, so that the counters after it keep their faces and figures.
+    // Left out only now that its dice are cast, so that wherever the names go the other counters keep their faces.
     if (std::ranges::any_of(names, [&](const PlaceName& name) { return Crowds(division, name); })) continue;
     divisions.push_back(division);
   }
@@ -141,7 +153,7 @@ SceneMarks MarksOf(const Scene& scene, const Framing& framing) {
   }
   std::vector<Curve> arrows;
   for (const Pincer& pincer : marks.pincers) arrows.push_back(pincer.Body());
-  marks.names = PlaceNames(scene.view, framing.Named(scene), arrows, kLeastLetters / framing.scale);
+  marks.names = PlaceNames(scene.view, framing.Named(scene), arrows, FrontLine(scene), kLeastLetters / framing.scale);
   marks.divisions = ArmiesOn(scene, marks.names);
   if (kDivisionFiguresSize * kDivisionScale * framing.scale < kLeastLetters) {
     for (Division& division : marks.divisions) division.figures.clear();
