@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/missing_art.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
@@ -173,6 +176,29 @@ TEST_F(MapEditPanel, TheArtEditorShowsNoIndexWithoutItsTile) {
     }
     EXPECT_GT(tilesCutBesideWholeIndices, 0) << "tab " << static_cast<int>(tab);
   }
+}
+
+// Entering TILE mode loads every tile there is. The art editor's tabs list what it loaded and look for no other file,
+// however many of the 999 indices a set lacks: the developer's list of missing art gains nothing while every tab, with
+// every side shown, is built.
+TEST_F(MapEditPanel, TheArtEditorsTabsLookForNoTileFile) {
+  gDeveloperMode = true;
+  hexData_s& hex = gHexes[gSelectedHex];
+  hex.roadSystem = 1;
+  hex.rail[kSideAxis] = hex.minorRiver = 0x3F;
+  const std::string list = testing::TempDir() + "art_editor_missing.txt";
+  KeepMissingArtList(list);
+  Click(kWindowTopBar, 10 + static_cast<int>(MapEditMode::Tile));
+  ASSERT_EQ(gMapEdit.mode, MapEditMode::Tile);
+  for (int tab = 0; tab <= static_cast<int>(HexArtTab::Alpha); ++tab) {
+    gHexArtTab = static_cast<HexArtTab>(tab);
+    Rebuild();
+  }
+  std::ostringstream noted;
+  noted << std::ifstream(list).rdbuf();
+  KeepMissingArtList("");
+  EXPECT_EQ(noted.str(), "");
+  EXPECT_TRUE(PanelShows(kWindowMap, u"APLHA CHANNEL"));
 }
 
 TEST_F(MapEditPanel, TheRegionListHandsItsCurrentRegionToTheBrush) {

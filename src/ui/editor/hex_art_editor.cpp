@@ -218,8 +218,8 @@ void AddTerrainTab(const Column& column) {
   if (overlay) AddTextButton(kOverlayButtonBase, setOverlay, column.left + 120, 235, u"AUTO");
   int row = 235;
   for (int index = 1; index <= kLastTileIndex; ++index) {
-    const int base = BaseTileSlot(hex, index);
-    const int cover = overlay ? OverlayTileSlot(hex, index) : 0;
+    const int base = LoadedBaseTile(hex, index);
+    const int cover = overlay ? LoadedOverlayTile(hex, index) : 0;
     if (base <= 0 && cover <= 0) continue;
     row += kRowStep;
     const int first = CurrentElementList()->Count();
@@ -247,7 +247,7 @@ void AddCoastTab(const Column& column) {
     const int current = SelectedArt().coastArtIdx[side];
     entries.AddNone(side, current);
     for (int index = 1; index <= kLastTileIndex; ++index)
-      entries.Add(side, index, gCoastTileArt[side].Tile(0, index), current);
+      entries.Add(side, index, gCoastTileArt[side].LoadedTile(0, index), current);
   });
 }
 
@@ -278,7 +278,7 @@ void AddRiverTab(const Column& column) {
     if (!HasSideBit(RiverMask(Selected(), river), side)) return;
     const int current = SelectedArt().riverArtIdx[side];
     for (int index = 0; index <= kLastTileIndex; ++index) {
-      entries.Add(side, index, gRiverTileArt[gRiverArtClass][side].Tile(0, index), current);
+      entries.Add(side, index, gRiverTileArt[gRiverArtClass][side].LoadedTile(0, index), current);
     }
   });
 }
@@ -299,9 +299,9 @@ void AddRailTab(const Column& column) {
     if (!HasSideBit(data.rail[1] | data.rail[2] | data.rail[3], side)) return;
     const bool doubleTrack = HexSideOnMap(Selected(), side);
     const int current = doubleTrack ? SelectedArt().dblRailArtIdx[side] : SelectedArt().railArtIdx[side];
-    TileSet& tiles = doubleTrack ? gDoubleRailTileArt[side] : gRailTileArt[side];
+    const TileSet& tiles = doubleTrack ? gDoubleRailTileArt[side] : gRailTileArt[side];
     for (int index = 1; index <= kLastTileIndex; ++index) {
-      entries.Add(side, index, tiles.Tile(0, index), current, doubleTrack ? u" DL" : u"");
+      entries.Add(side, index, tiles.LoadedTile(0, index), current, doubleTrack ? u" DL" : u"");
     }
   });
 }
@@ -317,16 +317,17 @@ void AddBorderTab(const Column& column) {
     const int current = SelectedArt().borderArtIdx[side];
     entries.AddNone(side, current);
     for (int index = 1; index <= kLastTileIndex; ++index) {
-      entries.Add(side, index, gBorderTileArt[side].Tile(kBorderVariant, index), current);
+      entries.Add(side, index, gBorderTileArt[side].LoadedTile(kBorderVariant, index), current);
     }
   });
 }
 
 // The one-index tabs: a thumbnail and its index per row.
-void AddTileRows(const Column& column, TileSet& tiles, ClickHandler store, std::optional<int> current, int firstRow) {
+void AddTileRows(const Column& column, const TileSet& tiles, ClickHandler store, std::optional<int> current,
+                 int firstRow) {
   int row = firstRow;
   for (int index = 1; index <= kLastTileIndex; ++index) {
-    const int slot = tiles.Tile(0, index);
+    const int slot = tiles.LoadedTile(0, index);
     if (slot <= 0) continue;
     const int first = CurrentElementList()->Count();
     AddThumbnail(slot, column.FromRight(210), row - 20);

@@ -219,6 +219,25 @@ void AddSideIndices(Hex hex) {
   }
 }
 
+// The tile set of a hex's base or overlay tile and the variant of it that the map shows now.
+struct ShownTile {
+  TileSet* tiles = nullptr;  // none for a terrain without overlay tiles
+  int variant = 0;
+};
+
+ShownTile ShownBaseTile(Hex hex) {
+  const TileVariants variants;
+  const BaseTile base = BaseTileOf(HexTerrain(hex), variants.Ground(hex));
+  return {&gTerrainTileArt[base.terrain], base.variant};
+}
+
+ShownTile ShownOverlayTile(Hex hex) {
+  const int terrain = HexTerrain(hex);
+  if (!gTerrainTileArt.contains(terrain)) return {};
+  const TileVariants variants;
+  return {&gTerrainTileArt[terrain], variants.Cover(gHexes[hex], variants.Ground(hex))};
+}
+
 }  // namespace
 
 bool HasTerrainOverlay(int terrain) {
@@ -226,16 +245,23 @@ bool HasTerrainOverlay(int terrain) {
 }
 
 int BaseTileSlot(Hex hex, int index) {
-  const TileVariants variants;
-  const BaseTile base = BaseTileOf(HexTerrain(hex), variants.Ground(hex));
-  return gTerrainTileArt[base.terrain].Tile(base.variant, index);
+  const ShownTile shown = ShownBaseTile(hex);
+  return shown.tiles->Tile(shown.variant, index);
 }
 
 int OverlayTileSlot(Hex hex, int index) {
-  const int terrain = HexTerrain(hex);
-  if (!gTerrainTileArt.contains(terrain)) return 0;
-  const TileVariants variants;
-  return gTerrainTileArt[terrain].Tile(variants.Cover(gHexes[hex], variants.Ground(hex)), index);
+  const ShownTile shown = ShownOverlayTile(hex);
+  return shown.tiles != nullptr ? shown.tiles->Tile(shown.variant, index) : 0;
+}
+
+int LoadedBaseTile(Hex hex, int index) {
+  const ShownTile shown = ShownBaseTile(hex);
+  return shown.tiles->LoadedTile(shown.variant, index);
+}
+
+int LoadedOverlayTile(Hex hex, int index) {
+  const ShownTile shown = ShownOverlayTile(hex);
+  return shown.tiles != nullptr ? shown.tiles->LoadedTile(shown.variant, index) : 0;
 }
 
 void AddTerrainModeContents() {

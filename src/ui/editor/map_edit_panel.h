@@ -22,6 +22,10 @@ bool HasTerrainOverlay(int terrain);
 // The image slots of the hex's tiles at an art index, in the variant that the map shows now; 0 for none.
 int BaseTileSlot(Hex hex, int index);
 int OverlayTileSlot(Hex hex, int index);
+// The same, but only a tile that is loaded already, as the art editor's lists show them: entering TILE mode loads every
+// tile there is, so a list that looked further would only look for files that are not there.
+int LoadedBaseTile(Hex hex, int index);
+int LoadedOverlayTile(Hex hex, int index);
 
 inline constexpr const char16_t* kSideNames[] = {u"E", u"SE", u"SW", u"W", u"NW", u"NE"};
 
