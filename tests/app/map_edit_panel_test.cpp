@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <fstream>
@@ -26,6 +26,7 @@
 #include "ui/editor/hex_art_editor.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/map/input/map_press.h"
+#include "ui/map/terrain/tile_art.h"
 #include "ui/screens/navigation.h"
 
 namespace qv {
@@ -199,6 +200,33 @@ TEST_F(MapEditPanel, TheArtEditorsTabsLookForNoTileFile) {
   KeepMissingArtList("");
   EXPECT_EQ(noted.str(), "");
   EXPECT_TRUE(PanelShows(kWindowMap, u"APLHA CHANNEL"));
+}
+
+// A reload of the map's art, as a loaded scenario or a change of the weather display brings, keeps only the tiles that
+// the map uses. The art editor's tabs list every tile there is all the same, as they did on entering TILE mode.
+TEST_F(MapEditPanel, TheArtEditorsTabsListTheSameTilesAfterTheMapsArtIsReloaded) {
+  hexData_s& hex = gHexes[gSelectedHex];
+  hex.roadSystem = 1;
+  hex.rail[kSideAxis] = hex.minorRiver = 0x3F;
+  for (hexArt_s& art : gHexArt) art.customArtIdx = 0;  // no custom tile is in use on the map
+  Click(kWindowTopBar, 10 + static_cast<int>(MapEditMode::Tile));
+  const auto everyTab = [this] {
+    std::vector<std::vector<std::string>> texts;
+    for (int tab = 0; tab < static_cast<int>(HexArtTab::Alpha); ++tab) {
+      gHexArtTab = static_cast<HexArtTab>(tab);
+      Rebuild();
+      texts.push_back(PanelTexts(kWindowMap));
+    }
+    return texts;
+  };
+  const std::vector<std::vector<std::string>> entered = everyTab();
+  ASSERT_THAT(entered[static_cast<int>(HexArtTab::Custom)], testing::Contains("1"));
+
+  ReloadTerrainArt();
+  const std::vector<std::vector<std::string>> reloaded = everyTab();
+  for (int tab = 0; tab < std::ssize(entered); ++tab) {
+    EXPECT_THAT(reloaded[tab], testing::ElementsAreArray(entered[tab])) << "tab " << tab;
+  }
 }
 
 TEST_F(MapEditPanel, TheRegionListHandsItsCurrentRegionToTheBrush) {

@@ -29,6 +29,7 @@
 #include "ui/map/place_names.h"
 #include "ui/map/terrain/terrain_batch.h"
 #include "ui/map/terrain/terrain_tiles.h"
+#include "ui/map/terrain/tile_art.h"
 #include "ui/map/terrain/tile_randomizer.h"
 #include "ui/map/terrain/tile_tables.h"
 #include "ui/screens/forces/multi_purpose_panel.h"
@@ -218,8 +219,8 @@ void AddTerrainTab(const Column& column) {
   if (overlay) AddTextButton(kOverlayButtonBase, setOverlay, column.left + 120, 235, u"AUTO");
   int row = 235;
   for (int index = 1; index <= kLastTileIndex; ++index) {
-    const int base = LoadedBaseTile(hex, index);
-    const int cover = overlay ? LoadedOverlayTile(hex, index) : 0;
+    const int base = BaseTileSlot(hex, index);
+    const int cover = overlay ? OverlayTileSlot(hex, index) : 0;
     if (base <= 0 && cover <= 0) continue;
     row += kRowStep;
     const int first = CurrentElementList()->Count();
@@ -587,6 +588,9 @@ void OpenTileRandomizer() {
 }
 
 void DrawHexArtEditor() {
+  // The lists show every tile there is, from the tiles loaded. Entering TILE mode loaded them all, but a reload of the
+  // map's art since then (a scenario loaded, the weather display changed) keeps only those that the map uses.
+  LoadAllTileArt();
   const Column column;
   AddTabRow(column);
   AddTabContents(column);

@@ -17,6 +17,7 @@
 #include "ui/editor/map_edit_panel.h"
 #include "ui/map/place_names.h"
 #include "ui/map/terrain/terrain_tiles.h"
+#include "ui/map/terrain/tile_art.h"
 #include "ui/map/terrain/tile_tables.h"
 #include "ui/map/terrain/tile_variants.h"
 
@@ -140,7 +141,7 @@ void AddTilesAt(Hex hex, Point corner, Color base, Color overlay) {
     if (slot > 0) AddImageToElement(slot, corner.x, corner.y, corner.x + kScaledSide, corner.y + kScaledSide, color);
   };
   add(BaseTileSlot(hex, art.baseCurArtIdx), base);
-  if (art.customArtIdx > 0) add(gCustomTileArt.Tile(0, art.customArtIdx), base);
+  if (art.customArtIdx > 0) add(gCustomTileArt.LoadedTile(0, art.customArtIdx), base);
   if (HasTerrainOverlay(HexTerrain(hex))) add(OverlayTileSlot(hex, art.terrCurArtIdx), overlay);
 }
 
@@ -219,25 +220,6 @@ void AddSideIndices(Hex hex) {
   }
 }
 
-// The tile set of a hex's base or overlay tile and the variant of it that the map shows now.
-struct ShownTile {
-  TileSet* tiles = nullptr;  // none for a terrain without overlay tiles
-  int variant = 0;
-};
-
-ShownTile ShownBaseTile(Hex hex) {
-  const TileVariants variants;
-  const BaseTile base = BaseTileOf(HexTerrain(hex), variants.Ground(hex));
-  return {&gTerrainTileArt[base.terrain], base.variant};
-}
-
-ShownTile ShownOverlayTile(Hex hex) {
-  const int terrain = HexTerrain(hex);
-  if (!gTerrainTileArt.contains(terrain)) return {};
-  const TileVariants variants;
-  return {&gTerrainTileArt[terrain], variants.Cover(gHexes[hex], variants.Ground(hex))};
-}
-
 }  // namespace
 
 bool HasTerrainOverlay(int terrain) {
@@ -245,23 +227,16 @@ bool HasTerrainOverlay(int terrain) {
 }
 
 int BaseTileSlot(Hex hex, int index) {
-  const ShownTile shown = ShownBaseTile(hex);
-  return shown.tiles->Tile(shown.variant, index);
+  const TileVariants variants;
+  const BaseTile base = BaseTileOf(HexTerrain(hex), variants.Ground(hex));
+  return gTerrainTileArt[base.terrain].LoadedTile(base.variant, index);
 }
 
 int OverlayTileSlot(Hex hex, int index) {
-  const ShownTile shown = ShownOverlayTile(hex);
-  return shown.tiles != nullptr ? shown.tiles->Tile(shown.variant, index) : 0;
-}
-
-int LoadedBaseTile(Hex hex, int index) {
-  const ShownTile shown = ShownBaseTile(hex);
-  return shown.tiles->LoadedTile(shown.variant, index);
-}
-
-int LoadedOverlayTile(Hex hex, int index) {
-  const ShownTile shown = ShownOverlayTile(hex);
-  return shown.tiles != nullptr ? shown.tiles->LoadedTile(shown.variant, index) : 0;
+  const int terrain = HexTerrain(hex);
+  if (!gTerrainTileArt.contains(terrain)) return 0;
+  const TileVariants variants;
+  return gTerrainTileArt[terrain].LoadedTile(variants.Cover(gHexes[hex], variants.Ground(hex)), index);
 }
 
 void AddTerrainModeContents() {
@@ -276,6 +251,7 @@ void AddTerrainModeContents() {
 }
 
 void AddTileModeContents() {
+  LoadAllTileArt();  // as the art editor beside the map does, for the tiles that the preview reads
   const Hex hex = gSelectedHex;
   SelectFont(FONT_HEADER);
   AddTextButton(101, OpenTileRandomizer, 20, 68, u"RANDOMIZE TILES");

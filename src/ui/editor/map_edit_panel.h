@@ -19,13 +19,10 @@ void AddMapTextEditor();
 
 // Clear, Water and Desert hexes are drawn from their base tile alone.
 bool HasTerrainOverlay(int terrain);
-// The image slots of the hex's tiles at an art index, in the variant that the map shows now; 0 for none.
+// The image slots of the hex's tiles at an art index, in the variant that the map shows now; 0 for none. They are read
+// from the tiles loaded, and TILE mode, which alone shows them, has every tile there is loaded.
 int BaseTileSlot(Hex hex, int index);
 int OverlayTileSlot(Hex hex, int index);
-// The same, but only a tile that is loaded already, as the art editor's lists show them: entering TILE mode loads every
-// tile there is, so a list that looked further would only look for files that are not there.
-int LoadedBaseTile(Hex hex, int index);
-int LoadedOverlayTile(Hex hex, int index);
 
 inline constexpr const char16_t* kSideNames[] = {u"E", u"SE", u"SW", u"W", u"NW", u"NE"};
 
