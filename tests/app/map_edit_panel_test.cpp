@@ -17,6 +17,7 @@
 #include "game/data/map_region.h"
 #include "game/data/map_text.h"
 #include "game/state/map_layers.h"
+#include "game/state/preferences.h"
 #include "game/state/run_flags.h"
 #include "game/state/selection.h"
 #include "game/window_keys.h"
@@ -227,6 +228,24 @@ TEST_F(MapEditPanel, TheArtEditorsTabsListTheSameTilesAfterTheMapsArtIsReloaded)
   for (int tab = 0; tab < std::ssize(entered); ++tab) {
     EXPECT_THAT(reloaded[tab], testing::ElementsAreArray(entered[tab])) << "tab " << tab;
   }
+}
+
+// A click on the jump map clears the selected hex, and the edit panel above the map, which shows that hex and its
+// tiles, says so at once as the art editor beside the map does.
+TEST_F(MapEditPanel, AJumpByTheJumpMapLeavesNoHexShownAsSelected) {
+  gPreferences.showJumpMap = 1;
+  gMapEdit.mode = MapEditMode::Tile;
+  gHexes[gSelectedHex].minorRiver = 0x3F;
+  gHexArtTab = HexArtTab::River;
+  Rebuild();
+  ASSERT_TRUE(PanelShows(kWindowTopBar, u"Hex: 150,150"));
+  ASSERT_TRUE(PanelShows(kWindowMap, u"NE 1"));
+
+  platform::ScriptClick({100, ScreenHeight() - 50});
+  app.RunScript();
+  EXPECT_EQ(gSelectedHex, Hex{});
+  EXPECT_TRUE(PanelShows(kWindowTopBar, u"Hex: 0,0"));
+  EXPECT_FALSE(PanelShows(kWindowMap, u"NE 1"));
 }
 
 TEST_F(MapEditPanel, TheRegionListHandsItsCurrentRegionToTheBrush) {

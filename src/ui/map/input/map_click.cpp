@@ -119,7 +119,8 @@ bool JumpMapClick(Point pointer) {
   gTheaterBoxView = false;
   ShowHexOnMap(hex, true);
   ConsumeMapPress();
-  RebuildMap();
+  // The top bar too: the editor's edit panel there shows the selected hex, which the jump has cleared.
+  RebuildMapAndBar();
   return true;
 }
 
