@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/gfx/fonts.h"
 #include "engine/gfx/missing_art.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/element_list.h"
@@ -16,6 +19,8 @@
 #include "game/data/hex_map.h"
 #include "game/data/map_region.h"
 #include "game/data/map_text.h"
+#include "game/data/object_code.h"
+#include "game/events/tags.h"
 #include "game/state/map_layers.h"
 #include "game/state/preferences.h"
 #include "game/state/run_flags.h"
@@ -24,6 +29,7 @@
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "ui/editor/event_editor_state.h"
 #include "ui/editor/hex_art_editor.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/map/input/map_press.h"
@@ -371,6 +377,122 @@ TEST_F(MapEditPanel, AnAnswerForADeletedTextIsStoredNowhere) {
   ASSERT_EQ(gMapTexts.size(), 2);
   EXPECT_EQ(gMapTexts[1].mtHX, 150);
   EXPECT_EQ(gMapTexts[1].mtHY, 150);
+}
+
+// The style prompts go to the profile whose field was clicked, though the text is given another profile from the list
+// beside the open prompt.
+TEST_F(MapEditPanel, AStyleAnswerGoesToTheProfileWhoseFieldWasClicked) {
+  ASSERT_GT(FontCount(), 2);
+  const struct {
+    int button;  // of zoom level 1, or of the outline
+    const char16_t* typed;
+    bool (*stored)(const mapTextProfile_s&);
+  } prompts[] = {
+      {2001, u"2", [](const mapTextProfile_s& p) { return p.font[1] == 2; }},
+      {3001, u"17", [](const mapTextProfile_s& p) { return p.color[1] == 0x11000000; }},
+      {3201, u"17", [](const mapTextProfile_s& p) { return p.color[1] == 0xFF110000; }},
+      {3401, u"17", [](const mapTextProfile_s& p) { return p.color[1] == 0xFF001100; }},
+      {3601, u"17", [](const mapTextProfile_s& p) { return p.color[1] == 0xFF000011; }},
+      {3207, u"17", [](const mapTextProfile_s& p) { return p.outlineColor == 0xFF110000; }},
+  };
+  gMapEdit.mode = MapEditMode::Text;
+  for (const auto& prompt : prompts) {
+    SCOPED_TRACE(prompt.button);
+    gMapTexts.assign(3, mapText_s{});
+    for (const int slot : {1, 2}) {
+      mapTextProfile_s& profile = gMapTextProfiles[slot];
+      profile.id = slot;
+      profile.font[1] = 1;
+      profile.color[1] = profile.outlineColor = 0xFF000000;
+      gMapTexts[slot].mtProfile = slot;
+      gMapTexts[slot].mtHX = gMapTexts[slot].mtHY = 150;
+    }
+    gMapEdit.label = 2;  // the text at index 1
+    Rebuild();
+    const ElementHit profile = FindByText(kWindowTopBar, u"(1)");  // opens the list
+    ASSERT_TRUE(profile);
+    platform::ScriptClick({profile.x, profile.y});
+    platform::ScriptAction([] { EXPECT_TRUE(ClickId(kWindowTopBar, 1002)); });  // the second profile
+    ScriptAnswers({prompt.typed});
+    Click(kWindowTopBar, prompt.button);
+    ASSERT_EQ(gMapTexts[1].mtProfile, 2);
+    EXPECT_TRUE(prompt.stored(gMapTextProfiles[1]));
+    EXPECT_FALSE(prompt.stored(gMapTextProfiles[2]));
+  }
+}
+
+// A text whose profile is no slot still shows the style fields, and they still ask; the answer has nowhere to go.
+TEST_F(MapEditPanel, AStyleFieldOfAMissingProfileStillAsks) {
+  gMapEdit.mode = MapEditMode::Text;
+  gMapTexts.assign(2, mapText_s{});
+  gMapTexts[1].mtProfile = kMapTextProfileSlots;
+  gMapTexts[1].mtHX = gMapTexts[1].mtHY = 150;
+  gMapEdit.label = 2;
+  Rebuild();
+  for (const int button : {2001, 3207}) {  // the font of zoom level 1, the outline's red
+    SCOPED_TRACE(button);
+    platform::ScriptAction([] { EXPECT_TRUE(IsWindowOpen(kWindowPrompt)); });
+    ScriptAnswers({u"2"});
+    Click(kWindowTopBar, button);
+    EXPECT_TRUE(platform::IsScriptFinished());
+  }
+}
+
+// The tag picker's name prompts answer for the hex and the tag that were asked about, though a click on the map beside
+// the open prompt selects another hex, whose tag the picker then shows; a tag deleted meanwhile gets no answer.
+TEST_F(MapEditPanel, ATagAnswerGoesToTheHexAndTagAskedAbout) {
+  static constexpr Hex kAsked{150, 150};
+  static constexpr Hex kOther{152, 150};
+  constexpr int kAddButton = 200;
+  constexpr int kRenameButton = 102;
+  const int asked = TagMemberOfHex(kAsked);
+  const int other = TagMemberOfHex(kOther);
+  const struct {
+    const char* name;
+    int button;
+    void (*meanwhile)();
+    std::vector<std::pair<std::u16string, std::set<int>>> after;  // the tags after tag 0
+  } cases[] = {
+      {"rename, another hex selected",
+       kRenameButton,
+       [] {
+         // What a right click on the map does.
+         gSelectedHex = kOther;
+         RebuildMapAndBar();
+       },
+       {{u"BridgesRivers", {asked}}, {u"Fords", {other}}}},  // typed after the old name
+      {"add, another hex selected",
+       kAddButton,
+       [] {
+         gSelectedHex = kOther;
+         RebuildMapAndBar();
+       },
+       {{u"Bridges", {}}, {u"Fords", {other}}, {u"Rivers", {asked}}}},
+      {"rename, the tag deleted",
+       kRenameButton,
+       [] {
+         // What "< CLEAR ALL TAGS >" does.
+         gEventTags.erase(gEventTags.begin() + 1);
+         gTagPicker.selected = 0;
+         RebuildMapAndBar();
+       },
+       {{u"Fords", {other}}}},
+  };
+  gMapEdit.mode = MapEditMode::OffMap;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gEventTags = {{}, {u"Bridges", kObjectHex, 0, {asked}}, {u"Fords", kObjectHex, 0, {other}}};
+    gSelectedHex = kAsked;
+    Rebuild();
+    ASSERT_TRUE(PanelShows(kWindowTopBar, u"TAG: Bridges"));
+    platform::ScriptAction(c.meanwhile);
+    ScriptAnswers({u"Rivers"});
+    Click(kWindowTopBar, c.button);
+    EXPECT_EQ(gEventTags[0].name, u"");
+    std::vector<std::pair<std::u16string, std::set<int>>> tags;
+    for (int tag = 1; tag < gEventTags.size(); ++tag) tags.emplace_back(gEventTags[tag].name, gEventTags[tag].members);
+    EXPECT_EQ(tags, c.after);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/events/tag_picker.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/text/format.h"
 #include "game/data/unit.h"
 #include "game/events/game_event.h"
@@ -28,6 +31,29 @@ void EraseTag(int tag) {
   gEventTags.erase(gEventTags.begin() + tag);
 }
 
+int FirstHexTagHolding(int member) {
+  for (const int tag : IdRange(1, gEventTags.size())) {
+    if (gEventTags[tag].kind == kObjectHex && gEventTags[tag].members.contains(member)) return tag;
+  }
+  return 0;
+}
+
+// The tag that the picker's object is in now; -1 for an object that is gone.
+int TagOfObject(const TagPicker& picker) {
+  switch (picker.kind) {
+    case kObjectGameEvent: return gGameEvents.contains(picker.object) ? gGameEvents[picker.object].evTagID : -1;
+    case kObjectUnit: return UnitIds().contains(picker.object) ? gUnits[picker.object].unitTagID : -1;
+    case kObjectHex: return FirstHexTagHolding(picker.object);
+    default: return 0;
+  }
+}
+
+// What tells a tag from the one that a deletion moves into its place, or from itself renamed.
+std::pair<std::u16string, int> NameAndKind(int tag) {
+  const eventTag_s& entry = gEventTags.get(tag);
+  return {entry.name, entry.kind};
+}
+
 void RenameActionObjects(const std::u16string& from, const std::u16string& to) {
   for (gameEvent_s& event : gGameEvents) {
     for (eventActionSet_s& set : event.actionSets) {
@@ -40,14 +66,7 @@ void RenameActionObjects(const std::u16string& from, const std::u16string& to) {
 
 }  // namespace
 
-void TagPicker::FindHexTagOfEditorHex(Hex hex) {
-  selected = 0;
-  for (const int tag : IdRange(1, gEventTags.size())) {
-    if (gEventTags[tag].kind != kObjectHex || !gEventTags[tag].members.contains(TagMemberOfHex(hex))) continue;
-    selected = tag;
-    return;
-  }
-}
+void TagPicker::FindHexTagOfEditorHex(Hex hex) { selected = FirstHexTagHolding(TagMemberOfHex(hex)); }
 
 void TagPicker::PickTag(int tag) {
   if (object > 0) {
@@ -58,11 +77,17 @@ void TagPicker::PickTag(int tag) {
   Finish();
 }
 
+// The name prompts let clicks beside them reach the editor behind, which can hand the picker another object, give
+// the object another tag, or delete or rename the tag. The answer goes to the object and tag that were asked about,
+// and nowhere once they have changed.
 void TagPicker::AddTag() {
+  const TagPicker asked = *this;
+  const auto situation = [&asked] { return std::pair(TagOfObject(asked), NameAndKind(asked.selected)); };
+  const auto before = situation();
   const std::u16string name = AskForFreeName(kind, {});
-  if (name.empty()) return;
-  LeaveSelectedTag();
-  SetTagFieldOfObject(AddTagMember(name, kind, object, /*colour=*/0));
+  if (name.empty() || situation() != before) return;
+  asked.LeaveSelectedTag();
+  asked.SetTagFieldOfObject(AddTagMember(name, asked.kind, asked.object, /*colour=*/0));
   Finish();
 }
 
@@ -85,10 +110,12 @@ void TagPicker::DeleteTag() {
 
 void TagPicker::RenameTag() {
   if (HasSelection() && object > 0) {
-    const std::u16string name = AskForFreeName(kind, gEventTags[selected].name);
-    if (name.empty()) return;
-    RenameActionObjects(gEventTags[selected].name, name);
-    gEventTags[selected].name = name;
+    const int tag = selected;
+    const auto before = NameAndKind(tag);
+    const std::u16string name = AskForFreeName(kind, before.first);
+    if (name.empty() || NameAndKind(tag) != before) return;
+    RenameActionObjects(before.first, name);
+    gEventTags[tag].name = name;
   }
   Finish();
 }

@@ -89,7 +89,11 @@ const std::set<int>* TagMembersOf(const gameEvent_s& event) {
 // ---- Title line ----
 
 void EditEventTitle() {
-  if (gameEvent_s* event = CurrentGameEvent()) PromptEventText(event->title, kLongestTitle, u"Enter Game Event Title");
+  if (const std::optional<AskedEvent> asked = TakeCurrentEvent()) {
+    std::u16string title = asked->record.title;
+    PromptEventText(title, kLongestTitle, u"Enter Game Event Title");
+    if (gameEvent_s* event = EventStillThere(*asked)) event->title = std::move(title);
+  }
   Rebuild();
 }
 
@@ -178,8 +182,8 @@ void AddDescriptionList(int window, int h) {
 }
 
 void EditEventDescription() {
-  gameEvent_s* event = CurrentGameEvent();
-  if (event == nullptr) return;
+  const std::optional<AskedEvent> asked = TakeCurrentEvent();
+  if (!asked) return;
   gEventEditor.textEditMode = true;
   InvalidateWindow(kWindowEditorMain);
 
@@ -202,9 +206,11 @@ void EditEventDescription() {
     box.cancelButton.position = {edit.Width() - kPromptButtonSize, edit.Height() - kPromptButtonSize};
     box.okButton.position = {box.cancelButton.position.x - gap, box.cancelButton.position.y};
   };
-  const std::u16string edited = gPromptBox.Run({}, event->text);
+  const std::u16string edited = gPromptBox.Run({}, asked->record.text);
   // Escape leaves the text as it was.
-  if (!gPromptBox.cancelled) event->text = edited.substr(0, kLongestDescription - 1);
+  if (gameEvent_s* event = EventStillThere(*asked); event != nullptr && !gPromptBox.cancelled) {
+    event->text = edited.substr(0, kLongestDescription - 1);
+  }
   ResetPromptBoxLook();
   gPromptBox.SetFont(FONT_MEDIUM);
 
@@ -265,9 +271,10 @@ std::optional<EventDate> AskEventDate(const DateFields& fields) {
 
 template <const DateFields& Fields>
 void EditEventDate() {
-  gameEvent_s* event = CurrentGameEvent();
-  if (event == nullptr) return;
-  if (const std::optional<EventDate> date = AskEventDate(Fields)) {
+  const std::optional<AskedEvent> asked = TakeCurrentEvent();
+  if (!asked) return;
+  const std::optional<EventDate> date = AskEventDate(Fields);
+  if (gameEvent_s* event = date ? EventStillThere(*asked) : nullptr) {
     event->*Fields.year = date->year;
     event->*Fields.month = date->month;
     event->*Fields.day = date->day;
@@ -283,20 +290,18 @@ void CycleVisibility() {
   Rebuild();
 }
 
-void EditEventProbability() {
-  if (gameEvent_s* event = CurrentGameEvent()) {
-    if (const std::optional<int> answer = PromptEventNumber(u"Enter event probability (0-100)"))
-      event->evProbabilty = std::clamp(*answer, 0, 100);
+// A number field of the current event, kept within its range.
+void EditEventNumber(std::int32_t gameEvent_s::*field, std::u16string_view question, int most) {
+  if (const std::optional<AskedEvent> asked = TakeCurrentEvent()) {
+    const std::optional<int> answer = PromptEventNumber(question);
+    if (gameEvent_s* event = answer ? EventStillThere(*asked) : nullptr) event->*field = std::clamp(*answer, 0, most);
   }
   Rebuild();
 }
 
+void EditEventProbability() { EditEventNumber(&gameEvent_s::evProbabilty, u"Enter event probability (0-100)", 100); }
 void EditEventRecurrence() {
-  if (gameEvent_s* event = CurrentGameEvent()) {
-    if (const std::optional<int> answer = PromptEventNumber(u"Enter event recurrence (0-250)"))
-      event->evReccur = std::clamp(*answer, 0, kLongestRecurrence);
-  }
-  Rebuild();
+  EditEventNumber(&gameEvent_s::evReccur, u"Enter event recurrence (0-250)", kLongestRecurrence);
 }
 
 // ---- Event list buttons ----
@@ -563,6 +568,17 @@ std::optional<int> PromptEventNumber(std::u16string_view question) { return AskO
 gameEvent_s* CurrentGameEvent() {
   return gCurrentEventIndex >= 0 && gCurrentEventIndex < gGameEvents.size() ? &gGameEvents[gCurrentEventIndex]
                                                                             : nullptr;
+}
+
+std::optional<AskedEvent> TakeCurrentEvent() {
+  const gameEvent_s* event = CurrentGameEvent();
+  if (event == nullptr) return std::nullopt;
+  return AskedEvent{gCurrentEventIndex, *event};
+}
+
+gameEvent_s* EventStillThere(const AskedEvent& asked) {
+  if (!gGameEvents.contains(asked.index) || gGameEvents[asked.index] != asked.record) return nullptr;
+  return &gGameEvents[asked.index];
 }
 
 void RunEventEditor() {

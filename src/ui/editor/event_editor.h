@@ -29,6 +29,30 @@ gameEvent_s* CurrentGameEvent();
 eventCondition_s* CurrentEventCondition();
 eventAction_s* CurrentEventAction();
 
+// The event that a prompt asks about, as it was when asked. The editor stays live behind an open prompt, and a click
+// there can insert, add or delete events, or add and delete rows, before the answer comes back: the answer is stored
+// only into the event asked about, looked up again in its place, and only while that place still holds the event as
+// it was.
+struct AskedEvent {
+  int index = 0;
+  gameEvent_s record;
+};
+// Nothing while there is no current event.
+std::optional<AskedEvent> TakeCurrentEvent();
+// Null when its place is gone, or holds anything but the event as it was asked about.
+gameEvent_s* EventStillThere(const AskedEvent& asked);
+
+// Where a row stands in its event. In() gives that row of an event; null for no event, or for a place it lacks.
+struct ConditionPlace {
+  int condition = 0;
+  eventCondition_s* In(gameEvent_s* event) const;
+};
+struct ActionPlace {
+  int set = 0;
+  int action = 0;
+  eventAction_s* In(gameEvent_s* event) const;
+};
+
 // The field pickers: the first click on a row's field opens the list, the second, on an entry, stores it.
 void PickConditionObjectType(int buttonId);
 void PickConditionAttribute(int buttonId);

@@ -27,6 +27,9 @@ void RememberAction(int buttonId, int base) {
   gEventEditor.action = position / 10;
 }
 
+ConditionPlace CurrentConditionPlace() { return {gEventEditor.condition}; }
+ActionPlace CurrentActionPlace() { return {gEventEditor.actionSet, gEventEditor.action}; }
+
 // The first click opens the picker for the row, the second stores the entry and closes it.
 template <class Remember, class Store>
 void TwoClickPick(bool& open, int buttonId, Remember remember, Store store) {
@@ -42,25 +45,20 @@ void TwoClickPick(bool& open, int buttonId, Remember remember, Store store) {
 
 }  // namespace
 
-eventCondition_s* CurrentEventCondition() {
-  gameEvent_s* event = CurrentGameEvent();
-  if (event == nullptr || gEventEditor.condition < 0 ||
-      gEventEditor.condition >= static_cast<int>(event->conditions.size())) {
-    return nullptr;
-  }
-  return &event->conditions[gEventEditor.condition];
+eventCondition_s* ConditionPlace::In(gameEvent_s* event) const {
+  if (event == nullptr || condition < 0 || condition >= std::ssize(event->conditions)) return nullptr;
+  return &event->conditions[condition];
 }
 
-eventAction_s* CurrentEventAction() {
-  gameEvent_s* event = CurrentGameEvent();
-  if (event == nullptr || gEventEditor.actionSet < 0 ||
-      gEventEditor.actionSet >= static_cast<int>(event->actionSets.size())) {
-    return nullptr;
-  }
-  auto& actions = event->actionSets[gEventEditor.actionSet].actions;
-  if (gEventEditor.action < 0 || gEventEditor.action >= static_cast<int>(actions.size())) return nullptr;
-  return &actions[gEventEditor.action];
+eventAction_s* ActionPlace::In(gameEvent_s* event) const {
+  if (event == nullptr || set < 0 || set >= std::ssize(event->actionSets)) return nullptr;
+  auto& actions = event->actionSets[set].actions;
+  if (action < 0 || action >= std::ssize(actions)) return nullptr;
+  return &actions[action];
 }
+
+eventCondition_s* CurrentEventCondition() { return CurrentConditionPlace().In(CurrentGameEvent()); }
+eventAction_s* CurrentEventAction() { return CurrentActionPlace().In(CurrentGameEvent()); }
 
 void PickConditionObjectType(int buttonId) {
   TwoClickPick(
@@ -137,41 +135,48 @@ void PickCheckPhase(int buttonId) {
 
 namespace {
 
-template <class Row>
-void PromptObjectId(Row* row) {
-  if (row == nullptr) return;
-  if (const std::optional<int> id = PromptEventNumber(u"Enter object ID")) SetObjectId(*row, *id);
+// About the row at `place` of the current event; the answer goes into that row of the event asked about.
+template <class Place>
+void PromptObjectId(Place place) {
+  std::optional<AskedEvent> asked = TakeCurrentEvent();
+  if (!asked || place.In(&asked->record) == nullptr) return;
+  const std::optional<int> id = PromptEventNumber(u"Enter object ID");
+  if (auto* row = id ? place.In(EventStillThere(*asked)) : nullptr) SetObjectId(*row, *id);
 }
 
-template <class Row>
-void PromptObjectName(Row* row) {
-  if (row == nullptr) return;
-  PromptWideText(row->objectName, kLongestObjectName, u"Enter name for the object");
+template <class Place>
+void PromptObjectName(Place place) {
+  std::optional<AskedEvent> asked = TakeCurrentEvent();
+  const auto* askedRow = asked ? place.In(&asked->record) : nullptr;
+  if (askedRow == nullptr) return;
+  std::u16string name = askedRow->objectName;
+  PromptWideText(name, kLongestObjectName, u"Enter name for the object");
+  if (auto* row = place.In(EventStillThere(*asked))) row->objectName = std::move(name);
 }
 
 }  // namespace
 
 void PromptConditionObjectId(int buttonId) {
   RememberCondition(buttonId, event_button::kObjectId);
-  PromptObjectId(CurrentEventCondition());
+  PromptObjectId(CurrentConditionPlace());
   Refresh();
 }
 
 void PromptActionObjectId(int buttonId) {
   RememberAction(buttonId, event_button::kObjectId);
-  PromptObjectId(CurrentEventAction());
+  PromptObjectId(CurrentActionPlace());
   Refresh();
 }
 
 void PromptConditionObjectName(int buttonId) {
   RememberCondition(buttonId, event_button::kObjectName);
-  PromptObjectName(CurrentEventCondition());
+  PromptObjectName(CurrentConditionPlace());
   Refresh();
 }
 
 void PromptActionObjectName(int buttonId) {
   RememberAction(buttonId, event_button::kObjectName);
-  PromptObjectName(CurrentEventAction());
+  PromptObjectName(CurrentActionPlace());
   Refresh();
 }
 
@@ -183,9 +188,11 @@ void AddGameEventRecord() {
 }
 
 void PromptEventImage() {
-  gameEvent_s* event = CurrentGameEvent();
-  if (event == nullptr) return;
-  PromptEventText(event->evImage, kLongestImageName, u"Enter name for the image");
+  const std::optional<AskedEvent> asked = TakeCurrentEvent();
+  if (!asked) return;
+  std::u16string image = asked->record.evImage;
+  PromptEventText(image, kLongestImageName, u"Enter name for the image");
+  if (gameEvent_s* event = EventStillThere(*asked)) event->evImage = std::move(image);
   Refresh();
 }
 

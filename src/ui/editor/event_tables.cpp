@@ -140,35 +140,40 @@ void ToggleConditionJoin(int buttonId) {
   Refresh();
 }
 
-// The condition of a value cell, which becomes the current one.
-eventCondition_s* ValueCellCondition(int buttonId) {
-  gameEvent_s* event = CurrentGameEvent();
-  const int j = buttonId - event_button::kValue;
-  if (event == nullptr || j < 0 || j >= static_cast<int>(event->conditions.size())) return nullptr;
-  gEventEditor.condition = j;
-  return &event->conditions[j];
+// The condition of a value cell, which becomes the current one when the event has it.
+ConditionPlace ValueCellCondition(int buttonId) {
+  const ConditionPlace place{buttonId - event_button::kValue};
+  if (place.In(CurrentGameEvent()) != nullptr) gEventEditor.condition = place.condition;
+  return place;
 }
 
-// Also for flags.
-void EditConditionNumberValue(int buttonId) {
-  eventCondition_s* condition = ValueCellCondition(buttonId);
-  if (const eventAttribute_s* row = condition ? AttributeRowOf(*condition) : nullptr) {
-    if (const std::optional<int> answer = PromptEventNumber(row->description)) SetNumberValue(*condition, *answer);
+// The number of a condition or an action, also for flags, asked for with its attribute's description. The answer goes
+// into that row of the event asked about.
+template <class Place>
+void EditRowNumberValue(Place place) {
+  std::optional<AskedEvent> asked = TakeCurrentEvent();
+  const auto* row = asked ? place.In(&asked->record) : nullptr;
+  if (const eventAttribute_s* attribute = row ? AttributeRowOf(*row) : nullptr) {
+    const std::optional<int> answer = PromptEventNumber(attribute->description);
+    if (auto* stored = answer ? place.In(EventStillThere(*asked)) : nullptr) SetNumberValue(*stored, *answer);
   }
   Refresh();
 }
 
-// A text value of a condition or an action, asked for with its attribute's description.
-template <class Row>
-void EditRowTextValue(Row* row) {
+// A text value, the same way.
+template <class Place>
+void EditRowTextValue(Place place) {
+  std::optional<AskedEvent> asked = TakeCurrentEvent();
+  const auto* row = asked ? place.In(&asked->record) : nullptr;
   if (const eventAttribute_s* attribute = row ? AttributeRowOf(*row) : nullptr) {
     std::u16string text = row->valueText;
     PromptWideText(text, attribute->maximum, u"%s", attribute->description);
-    SetTextValue(*row, std::move(text));
+    if (auto* stored = place.In(EventStillThere(*asked))) SetTextValue(*stored, std::move(text));
   }
   Refresh();
 }
 
+void EditConditionNumberValue(int buttonId) { EditRowNumberValue(ValueCellCondition(buttonId)); }
 void EditConditionTextValue(int buttonId) { EditRowTextValue(ValueCellCondition(buttonId)); }
 
 std::u16string ConditionObjectText(const eventCondition_s& condition) {
@@ -272,8 +277,8 @@ void AddEventAction(int buttonId) {
   Refresh();
 }
 
-// Escape at any of the four questions keeps the value as it was.
-void EditStratBombValue(eventAction_s& action) {
+// The packed value; nothing after Escape at any of the four questions, which keeps the value as it was.
+std::optional<int> AskStratBombValue() {
   StratBombAnswers answers;
   const std::pair<int*, std::u16string> questions[] = {
       {&answers.radius, u"Strat Bomb Radius (0-255)"},
@@ -282,26 +287,28 @@ void EditStratBombValue(eventAction_s& action) {
       {&answers.damage, u"Strat Bomb Damage (1-100)"}};
   for (const auto& [answer, question] : questions) {
     const std::optional<int> typed = PromptEventNumber(question);
-    if (!typed) return;
+    if (!typed) return std::nullopt;
     *answer = *typed;
   }
-  action.value = PackStratBombValue(answers);
-  action.valueText.clear();
+  return PackStratBombValue(answers);
 }
 
 // The value cell of an action names only its place in the set last touched.
-eventAction_s* ValueCellAction(int buttonId) {
+ActionPlace ValueCellAction(int buttonId) {
   gEventEditor.action = buttonId - event_button::kValue;
-  return CurrentEventAction();
+  return {gEventEditor.actionSet, gEventEditor.action};
 }
 
 // Also for flags; strategic bombing asks for its four parts.
 void EditActionNumberValue(int buttonId) {
-  eventAction_s* action = ValueCellAction(buttonId);
-  if (action != nullptr && HexCodeHigh(action->objectCode) == kObjectStratBombFrom) {
-    EditStratBombValue(*action);
-  } else if (const eventAttribute_s* row = action ? AttributeRowOf(*action) : nullptr) {
-    if (const std::optional<int> answer = PromptEventNumber(row->description)) SetNumberValue(*action, *answer);
+  const ActionPlace place = ValueCellAction(buttonId);
+  const eventAction_s* action = place.In(CurrentGameEvent());
+  if (action == nullptr || HexCodeHigh(action->objectCode) != kObjectStratBombFrom) return EditRowNumberValue(place);
+  const AskedEvent asked = *TakeCurrentEvent();
+  const std::optional<int> value = AskStratBombValue();
+  if (eventAction_s* stored = value ? place.In(EventStillThere(asked)) : nullptr) {
+    stored->value = *value;
+    stored->valueText.clear();
   }
   Refresh();
 }

@@ -175,9 +175,12 @@ void AddMapTextProfile(int button) {
   Refresh();
 }
 
+// The profile prompts answer for the profile whose field was clicked, though the text may have been given another
+// profile, or another text made current, by the time the answer comes. A text whose profile is no slot still shows
+// the fields and asks; its answer has nowhere to go.
 void PromptProfileFont(int button) {
-  const int font = PromptInteger(u"Enter font id for the map text profile");
   mapTextProfile_s* profile = CurrentProfile();
+  const int font = PromptInteger(u"Enter font id for the map text profile");
   if (profile != nullptr && font >= 0 && font < FontCount()) profile->font[button - kFontButton] = font;
   Refresh();
 }
@@ -198,8 +201,8 @@ std::uint32_t* LevelColor(mapTextProfile_s& profile, int level) {
 }
 
 void PromptProfileComponent(const Component& component, int button) {
-  const int value = PromptInteger(component.question);
   mapTextProfile_s* profile = CurrentProfile();
+  const int value = PromptInteger(component.question);
   if (profile != nullptr && value >= 0 && value <= 255) {
     std::uint32_t& color = *LevelColor(*profile, button - component.firstButton);
     color = (color & ~(0xFFu << component.shift)) | static_cast<std::uint32_t>(value) << component.shift;

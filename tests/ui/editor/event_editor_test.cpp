@@ -63,7 +63,7 @@ class EventEditorTest : public GameTest {
   }
 
   // Typed into the prompts that the next click opens, in turn.
-  static void Answer(std::initializer_list<std::u16string_view> typed) {
+  static void Answer(const std::vector<std::u16string_view>& typed) {
     for (const std::u16string_view text : typed) {
       platform::ScriptText(text);
       platform::ScriptKey(platform::Key::Return);
@@ -309,6 +309,108 @@ TEST_F(EventEditorTest, APickerWhoseRowIsGoneGivesWayToTheTable) {
   ASSERT_TRUE(Click(u"DELETE"));  // event One, without conditions, takes its place
   EXPECT_FALSE(Shows(u"PICK OBJECT"));
   EXPECT_TRUE(Shows(u"<add condition>"));
+}
+
+// The prompts of the event and of its rows, each with the rows it needs, what it is answered and whether an event
+// holds that answer.
+struct EventPrompt {
+  const char* name;
+  void (*rows)(gameEvent_s&);
+  int button;
+  std::vector<std::u16string_view> typed;
+  bool (*stored)(const gameEvent_s&);
+};
+
+void NoRows(gameEvent_s&) {}
+void UnitCondition(gameEvent_s& event) {
+  event.conditions.push_back({.objectCode = PackHexCode(7, kObjectUnit), .attribute = kUnitDelay});
+}
+void TextCondition(gameEvent_s& event) {
+  event.conditions.push_back(
+      {.objectCode = PackHexCode(7, kObjectUnit), .attribute = kUnitDelay, .valueKind = EventValueKind::Text});
+}
+void UnitAction(gameEvent_s& event) {
+  event.actionSets[0].actions.push_back({.objectCode = PackHexCode(7, kObjectUnit), .attribute = kUnitDelay});
+}
+void BombingAction(gameEvent_s& event) {
+  event.actionSets[0].actions.push_back(
+      {.objectCode = PackHexCode(5, kObjectStratBombFrom), .attribute = 30000, .op = ActionOperator::Set});
+}
+
+const eventCondition_s& Condition(const gameEvent_s& event) { return event.conditions.at(0); }
+const eventAction_s& Action(const gameEvent_s& event) { return event.actionSets.at(0).actions.at(0); }
+
+const EventPrompt kEventPrompts[] = {
+    {"title", NoRows, 29, {u"Typed"}, [](auto& e) { return e.title.ends_with(u"Typed"); }},
+    {"image", NoRows, 10, {u"map.png"}, [](auto& e) { return e.evImage == u"map.png"; }},
+    {"start date", NoRows, 2001, {u"1942", u"3", u"4"}, [](auto& e) { return e.evDay == 4; }},
+    {"expiry date", NoRows, 2002, {u"1943", u"5", u"6"}, [](auto& e) { return e.evDayExpire == 6; }},
+    {"probability", NoRows, 2005, {u"50"}, [](auto& e) { return e.evProbabilty == 50; }},
+    {"recurrence", NoRows, 2006, {u"7"}, [](auto& e) { return e.evReccur == 7; }},
+    {"condition id", UnitCondition, 30'000, {u"5"}, [](auto& e) { return HexCodeLow(Condition(e).objectCode) == 5; }},
+    {"condition name", UnitCondition, 50'000, {u"Kiev"}, [](auto& e) { return Condition(e).objectName == u"Kiev"; }},
+    {"condition number", UnitCondition, 6'000, {u"12"}, [](auto& e) { return Condition(e).value == 12; }},
+    {"condition text", TextCondition, 6'000, {u"Blue"}, [](auto& e) { return Condition(e).valueText == u"Blue"; }},
+    {"action id", UnitAction, 30'000, {u"5"}, [](auto& e) { return HexCodeLow(Action(e).objectCode) == 5; }},
+    {"action name", UnitAction, 50'000, {u"Kiev"}, [](auto& e) { return Action(e).objectName == u"Kiev"; }},
+    {"action number", UnitAction, 6'000, {u"12"}, [](auto& e) { return Action(e).value == 12; }},
+    {"bombing",
+     BombingAction,
+     6'000,
+     {u"10", u"3", u"4", u"50"},
+     [](auto& e) { return Action(e).value == (10 << 24 | 3 << 16 | 4 << 8 | 50); }},
+};
+
+// Events Zero, One and Two, the last two with the prompt's rows, and One shown.
+void OpenOnOne(const EventPrompt& prompt) {
+  ClosePanel(kWindowEditorMain);
+  gGameEvents.clear();
+  gGameEvents.emplace_back().title = u"Zero";
+  for (const std::u16string_view title : {u"One", u"Two"}) {
+    gameEvent_s& event = gGameEvents.emplace_back();
+    event.title = title;
+    prompt.rows(event);
+  }
+  gCurrentEventIndex = 1;
+  OpenPanel(kWindowEditorMain);
+}
+
+// A prompt lets a click beside it reach the editor behind, and there DELETE takes the event away: the event that moves
+// into its place does not get the answer.
+TEST_F(EventEditorTest, AnAnswerForADeletedEventIsStoredNowhere) {
+  for (const EventPrompt& prompt : kEventPrompts) {
+    SCOPED_TRACE(prompt.name);
+    OpenOnOne(prompt);
+    const ElementHit del = FindByText(kWindowEditorMain, u"DELETE");
+    ASSERT_TRUE(del);
+    answers.answers = {true};
+    platform::ScriptClick({del.x, del.y});
+    Answer(prompt.typed);
+    ASSERT_TRUE(ClickButton(prompt.button));
+    ASSERT_EQ(gGameEvents.size(), 2) << "the click beside the prompt deleted the event";
+    EXPECT_EQ(gGameEvents[1].title, u"Two");
+    EXPECT_FALSE(prompt.stored(gGameEvents[1]));
+  }
+}
+
+// Other events may be added and made current while a prompt is open; the answer goes to the event that was asked.
+TEST_F(EventEditorTest, AnAnswerGoesToTheEventWhoseFieldWasClicked) {
+  for (const EventPrompt& prompt : kEventPrompts) {
+    SCOPED_TRACE(prompt.name);
+    OpenOnOne(prompt);
+    gGameEvents.shrink_to_fit();  // so that a new event moves them all
+    const ElementHit add = FindByText(kWindowEditorMain, u"<add new game event>");
+    const ElementHit two = FindByText(kWindowEditorMain, u" --- Two");
+    ASSERT_TRUE(add && two);
+    platform::ScriptClick({add.x, add.y});
+    platform::ScriptClick({two.x, two.y});
+    Answer(prompt.typed);
+    ASSERT_TRUE(ClickButton(prompt.button));
+    ASSERT_EQ(gGameEvents.size(), 4) << "the clicks beside the prompt added an event";
+    EXPECT_EQ(gCurrentEventIndex, 2);
+    EXPECT_TRUE(prompt.stored(gGameEvents[1]));
+    EXPECT_FALSE(prompt.stored(gGameEvents[2]));
+  }
 }
 
 TEST_F(EventEditorTest, InsertDeleteAndClearKeepTheIndexAndRebuildTheTags) {
