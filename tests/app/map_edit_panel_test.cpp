@@ -14,6 +14,7 @@
 #include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
+#include "engine/scoped_value.h"
 #include "engine/theme/gui_colors.h"
 #include "game/data/hex_art.h"
 #include "game/data/hex_map.h"
@@ -34,6 +35,7 @@
 #include "ui/editor/map_edit_state.h"
 #include "ui/map/input/map_press.h"
 #include "ui/map/terrain/tile_art.h"
+#include "ui/map/terrain/tile_randomizer.h"
 #include "ui/screens/navigation.h"
 
 namespace qv {
@@ -188,12 +190,13 @@ TEST_F(MapEditPanel, TheArtEditorShowsNoIndexWithoutItsTile) {
 
 // Entering TILE mode loads every tile there is. The art editor's tabs list what it loaded and look for no other file,
 // however many of the 999 indices a set lacks: the developer's list of missing art gains nothing while every tab, with
-// every side shown, is built.
+// every side shown, is built. Nor while the tile randomiser takes its range from the clear terrain's tiles.
 TEST_F(MapEditPanel, TheArtEditorsTabsLookForNoTileFile) {
   gDeveloperMode = true;
   hexData_s& hex = gHexes[gSelectedHex];
   hex.roadSystem = 1;
   hex.rail[kSideAxis] = hex.minorRiver = 0x3F;
+  const ScopedValue<TileRandomizer> randomizer(gTileRandomizer, {});
   const std::string list = testing::TempDir() + "art_editor_missing.txt";
   KeepMissingArtList(list);
   Click(kWindowTopBar, 10 + static_cast<int>(MapEditMode::Tile));
@@ -202,11 +205,14 @@ TEST_F(MapEditPanel, TheArtEditorsTabsLookForNoTileFile) {
     gHexArtTab = static_cast<HexArtTab>(tab);
     Rebuild();
   }
+  EXPECT_TRUE(PanelShows(kWindowMap, u"APLHA CHANNEL"));
+  Click(kWindowTopBar, 101);  // RANDOMIZE TILES
   std::ostringstream noted;
   noted << std::ifstream(list).rdbuf();
   KeepMissingArtList("");
   EXPECT_EQ(noted.str(), "");
-  EXPECT_TRUE(PanelShows(kWindowMap, u"APLHA CHANNEL"));
+  EXPECT_EQ(gTileRandomizer.first, 1);  // the game's clear tiles are 001 to 004
+  EXPECT_EQ(gTileRandomizer.last, 4);
 }
 
 // A reload of the map's art, as a loaded scenario or a change of the weather display brings, keeps only the tiles that

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
@@ -568,14 +569,12 @@ void AddTabContents(const Column& column) {
 
 // The smallest and the largest index of the clear terrain's base tiles that the randomiser may choose from.
 void SetRandomizerDefaults() {
-  constexpr int kLastRandomTile = 254;
   TileRandomizer& choice = gTileRandomizer;
   choice = {};
-  for (int index = 1; index <= kLastRandomTile; ++index) {
-    if (gTerrainTileArt[kTerrainClear].Tile(0, index) <= 0) continue;
-    if (choice.first < 1) choice.first = index;
-    choice.last = index;
-  }
+  const std::vector<int> tiles = TerrainTileIndices(kTerrainClear, 1, kLastScannedRandomTile);
+  if (tiles.empty()) return;
+  choice.first = tiles.front();
+  choice.last = tiles.back();
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ bool JumpMapClick(Point pointer) {
   gTheaterBoxView = false;
   ShowHexOnMap(hex, true);
   ConsumeMapPress();
-  // The top bar too: the editor's edit panel there shows the selected hex, which the jump has cleared.
+  // The top bar too: it shows the selected hex, which the jump has cleared, and offers commands on it (the editor's
+  // edit panel, a hex's depot and air base buttons).
   RebuildMapAndBar();
   return true;
 }
