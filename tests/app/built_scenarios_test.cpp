@@ -2,10 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
+#include "engine/gfx/fonts.h"
 #include "engine/gui/panels.h"
 #include "engine/text/unicode.h"
+#include "engine/theme/gui_fonts.h"
 #include "game/data/game_record.h"
 #include "game/window_keys.h"
 #include "platform/headless.h"
@@ -65,6 +71,38 @@ TEST(BuiltScenarioScreens, TheFolderPromptIsNotShownOverTheTooltipOfTheLoadButto
   ASSERT_TRUE(ClickTooltip(kWindowScenarioList, u"Load the selected scenario."));
   EXPECT_EQ(left, 0) << "pixels of the tooltip stayed under the prompt";
   ExpectOnTheMapOf(kSmolenskScenario);
+}
+
+// A paragraph of a description runs across the panel, as wide as the preview above it: none of its lines ends where
+// the first word of the next, and the blank after it, would still have fitted.
+TEST(BuiltScenarioScreens, DescriptionsFillTheWidthOfThePanel) {
+  constexpr int kTextWidth = 400;
+  constexpr int kLineStep = 16;
+  for (const std::string_view scenario : {kSmolenskScenario, kCampaignScenario}) {
+    SCOPED_TRACE(scenario);
+    HeadlessApp app;
+    LinkBuiltGameFolder(app.folder());
+    app.Start();
+    ASSERT_TRUE(ClickTooltip(kWindowMainMenu, u"Select a scenario"));
+    ASSERT_TRUE(ClickText(kWindowScenarioList, FromUtf8(scenario)));
+    const std::vector<std::string> texts = PanelTexts(kWindowScenarioList);
+    auto line = std::find_if(texts.begin(), texts.end(),
+                             [](const std::string& text) { return text.starts_with("22 June 1941."); });
+    ASSERT_NE(line, texts.end());
+    SelectFont(FONT_SMALL);
+    int lines = 0;
+    for (; std::next(line) != texts.end(); ++line) {
+      const ElementHit here = FindByText(kWindowScenarioList, FromUtf8(*line));
+      const std::u16string next = FromUtf8(*std::next(line));
+      const ElementHit below = FindByText(kWindowScenarioList, next);
+      if (below.list != here.list || below.y - here.y > 2 * kLineStep) break;
+      ++lines;
+      if (below.y - here.y != kLineStep) continue;  // the next paragraph
+      const std::u16string word = next.substr(0, next.find(u' '));
+      EXPECT_GT(TextWidth(FromUtf8(*line) + u" " + word + u" "), kTextWidth) << *line;
+    }
+    EXPECT_GT(lines, 3);
+  }
 }
 
 TEST(BuiltScenarioScreens, AScenarioCanBeStartedPastTheMenus) {

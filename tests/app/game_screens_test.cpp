@@ -563,6 +563,22 @@ TEST_F(GameScreens, HiddenLogCategoryKeepsItsCountAndHeldBackLinesAreLeftOut) {
   ClickText(kWindowLogReport, u"Select ALL");
 }
 
+// The freight report lays out its table in blanks: a figure of five digits and one of three, each padded to eight
+// characters, must end at the same x.
+TEST_F(GameScreens, TheLogisticsReportKeepsTheFreightFiguresUnderTheirHeads) {
+  gLog.clear();
+  const std::u16string rows[] = {Format(u"%8d   %8d", 12450, 59658), Format(u"%8d   %8d", 135, 524)};
+  for (const std::u16string& row : rows) AddGameEvent(LogCategory::Freight, u"%s    STAVKA", row);
+  OpenScreenOverMap(kWindowLogReport);
+  std::vector<int> ends;
+  for (const std::u16string& row : rows) {
+    const ElementHit hit = FindByText(kWindowLogReport, row);
+    ASSERT_NE(hit.list, nullptr) << ToUtf8(row);
+    ends.push_back(TextWidth(row, hit.list->Elements()[hit.index].parts.front().font));
+  }
+  EXPECT_EQ(ends[0], ends[1]);
+}
+
 TEST_F(GameScreens, ForecastLeavesTheDateAndTheWeatherAlone) {
   const Hex hex{gGame.mapLimits.west + 5, gGame.mapLimits.north + 5};
   const int day = gGame.day;

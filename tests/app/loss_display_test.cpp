@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/gui/element_list.h"
+#include "engine/text/format.h"
 #include "game/data/destroyed_units.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
@@ -10,6 +12,8 @@
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "support/headless_window.h"
+#include "ui/image_ids.h"
 #include "ui/map/commands/screen_commands.h"
 #include "ui/map/tables/loss_tables.h"
 
@@ -84,6 +88,40 @@ TEST_F(LossDisplay, AWheelTurnOnAnotherTabDoesNotScrollTheDestroyedUnits) {
   platform::ScriptPointerMove(kOverTheList);
   RunInputScript();
   EXPECT_EQ(FindByText(kWindowLosses, u"Turn 40").y, drawnAt);
+}
+
+// A turn's fold button stands taller than its texts: at the list's head and foot the row shows both or neither, at
+// every scroll offset.
+TEST_F(LossDisplay, ATurnRowAtTheListsEdgeKeepsItsFoldButton) {
+  MakeSolidImage(kGroupClosedImage, 20, 20, 0xFFFFFFFF);
+  gDunits.clear();
+  const int currentTurn = gGame.turn;
+  for (gGame.turn = 1; gGame.turn <= 40; ++gGame.turn)
+    RecordDestroyedUnit(FirstUnitOf(kSideSoviet), kDestroyedEliminated);
+  gGame.turn = currentTurn;
+  ShowLossesScreen();
+  ClickText(kWindowLosses, u"Air Losses");
+  ASSERT_TRUE(ClickText(kWindowLosses, u"Destroyed Units"));
+  EngGui& list = *FindByText(kWindowLosses, u"Turn 40").list;
+  list.Draw();
+  ASSERT_TRUE(list.ShowsBar(kScrollVertical));
+
+  int split = 0;
+  for (int offset = 0; offset <= list.vertical.content - list.VisibleLength(kScrollVertical); ++offset) {
+    list.ScrollTo(kScrollVertical, offset);
+    for (int turn = 1; turn <= 40; ++turn) {
+      const EngGuiElement* button = nullptr;
+      const EngGuiElement* title = nullptr;
+      for (const EngGuiElement& element : list.Elements()) {
+        if (element.id == 10'000 + turn) button = &element;
+        if (element.Text() == Format(u"Turn %d", turn)) title = &element;
+      }
+      ASSERT_TRUE(button && title) << turn;
+      if (IsElementLeftOut(list, *button) != IsElementLeftOut(list, *title)) ++split;
+    }
+  }
+  EXPECT_EQ(split, 0);
+  ClickText(kWindowLosses, u"Ground Losses");
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/gfx/fonts.h"
+#include "engine/gfx/missing_art.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
+#include "engine/scoped_value.h"
 #include "engine/theme/gui_colors.h"
 #include "game/data/hex_art.h"
 #include "game/data/hex_map.h"
@@ -19,6 +23,7 @@
 #include "game/data/object_code.h"
 #include "game/events/tags.h"
 #include "game/state/map_layers.h"
+#include "game/state/preferences.h"
 #include "game/state/run_flags.h"
 #include "game/state/selection.h"
 #include "game/window_keys.h"
@@ -29,6 +34,8 @@
 #include "ui/editor/hex_art_editor.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/map/input/map_press.h"
+#include "ui/map/terrain/tile_art.h"
+#include "ui/map/terrain/tile_randomizer.h"
 #include "ui/screens/navigation.h"
 
 namespace qv {
@@ -179,6 +186,78 @@ TEST_F(MapEditPanel, TheArtEditorShowsNoIndexWithoutItsTile) {
     }
     EXPECT_GT(tilesCutBesideWholeIndices, 0) << "tab " << static_cast<int>(tab);
   }
+}
+
+// Entering TILE mode loads every tile there is. The art editor's tabs list what it loaded and look for no other file,
+// however many of the 999 indices a set lacks: the developer's list of missing art gains nothing while every tab, with
+// every side shown, is built. Nor while the tile randomiser takes its range from the clear terrain's tiles.
+TEST_F(MapEditPanel, TheArtEditorsTabsLookForNoTileFile) {
+  gDeveloperMode = true;
+  hexData_s& hex = gHexes[gSelectedHex];
+  hex.roadSystem = 1;
+  hex.rail[kSideAxis] = hex.minorRiver = 0x3F;
+  const ScopedValue<TileRandomizer> randomizer(gTileRandomizer, {});
+  const std::string list = testing::TempDir() + "art_editor_missing.txt";
+  KeepMissingArtList(list);
+  Click(kWindowTopBar, 10 + static_cast<int>(MapEditMode::Tile));
+  ASSERT_EQ(gMapEdit.mode, MapEditMode::Tile);
+  for (int tab = 0; tab <= static_cast<int>(HexArtTab::Alpha); ++tab) {
+    gHexArtTab = static_cast<HexArtTab>(tab);
+    Rebuild();
+  }
+  EXPECT_TRUE(PanelShows(kWindowMap, u"APLHA CHANNEL"));
+  Click(kWindowTopBar, 101);  // RANDOMIZE TILES
+  std::ostringstream noted;
+  noted << std::ifstream(list).rdbuf();
+  KeepMissingArtList("");
+  EXPECT_EQ(noted.str(), "");
+  EXPECT_EQ(gTileRandomizer.first, 1);  // the game's clear tiles are 001 to 004
+  EXPECT_EQ(gTileRandomizer.last, 4);
+}
+
+// A reload of the map's art, as a loaded scenario or a change of the weather display brings, keeps only the tiles that
+// the map uses. The art editor's tabs list every tile there is all the same, as they did on entering TILE mode.
+TEST_F(MapEditPanel, TheArtEditorsTabsListTheSameTilesAfterTheMapsArtIsReloaded) {
+  hexData_s& hex = gHexes[gSelectedHex];
+  hex.roadSystem = 1;
+  hex.rail[kSideAxis] = hex.minorRiver = 0x3F;
+  for (hexArt_s& art : gHexArt) art.customArtIdx = 0;  // no custom tile is in use on the map
+  Click(kWindowTopBar, 10 + static_cast<int>(MapEditMode::Tile));
+  const auto everyTab = [this] {
+    std::vector<std::vector<std::string>> texts;
+    for (int tab = 0; tab < static_cast<int>(HexArtTab::Alpha); ++tab) {
+      gHexArtTab = static_cast<HexArtTab>(tab);
+      Rebuild();
+      texts.push_back(PanelTexts(kWindowMap));
+    }
+    return texts;
+  };
+  const std::vector<std::vector<std::string>> entered = everyTab();
+  ASSERT_THAT(entered[static_cast<int>(HexArtTab::Custom)], testing::Contains("1"));
+
+  ReloadTerrainArt();
+  const std::vector<std::vector<std::string>> reloaded = everyTab();
+  for (int tab = 0; tab < std::ssize(entered); ++tab) {
+    EXPECT_THAT(reloaded[tab], testing::ElementsAreArray(entered[tab])) << "tab " << tab;
+  }
+}
+
+// A click on the jump map clears the selected hex, and the edit panel above the map, which shows that hex and its
+// tiles, says so at once as the art editor beside the map does.
+TEST_F(MapEditPanel, AJumpByTheJumpMapLeavesNoHexShownAsSelected) {
+  gPreferences.showJumpMap = 1;
+  gMapEdit.mode = MapEditMode::Tile;
+  gHexes[gSelectedHex].minorRiver = 0x3F;
+  gHexArtTab = HexArtTab::River;
+  Rebuild();
+  ASSERT_TRUE(PanelShows(kWindowTopBar, u"Hex: 150,150"));
+  ASSERT_TRUE(PanelShows(kWindowMap, u"NE 1"));
+
+  platform::ScriptClick({100, ScreenHeight() - 50});
+  app.RunScript();
+  EXPECT_EQ(gSelectedHex, Hex{});
+  EXPECT_TRUE(PanelShows(kWindowTopBar, u"Hex: 0,0"));
+  EXPECT_FALSE(PanelShows(kWindowMap, u"NE 1"));
 }
 
 TEST_F(MapEditPanel, TheRegionListHandsItsCurrentRegionToTheBrush) {

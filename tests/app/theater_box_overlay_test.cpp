@@ -7,9 +7,11 @@
 #include <string>
 
 #include "engine/gfx/input_state.h"
+#include "engine/gfx/window.h"
 #include "engine/gui/tooltips.h"
 #include "engine/gui/windows.h"
 #include "engine/hex_grid.h"
+#include "engine/scoped_value.h"
 #include "game/data/box_ids.h"
 #include "game/data/game_record.h"
 #include "game/data/object_code.h"
@@ -200,6 +202,46 @@ TEST(TheaterBoxOverlay, AnItemActsOnAPressThatIsAlreadyTaken) {
   app.RunScript();
   EXPECT_EQ(pressPending, false);
 
+  gTheaterBoxView = false;
+  gSelectedTheaterBoxButton = gTheaterBoxReturnZoom = 0;
+}
+
+// A box cut by the window's right edge keeps its intensity bars at its own right edge, out of view, and not over its
+// title at the window's edge; one wholly in view shows them.
+TEST(TheaterBoxOverlay, ABoxRunningPastTheRightOfTheMapDrawsNoIntensityBarOverItsTitle) {
+  HeadlessApp app;
+  app.StartScenario(kCampaignScenario);
+  ASSERT_TRUE(ClickTooltip(kWindowMap, u"Show Western Europe"));
+  thBox_s& box = gTheaterBoxes[kBoxWesternEurope];
+  const ScopedValue ground(box.groundIntensity, 5);
+  const ScopedValue air(box.airIntensity, 5);
+  constexpr Color kBarColor = 0xFFEF3F10;  // "V.HIGH"
+  const Rect map = MapClipRect();
+  const auto frameLeft = [&] { return HexCorner({box.mapRect.x0, box.mapRect.y0}).x + MapOrigin().x; };
+  const auto frameRight = [&] { return HexCorner({box.mapRect.x1, box.mapRect.y1}).x + MapOrigin().x; };
+  const auto barPixelsInHeader = [&] {
+    const int top = std::max(HexCorner({box.mapRect.x0, box.mapRect.y0}).y + MapOrigin().y, map.top);
+    int count = 0;
+    for (int y = top; y < top + 2 * std::max(HexPixels(), 16); ++y) {
+      for (int x = std::max(frameLeft(), map.left); x < std::min(frameRight(), map.right); ++x)
+        count += ScreenPixel(x, y) == kBarColor ? 1 : 0;
+    }
+    return count;
+  };
+  // First the whole box in view, then only its left end with the title, the rest past the window's right edge.
+  for (const int shown : {frameRight() - frameLeft() + 40, 200}) {
+    gMapGrid.scrollX += (frameLeft() - (map.right - shown)) * kMapUnitsPerHex / HexPixels();
+    RedrawAllWindows();
+    ASSERT_NE(FindTheaterBoxList(kBoxWesternEurope), nullptr) << shown;
+    ASSERT_NEAR(frameLeft(), map.right - shown, HexPixels()) << shown;
+    ASSERT_GE(frameLeft(), map.left) << shown;
+    if (frameRight() < map.right) {
+      EXPECT_GT(barPixelsInHeader(), 0) << shown;
+    } else {
+      EXPECT_EQ(barPixelsInHeader(), 0) << shown;
+    }
+  }
+  ASSERT_GT(frameRight(), map.right) << "the box must run past the window's edge at the end";
   gTheaterBoxView = false;
   gSelectedTheaterBoxButton = gTheaterBoxReturnZoom = 0;
 }

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kCursorWidth = 2;
 constexpr char16_t kSecretCharacter = u'*';
-// A single line stops short of the two columns along the field's right edge where the frame drawn round it stands,
-// and one more, so that its last character does not touch the frame.
+// A single line stops three columns short of the field's right edge, so that its last character keeps clear of a
+// frame drawn along the field.
 constexpr int kFieldEdge = 3;
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 // A developer's list of the art that the game asked for and did not find. A missing picture is silent to the
 // player; with the environment variable QUORVANE_MISSING_ART naming a file, that file lists each picture file that
-// could not be read ("file PATH") and each image id that was looked up and has not been loaded ("id N"). It is
-// written anew whenever that changes.
+// could not be read ("file PATH") and each image id that was looked up and has not been loaded ("id N"), the files
+// first and each part in order. It is kept up to date as they are noted.
 namespace qv {
 
 // Names the file of the list in place of the environment's; empty stops the list. Starts it afresh.

@@ -17,6 +17,9 @@ constexpr Rect kFrame{0, 0, 473, 81};
 constexpr Rect kQuestionLine{16, 10, 388, 28};
 constexpr Rect kEditField{16, 33, 388, 60};
 constexpr int kFrameInset = 11;
+// The entry field's frame stands this far outside the field: the typed line begins one column inside the field, and
+// the frame's corner marks are two columns thick.
+constexpr int kEditFieldFrameGap = 2;
 constexpr Color kEditFieldShade = 0x44000000;
 
 void InitPromptBox(EngDialog_c& box) {
@@ -28,8 +31,9 @@ void InitPromptBox(EngDialog_c& box) {
 void DrawPromptFrame(EngDialog_c& box, const Rect& bounds) {
   DrawPopupFrame(bounds.Grown(-kFrameInset, -kFrameInset));
   if (!box.textRect) return;
-  DrawPopupFrame(box.textRect->Grown(-kFrameInset, -kFrameInset));
-  ShadeRect(*box.textRect, kEditFieldShade);
+  const Rect framed = box.textRect->Grown(kEditFieldFrameGap, kEditFieldFrameGap);
+  DrawPopupFrame(framed, kSideNone, FrameGrowth::None);
+  ShadeRect(framed, kEditFieldShade);
 }
 
 }  // namespace

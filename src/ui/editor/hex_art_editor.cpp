@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
@@ -29,6 +30,7 @@
 #include "ui/map/place_names.h"
 #include "ui/map/terrain/terrain_batch.h"
 #include "ui/map/terrain/terrain_tiles.h"
+#include "ui/map/terrain/tile_art.h"
 #include "ui/map/terrain/tile_randomizer.h"
 #include "ui/map/terrain/tile_tables.h"
 #include "ui/screens/forces/multi_purpose_panel.h"
@@ -247,7 +249,7 @@ void AddCoastTab(const Column& column) {
     const int current = SelectedArt().coastArtIdx[side];
     entries.AddNone(side, current);
     for (int index = 1; index <= kLastTileIndex; ++index)
-      entries.Add(side, index, gCoastTileArt[side].Tile(0, index), current);
+      entries.Add(side, index, gCoastTileArt[side].LoadedTile(0, index), current);
   });
 }
 
@@ -278,7 +280,7 @@ void AddRiverTab(const Column& column) {
     if (!HasSideBit(RiverMask(Selected(), river), side)) return;
     const int current = SelectedArt().riverArtIdx[side];
     for (int index = 0; index <= kLastTileIndex; ++index) {
-      entries.Add(side, index, gRiverTileArt[gRiverArtClass][side].Tile(0, index), current);
+      entries.Add(side, index, gRiverTileArt[gRiverArtClass][side].LoadedTile(0, index), current);
     }
   });
 }
@@ -299,9 +301,9 @@ void AddRailTab(const Column& column) {
     if (!HasSideBit(data.rail[1] | data.rail[2] | data.rail[3], side)) return;
     const bool doubleTrack = HexSideOnMap(Selected(), side);
     const int current = doubleTrack ? SelectedArt().dblRailArtIdx[side] : SelectedArt().railArtIdx[side];
-    TileSet& tiles = doubleTrack ? gDoubleRailTileArt[side] : gRailTileArt[side];
+    const TileSet& tiles = doubleTrack ? gDoubleRailTileArt[side] : gRailTileArt[side];
     for (int index = 1; index <= kLastTileIndex; ++index) {
-      entries.Add(side, index, tiles.Tile(0, index), current, doubleTrack ? u" DL" : u"");
+      entries.Add(side, index, tiles.LoadedTile(0, index), current, doubleTrack ? u" DL" : u"");
     }
   });
 }
@@ -317,16 +319,17 @@ void AddBorderTab(const Column& column) {
     const int current = SelectedArt().borderArtIdx[side];
     entries.AddNone(side, current);
     for (int index = 1; index <= kLastTileIndex; ++index) {
-      entries.Add(side, index, gBorderTileArt[side].Tile(kBorderVariant, index), current);
+      entries.Add(side, index, gBorderTileArt[side].LoadedTile(kBorderVariant, index), current);
     }
   });
 }
 
 // The one-index tabs: a thumbnail and its index per row.
-void AddTileRows(const Column& column, TileSet& tiles, ClickHandler store, std::optional<int> current, int firstRow) {
+void AddTileRows(const Column& column, const TileSet& tiles, ClickHandler store, std::optional<int> current,
+                 int firstRow) {
   int row = firstRow;
   for (int index = 1; index <= kLastTileIndex; ++index) {
-    const int slot = tiles.Tile(0, index);
+    const int slot = tiles.LoadedTile(0, index);
     if (slot <= 0) continue;
     const int first = CurrentElementList()->Count();
     AddThumbnail(slot, column.FromRight(210), row - 20);
@@ -566,14 +569,12 @@ void AddTabContents(const Column& column) {
 
 // The smallest and the largest index of the clear terrain's base tiles that the randomiser may choose from.
 void SetRandomizerDefaults() {
-  constexpr int kLastRandomTile = 254;
   TileRandomizer& choice = gTileRandomizer;
   choice = {};
-  for (int index = 1; index <= kLastRandomTile; ++index) {
-    if (gTerrainTileArt[kTerrainClear].Tile(0, index) <= 0) continue;
-    if (choice.first < 1) choice.first = index;
-    choice.last = index;
-  }
+  const std::vector<int> tiles = TerrainTileIndices(kTerrainClear, 1, kLastScannedRandomTile);
+  if (tiles.empty()) return;
+  choice.first = tiles.front();
+  choice.last = tiles.back();
 }
 
 }  // namespace
@@ -586,6 +587,9 @@ void OpenTileRandomizer() {
 }
 
 void DrawHexArtEditor() {
+  // The lists show every tile there is, from the tiles loaded. Entering TILE mode loaded them all, but a reload of the
+  // map's art since then (a scenario loaded, the weather display changed) keeps only those that the map uses.
+  LoadAllTileArt();
   const Column column;
   AddTabRow(column);
   AddTabContents(column);

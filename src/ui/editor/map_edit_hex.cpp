@@ -17,6 +17,7 @@
 #include "ui/editor/map_edit_panel.h"
 #include "ui/map/place_names.h"
 #include "ui/map/terrain/terrain_tiles.h"
+#include "ui/map/terrain/tile_art.h"
 #include "ui/map/terrain/tile_tables.h"
 #include "ui/map/terrain/tile_variants.h"
 
@@ -140,7 +141,7 @@ void AddTilesAt(Hex hex, Point corner, Color base, Color overlay) {
     if (slot > 0) AddImageToElement(slot, corner.x, corner.y, corner.x + kScaledSide, corner.y + kScaledSide, color);
   };
   add(BaseTileSlot(hex, art.baseCurArtIdx), base);
-  if (art.customArtIdx > 0) add(gCustomTileArt.Tile(0, art.customArtIdx), base);
+  if (art.customArtIdx > 0) add(gCustomTileArt.LoadedTile(0, art.customArtIdx), base);
   if (HasTerrainOverlay(HexTerrain(hex))) add(OverlayTileSlot(hex, art.terrCurArtIdx), overlay);
 }
 
@@ -228,14 +229,14 @@ bool HasTerrainOverlay(int terrain) {
 int BaseTileSlot(Hex hex, int index) {
   const TileVariants variants;
   const BaseTile base = BaseTileOf(HexTerrain(hex), variants.Ground(hex));
-  return gTerrainTileArt[base.terrain].Tile(base.variant, index);
+  return gTerrainTileArt[base.terrain].LoadedTile(base.variant, index);
 }
 
 int OverlayTileSlot(Hex hex, int index) {
   const int terrain = HexTerrain(hex);
   if (!gTerrainTileArt.contains(terrain)) return 0;
   const TileVariants variants;
-  return gTerrainTileArt[terrain].Tile(variants.Cover(gHexes[hex], variants.Ground(hex)), index);
+  return gTerrainTileArt[terrain].LoadedTile(variants.Cover(gHexes[hex], variants.Ground(hex)), index);
 }
 
 void AddTerrainModeContents() {
@@ -250,6 +251,7 @@ void AddTerrainModeContents() {
 }
 
 void AddTileModeContents() {
+  LoadAllTileArt();  // as the art editor beside the map does, for the tiles that the preview reads
   const Hex hex = gSelectedHex;
   SelectFont(FONT_HEADER);
   AddTextButton(101, OpenTileRandomizer, 20, 68, u"RANDOMIZE TILES");

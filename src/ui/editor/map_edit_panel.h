@@ -19,7 +19,8 @@ void AddMapTextEditor();
 
 // Clear, Water and Desert hexes are drawn from their base tile alone.
 bool HasTerrainOverlay(int terrain);
-// The image slots of the hex's tiles at an art index, in the variant that the map shows now; 0 for none.
+// The image slots of the hex's tiles at an art index, in the variant that the map shows now; 0 for none. They are read
+// from the tiles loaded, and TILE mode, which alone shows them, has every tile there is loaded.
 int BaseTileSlot(Hex hex, int index);
 int OverlayTileSlot(Hex hex, int index);
 

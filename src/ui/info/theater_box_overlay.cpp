@@ -106,7 +106,7 @@ class BoxView {
   void UpdatePage(BoxId id, int width);
   void DrawTitle(BoxId id);
   void DrawTotals() const;
-  void DrawIntensities(const thBox_s& box) const;
+  void DrawIntensities(const thBox_s& box, int right) const;
   void DrawTabs(int top, int bottom);
   void DrawPage(const Rect& area);
   void DrawScrollBar(TheaterBoxList& list, int offset) const;
@@ -158,7 +158,9 @@ void BoxView::DrawTotals() const {
   }
 }
 
-void BoxView::DrawIntensities(const thBox_s& box) const {
+// The bars keep to the box's own right edge: where the box runs past the window's, they go out of view with it rather
+// than over its title.
+void BoxView::DrawIntensities(const thBox_s& box, int right) const {
   const ScopedFont font;
   SelectFont(FONT_HEADER_SMALL);
   const Intensity levels[] = {IntensityOf(box.groundIntensity), IntensityOf(box.airIntensity)};
@@ -166,8 +168,7 @@ void BoxView::DrawIntensities(const thBox_s& box) const {
   const bool labelled = MapZoom() > kZoomFarthest;
   const int width = labelled ? std::max(TextWidth(texts[0]), TextWidth(texts[1])) + 4 : 15;
   const int height = labelled ? TextHeight() : 5;
-  Rect bar =
-      Rect::FromSize(content_->right - width - HeaderUnit() / 4, content_->top + HeaderUnit() / 5, width, height);
+  Rect bar = Rect::FromSize(right - width - HeaderUnit() / 4, content_->top + HeaderUnit() / 5, width, height);
   for (const int line : {0, 1}) {
     FillRect(bar, levels[line].color, &*content_);
     if (labelled) DrawGuiText(bar.left + 2, bar.top, texts[line], &*content_, kBlack);
@@ -251,7 +252,7 @@ void BoxView::Draw(BoxId id) {
   headerItems_.clear();
   DrawTitle(id);
   DrawTotals();
-  DrawIntensities(box);
+  DrawIntensities(box, frame.right);
   DrawTabs(frame.top + unit * 13 / 5, tabsBottom);
   // The margin keeps the rows off the box's frame; where the box runs past the foot of the map there is no frame to
   // keep off, and the rows go down to the window's edge.

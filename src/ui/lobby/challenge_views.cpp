@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/dialogs/input_box.h"
@@ -176,10 +177,19 @@ challengeRequest_s ChallengeRequest() {
   return request;
 }
 
+// The message field keeps the text last typed in it from one challenge to the next, while "New Challenge" empties the
+// list of messages: a text that the field still shows is the player's message for this challenge too.
+void KeepFieldMessage() {
+  const std::u16string& author = gServerAccount.userName;
+  if (std::ranges::find(gServerMessages, author, &serverMessage_s::author) != gServerMessages.end()) return;
+  SetOwnChallengeMessage(author, gLobbyMessageText);
+}
+
 }  // namespace
 
 void ChallengeWithPickedScenario() {
   if (gChallengeGameRecord.game == nullptr) return;
+  KeepFieldMessage();
   const WindowKey current = gCurrentScreen;
   const WindowKey back = gReturnScreen;
   RunServerOperation(u"creating challenge", [current, back](OperationStage stage) {

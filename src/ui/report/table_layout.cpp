@@ -113,12 +113,16 @@ int DrawCrHeadingRow(CRTable& table, int x, int y, int lineHeight) {
   for (const auto& column : table.columns) {
     if (!column->IsShown(table.columnConfigShown)) continue;
     const ScopedElementList target(ListOf(column->id, panelList, table.headings));
+    const int first = CurrentElementList()->Count();
     const int width = ScaledWidth(*column, factor);
     column->DrawHeading(x + sum, y, width);
     if (table.columnConfigShown && column->id != 0) {
       AddScrollImageButton(ImageSlotById(CheckImage(gGame.side, !column->hidden)), kCrColumnToggleBase + column->id,
                            OnCrColumnToggle, x + sum, y + lineHeight);
     }
+    // A heading that scrolls under the first column goes whole, as its cells do: no filter icon or check box is left
+    // standing there without its text.
+    if (column->id != 0) CurrentElementList()->KeepTogether(first);
     sum += width;
   }
   {

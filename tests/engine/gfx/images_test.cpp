@@ -70,6 +70,36 @@ TEST_F(ImageSlots, DevelopersListTheArtThatWasAskedForAndIsNotLoaded) {
   EXPECT_THAT(ReadWhole(list), testing::Not(testing::HasSubstr("4714")));
 }
 
+// Entries come in any order and the list is kept in order all the same, the files first; a list of an earlier run
+// goes at once.
+TEST_F(ImageSlots, DevelopersListOfMissingArtIsInOrderWhateverOrderItWasNotedIn) {
+  const TempGameFolder folder;
+  const std::string list = folder.Write("missing.txt", "file earlier.tga\nid 1\n");
+  KeepMissingArtList(list);
+  EXPECT_EQ(ReadWhole(list), "");
+  struct Step {
+    void (*note)();
+    std::string_view list;
+  };
+  const Step steps[] = {
+      {[] { NoteMissingImageFile("b.tga"); }, "file b.tga\n"},
+      {[] { NoteMissingImageFile("a.tga"); }, "file a.tga\nfile b.tga\n"},
+      {[] { NoteMissingImageId(9); }, "file a.tga\nfile b.tga\nid 9\n"},
+      {[] { NoteMissingImageId(3); }, "file a.tga\nfile b.tga\nid 3\nid 9\n"},
+      {[] { NoteMissingImageFile("c.tga"); }, "file a.tga\nfile b.tga\nfile c.tga\nid 3\nid 9\n"},
+      {[] { NoteMissingImageId(12); }, "file a.tga\nfile b.tga\nfile c.tga\nid 3\nid 9\nid 12\n"},
+      {[] { NoteMissingImageFile("a.tga"); }, "file a.tga\nfile b.tga\nfile c.tga\nid 3\nid 9\nid 12\n"},
+      {[] { NoteLoadedImageId(9); }, "file a.tga\nfile b.tga\nfile c.tga\nid 3\nid 12\n"},
+      {[] { NoteMissingImageId(9); }, "file a.tga\nfile b.tga\nfile c.tga\nid 3\nid 12\n"},
+      {[] { NoteMissingImageFile("d.tga"); }, "file a.tga\nfile b.tga\nfile c.tga\nfile d.tga\nid 3\nid 12\n"},
+  };
+  for (const Step& step : steps) {
+    step.note();
+    EXPECT_EQ(ReadWhole(list), step.list);
+  }
+  KeepMissingArtList("");
+}
+
 TEST_F(ImageSlots, FreedSlotIsReusedAndItsIdsAreForgotten) {
   const int sheet = MakeSolidImage(10, 8, 4, kRed);
   ASSERT_EQ(SliceImage(sheet, {.cellWidth = 4, .cellHeight = 4, .count = 2, .firstId = 20}), 2);

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "art/atlas/atlas.h"
+#include "art/atlas/map_picture.h"
 #include "art/content.h"
 
 namespace qv::art {
@@ -114,6 +120,162 @@ TEST_F(SplashTest, NoCounterCoversATown) {
         EXPECT_GT(Length(place.hex.Centre() - division.at), 1) << place.name << " in picture " << picture;
       }
     }
+  }
+}
+
+// A counter stands a little way off every name, so that the letters never read as written on its card: Frankfurt an
+// der Oder once ran along the tops of two counters on Berlin, April 1945, and Balakleya touched one on Kharkov.
+TEST_F(SplashTest, CountersStandALittleWayOffTheNames) {
+  constexpr double kClearance = 5;
+  const auto check = [&](const std::vector<SceneMarks>& all, const std::string& kind) {
+    for (size_t i = 0; i < all.size(); ++i) {
+      for (const PlaceName& name : all[i].names) {
+        for (const Division& division : all[i].divisions) {
+          EXPECT_FALSE(Meet(name.box.Inset(-kClearance), division.Bounds()))
+              << "\"" << name.text << "\" and " << division.figures << " in " << kind << " " << i + 1;
+        }
+      }
+    }
+  };
+  const std::vector<SceneMarks> splashes = SplashMarks();
+  check(splashes, "picture");
+  check(PreviewMarks(), "scenario picture");
+  const auto writes = [&](size_t picture, std::string_view town) {
+    return std::ranges::any_of(splashes.at(picture - 1).names,
+                               [&](const PlaceName& name) { return name.text == town; });
+  };
+  EXPECT_TRUE(writes(24, "Frankfurt an der Oder"));
+  EXPECT_TRUE(writes(17, "Balakleya"));
+}
+
+// A name keeps off the boxes it is to give way to where another side of its town is free of them and of all else, and
+// is still written where no side is: on Kharkov, February 1943, the names of Kharkov and Balakleya once stood where the
+// front's counters would, which were left out for them, thinning the front round the city.
+TEST_F(SplashTest, NamesGiveWayWhereAnotherSideIsFree) {
+  const MapView view{TheAtlas().PlaceNamed("Kharkov").hex};
+  constexpr Box kEverywhere{-1e6, -1e6, 2e6, 2e6};
+  const auto nameOf = [&](std::string_view town, const std::vector<Box>& giveWay) {
+    const std::vector<PlaceName> names = PlaceNames(view, kEverywhere, {}, giveWay, 0);
+    const auto name = std::ranges::find(names, town, &PlaceName::text);
+    EXPECT_NE(name, names.end()) << town;
+    return name == names.end() ? PlaceName{} : *name;
+  };
+  for (const std::string_view town : {"Kharkov", "Chuguyev"}) {
+    const PlaceName usual = nameOf(town, {});
+    EXPECT_FALSE(Meet(nameOf(town, {usual.box}).box, usual.box)) << town;
+    const PlaceName hemmed = nameOf(town, {kEverywhere});
+    EXPECT_EQ(hemmed.at.x, usual.at.x) << town;
+    EXPECT_EQ(hemmed.at.y, usual.at.y) << town;
+  }
+}
+
+// A name that a river would run through or under goes to a side of its town that is clear of the rivers.
+TEST_F(SplashTest, NamesMoveOffTheRiversWhereASideIsFree) {
+  const std::vector<SceneMarks> all = SplashMarks();
+  const std::pair<size_t, std::string_view> cases[] = {{5, "Tiraspol"}, {15, "Leninsk"}, {17, "Balakleya"}};
+  for (const auto& [picture, town] : cases) {
+    const std::vector<PlaceName>& names = all.at(picture - 1).names;
+    const auto name = std::ranges::find(names, town, &PlaceName::text);
+    ASSERT_NE(name, names.end()) << town;
+    for (const auto& [river, course] : TheAtlas().rivers) {
+      EXPECT_FALSE(Crosses(RiverLineOf(course), name->box.Inset(-RiverReach(river)))) << town;
+    }
+  }
+}
+
+// A start-up picture as drawn, looked at in the coordinates of the atlas.
+class Drawn {
+ public:
+  explicit Drawn(size_t number)
+      : row_(ReadTable("theme/splashes.txt").at(number - 1)),
+        picture_(SplashPicture(row_)),
+        objective_(TheAtlas().PlaceNamed(row_.at(1)).hex.Centre()) {}
+
+  std::array<int, 3> At(Point point) const {
+    const Point on = kSplashObjective + (point - objective_) * kSplashScale;
+    const uint32_t pixel = picture_.Pixels()[static_cast<size_t>(std::lround(on.y)) * picture_.Width() +
+                                             static_cast<size_t>(std::lround(on.x))];
+    return {static_cast<int>((pixel >> 16) & 0xff), static_cast<int>((pixel >> 8) & 0xff),
+            static_cast<int>(pixel & 0xff)};
+  }
+
+ private:
+  std::vector<std::string> row_;
+  Canvas picture_;
+  Point objective_;
+};
+
+int Brightness(const std::array<int, 3>& colour) { return (colour[0] + colour[1] + colour[2]) / 3; }
+
+int Difference(const std::array<int, 3>& a, const std::array<int, 3>& b) {
+  int most = 0;
+  for (size_t i = 0; i < 3; ++i) most = std::max(most, std::abs(a[i] - b[i]));
+  return most;
+}
+
+// The arrows run under the towns, so that one that an arrow crosses still shows its houses, on the blue arrows and on
+// the red: Mtsensk on Orel, October 1941, once lay wholly under the blue arrow, its name labelling nothing. Nor does a
+// town's pale ground show through the arrow as a light blot round its houses, as it did on Malorita and Modlin.
+TEST_F(SplashTest, TownsStandCrisplyOnTheArrows) {
+  const std::vector<SceneMarks> all = SplashMarks();
+  const std::pair<size_t, std::string> cases[] = {{1, "Malorita"}, {8, "Mtsensk"}, {18, "Shchigry"}, {23, "Modlin"}};
+  for (const auto& [number, town] : cases) {
+    const Drawn drawn(number);
+    const std::vector<Pincer>& pincers = all.at(number - 1).pincers;
+    const auto onArrow = [&](Point point) {
+      return std::ranges::any_of(pincers, [&](const Pincer& pincer) {
+        return pincer.Opacity(point) > 0.5 && Meet(pincer.outline, Box{point.x, point.y, 0, 0});
+      });
+    };
+    const Curve symbol = SymbolOf(TheAtlas().PlaceNamed(town));
+    const auto [left, right] = std::ranges::minmax(symbol, {}, &Point::x);
+    const auto [top, bottom] = std::ranges::minmax(symbol, {}, &Point::y);
+    const Box houses{left.x, top.y, right.x - left.x, bottom.y - top.y};
+    // Round the houses, just clear of them, and further out, past where a town's pale ground would reach.
+    int rounds = 0;
+    int lighter = 0;
+    std::array<int, 3> arrow{};
+    for (int step = 0; step < 24; ++step) {
+      const Point way = Polar(1, step * kPi / 12);
+      const double edge = std::min(houses.width / 2 / std::max(std::abs(way.x), 1e-9),
+                                   houses.height / 2 / std::max(std::abs(way.y), 1e-9));
+      const Point near = houses.Centre() + way * (edge + 2);
+      const Point far = houses.Centre() + way * 26;
+      if (!onArrow(near) || !onArrow(far)) continue;
+      ++rounds;
+      lighter += Brightness(drawn.At(near)) - Brightness(drawn.At(far));
+      arrow = drawn.At(far);
+    }
+    ASSERT_GT(rounds, 3) << town << " in picture " << number;
+    EXPECT_LT(lighter / rounds, 8) << town << " in picture " << number;
+    int standOut = 0;
+    int tried = 0;
+    for (double y = houses.y; y <= houses.Bottom(); y += 0.5) {
+      for (double x = houses.x; x <= houses.Right(); x += 0.5) {
+        if (!onArrow({x, y})) continue;
+        ++tried;
+        if (Difference(drawn.At({x, y}), arrow) > 60) ++standOut;
+      }
+    }
+    // The houses and their rims cover about a third of the box round them; on the arrow hardly a pixel stood out.
+    EXPECT_GT(standOut, tried / 8) << town << " in picture " << number;
+  }
+}
+
+// A scenario's picture is shown at its own size, where the start-up pictures' town names and counters' figures would
+// be 6 pixels high: its names are written at least 8 pixels high, and the figures are left out. Klin once read as
+// "Kin" on the Eastern Front's.
+TEST_F(SplashTest, ScenarioPicturesWriteOnlyWhatReadsAtTheirSize) {
+  for (const SceneMarks& marks : PreviewMarks()) {
+    EXPECT_FALSE(marks.names.empty());
+    EXPECT_FALSE(marks.divisions.empty());
+    for (const PlaceName& name : marks.names) EXPECT_GE(name.style.size * kPreviewScale, 8) << name.text;
+    for (const Division& division : marks.divisions) EXPECT_EQ(division.figures, "");
+  }
+  const std::vector<PlaceName> moscow = PreviewMarks().at(1).names;
+  EXPECT_TRUE(std::ranges::any_of(moscow, [](const PlaceName& name) { return name.text == "Klin"; }));
+  for (const SceneMarks& marks : SplashMarks()) {
+    for (const Division& division : marks.divisions) EXPECT_NE(division.figures, "");
   }
 }
 

@@ -7,12 +7,16 @@
 
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
+#include "engine/text/unicode.h"
 #include "game/data/game_record.h"
+#include "game/data/server_message.h"
 #include "game/data/sides.h"
 #include "game/save/save_commands.h"
 #include "game/state/run_flags.h"
 #include "game/state/screen.h"
 #include "game/window_keys.h"
+#include "net/misc_data.h"
+#include "net/payload.h"
 #include "net/server_account.h"
 #include "net/server_client.h"
 #include "platform/files/files.h"
@@ -68,16 +72,15 @@ class ProgressShowingFrontend : public ScriptedFrontend {
 };
 
 // The create view, entered from the main menu, with a scenario picked that loads.
-class RefusedChallengeTest : public ChallengeCreateTest {
+class CreateViewTest : public ChallengeCreateTest {
  protected:
-  RefusedChallengeTest() {
+  CreateViewTest() {
     platform::SetScriptIdleLimit(0);  // the wait lasts as long as the loopback takes, which no script foresees
     gServerClient.baseAddress = server.Address();
     gServerAccount.userName = u"alpha";
     gServerAccount.password = u"secret42";
     server.Route("POST", "/ws/authentication/login",
                  CannedReply::Result(value::parse(R"({"Token": "t", "UserID": 10})")));
-    server.Route("POST", "/ws/challenges/create", CannedReply::Error(7, "Invalid user name or password"));
 
     AddLand({1, 1}, {5, 5}, kSideAxis);
     AddDivision(kSideAxis, {2, 2});
@@ -86,10 +89,20 @@ class RefusedChallengeTest : public ChallengeCreateTest {
 
     RegisterPanel(kWindowServer, BuildLobbyWindow);
     SetPanelDrawCallback(kWindowServer, DrawLobbyWindow);
-    gServerScenarioLoad = true;
-    gChallengeGameRecord = {std::make_shared<game_s>(gGame), picked};
+    scenario = std::make_shared<game_s>(gGame);
     gReturnScreen = kWindowMainMenu;
+    Pick();
     OpenLobbyChallengeView();
+  }
+  ~CreateViewTest() override {
+    gLobbyMessageText.clear();
+    gServerMessages.clear();
+  }
+
+  // What the scenario picker leaves for the create view.
+  void Pick() {
+    gServerScenarioLoad = true;
+    gChallengeGameRecord = {scenario, picked};
   }
 
   int CreateRequests() const {
@@ -98,12 +111,26 @@ class RefusedChallengeTest : public ChallengeCreateTest {
     return count;
   }
 
+  // The text of the MiscData that the last request to create a challenge carried.
+  std::u16string SentMiscData() const {
+    std::u16string payload;
+    for (const testing::ReceivedRequest& request : server.Requests()) {
+      if (request.path == "/ws/challenges/create") {
+        payload.clear();
+        DecodeB64Payload(FromUtf8(request.body.at("MiscDataB64").as_string()), payload);
+      }
+    }
+    return payload;
+  }
+
   ProgressShowingFrontend screens;
   testing::LoopbackServer server;
   std::string picked;
+  std::shared_ptr<game_s> scenario;
 };
 
-TEST_F(RefusedChallengeTest, ARefusedChallengeClosesTheLobbyForTheMainMenu) {
+TEST_F(CreateViewTest, ARefusedChallengeClosesTheLobbyForTheMainMenu) {
+  server.Route("POST", "/ws/challenges/create", CannedReply::Error(7, "Invalid user name or password"));
   ASSERT_TRUE(IsWindowOpen(kWindowServer));
   ChallengeWithPickedScenario();
 
@@ -113,6 +140,28 @@ TEST_F(RefusedChallengeTest, ARefusedChallengeClosesTheLobbyForTheMainMenu) {
   EXPECT_TRUE(IsWindowOpen(kWindowMainMenu));
   EXPECT_FALSE(platform::FileExists(ChallengeSavePath()));
   EXPECT_TRUE(platform::FileExists(picked));
+}
+
+// The field keeps the text typed for an earlier challenge, whose messages "New Challenge" has emptied since; or the
+// text was typed in this view and is in the list already. Either way the challenge carries it once.
+TEST_F(CreateViewTest, TheMessageThatTheFieldShowsGoesWithTheChallengeOnce) {
+  server.Route("POST", "/ws/challenges/create", CannedReply::Result(value::parse(R"({"ChallengeID": 100})")));
+  server.Route("GET", "/ws/challenges/list", CannedReply::Result(value::array()));
+  server.Route("GET", "/ws/instances/list", CannedReply::Result(value::array()));
+  const std::u16string typed = u"Good luck, comrade";
+  for (const bool typedHere : {false, true}) {
+    Pick();
+    gLobbyMessageText = typed;
+    gServerMessages.clear();
+    if (typedHere) SetOwnChallengeMessage(gServerAccount.userName, typed);
+    ChallengeWithPickedScenario();
+
+    const std::u16string sent = SentMiscData();
+    const auto first = sent.find(typed);
+    ASSERT_NE(first, std::u16string::npos) << typedHere;
+    EXPECT_EQ(sent.find(typed, first + 1), std::u16string::npos) << typedHere;
+    EXPECT_NE(sent.find(gServerAccount.userName), std::u16string::npos) << typedHere;
+  }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "ui/image_ids.h"
 #include "ui/report/column_filters.h"
 #include "ui/report/csv_export.h"
+#include "ui/report/report_handlers.h"
 #include "ui/report/report_screen.h"
 #include "ui/report/table_layout.h"
 #include "ui/shell/screen_layout.h"
@@ -431,6 +432,43 @@ TEST_F(ReportScreenTest, HeadingsOfStretchedColumnsScrollSidewaysAsFarAsTheirCel
     EXPECT_GT(table->cells.Axis(kScrollHorizontal).offset, 0);
     EXPECT_EQ(table->headings.Axis(kScrollHorizontal).offset, table->cells.Axis(kScrollHorizontal).offset);
   }
+}
+
+// Too many columns for the width, so that the headings scroll under the first column.
+class ManyColumnsTable : public NumbersTable {
+ public:
+  ManyColumnsTable() {
+    while (columns.size() < 60) AddColumn<CRFilters<CRSort<CRColumn>>>(kCrRangeFilter, NextColumnId(), u"Val", 2);
+  }
+  void BuildRows() override { AddRow(std::vector<int>(columns.size() + 1, 1)); }
+};
+
+// A heading that scrolls under the first column goes as a whole, its filter icon and check box with its text.
+TEST_F(ReportScreenTest, AHeadingAtTheScrolledEdgeIsLeftOutWithItsFilterIconAndCheckBox) {
+  const ScopedValue side(gGame.side, kSideAxis);
+  const ScopedValue layoutWidth(gLayout.width, 1280);
+  auto table = std::make_shared<ManyColumnsTable>();
+  table->columnConfigShown = true;
+  gCrReport.tabs[0]->tables = {table};
+  Open();
+  EngGui& headings = table->headings;
+  headings.UpdateLayout();
+  ASSERT_TRUE(table->cells.ShowsBar(kScrollHorizontal));
+  const auto leftOut = [&](int id) {
+    return IsElementLeftOut(headings, headings.Elements().at(headings.FindElement(id)));
+  };
+  int textsLeftOut = 0;
+  for (int offset = 0; offset <= 200; offset += 5) {
+    table->cells.Scroll(offset - table->cells.horizontal.offset, 0);
+    ASSERT_EQ(headings.horizontal.offset, offset);
+    for (int column = 2; column < 10; ++column) {
+      const bool text = leftOut(kCrSortButtonBase + column);
+      textsLeftOut += text ? 1 : 0;
+      EXPECT_EQ(leftOut(kCrFilterButtonBase + column), text) << "column " << column << " at " << offset;
+      EXPECT_EQ(leftOut(kCrColumnToggleBase + column), text) << "column " << column << " at " << offset;
+    }
+  }
+  EXPECT_GT(textsLeftOut, 0);
 }
 
 TEST(ReportLayout, ColumnsStretchToTheWidthButNeverNarrow) {

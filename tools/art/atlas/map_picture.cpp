@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 
 #include "art/content.h"
@@ -85,19 +86,23 @@ std::vector<Curve> TracksIn(const MapView& view) {
   return tracks;
 }
 
+// The rivers that run through the view, as the map draws them.
+std::vector<Watercourse> RiversIn(const MapView& view) {
+  std::vector<Watercourse> rivers;
+  for (const auto& [river, course] : TheAtlas().rivers) {
+    if (std::ranges::any_of(course, [&](Point point) { return Near(view, point); }))
+      rivers.push_back({river, RiverLineOf(course)});
+  }
+  return rivers;
+}
+
 void PaintLines(Canvas& canvas, const MapView& view) {
-  const Atlas& atlas = TheAtlas();
   for (const MapHex hex : view.Hexes()) {
     for (const int side : {0, 1, 2})
       canvas.Line(hex.Centre() + FirstCorner(side), hex.Centre() + FirstCorner(side + 1));
   }
   canvas.Stroke(Tone("grid"), 1, Ends::Square);
-  const auto near = [&](Point point) { return Near(view, point); };
-  for (const auto& [river, course] : atlas.rivers) {
-    constexpr std::array kWidths = {2.2, 5.0, 8.0};
-    if (std::ranges::any_of(course, near))
-      canvas.Polyline(Rounded(Rounded(course))).Stroke(Tone("river"), kWidths[static_cast<size_t>(river)]);
-  }
+  for (const auto& [river, line] : RiversIn(view)) canvas.Polyline(line).Stroke(Tone("river"), 2 * RiverReach(river));
   for (const Curve& track : TracksIn(view)) {
     canvas.Polyline(track)
         .Stroke(Tone("rail"), 1.3)
@@ -127,13 +132,15 @@ int TownSizeOf(const Place& place) { return place.thousands > 15 ? 2 : 1; }
 // How far a name's box reaches beyond its letters: their rim and a hair of room.
 constexpr double kNameRoom = 2.5;
 
-// The ways of writing a place's name, the usual one first.
-std::vector<PlaceName> NameSpots(Canvas& measure, const Place& place) {
+// The ways of writing a place's name, the usual one first, in letters no smaller than `least`.
+std::vector<PlaceName> NameSpots(Canvas& measure, const Place& place, double least) {
   const bool city = IsCity(place);
-  const double below = city ? 29 : 19;
+  const double usual = city ? 15 : 10.5;
+  const double size = std::max(usual, least);
+  // Larger letters stand as far from the houses as the usual ones.
+  const double below = (city ? 29 : 19) + (size - usual) * kCapitalHeight / 2;
   const double aside = city ? 30 : 14;
   const Face face = city ? Face::Bold : Face::Medium;
-  const double size = city ? 15 : 10.5;
   const std::array<std::pair<Point, Align>, 8> spots = {{{{0, below}, Align::Centre},
                                                          {{0, -below}, Align::Centre},
                                                          {{aside, 0}, Align::Left},
@@ -161,24 +168,16 @@ bool Holds(Box outer, Box inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() && inner.Bottom() <= outer.Bottom();
 }
 
-void PaintPlaces(Canvas& canvas, const MapView& view, const std::vector<PlaceName>& names) {
-  for (const Place& place : TheAtlas().places) {
-    if (!view.Shows(place.hex)) continue;
-    canvas.At(place.hex.Centre(), 1, [&] {
-      IsCity(place) ? PaintCity(canvas, DensityOf(place), VariantOf(place.hex, kTerrainVariants), view.ground)
-                    : PaintTown(canvas, TownSizeOf(place));
-    });
-  }
-  for (const PlaceName& name : names) {
-    // A name that no side keeps off the railways wears a rim as wide as its room, hiding the track under it.
-    canvas.Text(name.text, name.at, name.style)
-        .FillOutlined(Tone("counter.ink"), Faded(Tone("symbol.paper"), 0.8), name.overTrack ? kNameRoom : 1.4);
-  }
-}
-
 }  // namespace
 
 Curve TrackOf(const Curve& railway) { return Rounded(Rounded(railway)); }
+
+Curve RiverLineOf(const Curve& course) { return Rounded(Rounded(course)); }
+
+double RiverReach(River river) {
+  constexpr std::array kWidths = {2.2, 5.0, 8.0};
+  return kWidths[static_cast<size_t>(river)] / 2;
+}
 
 Curve SymbolOf(const Place& place) {
   Curve outline = IsCity(place) ? CityOutline(DensityOf(place)) : TownOutline(TownSizeOf(place));
@@ -186,9 +185,11 @@ Curve SymbolOf(const Place& place) {
   return outline;
 }
 
-std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vector<Curve>& keepClear) {
+std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vector<Curve>& keepClear,
+                                  const std::vector<Box>& giveWay, double leastSize) {
   Canvas measure(600, 100);
   const std::vector<Curve> tracks = TracksIn(view);
+  const std::vector<Watercourse> rivers = RiversIn(view);
   std::vector<std::pair<const Place*, Curve>> symbols;
   for (const Place& place : TheAtlas().places) {
     if (view.Shows(place.hex)) symbols.emplace_back(&place, SymbolOf(place));
@@ -196,33 +197,46 @@ std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vec
   std::vector<PlaceName> names;
   for (const Place& place : TheAtlas().places) {
     if (!view.Shows(place.hex) || IsSuburb(place)) continue;
+    using Test = std::function<bool(const PlaceName&)>;
     const auto clearOfMarks = [&](const PlaceName& name) {
       const auto meetsName = [&](const PlaceName& other) { return Meet(other.box, name.box); };
       const auto meetsArea = [&](const Curve& area) { return Meet(area, name.box); };
       return Holds(shown, name.box) && std::ranges::none_of(names, meetsName) &&
              std::ranges::none_of(keepClear, meetsArea);
     };
-    const auto clearOfOtherPlaces = [&](const PlaceName& name) {
+    const Test clearOfOtherPlaces = [&](const PlaceName& name) {
       const auto meetsSymbol = [&](const auto& symbol) {
         return symbol.first != &place && Meet(symbol.second, name.box);
       };
       return std::ranges::none_of(symbols, meetsSymbol);
     };
-    const auto clearOfTracks = [&](const PlaceName& name) {
+    const Test clearOfTracks = [&](const PlaceName& name) {
       const auto meetsTrack = [&](const Curve& track) { return Crosses(track, name.box.Inset(-kTrackReach)); };
       return std::ranges::none_of(tracks, meetsTrack);
     };
-    std::vector<PlaceName> spots = NameSpots(measure, place);
-    const auto firstSpot = [&](const auto& fits) { return std::ranges::find_if(spots, fits); };
-    auto spot = firstSpot(
-        [&](const PlaceName& name) { return clearOfMarks(name) && clearOfOtherPlaces(name) && clearOfTracks(name); });
-    if (spot == spots.end()) {
-      spot = firstSpot([&](const PlaceName& name) { return clearOfMarks(name) && clearOfOtherPlaces(name); });
+    const Test clearOfRivers = [&](const PlaceName& name) {
+      const auto meetsRiver = [&](const Watercourse& river) {
+        return Crosses(river.course, name.box.Inset(-RiverReach(river.river)));
+      };
+      return std::ranges::none_of(rivers, meetsRiver);
+    };
+    const Test clearOfGiveWay = [&](const PlaceName& name) {
+      return std::ranges::none_of(giveWay, [&](Box box) { return Meet(box, name.box); });
+    };
+    // What a name keeps clear of where it can, the most wanted first: where no side is clear of them all, the last
+    // is given up first.
+    const std::array wishes = {clearOfOtherPlaces, clearOfTracks, clearOfRivers, clearOfGiveWay};
+    const std::vector<PlaceName> spots = NameSpots(measure, place, leastSize);
+    auto spot = spots.end();
+    for (size_t kept = wishes.size() + 1; kept-- > 0 && spot == spots.end();) {
+      spot = std::ranges::find_if(spots, [&](const PlaceName& name) {
+        return clearOfMarks(name) &&
+               std::all_of(wishes.begin(), wishes.begin() + kept, [&](const Test& wish) { return wish(name); });
+      });
     }
-    if (spot == spots.end()) spot = firstSpot(clearOfMarks);
     if (spot == spots.end()) continue;
-    spot->overTrack = !clearOfTracks(*spot);
-    names.push_back(*spot);
+    PlaceName& name = names.emplace_back(*spot);
+    name.overTrack = !clearOfTracks(name);
   }
   return names;
 }
@@ -240,10 +254,32 @@ bool MapView::Shows(MapHex hex) const {
          hex.y <= centre.y + kRowsBelow;
 }
 
-void PaintMap(Canvas& canvas, const MapView& view, const std::vector<PlaceName>& names) {
+void PaintLand(Canvas& canvas, const MapView& view) {
   PaintGround(canvas, view);
   PaintLines(canvas, view);
-  PaintPlaces(canvas, view, names);
+  // A town's pale ground is the land's: whatever lies over the land lies over it too, and the houses stand on top.
+  for (const Place& place : TheAtlas().places) {
+    if (view.Shows(place.hex) && !IsCity(place)) {
+      canvas.At(place.hex.Centre(), 1, [&] { PaintTownGlow(canvas, TownSizeOf(place)); });
+    }
+  }
+}
+
+void PaintPlaces(Canvas& canvas, const MapView& view, const std::vector<PlaceName>& names) {
+  const Colour rim = Faded(Tone("symbol.paper"), 0.8);
+  for (const Place& place : TheAtlas().places) {
+    if (!view.Shows(place.hex)) continue;
+    // A town's houses wear a thin rim of the names' paper, which keeps them clear on whatever lies over its ground.
+    canvas.At(place.hex.Centre(), 1, [&] {
+      IsCity(place) ? PaintCity(canvas, DensityOf(place), VariantOf(place.hex, kTerrainVariants), view.ground)
+                    : PaintTownHouses(canvas, TownSizeOf(place), Rim{rim, 1});
+    });
+  }
+  for (const PlaceName& name : names) {
+    // A name that no side keeps off the railways wears a rim as wide as its room, hiding the track under it.
+    canvas.Text(name.text, name.at, name.style)
+        .FillOutlined(Tone("counter.ink"), rim, name.overTrack ? kNameRoom : 1.4);
+  }
 }
 
 }  // namespace qv::art

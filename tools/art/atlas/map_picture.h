@@ -27,18 +27,28 @@ struct PlaceName {
 Curve TrackOf(const Curve& railway);
 inline constexpr double kTrackReach = 2.3;
 
+// A river's course as the map draws it, and the half width of its line.
+Curve RiverLineOf(const Curve& course);
+double RiverReach(River river);
+
 // The outline round the houses of a place's symbol, as the map draws it, in the coordinates of the atlas.
 Curve SymbolOf(const Place& place);
 
 // The names of the places that `view` shows, each beside its place where it lies wholly within `shown` and clear of
-// `keepClear`, of the names before it, of the other places' symbols and of the railways' tracks: below the place as a
-// printed map writes it, else above, else to one side, else at a corner. A name that no side keeps clear of all of
-// these goes at the first side clear of all but the railways, else at the first clear of all but the railways and the
-// other places; one that lies on a track is marked `overTrack`. A name with no side within `shown` and clear of
-// `keepClear` and the names before it is left out, as a printed map leaves a name to the next sheet.
-std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vector<Curve>& keepClear);
+// `keepClear`, of the names before it, of the other places' symbols, of the railways' tracks, of the rivers and of the
+// boxes of `giveWay`: below the place as a printed map writes it, else above, else to one side, else at a corner. A
+// name that no side keeps clear of all of these goes at the first side clear of all but `giveWay`, else at the first
+// clear of all but those and the rivers, else of all but those, the rivers and the railways, else of all but those and
+// the other places; one that lies on a track is marked `overTrack`. A name with no side within `shown` and clear of
+// `keepClear` and the names before it is left out, as a printed map leaves a name to the next sheet. No name is written
+// in letters smaller than `leastSize`.
+std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vector<Curve>& keepClear,
+                                  const std::vector<Box>& giveWay, double leastSize);
 
-// The land around the centre as the game would show it, with those names, in the coordinates of the atlas.
-void PaintMap(Canvas& canvas, const MapView& view, const std::vector<PlaceName>& names);
+// The land around the centre as the game would show it, in the coordinates of the atlas: first its ground, waters,
+// railways and the pale ground of its towns, then the towns' houses and the cities with those names, over whatever a
+// picture lays between the two.
+void PaintLand(Canvas& canvas, const MapView& view);
+void PaintPlaces(Canvas& canvas, const MapView& view, const std::vector<PlaceName>& names);
 
 }  // namespace qv::art

@@ -63,24 +63,45 @@ bool HoldsPlace(MapHex hex) {
                              [&](const Place& place) { return place.hex.x == hex.x && place.hex.y == hex.y; });
 }
 
+// How likely a division stands on the hex, in ten: almost surely along the front, now and then behind the attackers.
+constexpr int kAlongTheFront = 9;
+int ChanceInTen(const Scene& scene, MapHex hex) {
+  const double depth = Depth(scene, hex.Centre());
+  return std::abs(depth) < 44 ? kAlongTheFront : depth < 0 && depth > -200 ? 2 : 0;
+}
+
+// How far a counter stands at least from a name's box: nearer, the letters read as written on the card.
+constexpr double kNameClearance = 5;
+
+bool Crowds(const Division& division, const PlaceName& name) {
+  return Meet(name.box.Inset(-kNameClearance), division.Bounds());
+}
+
+// Where the counters along the front may stand, each box as far out as a name would crowd it.
+std::vector<Box> FrontLine(const Scene& scene) {
+  std::vector<Box> front;
+  for (const MapHex hex : scene.view.Hexes()) {
+    if (ChanceInTen(scene, hex) == kAlongTheFront && TheAtlas().IsLand(hex) && !HoldsPlace(hex)) {
+      front.push_back(Division{hex.Centre()}.Bounds().Inset(-kNameClearance));
+    }
+  }
+  return front;
+}
+
 std::vector<Division> ArmiesOn(const Scene& scene, const std::vector<PlaceName>& names) {
   Dice dice(scene.caption);
   std::vector<Division> divisions;
   for (const MapHex hex : scene.view.Hexes()) {
-    const double depth = Depth(scene, hex.Centre());
-    const int chanceInTen = std::abs(depth) < 44 ? 9 : depth < 0 && depth > -200 ? 2 : 0;
+    if (!TheAtlas().IsLand(hex) || HoldsPlace(hex) || dice.Below(10) >= ChanceInTen(scene, hex)) continue;
+    const bool attacker = Depth(scene, hex.Centre()) < 0;
     Division division{hex.Centre()};
-    const auto hidesName = [&](const PlaceName& name) { return Meet(name.box, division.Bounds()); };
-    if (!TheAtlas().IsLand(hex) || HoldsPlace(hex) || std::ranges::any_of(names, hidesName) ||
-        dice.Below(10) >= chanceInTen) {
-      continue;
-    }
-    const bool attacker = depth < 0;
     division.axis = attacker == scene.axisAttacks;
     division.symbol = dice.Below(10) < (attacker ? 5 : 1) ? dice.Below(kInfantrySymbol) : kInfantrySymbol;
     const int strength = 1 + dice.Below(4) + (attacker ? 3 : 0) + (division.symbol == kInfantrySymbol ? 0 : 5);
     division.figures = std::to_string(strength) + (division.symbol == kInfantrySymbol ? "-16" : "-45");
     division.face = division.axis ? "germany" : attacker && dice.Below(3) == 0 ? "guards" : "soviet-union";
+    // Left out only now that its dice are cast, so that wherever the names go the other counters keep their faces.
+    if (std::ranges::any_of(names, [&](const PlaceName& name) { return Crowds(division, name); })) continue;
     divisions.push_back(division);
   }
   return divisions;
@@ -89,21 +110,54 @@ std::vector<Division> ArmiesOn(const Scene& scene, const std::vector<PlaceName>&
 // The divisions are drawn at this share of their counters' size.
 constexpr double kDivisionScale = 0.5;
 
-// The part of the atlas that a picture shows, with the objective at `objective` and the atlas scaled by `scale`.
-Box Shown(const Scene& scene, Box picture, Point objective, double scale) {
-  const Point corner = scene.Objective() - objective * (1 / scale);
-  return {corner.x, corner.y, picture.width / scale, picture.height / scale};
-}
+// The night that darkens the foot of a picture under its title: clear at `top`, `opacity` dark from `bottom` down.
+struct Nightfall {
+  double top;
+  double bottom;
+  double opacity;
 
-SceneMarks MarksOf(const Scene& scene, Box shown) {
+  void Paint(Canvas& canvas) const {
+    const Colour night = Tone("splash.night");
+    canvas.Rect(canvas.Bounds()).FillGradient({0, top}, Faded(night, 0), {0, bottom}, Faded(night, opacity));
+  }
+  // Where the night is two thirds dark: a name reaching below it is dimmed past easy reading, or cut by the title.
+  double NamesEnd() const { return top + (bottom - top) * (2.0 / 3) / opacity; }
+};
+
+// The night is whole from the title down, so no name or counter of the map shows through the title or the bar.
+constexpr Nightfall kSplashNight{400, 520, 1};
+constexpr Nightfall kPreviewNight{95, 130, 0.9};
+
+// How a picture frames its scene: the objective at `objective`, the atlas scaled by `scale`.
+struct Framing {
+  int width;
+  int height;
+  Point objective;
+  double scale;
+  Nightfall night;
+
+  // The part of the atlas that the picture shows where its names may go.
+  Box Named(const Scene& scene) const {
+    const Point corner = scene.Objective() - objective * (1 / scale);
+    return {corner.x, corner.y, width / scale, night.NamesEnd() / scale};
+  }
+};
+
+constexpr Framing kSplashFraming{1280, 768, kSplashObjective, kSplashScale, kSplashNight};
+constexpr Framing kPreviewFraming{400, 150, {230, 60}, kPreviewScale, kPreviewNight};
+
+SceneMarks MarksOf(const Scene& scene, const Framing& framing) {
   SceneMarks marks;
   for (const double flank : {-1.0, 1.0}) {
     if (const std::optional<Pincer> pincer = PincerOn(scene, flank)) marks.pincers.push_back(*pincer);
   }
   std::vector<Curve> arrows;
   for (const Pincer& pincer : marks.pincers) arrows.push_back(pincer.Body());
-  marks.names = PlaceNames(scene.view, shown, arrows);
+  marks.names = PlaceNames(scene.view, framing.Named(scene), arrows, FrontLine(scene), kLeastLetters / framing.scale);
   marks.divisions = ArmiesOn(scene, marks.names);
+  if (kDivisionFiguresSize * kDivisionScale * framing.scale < kLeastLetters) {
+    for (Division& division : marks.divisions) division.figures.clear();
+  }
   return marks;
 }
 
@@ -126,29 +180,6 @@ void PaintArmies(Canvas& canvas, const std::vector<Division>& divisions) {
   }
 }
 
-// The night that darkens the foot of a picture under its title: clear at `top`, `opacity` dark from `bottom` down.
-struct Nightfall {
-  double top;
-  double bottom;
-  double opacity;
-
-  void Paint(Canvas& canvas) const {
-    const Colour night = Tone("splash.night");
-    canvas.Rect(canvas.Bounds()).FillGradient({0, top}, Faded(night, 0), {0, bottom}, Faded(night, opacity));
-  }
-  // Where the night is two thirds dark: a name reaching below it is dimmed past easy reading, or cut by the title.
-  double NamesEnd() const { return top + (bottom - top) * (2.0 / 3) / opacity; }
-};
-
-// The part of a picture where its names may go.
-Box Named(Box picture, const Nightfall& night) {
-  return {picture.x, picture.y, picture.width, night.NamesEnd() - picture.y};
-}
-
-// The night is whole from the title down, so no name or counter of the map shows through the title or the bar.
-constexpr Nightfall kSplashNight{400, 520, 1};
-constexpr Nightfall kPreviewNight{95, 130, 0.9};
-
 void PaintTitle(Canvas& canvas, const std::string& caption) {
   // Where the game fills in its progress.
   constexpr Box kProgressBar{434, 602, 410, 32};
@@ -164,30 +195,23 @@ void PaintTitle(Canvas& canvas, const std::string& caption) {
   canvas.Text(caption, {middle, 712}, {17}).Fill(Faded(Tone("symbol.paper"), 0.75));
 }
 
-void PaintScene(Canvas& canvas, const Scene& scene, Point objective, double scale, const Nightfall& night) {
-  const SceneMarks marks = MarksOf(scene, Shown(scene, Named(canvas.Bounds(), night), objective, scale));
-  canvas.At(objective, scale, [&] {
+Canvas PaintScene(const Scene& scene, const Framing& framing) {
+  Canvas canvas(framing.width, framing.height);
+  const SceneMarks marks = MarksOf(scene, framing);
+  canvas.At(framing.objective, framing.scale, [&] {
     canvas.At(-scene.Objective(), 1, [&] {
-      PaintMap(canvas, scene.view, marks.names);
+      // The pincers run under the towns, as the rivers and railways do, so that none of them hides a town.
+      PaintLand(canvas, scene.view);
       for (const Pincer& pincer : marks.pincers) PaintPincer(canvas, scene, pincer);
+      PaintPlaces(canvas, scene.view, marks.names);
       PaintArmies(canvas, marks.divisions);
     });
   });
-}
-
-constexpr int kSplashWidth = 1280;
-constexpr int kSplashHeight = 768;
-
-Canvas Splash(const Scene& scene) {
-  Canvas picture(kSplashWidth, kSplashHeight);
-  PaintScene(picture, scene, kSplashObjective, kSplashScale, kSplashNight);
-  PaintTitle(picture, scene.caption);
-  return picture;
+  return canvas;
 }
 
 Canvas Preview(const Scene& scene) {
-  Canvas picture(400, 150);
-  PaintScene(picture, scene, {230, 60}, 0.55, kPreviewNight);
+  Canvas picture = PaintScene(scene, kPreviewFraming);
   kPreviewNight.Paint(picture);
   picture.Text(scene.caption, {200, 134}, {22, Face::CondensedBold, Align::Centre, 1}).Fill(Tone("symbol.paper"));
   return picture;
@@ -216,21 +240,32 @@ Curve Pincer::Body() const {
   return body;
 }
 
-std::vector<SceneMarks> SplashMarks() {
-  constexpr Box kPicture{0, 0, kSplashWidth, kSplashHeight};
+namespace {
+
+std::vector<SceneMarks> MarksOfTable(std::string_view table, const Framing& framing) {
   std::vector<SceneMarks> marks;
-  for (const auto& row : ReadTable("theme/splashes.txt")) {
-    const Scene scene = ParseScene(row);
-    marks.push_back(MarksOf(scene, Shown(scene, Named(kPicture, kSplashNight), kSplashObjective, kSplashScale)));
-  }
+  for (const auto& row : ReadTable(table)) marks.push_back(MarksOf(ParseScene(row), framing));
   return marks;
 }
+
+}  // namespace
+
+Canvas SplashPicture(const std::vector<std::string>& row) {
+  const Scene scene = ParseScene(row);
+  Canvas picture = PaintScene(scene, kSplashFraming);
+  PaintTitle(picture, scene.caption);
+  return picture;
+}
+
+std::vector<SceneMarks> SplashMarks() { return MarksOfTable("theme/splashes.txt", kSplashFraming); }
+
+std::vector<SceneMarks> PreviewMarks() { return MarksOfTable("theme/previews.txt", kPreviewFraming); }
 
 void DrawSplashes() {
   std::vector<std::future<void>> running;
   for (const auto& row : ReadTable("theme/splashes.txt")) {
     const std::string name = "Gui/qrvn2-splashscreen" + std::to_string(running.size() + 1) + ".jpg";
-    running.push_back(std::async(std::launch::async, [row, name] { Save(Splash(ParseScene(row)), name); }));
+    running.push_back(std::async(std::launch::async, [row, name] { Save(SplashPicture(row), name); }));
   }
   for (std::future<void>& result : running) result.get();
 }

@@ -25,6 +25,9 @@ struct TextStyle {
   double tracking = 0;  // extra pixels between letters
 };
 
+// How tall Roboto's capitals are, as a share of the size. Text is set by the middle of its capitals.
+inline constexpr double kCapitalHeight = 0.711;
+
 // A picture being drawn, transparent at first. Shapes are added to a path, which the next painting call uses up:
 //   canvas.RoundRect(box, 4).Fill(paper).Icon("train", box.Centre(), 24).Fill(ink);
 class Canvas {

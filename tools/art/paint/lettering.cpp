@@ -18,8 +18,7 @@ constexpr std::array kFaceNames = {"Roboto-Regular", "Roboto-Medium",           
                                    "Roboto-Light",   "RobotoCondensed-Regular", "RobotoCondensed-Bold"};
 constexpr const char* kIconFaceName = "MaterialIcons-Regular";
 constexpr const char* kIconStyleSheet = "/usr/share/fonts-material-design-icons-iconfont/css/material-design-icons.css";
-constexpr double kCapitalHeight = 0.711;  // of Roboto, as a share of its size
-constexpr double kOutlineSize = 256;      // glyphs are taken this large and scaled down
+constexpr double kOutlineSize = 256;  // glyphs are taken this large and scaled down
 
 // Cairo's faces share FreeType state between threads.
 std::mutex gFontMutex;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "art/content.h"
 #include "art/tiles/terrain.h"
@@ -46,13 +47,27 @@ void PaintBlock(Canvas& canvas, Dice& dice, Box block, Colour roof, Colour yard)
 }  // namespace
 
 void PaintTown(Canvas& canvas, int size) {
-  Dice dice("town", size);
+  PaintTownGlow(canvas, size);
+  PaintTownHouses(canvas, size);
+}
+
+void PaintTownGlow(Canvas& canvas, int size) {
   const double radius = 9 + 27 * kTownReach[size];
   canvas.Circle({}, radius).FillRadial({}, radius, Lighter(Tone("town.glow"), 0.2), Faded(Tone("town.glow"), 0));
-  for (const Point at : TownHouses(dice, size)) {
-    const Colour roof = dice.Below(4) == 0 ? Tone("city.block") : Tone("city.roof");
-    canvas.Turned(at, 0.35 + dice.Below(2) * kPi / 2, [&] { PaintBuilding(canvas, BoxAround({}, 4.8, 3.2), roof); });
-  }
+}
+
+void PaintTownHouses(Canvas& canvas, int size, std::optional<Rim> rim) {
+  const Box plan = BoxAround({}, 4.8, 3.2);
+  const auto eachHouse = [&](const auto& paint) {
+    Dice dice("town", size);
+    for (const Point at : TownHouses(dice, size)) {
+      const Colour roof = dice.Below(4) == 0 ? Tone("city.block") : Tone("city.roof");
+      canvas.Turned(at, 0.35 + dice.Below(2) * kPi / 2, [&] { paint(roof); });
+    }
+  };
+  // Every rim goes down before the houses, so that none is laid over a neighbour's roof.
+  if (rim) eachHouse([&](Colour) { canvas.Rect(plan.Inset(-rim->width)).Fill(rim->colour); });
+  eachHouse([&](Colour roof) { PaintBuilding(canvas, plan, roof); });
 }
 
 void PaintCity(Canvas& canvas, int density, int variant, int ground) {

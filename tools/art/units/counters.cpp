@@ -207,7 +207,7 @@ void PaintDivision(Canvas& canvas, const std::string& face, int symbol, const st
     PaintFace(canvas, size, Tone("counter." + face));
     PaintUnitSymbol(canvas, OrdinarySymbols()[symbol], size.symbol, false);
     PaintEchelon(canvas, size, "XX", Tone("counter.ink"));
-    canvas.Text(figures, size.Face().At(0.5, 0.8), {22, Face::Bold}).Fill(ink);
+    canvas.Text(figures, size.Face().At(0.5, 0.8), {kDivisionFiguresSize, Face::Bold}).Fill(ink);
   });
 }
 

@@ -119,7 +119,9 @@ bool JumpMapClick(Point pointer) {
   gTheaterBoxView = false;
   ShowHexOnMap(hex, true);
   ConsumeMapPress();
-  RebuildMap();
+  // The top bar too: it shows the selected hex, which the jump has cleared, and offers commands on it (the editor's
+  // edit panel, a hex's depot and air base buttons).
+  RebuildMapAndBar();
   return true;
 }
 

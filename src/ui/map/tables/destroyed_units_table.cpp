@@ -8,6 +8,7 @@
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
 #include "engine/gui/builders.h"
+#include "engine/gui/element_list.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/data/destroyed_units.h"
 #include "game/data/game_record.h"
@@ -106,6 +107,7 @@ std::u16string TurnCountText(Rows units, Side side) {
 
 void AddTurnRow(Rows units, int y) {
   const int turn = units.front().turn;
+  const int first = CurrentElementList()->Count();
   AddLossListRule(35, y - 2);
   AddScrollImageButton(
       ImageSlotById(IsTurnOpen(turn) ? kGroupOpenImage : kGroupClosedImage), 10'000 + turn,
@@ -113,6 +115,9 @@ void AddTurnRow(Rows units, int y) {
   SelectFont(FONT_HEADER);
   AddScrollText(40, y, u"Turn %d", turn);
   for (Side side : kPlayingSides) AddScrollText(SideColumn(side), y, TurnCountText(units, side));
+  // The fold button stands taller than the texts beside it: at the list's edges the row is shown or left out as one,
+  // so that no turn is listed without the button that opens it.
+  CurrentElementList()->KeepTogether(first);
 }
 
 void AddUnitHeadings(int y) {

@@ -1,13 +1,15 @@
+#include <cstdint>
 #include <vector>
 
 #include "engine/random.h"
 #include "game/data/hex_art.h"
+#include "game/data/terrain.h"
 #include "game/rules/hex/hex_queries.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/map/terrain/terrain_batch.h"
+#include "ui/map/terrain/tile_art.h"
 #include "ui/map/terrain/tile_randomizer.h"
-#include "ui/map/terrain/tile_tables.h"
 
 namespace qv {
 namespace {
@@ -22,20 +24,11 @@ int BaseTerrainUnder(int terrain) {
   return terrain == kTerrainDesert || terrain == kTerrainSand ? kTerrainDesert : kTerrainClear;
 }
 
-std::vector<std::int16_t> ExistingTiles(const TileRandomizer& choice) {
-  std::vector<std::int16_t> tiles;
-  if (!gTerrainTileArt.contains(choice.terrain)) return tiles;
-  for (int index = choice.first; index <= choice.last; ++index) {
-    if (gTerrainTileArt[choice.terrain].Tile(0, index) > 0) tiles.push_back(static_cast<std::int16_t>(index));
-  }
-  return tiles;
-}
-
 }  // namespace
 
 void AssignRandomTileArt() {
   const TileRandomizer& choice = gTileRandomizer;
-  const std::vector<std::int16_t> tiles = ExistingTiles(choice);
+  const std::vector<int> tiles = TerrainTileIndices(choice.terrain, choice.first, choice.last);
   if (tiles.empty()) return;
   const bool isBase = IsBaseTerrain(choice.terrain);
   for (int x = choice.northWest.x; x <= choice.southEast.x; ++x) {
@@ -43,7 +36,8 @@ void AssignRandomTileArt() {
       const int terrain = HexTerrain({x, y});
       if ((isBase ? BaseTerrainUnder(terrain) : terrain) != choice.terrain) continue;
       hexArt_s& art = gHexArt(x, y);
-      (isBase ? art.baseCurArtIdx : art.terrCurArtIdx) = tiles[RandomFromOne(static_cast<int>(tiles.size())) - 1];
+      (isBase ? art.baseCurArtIdx : art.terrCurArtIdx) =
+          static_cast<std::int16_t>(tiles[RandomFromOne(static_cast<int>(tiles.size())) - 1]);
     }
   }
 }

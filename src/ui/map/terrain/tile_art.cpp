@@ -1,5 +1,6 @@
 #include "ui/map/terrain/tile_art.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -127,6 +128,15 @@ void FreeTerrainArt() {
 
 int TerrainTileArt(int terrain, int variant, int index) {
   return gTerrainTileArt.contains(terrain) ? gTerrainTileArt[terrain].LoadedTile(variant, index) : 0;
+}
+
+std::vector<int> TerrainTileIndices(int terrain, int first, int last) {
+  LoadAllTileArt();
+  std::vector<int> indices;
+  for (int index = std::max(first, 1); index <= std::min(last, kLastTileIndex); ++index) {
+    if (TerrainTileArt(terrain, 0, index) > 0) indices.push_back(index);
+  }
+  return indices;
 }
 
 }  // namespace qv

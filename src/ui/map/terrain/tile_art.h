@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/state/map_layers.h"
 
 namespace qv {
@@ -17,5 +19,7 @@ void FreeTerrainArt();
 
 // The slot of a terrain's tile for a ground condition, or 0.
 int TerrainTileArt(int terrain, int variant, int index);
+// The indices from `first` to `last` at which a terrain has a tile, for the editor: it loads every tile there is.
+std::vector<int> TerrainTileIndices(int terrain, int first, int last);
 
 }  // namespace qv

@@ -14,6 +14,8 @@ struct TileRandomizer {
   Hex southEast{378, 354};
 };
 inline TileRandomizer gTileRandomizer;
+// A terrain's first and last index come from the tiles up to this one.
+inline constexpr int kLastScannedRandomTile = 254;
 
 // Gives those hexes tiles at random.
 void AssignRandomTileArt();

@@ -5,24 +5,23 @@
 #include "engine/theme/gui_fonts.h"
 #include "game/data/hex_map.h"
 #include "game/data/names.h"
+#include "game/data/terrain.h"
 #include "game/window_keys.h"
+#include "ui/map/terrain/tile_art.h"
 #include "ui/map/terrain/tile_randomizer.h"
-#include "ui/map/terrain/tile_tables.h"
 #include "ui/screens/forces/multi_purpose_pages.h"
 #include "ui/screens/forces/multi_purpose_panel.h"
 
 namespace qv {
 namespace {
 
-constexpr int kLastScannedTile = 254;
 constexpr int kLastTile = 999;
 
 void SetRandomTileTerrain() {
   const int terrain = PromptInteger(u"Enter Terrain Type");
   if (terrain < kTerrainClear || terrain >= kTerrainCount) return;
   gTileRandomizer.terrain = terrain;
-  for (int tile = 1; tile <= kLastScannedTile; ++tile) {
-    if (gTerrainTileArt[terrain].Tile(0, tile) < 1) continue;
+  for (const int tile : TerrainTileIndices(terrain, 1, kLastScannedRandomTile)) {
     (gTileRandomizer.first < 1 ? gTileRandomizer.first : gTileRandomizer.last) = tile;
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/gui/builders.h"
 #include "engine/gui/element.h"
 #include "engine/gui/panels.h"
+#include "engine/gui/scoped_font.h"
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/data/game_record.h"
@@ -71,7 +72,11 @@ std::vector<const log_s*> EntriesOf(LogCategory category, bool withHeldBack) {
 
 class LogList {
  public:
+  // The reports that the turn writes into the log lay out their tables in blanks, so their figures stay under their
+  // column heads only in a font whose characters are all of one width; without one the body font stands in.
   void AddEntries(const std::vector<const log_s*>& entries) {
+    const ScopedFont font;
+    SelectFont(FONT_CONSOLE);
     for (const log_s* entry : entries) {
       AddScrollText(kListLeft, y_, u"%s ", entry->text);
       Skip();
