@@ -2,6 +2,7 @@
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/fonts.h"
+#include "engine/gfx/images.h"
 #include "engine/gui/drop_down.h"
 #include "engine/gui/element_list.h"
 #include "engine/gui/scoped_font.h"
@@ -47,6 +48,16 @@ bool CutByScrolling(const EngGui& list, const Rect& rect) {
          cut(list.horizontal.allowed, rect.left, rect.right, area.left, area.right);
 }
 
+// What a part shows: a picture's transparent margin is nothing that an edge could cut.
+Rect ShownBounds(const EngGuiPart& part) {
+  const Rect whole = PartBounds(part);
+  const imageSlot_s* image = part.type == EngGuiPart::Type::Image ? FindImage(part.image) : nullptr;
+  if (!image || image->visible.IsEmpty()) return whole;
+  const Rect& visible = image->visible;
+  return {whole.left + ScaleByZoom(visible.left, part.scale), whole.top + ScaleByZoom(visible.top, part.scale),
+          whole.left + ScaleByZoom(visible.right, part.scale), whole.top + ScaleByZoom(visible.bottom, part.scale)};
+}
+
 bool IsTextOrPicture(const EngGuiPart& part) {
   return part.type == EngGuiPart::Type::Text || part.type == EngGuiPart::Type::Image;
 }
@@ -88,7 +99,7 @@ bool IsPartLeftOut(const EngGui& list, const EngGuiElement& element, const EngGu
   if (element.block) return IsBlockLeftOut(list, element);
   if (!IsTextOrPicture(part)) return false;
   const Point origin = list.ScreenOrigin(element);
-  return CutByScrolling(list, PartBounds(part).Moved(origin.x, origin.y));
+  return CutByScrolling(list, ShownBounds(part).Moved(origin.x, origin.y));
 }
 
 bool IsElementLeftOut(const EngGui& list, const EngGuiElement& element) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/gfx/draw.h"
+#include "engine/gfx/images.h"
 #include "engine/gfx/input_state.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
@@ -181,6 +183,28 @@ TEST(ScrolledText, AnImageButtonOrAPictureAtTheEdgeIsLeftOutUnlessLongerThanTheA
   list.Scroll(20, 0);
   list.Draw();
   EXPECT_EQ(CountScreenPixels({0, 0, 300, 300}, 0xFF00FF00), 20 * 10);
+}
+
+// A map symbol is a small picture amid the transparent cell of its hex; only what shows of it can be cut.
+TEST(ScrolledText, APictureIsLeftOutOnlyWhenAnEdgeWouldCutWhatShowsOfIt) {
+  const HeadlessGui gui(300, 300);
+  const int symbol = CreateBlankTexture(20, 40, 1);
+  {
+    const ScopedDrawTarget target(symbol);
+    FillRect({0, 13, 20, 27}, 0xFF00FF00);
+  }
+  EngGui list;
+  OpenPanel('a', [&] {
+    const ScopedElementList target(list);
+    AddScrollImage(symbol, 10, 0);
+    AddScrollImage(symbol, 40, 86);
+    AddScrollImage(symbol, 70, 90);
+    SetScrollArea(kScrollVertical, 0, 0, 200, 100);
+  });
+  list.Draw();
+  EXPECT_EQ(CountScreenPixels({0, 0, 40, 300}, 0xFF00FF00), 20 * 14) << "at the head";
+  EXPECT_EQ(CountScreenPixels({40, 0, 70, 300}, 0xFF00FF00), 20 * 14) << "at the foot";
+  EXPECT_EQ(CountScreenPixels({70, 0, 300, 300}, 0xFF00FF00), 0) << "cut by the foot";
 }
 
 TEST(ScrolledText, ALeftOutButtonTakesNoClickUntilScrolledInWhole) {

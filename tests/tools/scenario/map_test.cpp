@@ -307,6 +307,19 @@ TEST_F(ShippedMapTest, TownNamesKeepOffTheLabelsOfSeasRiversAndLands) {
   }
 }
 
+// Finland stands in a theatre box and Sweden is neutral: the map lays a dark shade over them, on which a country's
+// name is written light.
+TEST_F(ShippedMapTest, CountryNamesAreLightOnLandThatTheMapDarkens) {
+  const auto styleOf = [](std::u16string_view name) {
+    const auto label = std::ranges::find(gMapTexts, name, &mapText_s::mtText);
+    return label == gMapTexts.end() ? std::string() : std::string(gMapTextProfiles[label->mtProfile].name.view());
+  };
+  EXPECT_EQ(styleOf(u"FINLAND"), "Shaded Country");
+  EXPECT_EQ(styleOf(u"SWEDEN"), "Shaded Country");
+  EXPECT_EQ(styleOf(u"ESTONIA"), "Country");
+  EXPECT_EQ(styleOf(u"Valday Hills"), "Land") << "only the names of countries";
+}
+
 TEST_F(ShippedMapTest, EachSidesRailReachesItsTownsOnTheFrontier) {
   const struct {
     Side side;

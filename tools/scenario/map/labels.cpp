@@ -14,7 +14,10 @@
 #include "engine/text/unicode.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/data/city.h"
+#include "game/data/map_region.h"
 #include "game/data/map_text.h"
+#include "game/data/sides.h"
+#include "game/rules/hex/hex_queries.h"
 #include "scenario/map/label_metrics.h"
 #include "scenario/map/layers.h"
 
@@ -337,6 +340,27 @@ std::vector<VictoryPlate> CampaignVictoryPlates(const Content& content) {
   return plates;
 }
 
+// Whatever a scenario's limits, the map lays a dark shade over the land of theatre boxes and over neutral land, but
+// for a lighter one over land that is neutral through and through.
+bool IsLandDarkenedOutOfPlay(Hex hex) {
+  if (gMapRegions.get(gHexes.get(hex).region).theaterBox > 0) return true;
+  const bool neutral = HexController(hex) == kSideAlliedControl && HexOwner(hex) == kSideAlliedControl;
+  return !IsPlayingSide(HexOwner(hex)) && !neutral;
+}
+
+// A country's name on land that the map darkens as out of play takes the light style made for that shade.
+void LightenNamesOfLandsOutOfPlay(std::vector<mapText_s>& labels, const Styles& styles, const SourcePlace& file) {
+  const int country = styles.names.IdOf("Country", file);
+  const int shaded = styles.names.IdOf("Shaded Country", file);
+  // The labels were laid out in the fonts of their style.
+  if (gMapTextProfiles[country].font != gMapTextProfiles[shaded].font) {
+    file.Fail("\"Shaded Country\" needs the fonts of \"Country\"");
+  }
+  for (mapText_s& label : labels) {
+    if (label.mtProfile == country && IsLandDarkenedOutOfPlay({label.mtHX, label.mtHY})) label.mtProfile = shaded;
+  }
+}
+
 const char* StyleOfLocation(const city_s& city) {
   const int terrain = gHexes[city.hex()].terrain;
   if (city.pop < 0) return "Air Base";
@@ -362,6 +386,7 @@ void LoadLabels(const Content& content) {
   }
 
   const SourcePlace styleFile{content.Path("map/label_styles.txt")};
+  LightenNamesOfLandsOutOfPlay(mapLabels, styles, styleFile);
   std::vector<mapText_s> towns;
   for (CityId id : CityIds()) {
     const city_s& city = gCities[id];
