@@ -193,6 +193,14 @@ void EngGui::KeepTogether(int first) {
   for (EngGuiElement& element : members) element.block = block;
 }
 
+void EngGui::KeepWith(int first, int anchor) {
+  const EngGuiElement* const owner = ElementAt(anchor);
+  if (owner == nullptr) return;
+  const Rect bounds = owner->bounds;
+  for (EngGuiElement& element : elements_ | std::views::drop(std::max(first, 0)))
+    element.block = Enclosing(bounds, element.bounds);
+}
+
 void EngGui::ComputeSortKeys() {
   if (sortMode == SortMode::None) return;
   for (EngGuiElement& element : elements_) {

@@ -132,6 +132,9 @@ class EngGui {
   // Makes the elements from `first` on, once built, one block: a row of several lines, which the scroll area shows
   // whole or leaves out whole, as it does a single element.
   void KeepTogether(int first);
+  // Makes the elements from `first` on, once built, go with the element at `anchor`: each is left out when it or the
+  // anchor would be cut, while the anchor goes by its own bounds alone, as marks that mean nothing without their text.
+  void KeepWith(int first, int anchor);
 
   // Fills the sort keys of the elements in the sort column, for a screen that orders its rows by them.
   void ComputeSortKeys();

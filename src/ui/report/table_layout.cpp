@@ -5,6 +5,7 @@
 
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
+#include "engine/gui/builders.h"
 #include "engine/gui/panels.h"
 #include "engine/theme/gui_colors.h"
 #include "game/data/game_record.h"
@@ -113,16 +114,15 @@ int DrawCrHeadingRow(CRTable& table, int x, int y, int lineHeight) {
   for (const auto& column : table.columns) {
     if (!column->IsShown(table.columnConfigShown)) continue;
     const ScopedElementList target(ListOf(column->id, panelList, table.headings));
-    const int first = CurrentElementList()->Count();
     const int width = ScaledWidth(*column, factor);
-    column->DrawHeading(x + sum, y, width);
+    const ElementRef heading = column->DrawHeading(x + sum, y, width);
     if (table.columnConfigShown && column->id != 0) {
       AddScrollImageButton(ImageSlotById(CheckImage(gGame.side, !column->hidden)), kCrColumnToggleBase + column->id,
                            OnCrColumnToggle, x + sum, y + lineHeight);
     }
-    // A heading that scrolls under the first column goes whole, as its cells do: no filter icon or check box is left
-    // standing there without its text.
-    if (column->id != 0) CurrentElementList()->KeepTogether(first);
+    // The sort mark, the filter icon and the check box go with the heading's text: none is left standing without it
+    // where the text scrolls under the first column, while at the right edge the text stays as long as it fits.
+    if (column->id != 0 && heading) CurrentElementList()->KeepWith(heading.Index() + 1, heading.Index());
     sum += width;
   }
   {

@@ -162,6 +162,16 @@ TEST_F(CreateViewTest, TheMessageThatTheFieldShowsGoesWithTheChallengeOnce) {
     EXPECT_EQ(sent.find(typed, first + 1), std::u16string::npos) << typedHere;
     EXPECT_NE(sent.find(gServerAccount.userName), std::u16string::npos) << typedHere;
   }
+
+  // An empty field adds no message: the challenge goes with an empty list.
+  Pick();
+  gLobbyMessageText.clear();
+  gServerMessages.clear();
+  ChallengeWithPickedScenario();
+  gServerMessages.clear();
+  std::u16string none;
+  WriteServerMessages(none);
+  EXPECT_TRUE(SentMiscData().ends_with(none));
 }
 
 }  // namespace

@@ -443,16 +443,24 @@ class ManyColumnsTable : public NumbersTable {
   void BuildRows() override { AddRow(std::vector<int>(columns.size() + 1, 1)); }
 };
 
-// A heading that scrolls under the first column goes as a whole, its filter icon and check box with its text.
-TEST_F(ReportScreenTest, AHeadingAtTheScrolledEdgeIsLeftOutWithItsFilterIconAndCheckBox) {
-  const ScopedValue side(gGame.side, kSideAxis);
-  const ScopedValue layoutWidth(gLayout.width, 1280);
-  auto table = std::make_shared<ManyColumnsTable>();
-  table->columnConfigShown = true;
-  gCrReport.tabs[0]->tables = {table};
-  Open();
+// The report open on such a table, with the column check boxes shown.
+class ManyColumnsReportTest : public ReportScreenTest {
+ protected:
+  ManyColumnsReportTest() {
+    table->columnConfigShown = true;
+    gCrReport.tabs[0]->tables = {table};
+    Open();
+    headings.UpdateLayout();
+  }
+
+  const ScopedValue<std::int16_t> side{gGame.side, kSideAxis};
+  const ScopedValue<int> layoutWidth{gLayout.width, 1280};
+  std::shared_ptr<ManyColumnsTable> table = std::make_shared<ManyColumnsTable>();
   EngGui& headings = table->headings;
-  headings.UpdateLayout();
+};
+
+// A heading that scrolls under the first column goes as a whole, its filter icon and check box with its text.
+TEST_F(ManyColumnsReportTest, AHeadingAtTheScrolledEdgeIsLeftOutWithItsFilterIconAndCheckBox) {
   ASSERT_TRUE(table->cells.ShowsBar(kScrollHorizontal));
   const auto leftOut = [&](int id) {
     return IsElementLeftOut(headings, headings.Elements().at(headings.FindElement(id)));
@@ -469,6 +477,34 @@ TEST_F(ReportScreenTest, AHeadingAtTheScrolledEdgeIsLeftOutWithItsFilterIconAndC
     }
   }
   EXPECT_GT(textsLeftOut, 0);
+}
+
+// At the right edge the filter icon is the first to be cut: the heading text stays while it fits, and only the icon
+// goes; a text cut there takes its check box with it.
+TEST_F(ManyColumnsReportTest, AHeadingAtTheRightEdgeKeepsItsTextWhileOnlyItsFilterIconIsCut) {
+  const auto element = [&](int id) -> const EngGuiElement& { return headings.Elements().at(headings.FindElement(id)); };
+  const auto fits = [&](int id) {
+    const Rect bounds = headings.ScreenBounds(element(id));
+    return bounds.left >= headings.ScrollArea().left && bounds.right <= headings.ScrollArea().right;
+  };
+  int iconsCut = 0;
+  int textsCut = 0;
+  for (int offset = 0; offset <= 100; offset += 3) {
+    table->cells.Scroll(offset - table->cells.horizontal.offset, 0);
+    for (int column = 1; column < std::ssize(table->columns); ++column) {
+      const int text = kCrSortButtonBase + column;
+      if (fits(text) && !fits(kCrFilterButtonBase + column)) {
+        ++iconsCut;
+        EXPECT_FALSE(IsElementLeftOut(headings, element(text))) << "column " << column << " at " << offset;
+        EXPECT_TRUE(IsElementLeftOut(headings, element(kCrFilterButtonBase + column))) << column << " at " << offset;
+      } else if (!fits(text) && fits(kCrColumnToggleBase + column)) {
+        ++textsCut;
+        EXPECT_TRUE(IsElementLeftOut(headings, element(kCrColumnToggleBase + column))) << column << " at " << offset;
+      }
+    }
+  }
+  EXPECT_GT(iconsCut, 0);
+  EXPECT_GT(textsCut, 0);
 }
 
 TEST(ReportLayout, ColumnsStretchToTheWidthButNeverNarrow) {
