@@ -121,9 +121,10 @@ void ClearAmphibiousAndAirborneData() {
   }
 }
 
+// A file that could not be read leaves the scenario's script as it was: marking it loaded would have the computer
+// replay whatever the list holds on the first turn instead of planning its moves.
 void LoadRecordedScript() {
-  LoadScriptRecord();
-  gGame.recordedScriptState = ScriptState::Loaded;
+  if (LoadScriptRecord()) gGame.recordedScriptState = ScriptState::Loaded;
 }
 
 void ClearRecordedScript() {

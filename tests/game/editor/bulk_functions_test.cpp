@@ -4,7 +4,9 @@
 
 #include "game/data/hex_map.h"
 #include "game/editor/scenario_dates.h"
+#include "game/save/save_commands.h"
 #include "support/game_fixture.h"
+#include "support/temp_game_folder.h"
 
 namespace qv {
 namespace {
@@ -198,6 +200,17 @@ TEST_F(BulkFunctions, RemovingOffMapUnitsSwitchesOffTheirAirGroups) {
   EXPECT_EQ(gUnits[base].delay, 250);
   EXPECT_EQ(gAirGroups[group].delay, 250);
   EXPECT_EQ(gUnits[onMap].delay, 0);
+}
+
+TEST_F(BulkFunctions, ARecordedScriptIsEnabledOnlyWhenItsFileWasRead) {
+  const TempGameFolder folder;
+  LoadRecordedScript();
+  EXPECT_EQ(gGame.recordedScriptState, ScriptState::None);
+
+  gGame.turn = 1;
+  SaveScriptRecord();
+  LoadRecordedScript();
+  EXPECT_EQ(gGame.recordedScriptState, ScriptState::Loaded);
 }
 
 }  // namespace
