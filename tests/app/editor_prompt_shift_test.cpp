@@ -41,7 +41,7 @@ TEST(EditorPrompts, StoreOnlyIntoTheRecordAskedAboutAfterTheListShifts) {
   const Screen airGroups{"air groups",
                          u"Air Groups",
                          kWindowEditorAirGroups,
-                         33,
+                         31,
                          [](int id) { gEditAirGroup = id; },
                          [](int id) { return int{gAirGroups[id].morale}; }};
   const Screen leaders{"leaders",
