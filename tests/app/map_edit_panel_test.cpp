@@ -278,6 +278,31 @@ TEST_F(MapEditPanel, TheRegionListHandsItsCurrentRegionToTheBrush) {
   EXPECT_TRUE(IsWindowOpen(kWindowTopBar));
 }
 
+// A colour prompt leaves the region list beside it live: another region picked there while it is open does not take
+// the answer, which goes to the region whose colour was clicked.
+TEST_F(MapEditPanel, ARegionsColourPromptStoresIntoThatRegionThoughAnotherIsPicked) {
+  gMapEdit.mode = MapEditMode::Nation;
+  gMapEdit.paintsRegions = true;
+  Rebuild();
+  Click(kWindowTopBar, 101);
+  ASSERT_TRUE(IsWindowOpen(kWindowEditorMapRegions));
+  ASSERT_GT(gMapRegions.size(), 3);
+  const auto red = [](int region) { return static_cast<int>(gMapRegions[region].color >> 16 & 0xFF); };
+  ASSERT_TRUE(ClickText(kWindowEditorMapRegions, u"0002)"));
+  app.RunScript();
+  const int otherRed = red(3);
+  const ElementHit other = FindByText(kWindowEditorMapRegions, u"0003)");
+  ASSERT_TRUE(other);
+  ASSERT_NE(red(2), 10);
+  ASSERT_NE(otherRed, 10);
+  platform::ScriptClick({other.x, other.y});
+  ScriptAnswers({u"10"});
+  ASSERT_TRUE(ClickId(kWindowEditorMapRegions, 20));
+  app.RunScript();
+  EXPECT_EQ(red(2), 10);
+  EXPECT_EQ(red(3), otherRed);
+}
+
 TEST_F(MapEditPanel, TheRegionListsTitleStandsClearOfItsFrame) {
   gMapEdit.mode = MapEditMode::Nation;
   gMapEdit.paintsRegions = true;

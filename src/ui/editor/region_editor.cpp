@@ -15,6 +15,7 @@
 #include "game/state/screen.h"
 #include "game/window_keys.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/screens/navigation.h"
@@ -77,7 +78,10 @@ void SelectMapRegion(int button) {
 }
 
 void PromptRegionName() {
-  PromptNarrowText(EditedRegion().name.data(), 40, u"Enter Map Region Name");
+  const auto asked = AskAbout(gMapRegions, gEditRegion);
+  auto name = asked.asked().name;
+  PromptNarrowText(name.data(), 40, u"Enter Map Region Name");
+  if (mapRegion_s* region = asked.Get()) region->name = name;
   Refresh();
 }
 
@@ -107,9 +111,10 @@ constexpr Component kComponents[] = {
 };
 
 void SetRegionComponent(const Component& component) {
+  const auto asked = AskAbout(gMapRegions, gEditRegion);
   const int value = PromptInteger(component.question);
-  if (value >= 0 && value <= 255) {
-    std::uint32_t& color = EditedRegion().color;
+  if (mapRegion_s* region = asked.Get(); region && value >= 0 && value <= 255) {
+    std::uint32_t& color = region->color;
     color = (color & ~(0xFFu << component.shift)) | static_cast<std::uint32_t>(value) << component.shift;
   }
   Refresh();

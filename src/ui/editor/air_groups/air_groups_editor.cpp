@@ -1,6 +1,7 @@
 #include "ui/editor/air_groups/air_groups_editor.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "engine/dialogs/prompts.h"
@@ -38,6 +39,7 @@
 #include "game/theatre/theater_box.h"
 #include "game/turn/economy/pilot_training.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/equipment/equipment_editors.h"
@@ -262,7 +264,10 @@ void AddRecordButtons(int step) {
 // --- The header ---
 
 void EditName() {
-  PromptNarrowTextF(Current().name.data(), 40, u"Enter Group Name");
+  const auto asked = AskAbout(gAirGroups, gEditAirGroup);
+  auto name = asked.asked().name;
+  PromptNarrowTextF(name.data(), 40, u"Enter Group Name");
+  if (airGroup_s* group = asked.Get()) group->name = name;
   RefreshAirGroupsEditor();
 }
 
@@ -369,7 +374,8 @@ void AddBaseRows(int step) {
 template <class T>
 void AddNumberRow(int row, int step, int id, std::u16string_view label, std::u16string_view question,
                   T airGroup_s::*field) {
-  AddTypedNumberRow<Current, RefreshAirGroupsEditor>({id, 10, 110, row * step, label, question}, field);
+  AddTypedNumberRow<gAirGroups, gEditAirGroup, RefreshAirGroupsEditor>({id, 10, 110, row * step, label, question},
+                                                                       field);
 }
 
 void AddStrengthRows(int step) {
@@ -648,35 +654,47 @@ void AddWithdrawalSlots(const int16_t* turns, const int16_t* destinations, int t
   }
 }
 
+// The withdrawal schedule of a group or an operational group.
+struct Schedule {
+  int16_t* turns;
+  int16_t* destinations;
+  int side;
+};
+
 void EditAirGroupWithdrawal(int slot) {
-  int16_t* turns = nullptr;
-  int16_t* destinations = nullptr;
-  int side = 0;
   std::u16string_view question = u"Enter withdrawal turn for the air group";
+  // The schedule whose slot was clicked, found again after each answer; none once its record is gone.
+  std::function<std::optional<Schedule>()> schedule;
   if (gEditAirDivMode) {
-    airDiv_c* div = gAirDivs.Find(gEditAirDiv);
-    if (!div) return;
-    turns = div->withTurn.data();
-    destinations = div->withDest.data();
-    side = div->player;
+    if (!gAirDivs.Find(gEditAirDiv)) return;
     question = u"Enter withdrawal turn for the AOG";
+    schedule = [id = gEditAirDiv]() -> std::optional<Schedule> {
+      airDiv_c* div = gAirDivs.Find(id);
+      if (!div) return std::nullopt;
+      return Schedule{div->withTurn.data(), div->withDest.data(), div->player};
+    };
   } else {
-    airGroup_s& group = Current();
-    turns = group.withTurn.data();
-    destinations = group.withDest.data();
-    side = group.player;
+    schedule = [asked = AskAbout(gAirGroups, gEditAirGroup)]() -> std::optional<Schedule> {
+      airGroup_s* group = asked.Get();
+      if (!group) return std::nullopt;
+      return Schedule{group->withTurn.data(), group->withDest.data(), group->player};
+    };
   }
   const int turn = PromptInteger(question);
-  switch (CheckScheduleTurn(turns, slot, turn, !gEditAirDivMode)) {
-    case WithdrawalTurnCheck::Clear: turns[slot] = destinations[slot] = 0; break;
-    case WithdrawalTurnCheck::AskDestination:
-      if (const int box = PromptInteger(u"Enter withdrawal destination (theater box)");
-          ScheduleDestinationFits(destinations, side, slot, box)) {
-        turns[slot] = static_cast<int16_t>(turn);
-        destinations[slot] = static_cast<int16_t>(box);
+  if (const std::optional<Schedule> asked = schedule()) {
+    switch (CheckScheduleTurn(asked->turns, slot, turn, !gEditAirDivMode)) {
+      case WithdrawalTurnCheck::Clear: asked->turns[slot] = asked->destinations[slot] = 0; break;
+      case WithdrawalTurnCheck::AskDestination: {
+        const int box = PromptInteger(u"Enter withdrawal destination (theater box)");
+        if (const std::optional<Schedule> stored = schedule();
+            stored && ScheduleDestinationFits(stored->destinations, stored->side, slot, box)) {
+          stored->turns[slot] = static_cast<int16_t>(turn);
+          stored->destinations[slot] = static_cast<int16_t>(box);
+        }
+        break;
       }
-      break;
-    case WithdrawalTurnCheck::Refused: break;
+      case WithdrawalTurnCheck::Refused: break;
+    }
   }
   RefreshAirGroupsEditor();
 }
@@ -684,9 +702,9 @@ void EditAirGroupWithdrawal(int slot) {
 void PasteAirGroupOrAirDiv() { PasteRecord(); }
 
 void EditAirGroupType() {
-  airGroup_s& group = Current();
+  const auto asked = AskAbout(gAirGroups, gEditAirGroup);
   const int value = PromptInteger(u"Enter air group type 1-Grp,2-Sqn,3-Flt");
-  if (value >= 0 && value < 4) group.type = static_cast<uint8_t>(value);
+  if (airGroup_s* group = asked.Get(); group && value >= 0 && value < 4) group->type = static_cast<uint8_t>(value);
   RefreshAirGroupsEditor();
 }
 
@@ -707,8 +725,9 @@ void ToggleAirGroupGuards() {
 }
 
 void EditAirGroupDelay() {
-  airGroup_s& group = Current();
-  group.delay = static_cast<int16_t>(PromptInteger(u"Input Delay"));
+  const auto asked = AskAbout(gAirGroups, gEditAirGroup);
+  const auto delay = static_cast<int16_t>(PromptInteger(u"Input Delay"));
+  if (airGroup_s* group = asked.Get()) group->delay = delay;
   RefreshAirGroupsEditor();
 }
 

@@ -37,7 +37,7 @@ void EditName() {
 template <class Field>
 void AddField(int id, int row, int step, std::u16string_view label, std::u16string_view question,
               Field device_s::*field) {
-  AddTypedNumberRow<Current, RefreshEquipmentEditor>({id, 10, 110, row * step, label, question}, field);
+  AddTypedNumberRow<gDevices, gEditDevice, RefreshEquipmentEditor>({id, 10, 110, row * step, label, question}, field);
 }
 
 void AddFields(int step) {

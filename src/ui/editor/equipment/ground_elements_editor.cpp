@@ -84,7 +84,8 @@ void AskAsTyped(Field ground_s::*field, std::u16string_view question) {
 template <class Field>
 void AddField(int id, int labelX, int valueX, int row, int step, std::u16string_view label,
               std::u16string_view question, Field ground_s::*field) {
-  AddTypedNumberRow<Current, RefreshEquipmentEditor>({id, labelX, valueX, row * step, label, question}, field);
+  AddTypedNumberRow<gGroundElements, gEditGroundElement, RefreshEquipmentEditor>(
+      {id, labelX, valueX, row * step, label, question}, field);
 }
 
 void AddReferenceField(int id, int row, int step, std::u16string_view label, std::u16string_view question,

@@ -22,6 +22,7 @@
 #include "game/rules/command/leader_ranks.h"
 #include "game/state/screen.h"
 #include "game/state/selection.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/picker_frame.h"
 #include "ui/map/art/record_art.h"
@@ -80,12 +81,18 @@ void FindNextLeader(WindowKey window) {
 // --- The fields ---
 
 void EditLastName() {
-  PromptNarrowTextF(Current().name.data(), 36, u"Enter Leader Last Name");
+  const auto asked = AskAbout(gLeaders, gEditLeader);
+  auto name = asked.asked().name;
+  PromptNarrowTextF(name.data(), 36, u"Enter Leader Last Name");
+  if (leader_s* leader = asked.Get()) leader->name = name;
   Refresh();
 }
 
 void EditFirstName() {
-  PromptNarrowTextF(Current().fname.data(), 12, u"Enter Leader First Name");
+  const auto asked = AskAbout(gLeaders, gEditLeader);
+  auto name = asked.asked().fname;
+  PromptNarrowTextF(name.data(), 12, u"Enter Leader First Name");
+  if (leader_s* leader = asked.Get()) leader->fname = name;
   Refresh();
 }
 
@@ -96,8 +103,9 @@ void OpenNationPicker() {
 }
 
 void EditRank() {
-  const int leader = gEditLeader;
-  SetLeaderRank(leader, PromptInteger(u"Input Rank (1-5)"));
+  const auto asked = AskAbout(gLeaders, gEditLeader);
+  const int rank = PromptInteger(u"Input Rank (1-5)");
+  if (asked.Get()) SetLeaderRank(static_cast<int>(asked.index()), rank);
   Refresh();
 }
 
@@ -121,34 +129,37 @@ constexpr ByteField kRatings[] = {
 };
 
 void EditByte(uint8_t leader_s::*field, std::u16string_view question) {
-  leader_s& leader = Current();
-  leader.*field = static_cast<uint8_t>(PromptInteger(question));
+  const auto asked = AskAbout(gLeaders, gEditLeader);
+  const auto value = static_cast<uint8_t>(PromptInteger(question));
+  if (leader_s* leader = asked.Get()) leader->*field = value;
   Refresh();
 }
 
 // The two questions of an availability date, stored together or not at all.
 void EditAvailability(uint16_t leader_s::*year, uint16_t leader_s::*month, std::u16string_view yearQuestion,
                       std::u16string_view monthQuestion) {
-  leader_s& leader = Current();
+  const auto asked = AskAbout(gLeaders, gEditLeader);
   const int typedYear = PromptInteger(yearQuestion);
   const int typedMonth = PromptInteger(monthQuestion);
-  if (FitsAvailability(typedYear, typedMonth)) {
-    leader.*year = static_cast<uint16_t>(typedYear);
-    leader.*month = static_cast<uint16_t>(typedMonth);
+  if (leader_s* leader = asked.Get(); leader && FitsAvailability(typedYear, typedMonth)) {
+    leader->*year = static_cast<uint16_t>(typedYear);
+    leader->*month = static_cast<uint16_t>(typedMonth);
   }
   Refresh();
 }
 
 // The dialogue of promotion `k` (1 to 4); the first answer out of range ends it with nothing changed.
 void EditPromotion(int k) {
-  leader_s& leader = Current();
+  const auto asked = AskAbout(gLeaders, gEditLeader);
   const int year = PromptInteger(u"Enter the year when leader was promoted (1941-1945)");
   const int month = PromptInteger(u"Enter the month when leader was promoted (1-12)");
   if (FitsPromotionMonth(year, month)) {
     const int day = PromptInteger(u"Enter the day when leader was promoted (1-%d)", DaysInMonth(year, month));
     if (FitsPromotionDay(year, month, day)) {
       const int rank = PromptInteger(u"Enter the rank for promotion");
-      promotion_s& entry = leader.promo[k];
+      leader_s* leader = asked.Get();
+      if (!leader) return Refresh();
+      promotion_s& entry = leader->promo[k];
       entry.year = static_cast<uint16_t>(year);
       entry.month = static_cast<uint8_t>(month);
       entry.day = static_cast<uint8_t>(day);

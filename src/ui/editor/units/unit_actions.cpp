@@ -1,4 +1,5 @@
 #include "ui/editor/units/unit_actions.h"
+#include "ui/editor/asked_record.h"
 
 #include <algorithm>
 #include <optional>
@@ -248,10 +249,12 @@ void ToggleTaggedFilter() {
 // --- The unit's values ---
 
 void EditUnitMovePoints() {
-  const UnitId unit = gSelectedUnit;
+  const auto asked = AskAbout(gUnits, gSelectedUnit);
   const int movePoints = PromptInteger(u"Enter MP For The Unit");
   const int strategicPoints = PromptInteger(u"Enter SMP For The Unit");
-  if (SetEditorMovePoints(unit, movePoints, strategicPoints)) RefreshUnitsEditor();
+  if (asked.Get() && SetEditorMovePoints(static_cast<UnitId>(asked.index()), movePoints, strategicPoints)) {
+    RefreshUnitsEditor();
+  }
 }
 
 void RebuildUnit() {
@@ -275,19 +278,20 @@ void SetResupplyPercentages() {
 }
 
 void EditWithdrawalEntry(int entry) {
-  const UnitId id = gSelectedUnit;
-  unit_s& unit = gUnits[id];
+  const auto asked = AskAbout(gUnits, gSelectedUnit);
+  const auto id = static_cast<UnitId>(asked.index());
   const int turn = PromptInteger(u"Enter withdrawal turn for the unit");
+  if (!asked.Get()) return RefreshUnitsEditor();
   switch (CheckWithdrawalTurn(id, entry, turn)) {
     case WithdrawalTurnCheck::Clear:
-      unit.withTurn[entry] = 0;
-      unit.withDest[entry] = 0;
+      asked.Get()->withTurn[entry] = 0;
+      asked.Get()->withDest[entry] = 0;
       break;
     case WithdrawalTurnCheck::AskDestination:
       if (const int box = PromptInteger(u"Enter withdrawal destination (theater box)");
-          WithdrawalDestinationFits(id, entry, box)) {
-        unit.withTurn[entry] = static_cast<int16_t>(turn);
-        unit.withDest[entry] = static_cast<int16_t>(box);
+          asked.Get() && WithdrawalDestinationFits(id, entry, box)) {
+        asked.Get()->withTurn[entry] = static_cast<int16_t>(turn);
+        asked.Get()->withDest[entry] = static_cast<int16_t>(box);
       }
       break;
     case WithdrawalTurnCheck::Refused: break;
@@ -296,10 +300,13 @@ void EditWithdrawalEntry(int entry) {
 }
 
 void EditUnitDelay() {
-  unit_s& unit = Current();
-  unit.delay = static_cast<int16_t>(PromptInteger(u"Enter Unit Delay"));
-  if (unit.delay > 0) unit.x = unit.y = 0;
-  if (unit.delay == 0) unit.ax = unit.ay = 0;
+  const auto asked = AskAbout(gUnits, gSelectedUnit);
+  const auto delay = static_cast<int16_t>(PromptInteger(u"Enter Unit Delay"));
+  if (unit_s* unit = asked.Get()) {
+    unit->delay = delay;
+    if (unit->delay > 0) unit->x = unit->y = 0;
+    if (unit->delay == 0) unit->ax = unit->ay = 0;
+  }
   RefreshUnitsEditor();
 }
 

@@ -32,6 +32,7 @@
 #include "game/theatre/theater_box.h"
 #include "game/turn/supply/element_kinds.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/units/unit_actions.h"
 #include "ui/editor/units/units_editor.h"
 
@@ -57,6 +58,7 @@ constexpr std::u16string_view kStatusNames[] = {u"Mobile",   u"Fixed", u"Hold", 
 constexpr int kUnlistedNations[] = {14, 31, 33, 34, 35, 36, 39};
 
 unit_s& Current() { return gUnits[gSelectedUnit]; }
+AskedRecord<decltype(gUnits)> AskAboutCurrent() { return AskAbout(gUnits, gSelectedUnit); }
 
 int Row(int step, int row) { return row * step; }
 
@@ -86,24 +88,27 @@ ElementRef AddValue(int id, void (*edit)(), int x, int y, const Text& text, cons
 // --- The prompts of the column ---
 
 void EditUnitMorale() {
-  unit_s& unit = Current();
-  unit.morale = static_cast<int16_t>(PromptInteger(u"Enter Unit Morale (10-99)"));
-  if (unit.morale < 10 || unit.morale >= 100) unit.morale = 10;
+  const auto asked = AskAboutCurrent();
+  const auto morale = static_cast<int16_t>(PromptInteger(u"Enter Unit Morale (10-99)"));
+  if (unit_s* unit = asked.Get()) unit->morale = morale < 10 || morale >= 100 ? int16_t{10} : morale;
 }
 
 void EditUnitDetection() {
-  unit_s& unit = Current();
+  const auto asked = AskAboutCurrent();
   const auto level = static_cast<uint8_t>(PromptInteger(u"Enter Unit Detect Level (0-10)"));
-  unit.detect = std::min<uint8_t>(level, 10);
-  unit.hidden = level == 0 ? 1 : 0;
+  if (unit_s* unit = asked.Get()) {
+    unit->detect = std::min<uint8_t>(level, 10);
+    unit->hidden = level == 0 ? 1 : 0;
+  }
 }
 
 void EditMaxToe() {
-  unit_s& unit = Current();
-  const bool airBase = unit.hq == kHqAirBase;
+  const auto asked = AskAboutCurrent();
+  const bool airBase = asked.asked().hq == kHqAirBase;
   const int lowest = airBase ? 1 : 50;
   const int percent = PromptInteger(airBase ? u"Enter unit's max TOE% 1..100" : u"Enter unit's max TOE% 50..100");
-  if (percent >= lowest && percent <= 100) unit.maxTOE = static_cast<uint8_t>(percent);
+  if (unit_s* unit = asked.Get(); unit && percent >= lowest && percent <= 100)
+    unit->maxTOE = static_cast<uint8_t>(percent);
 }
 
 void EditNewBuildExperience() { gFillSettings.experience = PromptInteger(u"Enter New Build Experience Level"); }
@@ -117,30 +122,36 @@ void EditNewBuildVariation() {
 void ToggleAirBaseBuild() { gAirBaseAircraftBased = !gAirBaseAircraftBased; }
 
 void EditCombatPrep() {
-  unit_s& unit = Current();
+  const auto asked = AskAboutCurrent();
   const auto typed = static_cast<int16_t>(PromptInteger(u"Enter Combat Prep Number (0-100"));
-  unit.comPrep = std::clamp<int16_t>(typed, 0, 100);
+  if (unit_s* unit = asked.Get()) unit->comPrep = std::clamp<int16_t>(typed, 0, 100);
 }
 
 void EditCommandNumber() {
-  const UnitId id = gSelectedUnit;
-  unit_s& unit = gUnits[id];
-  unit.front = static_cast<int16_t>(PromptInteger(u"Enter Command Number"));
+  const auto asked = AskAboutCurrent();
+  const auto front = static_cast<int16_t>(PromptInteger(u"Enter Command Number"));
+  unit_s* unit = asked.Get();
+  if (!unit) return;
+  unit->front = front;
   // Numbers beyond the table are kept in the unit only.
-  if (unit.front >= 1 && unit.front < kFrontSlots && (unit.player == kSideAxis || unit.player == kSideSoviet)) {
-    gGame.frontHq[unit.player][unit.front] = id;
+  if (unit->front >= 1 && unit->front < kFrontSlots && (unit->player == kSideAxis || unit->player == kSideSoviet)) {
+    gGame.frontHq[unit->player][unit->front] = static_cast<UnitId>(asked.index());
   }
 }
 
 void EditAmphibPrep() {
-  unit_s& unit = Current();
-  unit.amphibPrep = static_cast<uint8_t>(PromptInteger(u"Enter Amphibious Prep Number (0-90)"));
+  const auto asked = AskAboutCurrent();
+  const auto prep = static_cast<uint8_t>(PromptInteger(u"Enter Amphibious Prep Number (0-90)"));
+  if (unit_s* unit = asked.Get()) unit->amphibPrep = prep;
 }
 
 void EditAirbornePrep() {
-  unit_s& unit = Current();
-  unit.paraPrep = static_cast<uint8_t>(PromptInteger(u"Enter Airborne Prep Number (0-95"));
-  if (unit.paraPrep == 0) unit.ptx = unit.pty = 0;
+  const auto asked = AskAboutCurrent();
+  const auto prep = static_cast<uint8_t>(PromptInteger(u"Enter Airborne Prep Number (0-95"));
+  unit_s* unit = asked.Get();
+  if (!unit) return;
+  unit->paraPrep = prep;
+  if (unit->paraPrep == 0) unit->ptx = unit->pty = 0;
 }
 
 void ToggleAirHq() { Current().airHq = static_cast<int8_t>(1 - Current().airHq); }

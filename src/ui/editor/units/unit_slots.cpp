@@ -22,6 +22,7 @@
 #include "game/state/selection.h"
 #include "game/turn/supply/supply_needs.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_state.h"
 #include "ui/editor/equipment/equipment_editors.h"
 #include "ui/editor/units/unit_actions.h"
@@ -73,26 +74,38 @@ void EditSlotElement(int slot) {
 
 void EditSlotExperience(int slot) {
   gEditElementSlot = slot;
-  unit_s& unit = Current();
-  unit.sqd[slot].exp = static_cast<uint8_t>(PromptInteger(u"Input data value for item %d", slot));
+  const auto asked = AskAbout(gUnits, gSelectedUnit);
+  const auto exp = static_cast<uint8_t>(PromptInteger(u"Input data value for item %d", slot));
+  if (unit_s* unit = asked.Get()) unit->sqd[slot].exp = exp;
   RefreshUnitsEditor();
 }
 
 void EditSlotNumber(int slot) {
   gEditElementSlot = slot;
-  const UnitId unit = gSelectedUnit;
-  gUnits[unit].sqd[slot].num = static_cast<int16_t>(PromptInteger(u"Input data value for item %d", slot));
-  SetUnitSupplyRequirement(unit);
+  const auto asked = AskAbout(gUnits, gSelectedUnit);
+  const auto number = static_cast<int16_t>(PromptInteger(u"Input data value for item %d", slot));
+  if (unit_s* unit = asked.Get()) {
+    unit->sqd[slot].num = number;
+    SetUnitSupplyRequirement(static_cast<UnitId>(asked.index()));
+  }
   RefreshUnitsEditor();
 }
 
 void EditSlotCondition(int slot) {
   gEditElementSlot = slot;
-  elementSlot_s& element = Current().sqd[slot];
-  switch (gUnitsEditor.slotColumn) {
-    case 0: element.dam = static_cast<int16_t>(PromptInteger(u"Input damage for item %d", slot)); break;
-    case 1: element.fat = static_cast<uint8_t>(PromptInteger(u"Input fatigue for item %d", slot)); break;
-    default: element.dis = static_cast<int16_t>(PromptInteger(u"Input disruption for item %d", slot)); break;
+  const auto asked = AskAbout(gUnits, gSelectedUnit);
+  const int column = gUnitsEditor.slotColumn;
+  const char16_t* question = column == 0   ? u"Input damage for item %d"
+                             : column == 1 ? u"Input fatigue for item %d"
+                                           : u"Input disruption for item %d";
+  const int value = PromptInteger(question, slot);
+  if (unit_s* unit = asked.Get()) {
+    elementSlot_s& element = unit->sqd[slot];
+    switch (column) {
+      case 0: element.dam = static_cast<int16_t>(value); break;
+      case 1: element.fat = static_cast<uint8_t>(value); break;
+      default: element.dis = static_cast<int16_t>(value); break;
+    }
   }
   RefreshUnitsEditor();
 }
@@ -294,28 +307,30 @@ std::u16string MotorizationText(const unit_s& unit) {
 }
 
 void EditRenameMotorization() {
-  const UnitId unit = gSelectedUnit;
+  const auto asked = AskAbout(gUnits, gSelectedUnit);
   const int value = PromptInteger(u"0=Non-Mot 1=Mot 2=Temp Mot (1turn) 3=Temp Mot (multiple turns)");
-  SetEditorMotorization(unit, value);
+  if (asked.Get()) SetEditorMotorization(static_cast<UnitId>(asked.index()), value);
 }
 
 void EditRenameHqType() {
-  unit_s& unit = Current();
+  const auto asked = AskAbout(gUnits, gSelectedUnit);
   const int kind = PromptInteger(u"1-HighCom, 2-AG/Front, 3-Army, 4-Corps, 5-AB, 6-Const 7-Amphib");
-  if (kind >= 0 && kind <= kHqNavalTaskForce) unit.hq = static_cast<int16_t>(kind);
+  if (unit_s* unit = asked.Get(); unit && kind >= 0 && kind <= kHqNavalTaskForce) unit->hq = static_cast<int16_t>(kind);
 }
 
 void EditRenameSpecial() {
-  unit_s& unit = Current();
+  const auto asked = AskAbout(gUnits, gSelectedUnit);
   const auto code =
       static_cast<uint8_t>(PromptInteger(u"1=Guards 2=Ax-Elite 3=SS-Elite 4=SS-Non-elite 5=LW 6=LW-elite 7=AL-elite"));
-  unit.guards = code > kEliteAllied ? 0 : code;
+  if (unit_s* unit = asked.Get()) unit->guards = code > kEliteAllied ? 0 : code;
 }
 
 void EditRenameValidTurn() {
-  unit_s& unit = Current();
+  const auto asked = AskAbout(gUnits, gSelectedUnit);
   const int turn = PromptInteger(u"Enter turn till which 'rename' is valid");
-  if (turn > unit.delay && turn < kDelayDisabled) unit.renameValid = static_cast<int16_t>(turn);
+  if (unit_s* unit = asked.Get(); unit && turn > unit->delay && turn < kDelayDisabled) {
+    unit->renameValid = static_cast<int16_t>(turn);
+  }
 }
 
 void CycleRenameCondition() {

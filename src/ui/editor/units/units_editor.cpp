@@ -29,6 +29,7 @@
 #include "game/state/screen.h"
 #include "game/state/selection.h"
 #include "game/theatre/theater_box.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/event_editor_state.h"
 #include "ui/editor/picker_frame.h"
@@ -225,7 +226,10 @@ void AddUnitsEditorList(int step) {
 namespace {
 
 void EditUnitName() {
-  PromptNarrowTextF(Current().name.data(), 40, u"Enter Unit Name");
+  const auto asked = AskAbout(gUnits, gSelectedUnit);
+  auto name = asked.asked().name;
+  PromptNarrowTextF(name.data(), 40, u"Enter Unit Name");
+  if (unit_s* unit = asked.Get()) unit->name = name;
   RefreshUnitsEditor();
 }
 
@@ -256,9 +260,15 @@ void AddTagRow(int step) {
 
 // Asks for each of the three values in turn and keeps those that pass.
 template <class Field>
-void AskThree(Array<Field, 3>& fields, const std::u16string_view (&questions)[3], bool (*fits)(int)) {
+void AskThree(UnitId id, Array<Field, 3> unit_s::*fields, const std::u16string_view (&questions)[3],
+              bool (*fits)(int)) {
+  auto asked = AskAbout(gUnits, id);
   for (int i = 0; i < 3; ++i) {
-    if (const int value = PromptInteger(questions[i]); fits(value)) fields[i] = static_cast<Field>(value);
+    const int value = PromptInteger(questions[i]);
+    unit_s* unit = asked.Get();
+    if (!unit) break;
+    if (fits(value)) (unit->*fields)[i] = static_cast<Field>(value);
+    asked.Retake();
   }
   RefreshUnitsEditor();
 }
@@ -270,7 +280,7 @@ void EditCorpsDivisions(UnitId id) {
   static constexpr std::u16string_view kQuestions[] = {u"Enter 1st rifle division number for the corps",
                                                        u"Enter 2nd rifle division number for the corps",
                                                        u"Enter 3rd rifle division number for the corps"};
-  AskThree(gUnits[id].divn, kQuestions, IsNumber);
+  AskThree(id, &unit_s::divn, kQuestions, IsNumber);
 }
 
 void EditCorpsDivisionGuards(UnitId id) {
@@ -278,18 +288,20 @@ void EditCorpsDivisionGuards(UnitId id) {
       u"Enter 1st rifle division guards status for the corps. 0 - Non-Guards, 1 - Guards",
       u"Enter 2nd rifle division guards status for the corps. 0 - Non-Guards, 1 - Guards",
       u"Enter 3rd rifle division guards status for the corps. 0 - Non-Guards, 1 - Guards"};
-  AskThree(gUnits[id].divGds, kQuestions, IsGuardsFlag);
+  AskThree(id, &unit_s::divGds, kQuestions, IsGuardsFlag);
 }
 
 void EditDivisionCorps(UnitId id) {
-  if (const int corps = PromptInteger(u"Enter corps number for the rifle division"); corps > 0)
-    gUnits[id].corps = corps;
+  const auto asked = AskAbout(gUnits, id);
+  if (const int corps = PromptInteger(u"Enter corps number for the rifle division"); corps > 0 && asked.Get())
+    asked.Get()->corps = corps;
   RefreshUnitsEditor();
 }
 
 void EditDivisionGuards(UnitId id) {
+  const auto asked = AskAbout(gUnits, id);
   const int guards = PromptInteger(u"Enter guards status for the corps. 0 - Non-Guards, 1 - Guards");
-  if (IsGuardsFlag(guards)) gUnits[id].corpsGds = static_cast<uint8_t>(guards);
+  if (unit_s* unit = asked.Get(); unit && IsGuardsFlag(guards)) unit->corpsGds = static_cast<uint8_t>(guards);
   RefreshUnitsEditor();
 }
 
