@@ -193,6 +193,18 @@ void EngGui::KeepTogether(int first) {
   for (EngGuiElement& element : members) element.block = block;
 }
 
+void EngGui::KeepTogether(std::span<const int> members) {
+  std::optional<Rect> block;
+  for (const int index : members) {
+    if (const EngGuiElement* element = ElementAt(index)) {
+      block = block ? Enclosing(*block, element->bounds) : element->bounds;
+    }
+  }
+  for (const int index : members) {
+    if (EngGuiElement* element = ElementAt(index)) element->block = block;
+  }
+}
+
 void EngGui::ComputeSortKeys() {
   if (sortMode == SortMode::None) return;
   for (EngGuiElement& element : elements_) {
