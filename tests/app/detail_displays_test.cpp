@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/gfx/window.h"
+#include "engine/gui/dispatch.h"
 #include "engine/gui/element_list.h"
+#include "engine/scoped_value.h"
 #include "engine/text/format.h"
 #include "engine/text/unicode.h"
 #include "game/air/air_group.h"
@@ -32,6 +34,9 @@
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
+#include "support/headless_window.h"
+#include "ui/air/aog_view_state.h"
+#include "ui/image_ids.h"
 #include "ui/map/displays/air_group_tabs.h"
 #include "ui/map/displays/open_display.h"
 #include "ui/map/input/selection.h"
@@ -112,6 +117,37 @@ TEST(DetailDisplaysTest, PickersChangeTheCommandAndRecordsShow) {
   EXPECT_TRUE(PanelShows(kWindowMap, u"Trained Pilot Crews:"));
   SelectAirDetailTab(AirDetailTab::Aircraft);
   ClearDetailModes();
+}
+
+// The fold button of a lower AOG's heading stands taller than its name: at the edges of the sheet's list of groups
+// the heading shows both or neither, at every scroll offset.
+TEST(DetailDisplaysTest, AHeadingAtTheEdgeOfAnAogsGroupsKeepsItsFoldButton) {
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+  for (const int button : {kGroupOpenImage, kGroupClosedImage}) MakeSolidImage(button, 20, 20, kWhite);
+  const ScopedValue groupsTab(gAirDivPanelTab, std::uint8_t{0});
+  const AirDivId wing = gAirDivs.FindByName(u"KG 2");
+  ASSERT_GT(wing, 0);
+  AirDivId army = wing;
+  while (gAirDivs.divs[army].parent > 0) army = gAirDivs.divs[army].parent;
+  gShowAirOperationalGroups = true;
+  SelectAirDiv(army);
+  ClearDetailModes();
+  FocusAirDiv(army);
+  gAirUnitDetailMode = true;
+  RefreshMap();
+
+  // By its fold button: the side panel lists the same AOG by name.
+  const ElementHit heading = FindElementByKey(kWindowMap, 400'000 + wing);
+  ASSERT_TRUE(heading.list);
+  ASSERT_TRUE(heading.list->ShowsBar(kScrollVertical));
+  const SplitRows rows = CountRowsSplitFromTheirButtons(*heading.list);
+  EXPECT_GT(rows.pairs, 2);
+  EXPECT_EQ(rows.split, 0);
+
+  ClearDetailModes();
+  ClearAirDivSelection();
+  gShowAirOperationalGroups = false;
 }
 
 TEST(DetailDisplaysTest, AnAogsSheetAndItsSidePanelBothShowTheirGroupsInTheirOwnScrollAreas) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gui/element.h"
+#include "engine/gui/element_list.h"
 #include "support/headless_window.h"
 
 // Works panels as a player does. Panels are named by their keys, and lookups cover all lists of their window.
@@ -40,5 +41,14 @@ bool ChooseDropDownRow(std::u16string_view label);
 
 // Dispatches input and redraws as the main loop does, until the platform's script has run out.
 void RunInputScript();
+
+// Scrolls the list through every offset, and counts the times that a scrolled button drawn only with images and a
+// text beside it (on the row that the button's height overlaps and whose top is nearest to its own) are not both
+// shown or both left out at the list's edges. Also tells how many such pairs it looked at.
+struct SplitRows {
+  int pairs = 0;
+  int split = 0;
+};
+SplitRows CountRowsSplitFromTheirButtons(EngGui& list);
 
 }  // namespace qv

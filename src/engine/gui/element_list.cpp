@@ -201,6 +201,18 @@ void EngGui::KeepWith(int first, int anchor) {
     element.block = Enclosing(bounds, element.bounds);
 }
 
+void EngGui::KeepTogether(std::span<const int> members) {
+  std::optional<Rect> block;
+  for (const int index : members) {
+    if (const EngGuiElement* element = ElementAt(index)) {
+      block = block ? Enclosing(*block, element->bounds) : element->bounds;
+    }
+  }
+  for (const int index : members) {
+    if (EngGuiElement* element = ElementAt(index)) element->block = block;
+  }
+}
+
 void EngGui::ComputeSortKeys() {
   if (sortMode == SortMode::None) return;
   for (EngGuiElement& element : elements_) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,8 @@ class EngGui {
   // Makes the elements from `first` on, once built, one block: a row of several lines, which the scroll area shows
   // whole or leaves out whole, as it does a single element.
   void KeepTogether(int first);
+  // The same for elements built apart, such as a row with a figure that is known only once the rows below it are.
+  void KeepTogether(std::span<const int> members);
   // Makes the elements from `first` on, once built, go with the element at `anchor`: each is left out when it or the
   // anchor would be cut, while the anchor goes by its own bounds alone, as marks that mean nothing without their text.
   void KeepWith(int first, int anchor);

@@ -3,6 +3,7 @@
 #include "ui/info/factory_panel.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/gfx/images.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
+#include "engine/gui/element_list.h"
 #include "engine/gui/windows.h"
 #include "engine/text/format.h"
 #include "engine/theme/gui_colors.h"
@@ -218,20 +220,22 @@ class FactoryList {
     headerRow_ = row_;
     const int y = c_.RowY(row_);
     const bool open = gPanel.expanded[kind_];
-    AddScrollImageButton(ImageSlotById(open ? kGroupOpenImage : kGroupClosedImage), kAutoId,
-                         Toggles(gPanel.expanded[kind_]), c_.x - 218, y);
+    header_[0] = AddScrollImageButton(ImageSlotById(open ? kGroupOpenImage : kGroupClosedImage), kAutoId,
+                                      Toggles(gPanel.expanded[kind_]), c_.x - 218, y)
+                     .Index();
     Separator(c_.x - 203, row_ * c_.rowHeight + 125);
-    AddScrollText(c_.x - 198, y, FactoryKindName(kind_)).Color(GC_FILTER_ON);
+    header_[1] = AddScrollText(c_.x - 198, y, FactoryKindName(kind_)).Color(GC_FILTER_ON).Index();
     row_ += 2;
   }
 
-  void AddKindTotals() const {
+  void AddKindTotals() {
     const int y = c_.RowY(headerRow_);
-    if (inactive_ < 1) {
-      AddScrollText(c_.x + 12, y, u"%d", active_);
-    } else {
-      AddScrollText(c_.x + 12, y, u"%d (%d)", active_, inactive_);
-    }
+    const ElementRef totals = inactive_ < 1 ? AddScrollText(c_.x + 12, y, u"%d", active_)
+                                            : AddScrollText(c_.x + 12, y, u"%d (%d)", active_, inactive_);
+    header_[2] = totals.Index();
+    // The fold button stands taller than the texts beside it: at the list's edges the header is shown or left out
+    // as one, so that no kind is listed without the button that opens it.
+    CurrentElementList()->KeepTogether(header_);
   }
 
   void AddProductHeader(const factory_s& factory) {
@@ -378,6 +382,7 @@ class FactoryList {
   int kind_ = 0;
   int row_ = 1;
   int headerRow_ = 0;
+  std::array<int, 3> header_{};  // the elements of the header's row: its fold button, name and totals
   int active_ = 0;
   int inactive_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/fonts.h"
 #include "engine/gui/builders.h"
+#include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/theme/gui_colors.h"
@@ -85,13 +86,19 @@ void ListMetricLine(int id, int x, int y, const std::u16string& name) {
   }
 }
 
+// The fold buttons stand lower or higher than the texts beside them: at the list's edges such a row is shown or left
+// out as one, so that nothing is listed without the button that opens it.
+void KeepRowTogether(int first) { CurrentElementList()->KeepTogether(first); }
+
 void ListSetHeader(int set, int x, int y) {
   const MetricSet& record = Metrics().sets[set];
+  const int first = CurrentElementList()->Count();
   SelectFont(FONT_MEDIUM);
   AddLineEx(x, y, kListRight, y, RowRuleColor(), 1, kPlaceScrolled);
   AddScrollImageButton(-(record.expanded ? kGroupOpenImage : kGroupClosedImage), kFirstSetId + set, OnSetExpandToggle,
                        x, y + 4);
   AddScrollText(x + 25, y, record.name);
+  KeepRowTogether(first);
 }
 
 // Lists lines of the set from the second row below `y`, and moves the row counter to the last of them.
@@ -109,11 +116,13 @@ void ListLineEntries(int option, int set, int x, int y, int& row, int first = 0,
 
 void ListOptionRow(const ListRow& list, int row, int option, std::u16string_view label, bool open) {
   const int y = list.Y(row);
+  const int first = CurrentElementList()->Count();
   AddLineEx(list.x + 25, y, kListRight, y, RowRuleColor(), 1, kPlaceScrolled);
   AddScrollImageButton(-(open ? kGroupOpenImage : kGroupClosedImage), kFirstOptionId + list.set * 100 + option,
                        OnSetOptionToggle, list.x + 10, y - 2);
   SelectFont(FONT_HEADER);
   AddScrollText(list.x + 35, y, label);
+  KeepRowTogether(first);
 }
 
 // The totals, then the lines of each phase that is open.

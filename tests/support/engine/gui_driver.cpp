@@ -1,6 +1,7 @@
 #include "support/gui_driver.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/gui/dispatch.h"
@@ -115,6 +116,39 @@ bool ChooseDropDownRow(std::u16string_view label) {
 void RunInputScript() {
   while (!platform::IsScriptFinished()) RunFrame();
   RunFrame();
+}
+
+SplitRows CountRowsSplitFromTheirButtons(EngGui& list) {
+  const auto scrolledWith = [](const EngGuiElement& element, EngGuiPart::Type type) {
+    return !element.IsFixed() && !element.parts.empty() &&
+           std::ranges::all_of(element.parts, [type](const EngGuiPart& part) { return part.type == type; });
+  };
+  std::vector<std::pair<const EngGuiElement*, const EngGuiElement*>> rows;
+  for (const EngGuiElement& button : list.Elements()) {
+    if (!button.callback || !scrolledWith(button, EngGuiPart::Type::Image)) continue;
+    // A button taller than the rows may reach into the next: its own row is the one whose top is nearest to its own.
+    std::vector<const EngGuiElement*> beside;
+    for (const EngGuiElement& text : list.Elements()) {
+      if (scrolledWith(text, EngGuiPart::Type::Text) && text.bounds.top < button.bounds.bottom &&
+          button.bounds.top < text.bounds.bottom)
+        beside.push_back(&text);
+    }
+    const auto distance = [&button](const EngGuiElement* text) {
+      return std::abs(text->bounds.top - button.bounds.top);
+    };
+    if (beside.empty()) continue;
+    const int nearest = distance(*std::ranges::min_element(beside, {}, distance));
+    for (const EngGuiElement* text : beside) {
+      if (distance(text) == nearest) rows.emplace_back(&button, text);
+    }
+  }
+  SplitRows found{static_cast<int>(rows.size())};
+  for (int offset = 0; offset <= list.vertical.content - list.VisibleLength(kScrollVertical); ++offset) {
+    list.ScrollTo(kScrollVertical, offset);
+    for (const auto& [button, text] : rows)
+      found.split += IsElementLeftOut(list, *button) != IsElementLeftOut(list, *text);
+  }
+  return found;
 }
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "game/state/selection.h"
 #include "game/theatre/theater_box.h"
 #include "support/aog_fixture.h"
+#include "support/gui_driver.h"
 #include "support/headless_window.h"
 #include "ui/air/air_panels.h"
 #include "ui/image_ids.h"
@@ -77,6 +78,21 @@ TEST_F(ReservePanel, AReserveGroupIsListedAndItsRowBoxTicksItForTransfer) {
 
   Click(10'000'000);
   EXPECT_THAT(Build(), Not(Contains(u"TRANSFER (1)")));
+}
+
+// A row's box stands out above and below the texts beside it: at the edges of a long list the row shows both or
+// neither, at every scroll offset.
+TEST_F(ReservePanel, ARowAtTheListsEdgeKeepsItsBox) {
+  for (const bool ticked : {false, true}) MakeSolidImage(CheckImage(kSideAxis, ticked), 18, 18, kWhite);
+  for (int i = 0; i < 60; ++i)
+    gAirGroups[AddAirGroup("KG " + std::to_string(i), bomber, 0, 30)].theaterBox = kBoxAxisReserve;
+  BringAirGroupsFromReserve(field, fleet);
+  Build();
+  list_.Draw();
+  ASSERT_TRUE(list_.ShowsBar(kScrollVertical));
+  const SplitRows rows = CountRowsSplitFromTheirButtons(list_);
+  EXPECT_GT(rows.pairs, 60);
+  EXPECT_EQ(rows.split, 0);
 }
 
 TEST_F(ReservePanel, WithoutABaseToLandAtThePanelClosesAtOnce) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/scoped_value.h"
@@ -14,6 +15,8 @@
 #include "game/state/run_flags.h"
 #include "support/game_fixture.h"
 #include "support/gui_driver.h"
+#include "support/headless_window.h"
+#include "ui/image_ids.h"
 
 namespace qv {
 namespace {
@@ -105,6 +108,31 @@ TEST_F(FactoryPanelFilters, TheListTotalsItsGroupsAndShowsTheChangesToCome) {
   OpenPanel(kPanel);
   EXPECT_TRUE(PanelShows(kPanel, u"5 (3)")) << testing::PrintToString(PanelTexts(kPanel));  // active, then waiting
   EXPECT_TRUE(PanelShows(kPanel, u"MOVE TO to Ulm (in 3 turns)"));
+  ClosePanel(kPanel);
+}
+
+// The fold button of a kind stands taller than the name and totals beside it: at the list's edges the three are shown
+// or left out together, at every scroll offset.
+TEST_F(FactoryPanelFilters, AKindsHeaderAtTheListsEdgeKeepsItsFoldButton) {
+  HeadlessGui gui;
+  constexpr int kPanel = 'Z';
+  RegisterPanel(kPanel, [](int) { BuildFactoryPanel(); });
+  for (const int button : {kGroupOpenImage, kGroupClosedImage}) MakeSolidImage(button, 20, 20, kWhite);
+  SetDate(1941, 6, 22);
+  const ElementId tank = AddElement("Pz III", kMediumTankClass);
+  gGroundElements[tank].year = 1939;
+  for (int i = 0; i < 40; ++i) Add(axisCity, kFactoryGround, kSideAxis).product = tank;
+  for (int kind = kFactoryHeavyIndustry; kind <= kFactorySyntheticFuel; ++kind) {
+    Add(axisCity, static_cast<FactoryKind>(kind), kSideAxis);
+  }
+
+  OpenPanel(kPanel);
+  EngGui& list = *FindPanel(kPanel)->elements;
+  list.Draw();
+  ASSERT_TRUE(list.ShowsBar(kScrollVertical));
+  const SplitRows rows = CountRowsSplitFromTheirButtons(list);
+  EXPECT_EQ(rows.pairs, 2 * 8);  // a name and totals for each kind
+  EXPECT_EQ(rows.split, 0);
   ClosePanel(kPanel);
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "game/data/game_record.h"
@@ -40,6 +41,20 @@ class MetricsScreenTest : public GameTest {
 
   HeadlessGui gui;
 };
+
+// The fold buttons of the sets and of their groups stand lower or higher than the names beside them: at the list's
+// edges a row shows both or neither, at every scroll offset.
+TEST_F(MetricsScreenTest, ARowAtTheListsEdgeKeepsItsFoldButton) {
+  gGame.turn = 3;
+  for (metricGroup_s& group : Metrics().sets[kLossesPosition].groups) group.open = true;
+  OpenPanel(kWindowMetrics);
+  EngGui& list = *FindPanel(kWindowMetrics)->elements;
+  list.Draw();
+  ASSERT_TRUE(list.ShowsBar(kScrollVertical));
+  const SplitRows rows = CountRowsSplitFromTheirButtons(list);
+  EXPECT_GT(rows.pairs, 5);
+  EXPECT_EQ(rows.split, 0);
+}
 
 TEST_F(MetricsScreenTest, ALineClickedInTheListIsCharted) {
   gGame.turn = 1;

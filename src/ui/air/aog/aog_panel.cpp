@@ -9,6 +9,7 @@
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/drop_down.h"
+#include "engine/gui/element_list.h"
 #include "engine/text/format.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/air/air_group.h"
@@ -99,6 +100,7 @@ void AddGroupListRow(AirGroupId id, int x, int y) {
 }
 
 void AddSubAirDivHeading(const airDiv_c& div, int x, int y) {
+  const int first = CurrentElementList()->Count();
   AddSubAirDivBand(x, y, 380, 0x44222222);
   SelectFont(FONT_HEADER);
   const int indent = div.level == kAirDivArmyLevel ? 20 : (div.level == kAirDivCorpsLevel ? 30 : 40);
@@ -112,6 +114,9 @@ void AddSubAirDivHeading(const airDiv_c& div, int x, int y) {
       x + indent, y, u"%s", div.name);
   AddScrollImageButton(ImageSlotById(5 * (1063 - (gCollapseSubAirDivs ? 1 : 0))), 400000 + div.Id(),
                        ToggleCollapseSubAirDivs, x, y);
+  // The fold button stands taller than the name beside it: at the list's edges the heading is shown or left out as
+  // one, so that no AOG is listed without the button that folds it.
+  CurrentElementList()->KeepTogether(first);
 }
 
 void AirDivGroupListRows(int x, int& y, const airDiv_c& div) {

@@ -9,6 +9,7 @@
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/drop_down.h"
+#include "engine/gui/element_list.h"
 #include "engine/hex_grid.h"
 #include "engine/text/format.h"
 #include "engine/theme/gui_colors.h"
@@ -247,6 +248,7 @@ bool IsShownUnselected(const reserveEntry_s& entry) {
 
 void AddEntryRow(const reserveEntry_s& entry, int x, int y, bool dimmed) {
   const AirGroupId group = entry.group;
+  const int first = CurrentElementList()->Count();
   AddScrollImageButton(
       ImageSlotById(CheckImage(gGame.side, entry.selected)), kRowBoxBase + group,
       [group] { State().ToggleEntry(group, gMultipleAirBases) ? Refresh() : void(); }, x, y + 8);
@@ -254,6 +256,9 @@ void AddEntryRow(const reserveEntry_s& entry, int x, int y, bool dimmed) {
     column->DrawCell(group, y + 10);
     if (dimmed) CurrentElement().Color(GC_INACTIVE);
   }
+  // The box stands out above and below the texts beside it: at the list's edges the row is shown or left out as
+  // one, so that no group is listed without the box that ticks it.
+  CurrentElementList()->KeepTogether(first);
 }
 
 void ReserveSelectionList(int x, int y, int h) {
