@@ -15,6 +15,7 @@
 #include "engine/gui/panels.h"
 #include "engine/gui/windows.h"
 #include "engine/scoped_value.h"
+#include "engine/text/unicode.h"
 #include "engine/theme/gui_colors.h"
 #include "game/data/hex_art.h"
 #include "game/data/hex_map.h"
@@ -449,6 +450,32 @@ TEST_F(MapEditPanel, AStyleAnswerGoesToTheProfileWhoseFieldWasClicked) {
     ASSERT_EQ(gMapTexts[1].mtProfile, 2);
     EXPECT_TRUE(prompt.stored(gMapTextProfiles[1]));
     EXPECT_FALSE(prompt.stored(gMapTextProfiles[2]));
+  }
+}
+
+// The font ids of a theme may skip numbers, as those of the map's labels do: the highest id is still taken, though
+// it lies above the number of fonts, and one above it is not.
+TEST_F(MapEditPanel, AProfileFontMayBeTheHighestIdThoughTheIdsSkipNumbers) {
+  const int highest = FontCount() + 5;
+  SetFontId(AddGlyphFont(9, 0, "DejaVu Sans"), highest);
+  gMapEdit.mode = MapEditMode::Text;
+  gMapTexts.assign(2, mapText_s{});
+  gMapTexts[1].mtProfile = 1;
+  gMapTexts[1].mtHX = gMapTexts[1].mtHY = 150;
+  mapTextProfile_s& profile = gMapTextProfiles[1];
+  profile.id = 1;
+  profile.font[1] = 1;
+  gMapEdit.label = 2;
+  Rebuild();
+  const struct {
+    int typed;
+    int font;  // of zoom level 1 afterwards
+  } answers[] = {{highest, highest}, {highest + 1, highest}, {-1, highest}, {0, 0}, {1, 1}};
+  for (const auto& answer : answers) {
+    SCOPED_TRACE(answer.typed);
+    ScriptAnswers({FromUtf8(std::to_string(answer.typed))});
+    Click(kWindowTopBar, 2001);
+    EXPECT_EQ(profile.font[1], answer.font);
   }
 }
 

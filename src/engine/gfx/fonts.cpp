@@ -97,6 +97,12 @@ const FontFacts* FindFontFacts(int id) {
 
 int FontCount() { return static_cast<int>(gFonts.entries.size()); }
 
+int HighestFontId() {
+  int highest = kNoFont;
+  for (const FontEntry& entry : gFonts.entries) highest = std::max(highest, entry.id);
+  return highest;
+}
+
 int SelectFont(int id, bool makeCurrent) {
   if (!makeCurrent) return IndexOfId(id);
   const int index = FollowAliases(IndexOfId(id));

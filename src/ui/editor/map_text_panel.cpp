@@ -181,7 +181,9 @@ void AddMapTextProfile(int button) {
 void PromptProfileFont(int button) {
   mapTextProfile_s* profile = CurrentProfile();
   const int font = PromptInteger(u"Enter font id for the map text profile");
-  if (profile != nullptr && font >= 0 && font < FontCount()) profile->font[button - kFontButton] = font;
+  // The ids take any value from 0 up to the highest font's: the theme's fonts skip some numbers, so the number of
+  // fonts would fall short of the last ids, which the map's own profiles use.
+  if (profile != nullptr && font >= 0 && font <= HighestFontId()) profile->font[button - kFontButton] = font;
   Refresh();
 }
 
