@@ -241,13 +241,17 @@ class FactoryList {
   void AddProductHeader(const factory_s& factory) {
     const int y = c_.RowY(row_);
     Separator(c_.x - 223, y - 2);
+    int flagElement = -1;
     if (factory.nation > 0) {
       if (const int flag = ImageSlotById(NationChipImage(factory.nation)); flag > 0) {
-        AddElement(kPlaceScrolled, c_.x - 223, y + 2);
+        flagElement = AddElement(kPlaceScrolled, c_.x - 223, y + 2).Index();
         AddScrollImageToElement(flag, c_.x - 223, y + 2, c_.x - 205, y + 38, kFlagTint);
       }
     }
-    AddScrollText(c_.x - 203, y, u"%s", ProductName(factory.product));
+    const int name = AddScrollText(c_.x - 203, y, u"%s", ProductName(factory.product)).Index();
+    // The flag reaches two rows down, past the name beside it: at the list's edges it goes with the name, so that no
+    // flag stands there without the product it marks.
+    if (flagElement >= 0) CurrentElementList()->KeepWith(flagElement, name);
     ++row_;
     const ProductDates dates = DatesOfProduct(factory.product);
     if (dates.NotYetBuilt()) {

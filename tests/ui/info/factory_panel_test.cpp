@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "engine/gui/element_list.h"
 #include "engine/gui/panels.h"
@@ -133,6 +136,53 @@ TEST_F(FactoryPanelFilters, AKindsHeaderAtTheListsEdgeKeepsItsFoldButton) {
   const SplitRows rows = CountRowsSplitFromTheirButtons(list);
   EXPECT_EQ(rows.pairs, 2 * 8);  // a name and totals for each kind
   EXPECT_EQ(rows.split, 0);
+  ClosePanel(kPanel);
+}
+
+// A product's flag reaches two rows down, past the name beside it: at the list's edges no flag is drawn without its
+// name, at every scroll offset.
+TEST_F(FactoryPanelFilters, AProductsFlagAtTheListsEdgeGoesWithItsName) {
+  HeadlessGui gui;
+  constexpr int kPanel = 'Z';
+  RegisterPanel(kPanel, [](int) { BuildFactoryPanel(); });
+  constexpr NationId kGermany = 1;
+  MakeSolidImage(NationChipImage(kGermany), 18, 36, kWhite);
+  SetDate(1941, 6, 22);
+  for (int i = 0; i < 12; ++i) {
+    const ElementId tank = AddElement("Pz " + std::to_string(i), kMediumTankClass);
+    gGroundElements[tank].year = 1939;
+    factory_s& factory = Add(axisCity, kFactoryGround, kSideAxis);
+    factory.product = tank;
+    factory.nation = kGermany;
+  }
+
+  OpenPanel(kPanel);
+  EngGui& list = *FindPanel(kPanel)->elements;
+  list.Draw();
+  ASSERT_TRUE(list.ShowsBar(kScrollVertical));
+  const std::vector<EngGuiElement>& elements = list.Elements();
+  std::vector<std::size_t> flags;  // each product's name is built right after its flag
+  for (std::size_t i = 0; i + 1 < elements.size(); ++i) {
+    const EngGuiElement& element = elements[i];
+    const bool picture =
+        !element.IsFixed() && !element.callback && !element.parts.empty() &&
+        std::ranges::all_of(element.parts, [](const EngGuiPart& part) { return part.type == EngGuiPart::Type::Image; });
+    if (picture) flags.push_back(i);
+  }
+  ASSERT_EQ(flags.size(), 12U);
+  int alone = 0;
+  int nameAlone = 0;
+  for (int offset = 0; offset <= list.vertical.content - list.VisibleLength(kScrollVertical); ++offset) {
+    list.ScrollTo(kScrollVertical, offset);
+    for (const std::size_t flag : flags) {
+      const bool flagOut = IsElementLeftOut(list, elements[flag]);
+      const bool nameOut = IsElementLeftOut(list, elements[flag + 1]);
+      alone += !flagOut && nameOut;
+      nameAlone += flagOut && !nameOut;
+    }
+  }
+  EXPECT_EQ(alone, 0);
+  EXPECT_GT(nameAlone, 0);  // at the foot the name stays while the flag below it would be cut
   ClosePanel(kPanel);
 }
 
