@@ -3,9 +3,16 @@
 #include <string>
 
 #include "engine/gui/panels.h"
+#include "engine/text/format.h"
 #include "engine/text/parse.h"
 #include "game/data/air_group.h"
+#include "game/data/aircraft.h"
+#include "game/data/city.h"
+#include "game/data/device.h"
+#include "game/data/ground_element.h"
 #include "game/data/leader.h"
+#include "game/data/nation.h"
+#include "game/data/toe.h"
 #include "game/data/unit.h"
 #include "game/state/run_flags.h"
 #include "game/state/selection.h"
@@ -14,6 +21,7 @@
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
 #include "ui/editor/editor_state.h"
+#include "ui/editor/equipment/equipment_editors.h"
 #include "ui/editor/units/units_editor.h"
 
 namespace qv {
@@ -21,53 +29,119 @@ namespace {
 
 using namespace platform;  // NOLINT(google-build-using-namespace): the script's verbs
 
-// A record screen's number prompt leaves the list beside it live: DELETE or INSERT clicked while it is open shifts the
-// records along, and the answer must not land in whichever record then stands in the clicked one's place.
+// A record screen's prompt leaves the screen behind it live: DELETE, INSERT or CLEAR clicked while it is open shifts or
+// empties the records, and another record can be picked from the list. The answer must land only in the record whose
+// field was clicked, and nowhere when that record is no longer in its place as it was.
 TEST(EditorPrompts, StoreOnlyIntoTheRecordAskedAboutAfterTheListShifts) {
   struct Screen {
     const char* name;
     const char16_t* tab;
     WindowKey window;
-    int fieldButton;
     void (*select)(int);
+    bool (*askField)(int record);
     int (*value)(int);
   };
   const Screen units{"units",
                      u"Units",
                      kWindowEditorUnits,
-                     89,
                      [](int id) { gSelectedUnit = id; },
+                     [](int) { return ClickId(kWindowEditorUnits, 89); },
                      [](int id) { return int{gUnits[id].morale}; }};
   const Screen airGroups{"air groups",
                          u"Air Groups",
                          kWindowEditorAirGroups,
-                         31,
                          [](int id) { gEditAirGroup = id; },
+                         [](int) { return ClickId(kWindowEditorAirGroups, 31); },
                          [](int id) { return int{gAirGroups[id].morale}; }};
   const Screen leaders{"leaders",
                        u"Leaders",
                        kWindowEditorLeaders,
-                       48,
                        [](int id) { gEditLeader = id; },
+                       [](int) { return ClickId(kWindowEditorLeaders, 48); },
                        [](int id) { return int{gLeaders[id].pol}; }};
-  enum class Beside { Nothing, Delete, Insert };
-  static constexpr const char* kBesideNames[] = {"nothing beside", "DELETE beside", "INSERT beside"};
+  const Screen aircraft{"aircraft",
+                        u"Aircraft",
+                        kWindowEditorAircraft,
+                        [](int id) { gEditAircraft = id; },
+                        [](int) { return ClickId(kWindowEditorAircraft, 33); },
+                        [](int id) { return int{gAircraft[id].armor}; }};
+  const Screen airProfiles{"air profiles",
+                           u"Aircraft",
+                           kWindowEditorAircraft,
+                           [](int id) {
+                             gEquipmentEditor.editAirProfiles = true;
+                             gEquipmentEditor.airProfile = id;
+                           },
+                           [](int) { return ClickId(kWindowEditorAircraft, 2011); },
+                           [](int id) { return int{gAirTypes[id].toeSize[0][1]}; }};
+  const Screen devices{"devices",
+                       u"Device",
+                       kWindowEditorDevices,
+                       [](int id) { gEditDevice = id; },
+                       [](int) { return ClickId(kWindowEditorDevices, 31); },
+                       [](int id) { return int{gDevices[id].loadCost}; }};
+  const Screen groundElements{"ground elements",
+                              u"Ground Elem",
+                              kWindowEditorGroundElements,
+                              [](int id) { gEditGroundElement = id; },
+                              [](int) { return ClickId(kWindowEditorGroundElements, 38); },
+                              [](int id) { return int{gGroundElements[id].year}; }};
+  const Screen locations{"locations",
+                         u"Locations",
+                         kWindowEditorLocations,
+                         [](int id) { gSelectedCity = id; },
+                         [](int) { return ClickId(kWindowEditorLocations, 70013); },
+                         [](int id) { return int{gCities[id].pop}; }};
+  const Screen nations{"nations",
+                       u"Nat/Weather",
+                       kWindowEditorNations,
+                       [](int id) { gEditNation = id; },
+                       [](int id) {
+                         static constexpr const char16_t* kRoads[] = {u"Poor (0)", u"Average (1)", u"Good (2)"};
+                         return ClickText(kWindowEditorNations, kRoads[gNations[id].roadSystem]);
+                       },
+                       [](int id) { return int{gNations[id].roadSystem}; }};
+  const Screen templates{"TOE templates",
+                         u"TOE(OB)",
+                         kWindowEditorToe,
+                         [](int id) { gToeDisplayOb = id; },
+                         [](int) { return ClickId(kWindowEditorToe, 70018); },
+                         [](int id) { return int{gObList[id].lastYear}; }};
+  // Pick: the next record picked from the list beside the prompt.
+  enum class Beside { Nothing, Delete, Insert, Clear, Pick };
+  static constexpr const char* kBesideNames[] = {"nothing beside", "DELETE beside", "INSERT beside", "CLEAR beside",
+                                                 "another picked beside"};
   const struct {
     const Screen& screen;
     int record;
     Beside beside;
     const char16_t* typed;
   } cases[] = {
-      {units, 23, Beside::Nothing, u"55"},    {units, 23, Beside::Delete, u"55"},
-      {units, 22, Beside::Insert, u"77"},     {airGroups, 34, Beside::Nothing, u"44"},
-      {airGroups, 34, Beside::Delete, u"44"}, {airGroups, 34, Beside::Insert, u"44"},
-      {leaders, 34, Beside::Nothing, u"9"},   {leaders, 34, Beside::Delete, u"9"},
+      {units, 23, Beside::Nothing, u"55"},
+      {units, 23, Beside::Delete, u"55"},
+      {units, 22, Beside::Insert, u"77"},
+      {airGroups, 34, Beside::Nothing, u"44"},
+      {airGroups, 34, Beside::Delete, u"44"},
+      {airGroups, 34, Beside::Insert, u"44"},
+      {leaders, 34, Beside::Nothing, u"9"},
+      {leaders, 34, Beside::Delete, u"9"},
       {leaders, 34, Beside::Insert, u"9"},
+      {aircraft, 20, Beside::Nothing, u"77"},
+      {aircraft, 20, Beside::Delete, u"77"},
+      {airProfiles, 3, Beside::Clear, u"77"},
+      {devices, 20, Beside::Delete, u"77"},
+      {groundElements, 20, Beside::Nothing, u"1934"},
+      {groundElements, 20, Beside::Delete, u"1934"},
+      {locations, 20, Beside::Clear, u"4321"},
+      {nations, 1, Beside::Nothing, u"2"},
+      {nations, 1, Beside::Pick, u"2"},
+      {templates, 20, Beside::Insert, u"1939"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen.name << ", " << kBesideNames[static_cast<int>(c.beside)]);
     HeadlessApp app;
     StartEditorOn(app, u"Drive on Smolensk", c.screen.tab);
+    if (c.screen.window == kWindowEditorNations) gNations[c.record].roadSystem = gNations[c.record + 1].roadSystem = 0;
     c.screen.select(c.record);
     InvalidateWindow(c.screen.window);
     app.RunScript();
@@ -78,12 +152,16 @@ TEST(EditorPrompts, StoreOnlyIntoTheRecordAskedAboutAfterTheListShifts) {
     ASSERT_NE(next, typed);
 
     if (c.beside != Beside::Nothing) {
-      const ElementHit button = FindByText(c.screen.window, c.beside == Beside::Delete ? u"DELETE" : u"INSERT");
+      const std::u16string beside = c.beside == Beside::Delete   ? u"DELETE"
+                                    : c.beside == Beside::Insert ? u"INSERT"
+                                    : c.beside == Beside::Clear  ? u"CLEAR"
+                                                                 : Format(u"%4.4d)", c.record + 1);
+      const ElementHit button = FindByText(c.screen.window, beside);
       ASSERT_TRUE(button);
       ScriptClick({button.x, button.y});
     }
     ScriptAnswers({c.typed});
-    ASSERT_TRUE(ClickId(c.screen.window, c.screen.fieldButton));
+    ASSERT_TRUE(c.screen.askField(c.record));
     app.RunScript();
 
     switch (c.beside) {
@@ -93,10 +171,63 @@ TEST(EditorPrompts, StoreOnlyIntoTheRecordAskedAboutAfterTheListShifts) {
         EXPECT_NE(c.screen.value(c.record), typed) << "the new blank record";
         EXPECT_EQ(c.screen.value(c.record + 1), asked) << "the asked record, moved down";
         break;
+      case Beside::Clear: EXPECT_NE(c.screen.value(c.record), typed) << "the cleared record"; break;
+      case Beside::Pick:
+        EXPECT_EQ(c.screen.value(c.record), typed);
+        EXPECT_EQ(c.screen.value(c.record + 1), next) << "the record picked meanwhile";
+        break;
     }
     gEditorActive = false;
     gUnitsEditor = {};
-    gSelectedUnit = gEditAirGroup = gEditLeader = 0;
+    gEquipmentEditor = {};
+    gSelectedUnit = gEditAirGroup = gEditLeader = gEditAircraft = gEditDevice = gEditGroundElement = 0;
+    gSelectedCity = gEditNation = gToeDisplayOb = 0;
+  }
+}
+
+// A prompt that stores one answer before it asks the next has changed its record itself: the later answers are still
+// its own record's, and are stored too.
+TEST(EditorPrompts, APromptStoresEachAnswerInTurnIntoItsOwnRecord) {
+  {
+    SCOPED_TRACE("a ground element's last and scrap years");
+    HeadlessApp app;
+    StartEditorOn(app, u"Drive on Smolensk", u"Ground Elem");
+    gEditGroundElement = 20;
+    InvalidateWindow(kWindowEditorGroundElements);
+    app.RunScript();
+    const ground_s& element = gGroundElements[20];
+    ASSERT_NE(element.last, 1943);
+    ASSERT_NE(element.scrapAfterYear, 1944);
+
+    ScriptAnswers({u"1943", u"1944"});
+    ASSERT_TRUE(ClickId(kWindowEditorGroundElements, 40));
+    app.RunScript();
+    EXPECT_EQ(element.last, 1943);
+    EXPECT_EQ(element.scrapAfterYear, 1944) << "the second answer, asked after the first was stored";
+    gEditorActive = false;
+    gEquipmentEditor = {};
+    gEditGroundElement = 0;
+  }
+  {
+    SCOPED_TRACE("a rifle corps' three divisions");
+    HeadlessApp app;
+    StartEditorOn(app, u"Drive on Smolensk", u"Units");
+    constexpr UnitId kCorps = 30;
+    gUnits[kCorps].name = "1st Rifle Corps";
+    gUnits[kCorps].divn = {};
+    gSelectedUnit = kCorps;
+    InvalidateWindow(kWindowEditorUnits);
+    app.RunScript();
+
+    ScriptAnswers({u"11", u"12", u"13"});
+    ASSERT_TRUE(ClickId(kWindowEditorUnits, 80000 + kCorps));
+    app.RunScript();
+    EXPECT_EQ(gUnits[kCorps].divn[0], 11);
+    EXPECT_EQ(gUnits[kCorps].divn[1], 12);
+    EXPECT_EQ(gUnits[kCorps].divn[2], 13);
+    gEditorActive = false;
+    gUnitsEditor = {};
+    gSelectedUnit = 0;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "game/data/names.h"
 #include "game/editor/equipment_records.h"
 #include "game/state/screen.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_state.h"
 #include "ui/editor/equipment/equipment_editors.h"
 #include "ui/editor/picker_frame.h"
@@ -28,29 +29,38 @@ constexpr int kLevelX[] = {150, 250, 350};  // of the group, squadron and flight
 
 int& CurrentId() { return gEquipmentEditor.airProfile; }
 airType_s& Current() { return gAirTypes[CurrentId()]; }
+// The profile whose field was clicked, with its place in the list.
+AskedRecord<decltype(gAirTypes)> AskAboutCurrent() { return AskAbout(gAirTypes, CurrentId()); }
 
 void EditName() {
-  PromptNarrowTextF(Current().name.data(), 40, u"Enter Name for the Aircraft Profile");
+  const auto asked = AskAboutCurrent();
+  auto name = asked.asked().name;
+  PromptNarrowTextF(name.data(), 40, u"Enter Name for the Aircraft Profile");
+  if (airType_s* profile = asked.Get()) profile->name = name;
   RefreshEquipmentEditor();
 }
 
 void EditGroupName(int level) {
-  PromptNarrowTextF(Current().groupNames[level].data(), 40, u"Enter Name for group type %d in Aircraft Profile", level);
+  const auto asked = AskAboutCurrent();
+  auto name = asked.asked().groupNames[level];
+  PromptNarrowTextF(name.data(), 40, u"Enter Name for group type %d in Aircraft Profile", level);
+  if (airType_s* profile = asked.Get()) profile->groupNames[level] = name;
   RefreshEquipmentEditor();
 }
 
 void EditPlanes(int row, int level) {
-  airType_s& profile = Current();
-  SetAirProfilePlanes(profile, row, level, PromptInteger(u"Enter max number of planes"));
+  const auto asked = AskAboutCurrent();
+  const int planes = PromptInteger(u"Enter max number of planes");
+  if (airType_s* profile = asked.Get()) SetAirProfilePlanes(*profile, row, level, planes);
   RefreshEquipmentEditor();
 }
 
 void EditRowDate(int row) {
-  airType_s& profile = Current();
+  const auto asked = AskAboutCurrent();
   const int year = PromptInteger(u"Enter year");
   if (year >= 1939 && year <= 1946) {
     const int month = PromptInteger(u"Enter month");
-    SetAirProfileRowDate(profile, row, year, month);
+    if (airType_s* profile = asked.Get()) SetAirProfileRowDate(*profile, row, year, month);
   }
   RefreshEquipmentEditor();
 }

@@ -21,6 +21,7 @@
 #include "game/data/renumber.h"
 #include "game/editor/equipment_records.h"
 #include "game/state/screen.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_state.h"
 #include "ui/editor/equipment/equipment_editors.h"
@@ -42,8 +43,14 @@ void OpenPickerFor(WindowKey picker) {
   OpenPanel(picker);
 }
 
+// The aircraft whose field was clicked, with its place in the list.
+AskedRecord<decltype(gAircraft)> AskAboutCurrent() { return AskAbout(gAircraft, gEditAircraft); }
+
 void EditName() {
-  PromptNarrowTextF(Current().name.data(), 40, u"Enter Aircraft Name");
+  const auto asked = AskAboutCurrent();
+  auto name = asked.asked().name;
+  PromptNarrowTextF(name.data(), 40, u"Enter Aircraft Name");
+  if (aircraft_s* aircraft = asked.Get()) aircraft->name = name;
   RefreshEquipmentEditor();
 }
 
@@ -51,9 +58,11 @@ void EditName() {
 
 template <class Field>
 void AskField(Field aircraft_s::*field, std::u16string_view question, int low, int high) {
-  aircraft_s& aircraft = Current();
+  const auto asked = AskAboutCurrent();
   const int value = PromptInteger(question);
-  if (value >= low && value <= high) aircraft.*field = static_cast<Field>(value);
+  if (aircraft_s* aircraft = asked.Get(); aircraft && value >= low && value <= high) {
+    aircraft->*field = static_cast<Field>(value);
+  }
   RefreshEquipmentEditor();
 }
 
@@ -70,17 +79,18 @@ void AddField(int id, int row, int step, std::u16string_view label, std::u16stri
 }
 
 void EditLastDate() {
-  aircraft_s& aircraft = Current();
+  const auto asked = AskAboutCurrent();
   const int year = PromptInteger(u"Input Last Year Available");
   const int month = PromptInteger(u"Input Last Month Available");
-  SetAircraftLastDate(aircraft, year, month);
+  if (aircraft_s* aircraft = asked.Get()) SetAircraftLastDate(*aircraft, year, month);
   RefreshEquipmentEditor();
 }
 
 void EditPool() {
-  const aircraft_s& aircraft = Current();
-  const int id = gEditAircraft;
-  gAircraftPools[aircraft.nat][id] = PromptInteger(u"Number in Pool");
+  // The pool is kept by the aircraft's place, so it is stored only while the aircraft still holds it.
+  const auto asked = AskAboutCurrent();
+  const int number = PromptInteger(u"Number in Pool");
+  if (const aircraft_s* aircraft = asked.Get()) gAircraftPools[aircraft->nat][asked.index()] = number;
   RefreshEquipmentEditor();
 }
 
@@ -173,9 +183,9 @@ void AddPerformance(const Performance& row) {
   AddTextButton(
       row.id,
       [row] {
-        aircraft_s& aircraft = Current();
+        const auto asked = AskAboutCurrent();
         const int typed = PromptInteger(Metric() ? row.metricQuestion : row.imperialQuestion);
-        row.store(aircraft, Stored(row.unit, typed));
+        if (aircraft_s* aircraft = asked.Get()) row.store(*aircraft, Stored(row.unit, typed));
         RefreshEquipmentEditor();
       },
       valueX, row.y, text, Shown(row.unit, row.value(Current())));
@@ -267,9 +277,10 @@ void InsertAircraft() {
 void DeleteAircraft() { DeleteEquipmentRecord(RecordKind::Aircraft, gEditAircraft); }
 
 void CopyAircraft() {
-  aircraft_s& target = Current();
-  CopyEquipmentRecord(u"Enter ID of aircraft to copy", kAircraftSlots,
-                      [&target](int source) { target = gAircraft[source]; });
+  const auto asked = AskAboutCurrent();
+  CopyEquipmentRecord(u"Enter ID of aircraft to copy", kAircraftSlots, [&asked](int source) {
+    if (aircraft_s* target = asked.Get()) *target = gAircraft[source];
+  });
 }
 
 void AddCommands(int step) {

@@ -16,6 +16,7 @@
 #include "game/data/names.h"
 #include "game/data/renumber.h"
 #include "game/state/screen.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_state.h"
 #include "ui/editor/equipment/equipment_editors.h"
@@ -29,7 +30,10 @@ namespace {
 device_s& Current() { return gDevices[gEditDevice]; }
 
 void EditName() {
-  PromptNarrowTextF(Current().name.data(), 40, u"Enter Device Name");
+  const auto asked = AskAbout(gDevices, gEditDevice);
+  auto name = asked.asked().name;
+  PromptNarrowTextF(name.data(), 40, u"Enter Device Name");
+  if (device_s* device = asked.Get()) device->name = name;
   RefreshEquipmentEditor();
 }
 
@@ -64,9 +68,10 @@ void InsertDevice() {
 void DeleteDevice() { DeleteEquipmentRecord(RecordKind::Device, gEditDevice); }
 
 void CopyDevice() {
-  device_s& target = Current();
-  CopyEquipmentRecord(u"Enter ID of device to copy", kDeviceSlots,
-                      [&target](int source) { target = gDevices[source]; });
+  const auto asked = AskAbout(gDevices, gEditDevice);
+  CopyEquipmentRecord(u"Enter ID of device to copy", kDeviceSlots, [&asked](int source) {
+    if (device_s* target = asked.Get()) *target = gDevices[source];
+  });
 }
 
 void AddCommands(int step) {

@@ -22,6 +22,7 @@
 #include "game/state/screen.h"
 #include "game/text/air_text.h"
 #include "game/turn/units/unit_queries.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_state.h"
 #include "ui/editor/equipment/equipment_editors.h"
@@ -43,6 +44,8 @@ constexpr PoolId kSovietFleetPools[] = {33, 34, 35, 36};
 
 EquipmentEditorState& State() { return gEquipmentEditor; }
 ground_s& Current() { return gGroundElements[gEditGroundElement]; }
+// The element whose field was clicked, with its place in the list.
+AskedRecord<decltype(gGroundElements)> AskAboutCurrent() { return AskAbout(gGroundElements, gEditGroundElement); }
 groundType_s& CurrentType() { return gGroundTypes[State().groundType]; }
 
 bool IsNavalTransport(const ground_s& element) {
@@ -70,14 +73,18 @@ std::u16string ReferenceText(int id) {
 // --- Fields ---
 
 void EditName() {
-  PromptNarrowTextF(Current().name.data(), 40, u"Enter Ground Element Name");
+  const auto asked = AskAboutCurrent();
+  auto name = asked.asked().name;
+  PromptNarrowTextF(name.data(), 40, u"Enter Ground Element Name");
+  if (ground_s* element = asked.Get()) element->name = name;
   RefreshEquipmentEditor();
 }
 
 template <class Field>
 void AskAsTyped(Field ground_s::*field, std::u16string_view question) {
-  ground_s& element = Current();
-  element.*field = static_cast<Field>(PromptInteger(question));
+  const auto asked = AskAboutCurrent();
+  const auto value = static_cast<Field>(PromptInteger(question));
+  if (ground_s* element = asked.Get()) element->*field = value;
   RefreshEquipmentEditor();
 }
 
@@ -96,29 +103,38 @@ void AddReferenceField(int id, int row, int step, std::u16string_view label, std
 }
 
 void EditFirstYear() {
-  ground_s& element = Current();
-  if (const int year = PromptInteger(u"Input First Year"); year >= 1934 && year <= 1945)
-    element.year = static_cast<int16_t>(year);
+  const auto asked = AskAboutCurrent();
+  const int year = PromptInteger(u"Input First Year");
+  if (ground_s* element = asked.Get(); element && year >= 1934 && year <= 1945)
+    element->year = static_cast<int16_t>(year);
   RefreshEquipmentEditor();
 }
 
 void EditFirstMonth() {
-  ground_s& element = Current();
-  if (const int month = PromptInteger(u"Input First Month"); month >= 0 && month <= 12)
-    element.month = static_cast<uint8_t>(month);
+  const auto asked = AskAboutCurrent();
+  const int month = PromptInteger(u"Input First Month");
+  if (ground_s* element = asked.Get(); element && month >= 0 && month <= 12)
+    element->month = static_cast<uint8_t>(month);
   RefreshEquipmentEditor();
 }
 
 void EditLastYear() {
-  ground_s& element = Current();
-  SetElementLastYear(element, PromptInteger(u"Input Last Year"));
-  SetElementScrapYear(element, PromptInteger(u"Input Scrap After Year"));
+  // The last year is stored before the scrap year is asked, and the element then stands as that answer left it.
+  auto asked = AskAboutCurrent();
+  const int last = PromptInteger(u"Input Last Year");
+  if (ground_s* element = asked.Get()) {
+    SetElementLastYear(*element, last);
+    asked.Retake();
+  }
+  const int scrap = PromptInteger(u"Input Scrap After Year");
+  if (ground_s* element = asked.Get()) SetElementScrapYear(*element, scrap);
   RefreshEquipmentEditor();
 }
 
 void EditLastMonth() {
-  ground_s& element = Current();
-  SetElementLastMonth(element, PromptInteger(u"Input Last Month"));
+  const auto asked = AskAboutCurrent();
+  const int month = PromptInteger(u"Input Last Month");
+  if (ground_s* element = asked.Get()) SetElementLastMonth(*element, month);
   RefreshEquipmentEditor();
 }
 
@@ -182,22 +198,25 @@ void AddLeftColumn(int step) {
 
 // --- Pools ---
 
-void AskPool(PoolId pool, std::u16string_view question) {
-  const int element = gEditGroundElement;
-  gGroundPools[pool][element] = PromptInteger(question);
+// The pools are kept by the element's place, so an answer is stored only while the element still holds it.
+void AskPool(const AskedRecord<decltype(gGroundElements)>& asked, PoolId pool, std::u16string_view question) {
+  const int number = PromptInteger(question);
+  if (asked.Get()) gGroundPools[pool][asked.index()] = number;
 }
 
 void EditOwnPool() {
-  AskPool(Current().nat, u"Number in Pool");
+  const auto asked = AskAboutCurrent();
+  AskPool(asked, asked.asked().nat, u"Number in Pool");
   RefreshEquipmentEditor();
 }
 
 void EditAxisPool() {
-  if (IsNavalTransport(Current())) {
-    AskPool(kAxisPool, u"Baltic Pool");
-    AskPool(kBlackSeaAxisPool, u"Black Sea Pool");
+  const auto asked = AskAboutCurrent();
+  if (IsNavalTransport(asked.asked())) {
+    AskPool(asked, kAxisPool, u"Baltic Pool");
+    AskPool(asked, kBlackSeaAxisPool, u"Black Sea Pool");
   } else {
-    AskPool(kAxisPool, u"Axis Number in Pool");
+    AskPool(asked, kAxisPool, u"Axis Number in Pool");
   }
   RefreshEquipmentEditor();
 }
@@ -205,10 +224,11 @@ void EditAxisPool() {
 void EditSovietPool() {
   static constexpr std::u16string_view kFleets[] = {u"Baltic Fleet Number in Pool", u"Black Fleet Number in Pool",
                                                     u"Azov Fleet Number in Pool", u"Caspian Fleet Number in Pool"};
-  if (std::ranges::find(kSovietFleetElements, gEditGroundElement) != std::end(kSovietFleetElements)) {
-    for (int i = 0; i < 4; ++i) AskPool(kSovietFleetPools[i], kFleets[i]);
+  const auto asked = AskAboutCurrent();
+  if (std::ranges::find(kSovietFleetElements, asked.index()) != std::end(kSovietFleetElements)) {
+    for (int i = 0; i < 4; ++i) AskPool(asked, kSovietFleetPools[i], kFleets[i]);
   } else {
-    AskPool(kSovietPool, u"Soviet Number in Pool");
+    AskPool(asked, kSovietPool, u"Soviet Number in Pool");
   }
   RefreshEquipmentEditor();
 }
@@ -248,8 +268,9 @@ void OpenForSlot(int slot, WindowKey window) {
 }
 
 void AskSlotValue(Array<int16_t, kWeaponSlots> ground_s::*column, int slot) {
-  ground_s& element = Current();
-  (element.*column)[slot] = static_cast<int16_t>(PromptInteger(u"Input data value for item %d", slot));
+  const auto asked = AskAboutCurrent();
+  const auto value = static_cast<int16_t>(PromptInteger(u"Input data value for item %d", slot));
+  if (ground_s* element = asked.Get()) (element->*column)[slot] = value;
   RefreshEquipmentEditor();
 }
 

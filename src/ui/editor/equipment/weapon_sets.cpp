@@ -19,6 +19,7 @@
 #include "game/state/screen.h"
 #include "game/text/air_text.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_state.h"
 #include "ui/editor/equipment/equipment_editors.h"
@@ -39,21 +40,28 @@ struct Slot {
   int16_t& accuracy;
 };
 
-Slot SlotOf(int set, int k) {
-  aircraft_s& aircraft = Current();
+Slot SlotOf(aircraft_s& aircraft, int set, int k) {
   if (set == 0) return {aircraft.wpn[k], aircraft.wpnNum[k], aircraft.wpnFace[k], aircraft.wpnAcc[k]};
   weaponSet_s& ws = aircraft.ws[set - 1];
   return {ws.wpn[k], ws.wpnNum[k], ws.wpnFace[k], ws.wpnAcc[k]};
 }
 
 // What every slot button does first: the slot and its load-out become the ones being edited.
-Slot BeginSlotEdit(int id, int base) {
+SlotButton BeginSlotEdit(int id, int base) {
   const SlotButton button = DecodeSlotButton(id, base);
   gEditWeaponSet = button.set;
   gEditElementSlot = button.slot;
-  Slot slot = SlotOf(button.set, button.slot);
-  gEditDevice = slot.device;
-  return slot;
+  gEditDevice = SlotOf(Current(), button.set, button.slot).device;
+  return button;
+}
+
+// A number of the clicked slot, stored into that slot of the aircraft whose row was clicked.
+void AskSlotNumber(int id, int base, int16_t& (*field)(const Slot&), int (*ask)(int slot)) {
+  const SlotButton button = BeginSlotEdit(id, base);
+  const auto asked = AskAbout(gAircraft, gEditAircraft);
+  const auto value = static_cast<int16_t>(ask(button.slot));
+  if (aircraft_s* aircraft = asked.Get()) field(SlotOf(*aircraft, button.set, button.slot)) = value;
+  RefreshEquipmentEditor();
 }
 
 void OpenFromSlot(WindowKey window) {
@@ -69,13 +77,13 @@ void OpenFromSlot(WindowKey window) {
 
 void AddSlotRow(int set, int k, int y) {
   const int offset = set == 0 ? k : 100 * set + k;
-  const Slot slot = SlotOf(set, k);
+  const Slot slot = SlotOf(Current(), set, k);
   AddTextButton(
       90000 + offset,
       [id = 90000 + offset] {
-        Slot s = BeginSlotEdit(id, 90000);
-        s.device = static_cast<int16_t>(PromptInteger(u"Input device ID for item %d", gEditElementSlot));
-        RefreshEquipmentEditor();
+        AskSlotNumber(
+            id, 90000, [](const Slot& s) -> int16_t& { return s.device; },
+            [](int k) { return PromptInteger(u"Input device ID for item %d", k); });
       },
       5, y, u"#");
   AddTextButton(
@@ -88,9 +96,9 @@ void AddSlotRow(int set, int k, int y) {
   AddTextButton(
       20000 + offset,
       [id = 20000 + offset] {
-        Slot s = BeginSlotEdit(id, 20000);
-        s.count = static_cast<int16_t>(PromptInteger(u"Input data value for item %d", gEditElementSlot));
-        RefreshEquipmentEditor();
+        AskSlotNumber(
+            id, 20000, [](const Slot& s) -> int16_t& { return s.count; },
+            [](int k) { return PromptInteger(u"Input data value for item %d", k); });
       },
       60, y, u"%d", slot.count);
   if (slot.count <= 0) return;
@@ -111,9 +119,9 @@ void AddSlotRow(int set, int k, int y) {
   AddTextButton(
       80000 + offset,
       [id = 80000 + offset] {
-        Slot s = BeginSlotEdit(id, 80000);
-        s.accuracy = static_cast<int16_t>(PromptInteger(u"Enter weapon accuracy modifier"));
-        RefreshEquipmentEditor();
+        AskSlotNumber(
+            id, 80000, [](const Slot& s) -> int16_t& { return s.accuracy; },
+            [](int) { return PromptInteger(u"Enter weapon accuracy modifier"); });
       },
       385, y, u"%d", slot.accuracy);
 }
@@ -171,12 +179,15 @@ void CalculateAll() {
 }
 
 void AskSetDate(int n, bool last) {
-  weaponSet_s& ws = Current().ws[n];
+  const auto asked = AskAbout(gAircraft, gEditAircraft);
   const int year = PromptInteger(last ? u"Enter weapon set last year available" : u"Enter weapon set year available");
   const int month =
       year < 1 ? 0
                : PromptInteger(last ? u"Enter weapon set last month available" : u"Enter weapon set month available");
-  SetWeaponSetDate(last ? ws.lastYear : ws.year, last ? ws.lastMonth : ws.month, year, month);
+  if (aircraft_s* aircraft = asked.Get()) {
+    weaponSet_s& ws = aircraft->ws[n];
+    SetWeaponSetDate(last ? ws.lastYear : ws.year, last ? ws.lastMonth : ws.month, year, month);
+  }
   RefreshEquipmentEditor();
 }
 
@@ -222,8 +233,9 @@ void AddSetDetail(int step, int row, int n) {
     AddTextButton(
         modifier.base + n,
         [n, &modifier] {
-          aircraft_s& aircraft = Current();
-          aircraft.ws[n].*modifier.field = static_cast<int16_t>(PromptInteger(modifier.question));
+          const auto asked = AskAbout(gAircraft, gEditAircraft);
+          const auto value = static_cast<int16_t>(PromptInteger(modifier.question));
+          if (aircraft_s* aircraft = asked.Get()) aircraft->ws[n].*modifier.field = value;
           RefreshEquipmentEditor();
         },
         150, y(), u"%d", ws.*modifier.field);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,7 @@
 #include "game/log/messages.h"
 #include "game/state/screen.h"
 #include "game/state/selection.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_state.h"
 #include "ui/editor/locations/locations_editor.h"
@@ -88,26 +90,35 @@ void SetSlotNumber(CityId city, int slot, int32_t factory_s::*field, Array<uint8
   (gCities[city].*slots)[slot] = static_cast<uint8_t>(value);
 }
 
+// The location whose factory row was clicked; its id only while the table still holds it as it was.
+std::optional<CityId> StillAsked(const AskedRecord<locAll_s>& asked) {
+  if (!asked.Get()) return std::nullopt;
+  return static_cast<CityId>(asked.index());
+}
+
 void EditSize(int slot) {
-  const CityId city = gSelectedCity;
-  if (const int size = PromptInteger(u"Input Factory Capacity"); size >= 0) {
-    SetSlotNumber(city, slot, &factory_s::size, &city_s::fNum, size);
+  const auto asked = AskAbout(gCities, gSelectedCity);
+  const int size = PromptInteger(u"Input Factory Capacity");
+  if (const std::optional<CityId> city = StillAsked(asked); city && size >= 0) {
+    SetSlotNumber(*city, slot, &factory_s::size, &city_s::fNum, size);
   }
   RefreshLocationsEditor();
 }
 
 void EditDamage(int slot) {
-  const CityId city = gSelectedCity;
-  if (const int damage = PromptInteger(u"Input Factory Damage"); damage >= 0 && damage <= 100) {
-    SetSlotNumber(city, slot, &factory_s::damage, &city_s::damage, damage);
+  const auto asked = AskAbout(gCities, gSelectedCity);
+  const int damage = PromptInteger(u"Input Factory Damage");
+  if (const std::optional<CityId> city = StillAsked(asked); city && damage >= 0 && damage <= 100) {
+    SetSlotNumber(*city, slot, &factory_s::damage, &city_s::damage, damage);
   }
   RefreshLocationsEditor();
 }
 
 void EditDelay(int slot) {
-  const CityId city = gSelectedCity;
-  if (const int delay = PromptInteger(u"Input Factory Delay (0-255)"); delay >= 0 && delay <= 255) {
-    SetSlotNumber(city, slot, &factory_s::delay, &city_s::delay, delay);
+  const auto asked = AskAbout(gCities, gSelectedCity);
+  const int delay = PromptInteger(u"Input Factory Delay (0-255)");
+  if (const std::optional<CityId> city = StillAsked(asked); city && delay >= 0 && delay <= 255) {
+    SetSlotNumber(*city, slot, &factory_s::delay, &city_s::delay, delay);
   }
   RefreshLocationsEditor();
 }
@@ -125,13 +136,15 @@ void StartMove(int slot) {
 // --- Clicks on a planned change ---
 
 void EditChangeDate(int slot, int change) {
-  const CityId city = gSelectedCity;
+  const auto asked = AskAbout(gCities, gSelectedCity);
   const int year = PromptInteger(u"Enter year (1941-1945)");
   const int month = PromptInteger(u"Enter month (1-12)");
   const int day = PromptInteger(u"Enter day (1-31)");
   const bool yearFits = year >= 1941 && year <= 1945;
   const bool monthFits = month >= (year == 1941 ? 6 : 1) && month <= 12;
-  if (factoryChange_s* entry = ChangeOf(city, slot, change); entry && yearFits && monthFits && day >= 1) {
+  const std::optional<CityId> city = StillAsked(asked);
+  if (factoryChange_s* entry = city ? ChangeOf(*city, slot, change) : nullptr;
+      entry && yearFits && monthFits && day >= 1) {
     entry->year = year;
     entry->month = month;
     entry->day = std::min(day, DaysInMonth(year, month));
@@ -169,10 +182,12 @@ void PickChangeProduct(int slot, int change) {
 }
 
 void EditChangeNumber(int slot, int change, int32_t factoryChange_s::*field, std::u16string_view question, int most) {
-  const CityId city = gSelectedCity;
+  const auto asked = AskAbout(gCities, gSelectedCity);
   const int value = PromptInteger(question);
-  if (factoryChange_s* entry = ChangeOf(city, slot, change); entry && value >= 0 && value <= most)
+  const std::optional<CityId> city = StillAsked(asked);
+  if (factoryChange_s* entry = city ? ChangeOf(*city, slot, change) : nullptr; entry && value >= 0 && value <= most) {
     entry->*field = value;
+  }
   RefreshLocationsEditor();
 }
 

@@ -30,6 +30,7 @@
 #include "game/state/selection.h"
 #include "game/theatre/city_owners.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/editor/editor_state.h"
@@ -47,6 +48,8 @@ constexpr int kFieldId = 70000;  // + the field's row
 constexpr Color kHeadingColor = 0xFFAAAAAA;
 
 city_s& Current() { return gCities[gSelectedCity]; }
+// The location whose field was clicked, with its place in the table.
+AskedRecord<locAll_s> AskAboutCurrent() { return AskAbout(gCities, gSelectedCity); }
 
 void MakeCurrent(CityId id, bool scroll) {
   gSelectedCity = id;
@@ -57,59 +60,70 @@ void MakeCurrent(CityId id, bool scroll) {
 // --- Prompts of the field column ---
 
 void EditName() {
-  PromptNarrowTextF(Current().name.data(), 40, u"Enter City Name");
+  const auto asked = AskAboutCurrent();
+  auto name = asked.asked().name;
+  PromptNarrowTextF(name.data(), 40, u"Enter City Name");
+  if (city_s* city = asked.Get()) city->name = name;
   RefreshLocationsEditor();
 }
 
 // A field stored as it is typed.
 template <class Field>
 void AskRaw(Field city_s::*field, std::u16string_view question) {
-  city_s& city = Current();
-  city.*field = static_cast<Field>(PromptInteger(question));
+  const auto asked = AskAboutCurrent();
+  const auto value = static_cast<Field>(PromptInteger(question));
+  if (city_s* city = asked.Get()) city->*field = value;
   RefreshLocationsEditor();
 }
 
 // A store held in quarter tons, asked in tons. An answer too large for the store fills it.
 void AskTons(int32_t city_s::*field, std::u16string_view question) {
-  city_s& city = Current();
-  city.*field = Saturate<int32_t>(std::int64_t{PromptInteger(question)} * 4);
+  const auto asked = AskAboutCurrent();
+  const int tons = PromptInteger(question);
+  if (city_s* city = asked.Get()) city->*field = Saturate<int32_t>(std::int64_t{tons} * 4);
   RefreshLocationsEditor();
 }
 
 void EditLocation() {
-  const CityId city = gSelectedCity;
+  const auto asked = AskAboutCurrent();
   const int x = PromptInteger(u"Enter City X Location");
   const int y = PromptInteger(u"Enter City Y Location");
-  if (MoveLocation(city, x, y) == LocationMove::HexTaken) ShowTimedMessage(u"Hex already has a city!");
-  RefreshLocationsEditor();
-}
-
-void EditAirBaseUnit() {
-  const CityId city = gSelectedCity;
-  SetLocationAirBase(city, PromptInteger(u"Enter air base unit"));
-  RefreshLocationsEditor();
-}
-
-void EditDepot() {
-  city_s& city = Current();
-  if (const int depot = PromptInteger(u"Depot: 0=none 1=rail 2=port 3=port src 4=nat src"); depot >= 0 && depot <= 4) {
-    city.depot = static_cast<uint8_t>(depot);
+  if (asked.Get() && MoveLocation(static_cast<CityId>(asked.index()), x, y) == LocationMove::HexTaken) {
+    ShowTimedMessage(u"Hex already has a city!");
   }
   RefreshLocationsEditor();
 }
 
+void EditAirBaseUnit() {
+  const auto asked = AskAboutCurrent();
+  const int unit = PromptInteger(u"Enter air base unit");
+  if (asked.Get()) SetLocationAirBase(static_cast<CityId>(asked.index()), unit);
+  RefreshLocationsEditor();
+}
+
+void EditDepot() {
+  const auto asked = AskAboutCurrent();
+  const int depot = PromptInteger(u"Depot: 0=none 1=rail 2=port 3=port src 4=nat src");
+  if (city_s* city = asked.Get(); city && depot >= 0 && depot <= 4) city->depot = static_cast<uint8_t>(depot);
+  RefreshLocationsEditor();
+}
+
 void EditTrucks() {
-  city_s& city = Current();
-  city.trucks = PromptInteger(u"Trucks: ");
-  city.trucksUsed = 0;
+  const auto asked = AskAboutCurrent();
+  const int trucks = PromptInteger(u"Trucks: ");
+  if (city_s* city = asked.Get()) {
+    city->trucks = trucks;
+    city->trucksUsed = 0;
+  }
   RefreshLocationsEditor();
 }
 
 void Merge() {
-  const CityId id = gSelectedCity;
+  const auto asked = AskAboutCurrent();
+  const auto id = static_cast<CityId>(asked.index());
   const int other = PromptInteger(u"Enter city ID to merge with");
   // A location merged with itself would end up emptied.
-  if (other < 0 || other >= kCitySlots || other == id) return RefreshLocationsEditor();
+  if (!asked.Get() || other < 0 || other >= kCitySlots || other == id) return RefreshLocationsEditor();
   const city_s& city = gCities[id];
   if (ShowMessage(u"Merge %s (%d) with %s (%d)?", city.name, id, gCities[other].name, other)) {
     if (const std::optional<int> mismatch = MergeLocations(id, other)) {
@@ -406,6 +420,7 @@ void OpenCityInEditor(CityId city) {
 }
 
 void PromptCityOwnerDate(CityId city) {
+  const auto asked = AskAbout(gCities, city);
   const auto rebuild = [] { InvalidateWindow(gCurrentScreen); };
   const int year = PromptInteger(u"Enter year (1941 - 1945)");
   if (year < 1941 || year > 1945) return rebuild();
@@ -415,7 +430,7 @@ void PromptCityOwnerDate(CityId city) {
   const int day = PromptInteger(u"Enter day (1 - %d)", days);
   if (day < 1 || day > days) return rebuild();
   const int owner = PromptInteger(u"Enter owner (1 - Axis, 2 - Soviet, 3 - WA)");
-  if (owner < 1 || owner > 3) return rebuild();
+  if (owner < 1 || owner > 3 || !asked.Get()) return rebuild();
   AddCityOwnerEntry(city, year, month, day, owner);
   rebuild();
 }

@@ -16,6 +16,7 @@
 #include "engine/theme/gui_fonts.h"
 #include "game/data/nation.h"
 #include "game/state/screen.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_state.h"
 #include "ui/image_ids.h"
@@ -38,6 +39,8 @@ constexpr Color kBandColor = 0xFF2B3542;
 constexpr int kPickerSide = 200;  // the colour picker's square; the RGB buttons stand to its right
 
 nation_s& Current() { return gNations[gEditNation]; }
+// The nation whose field was clicked, with its place in the table.
+AskedRecord<decltype(gNations)> AskAboutCurrent() { return AskAbout(gNations, gEditNation); }
 void Refresh() { InvalidateWindow(kWindowEditorNations); }
 
 struct MoraleKind {
@@ -110,9 +113,11 @@ void AddHeader(int step) {
   AddTextButton(
       kAutoId,
       [] {
-        nation_s& edited = Current();
+        const auto asked = AskAboutCurrent();
         const int road = PromptInteger(u"Enter Road System for the Nation 0-Poor,1-Average,2-Good");
-        if (road >= 0 && road <= 2) edited.roadSystem = static_cast<uint8_t>(road);
+        if (nation_s* edited = asked.Get(); edited && road >= 0 && road <= 2) {
+          edited->roadSystem = static_cast<uint8_t>(road);
+        }
         Refresh();
       },
       220, 5 * step + 5, RoadSystemLabel(nation.roadSystem));
@@ -159,10 +164,10 @@ void AddMoraleGraph(const MoraleKind& kind, int index, int step) {
       kAutoId,
       [index] {
         const MoraleKind& k = kMoraleKinds[index];
-        nation_s& edited = Current();
-        if (const int value = PromptInteger(k.modifierQuestion); IsPercent(value)) {
-          edited.*k.modifier = static_cast<int8_t>(value);
-        }
+        const auto asked = AskAboutCurrent();
+        const int value = PromptInteger(k.modifierQuestion);
+        if (nation_s* edited = asked.Get(); edited && IsPercent(value))
+          edited->*k.modifier = static_cast<int8_t>(value);
         Refresh();
       },
       300, titleY, kind.modifierLabel, nation.*kind.modifier);
@@ -184,9 +189,10 @@ void AddMoraleGraph(const MoraleKind& kind, int index, int step) {
           kAutoId,
           [index, year, q] {
             const MoraleKind& k = kMoraleKinds[index];
-            nation_s& edited = Current();
-            if (const int answer = PromptInteger(k.question, year, q + 1); IsPercent(answer)) {
-              (edited.*k.table)[year][q] = static_cast<uint8_t>(answer);
+            const auto asked = AskAboutCurrent();
+            const int answer = PromptInteger(k.question, year, q + 1);
+            if (nation_s* edited = asked.Get(); edited && IsPercent(answer)) {
+              (edited->*k.table)[year][q] = static_cast<uint8_t>(answer);
             }
             Refresh();
           },
@@ -201,8 +207,10 @@ void AddMoraleGraph(const MoraleKind& kind, int index, int step) {
 // --- Colour view ---
 
 void SetColorByte(int shift, std::u16string_view question) {
-  uint32_t& color = Current().color;
-  if (const int value = PromptInteger(question); value >= 0 && value <= 255) {
+  const auto asked = AskAboutCurrent();
+  const int value = PromptInteger(question);
+  if (nation_s* edited = asked.Get(); edited && value >= 0 && value <= 255) {
+    uint32_t& color = edited->color;
     color = (color & ~(0xFFu << shift)) | (static_cast<uint32_t>(value) << shift);
   }
   Refresh();
@@ -249,9 +257,10 @@ void AddProductionView(int step) {
       AddTextButton(
           kAutoId,
           [year, r] {
-            nation_s& edited = Current();
-            if (const int value = PromptInteger(u"Enter production multiplier"); value >= 0) {
-              edited.prodMultiplier[year][r] = static_cast<int16_t>(value);
+            const auto asked = AskAboutCurrent();
+            const int value = PromptInteger(u"Enter production multiplier");
+            if (nation_s* edited = asked.Get(); edited && value >= 0) {
+              edited->prodMultiplier[year][r] = static_cast<int16_t>(value);
             }
             Refresh();
           },
@@ -260,8 +269,9 @@ void AddProductionView(int step) {
     AddTextButton(
         kAutoId,
         [r] {
-          nation_s& edited = Current();
-          edited.prodModifier[r] = static_cast<int16_t>(PromptInteger(u"Enter production modifier"));
+          const auto asked = AskAboutCurrent();
+          const auto modifier = static_cast<int16_t>(PromptInteger(u"Enter production modifier"));
+          if (nation_s* edited = asked.Get()) edited->prodModifier[r] = modifier;
           Refresh();
         },
         550, y, u"%d", nation.prodModifier[r]);

@@ -16,6 +16,7 @@
 #include "game/editor/toe_records.h"
 #include "game/rules/unit/toe_counts.h"
 #include "game/state/selection.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/toe/toe_editor.h"
 
 namespace qv {
@@ -116,59 +117,61 @@ void AddChainList(int step) {
 oblist_s& Chain() { return gObList[gToeEditor.chainSelected]; }
 
 // The prompts below answer for the head that was selected when they were asked. A click beside an open prompt can
-// select another head, or leave the editor, which empties the table before the answer comes back: an answer is
-// written only into the asked head, and only while it is still there.
-bool HasChain(ToeId head) { return gObList.contains(head); }
+// select another head, shift the templates along the table, or leave the editor, which empties it, before the answer
+// comes back: an answer is written only into the asked head, and only while its place still holds it as it was.
+AskedRecord<decltype(gObList)> AskAboutHead() { return AskAbout(gObList, gToeEditor.chainSelected); }
 
 void EditBuildFrom(int entry) {
-  const ToeId head = gToeEditor.chainSelected;
+  const auto asked = AskAboutHead();
   const int answer = PromptInteger(u"Enter chain ob to build from");
-  if (IsToeIndex(answer) && answer != head && HasChain(head)) {
-    gObList[head].buildFrom[entry] = static_cast<int16_t>(answer);
+  if (oblist_s* head = asked.Get(); head && IsToeIndex(answer) && answer != asked.index()) {
+    head->buildFrom[entry] = static_cast<int16_t>(answer);
   }
   RefreshToeEditor();
 }
 
 void EditLink() {
-  const ToeId head = gToeEditor.chainSelected;
-  SetToeChainLink(head, PromptInteger(u"Enter link for the OB chain"));
+  const auto asked = AskAboutHead();
+  const int link = PromptInteger(u"Enter link for the OB chain");
+  if (asked.Get()) SetToeChainLink(static_cast<ToeId>(asked.index()), link);
   RefreshToeEditor();
 }
 
 void EditEntryYear(int entry) {
-  const ToeId head = gToeEditor.chainSelected;
+  const auto asked = AskAboutHead();
   const int year = PromptInteger(u"Enter Year");
-  if (HasChain(head)) SetToeChainYear(gObList[head], entry, year);
+  if (oblist_s* head = asked.Get()) SetToeChainYear(*head, entry, year);
   RefreshToeEditor();
 }
 
 void EditEntryMonth(int entry) {
-  const ToeId head = gToeEditor.chainSelected;
-  if (const int month = PromptInteger(u"Enter Month"); month >= 1 && month <= 12 && HasChain(head)) {
-    gObList[head].chainMonth[entry] = static_cast<uint8_t>(month);
+  const auto asked = AskAboutHead();
+  if (const int month = PromptInteger(u"Enter Month"); month >= 1 && month <= 12) {
+    if (oblist_s* head = asked.Get()) head->chainMonth[entry] = static_cast<uint8_t>(month);
   }
   RefreshToeEditor();
 }
 
 void EditEntryCost(int entry) {
-  const ToeId head = gToeEditor.chainSelected;
-  if (const int cost = PromptInteger(u"Enter Cost"); cost >= 0 && HasChain(head)) {
-    gObList[head].chainCost[entry] = static_cast<uint8_t>(cost);
+  const auto asked = AskAboutHead();
+  if (const int cost = PromptInteger(u"Enter Cost"); cost >= 0) {
+    if (oblist_s* head = asked.Get()) head->chainCost[entry] = static_cast<uint8_t>(cost);
   }
   RefreshToeEditor();
 }
 
 void EditEntryLimit(int entry) {
-  const ToeId head = gToeEditor.chainSelected;
-  if (const int limit = PromptInteger(u"Enter Limit"); limit >= 0 && HasChain(head)) {
-    gObList[head].chainLimit[entry] = static_cast<int16_t>(limit);
+  const auto asked = AskAboutHead();
+  if (const int limit = PromptInteger(u"Enter Limit"); limit >= 0) {
+    if (oblist_s* head = asked.Get()) head->chainLimit[entry] = static_cast<int16_t>(limit);
   }
   RefreshToeEditor();
 }
 
 void EditMemberChain(ToeId id) {
+  const auto asked = AskAbout(gObList, id);
   if (const int chain = PromptInteger(u"Enter OB chain id"); IsToeIndex(chain)) {
-    gObList[id].chainId = static_cast<int16_t>(chain);
+    if (oblist_s* member = asked.Get()) member->chainId = static_cast<int16_t>(chain);
   }
   RefreshToeEditor();
 }

@@ -21,6 +21,7 @@
 #include "game/rules/unit/toe_counts.h"
 #include "game/state/screen.h"
 #include "game/state/selection.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_state.h"
 #include "ui/editor/equipment/equipment_editors.h"
@@ -62,14 +63,17 @@ void OpenPickerForToe(WindowKey picker) {
 
 // --- Prompts of the field column ---
 
-// A click beside an open prompt can leave the editor, which empties the table before the answer comes back: so an
-// answer is written only into a template that is still there, and a name is typed into a copy of its own.
+// A click beside an open prompt can leave the editor, which empties the table, or shift the templates along it
+// before the answer comes back: so an answer is written only into the template asked about, while it is still in its
+// place, and a name is typed into a copy of its own.
+AskedRecord<decltype(gObList)> AskAboutCurrent() { return AskAbout(gObList, gToeDisplayOb); }
+
 void AskName(FixedText<40> oblist_s::*field, std::u16string_view question) {
   if (!HasCurrent()) return;
-  const ToeId asked = gToeDisplayOb;
-  FixedText<40> typed = Current().*field;
+  const auto asked = AskAboutCurrent();
+  FixedText<40> typed = asked.asked().*field;
   PromptNarrowTextF(typed.data(), 40, question);
-  if (gObList.contains(asked)) gObList[asked].*field = typed;
+  if (oblist_s* toe = asked.Get()) toe->*field = typed;
   RefreshToeEditor();
 }
 
@@ -80,10 +84,9 @@ void EditSuffix() { AskName(&oblist_s::suffix, u"Enter OB Name Suffix"); }
 template <class Field, class Fits>
 void AskField(Field oblist_s::*field, std::u16string_view question, Fits fits) {
   if (!HasCurrent()) return;
-  const ToeId asked = gToeDisplayOb;
-  if (const int value = PromptInteger(question); fits(value) && gObList.contains(asked)) {
-    gObList[asked].*field = static_cast<Field>(value);
-  }
+  const auto asked = AskAboutCurrent();
+  const int value = PromptInteger(question);
+  if (oblist_s* toe = asked.Get(); toe && fits(value)) toe->*field = static_cast<Field>(value);
   RefreshToeEditor();
 }
 
@@ -114,9 +117,9 @@ void PickSlotElement(int slot) {
 
 void EditSlotCount(int slot) {
   if (!HasCurrent()) return;
-  const ToeId asked = gToeDisplayOb;
+  const auto asked = AskAboutCurrent();
   const int value = PromptInteger(u"Input data value for item %d", slot);
-  if (gObList.contains(asked)) gObList[asked].sqdNum[slot] = static_cast<int16_t>(value);
+  if (oblist_s* toe = asked.Get()) toe->sqdNum[slot] = static_cast<int16_t>(value);
   RefreshToeEditor();
 }
 

@@ -1,5 +1,4 @@
 #include "ui/editor/units/unit_actions.h"
-#include "ui/editor/asked_record.h"
 
 #include <algorithm>
 #include <optional>
@@ -27,6 +26,7 @@
 #include "game/state/selection.h"
 #include "game/theatre/theater_box.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/map_edit_state.h"
 #include "ui/editor/picker_frame.h"
