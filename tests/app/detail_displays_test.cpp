@@ -37,6 +37,7 @@
 #include "support/headless_window.h"
 #include "ui/air/aog_view_state.h"
 #include "ui/image_ids.h"
+#include "ui/map/commands/display_commands.h"
 #include "ui/map/displays/air_group_tabs.h"
 #include "ui/map/displays/open_display.h"
 #include "ui/map/input/selection.h"
@@ -172,6 +173,32 @@ TEST(DetailDisplaysTest, AnAogsSheetAndItsSidePanelBothShowTheirGroupsInTheirOwn
   ClearDetailModes();
   ClearAirDivSelection();
   gShowAirOperationalGroups = false;
+}
+
+// Hiding the AOGs steps back from the current one; the sheet that is open keeps its AOG and its contents.
+TEST(DetailDisplaysTest, HidingTheAogsLeavesAnOpenAogSheetFilled) {
+  HeadlessApp app;
+  app.StartScenario(kSmolenskScenario);
+  const AirDivId wing = gAirDivs.FindByName(u"KG 2");
+  ASSERT_GT(wing, 0);
+  gShowAirOperationalGroups = true;
+  SelectAirDiv(wing);
+  ClearDetailModes();
+  gSelectedAirGroup = 0;
+  FocusAirDiv(wing);
+  gAirUnitDetailMode = true;
+  RefreshMap();
+  ASSERT_TRUE(PanelShows(kWindowMap, u"Show Air Bases"));
+
+  ToggleAirOperationalGroups();
+  RefreshMap();
+  EXPECT_FALSE(gShowAirOperationalGroups);
+  EXPECT_EQ(CurrentAirDiv(), 0);
+  EXPECT_EQ(FocusedAirDiv(), wing);
+  EXPECT_TRUE(PanelShows(kWindowMap, u"Show Air Bases")) << "the sheet is left as an empty frame";
+
+  ClearDetailModes();
+  ClearAirDivSelection();
 }
 
 TEST(DetailDisplaysTest, PickersLeaveSideAndLeaderRecordsAlone) {

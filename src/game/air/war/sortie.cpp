@@ -83,12 +83,19 @@ std::vector<Aim> FlyingPlanes(std::vector<Sortie>& sorties) {
   return planes;
 }
 
+void CountOne(std::int16_t& count) { count = static_cast<std::int16_t>(std::min(count + 1, INT16_MAX)); }
+
+// A kill in the air counts among all the kills and among those made in the air, which the group and pilot screens
+// show.
 void CreditKill(Sortie& sortie, PlaneId shooter) {
   ++sortie.kills;
   airGroup_s& group = gAirGroups[sortie.group];
-  group.kills = static_cast<std::int16_t>(std::min(group.kills + 1, INT16_MAX));
+  CountOne(group.kills);
+  CountOne(group.aKills);
   const int pilot = gPlanes[shooter].pilot;
-  if (pilot > 0 && gPilots.contains(pilot)) ++gPilots[pilot].kills;
+  if (pilot <= 0 || !gPilots.contains(pilot)) return;
+  CountOne(gPilots[pilot].kills);
+  CountOne(gPilots[pilot].aKills);
 }
 
 // Planes that are hit leave the fight: their slot is set to 0 and dropped when the pass is over.

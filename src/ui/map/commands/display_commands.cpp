@@ -214,8 +214,11 @@ void ToggleAirOperationalGroups() {
   if (!gShowAirOperationalGroups) {
     DropFlownDirective();
   } else if (!IsMapBusy()) {
-    // Otherwise the selection is an order that is being carried out.
-    DropAirDivSelection();
+    // Otherwise the selection is an order that is being carried out. Hiding the AOGs steps back from the current one
+    // but leaves the focus alone, so a sheet that is open stays filled.
+    SelectAirDiv(0);
+    gGame.transportStack.Clear();
+    gGame.selectedStack.Clear();
   }
   Flip(gShowAirOperationalGroups);
 }

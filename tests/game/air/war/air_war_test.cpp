@@ -239,7 +239,15 @@ TEST_F(AirWarTest, InterceptorsShootDownBombersAndEveryLossIsBooked) {
   // The groups are recounted from their planes.
   const airGroup_s& group = gAirGroups[bombers];
   EXPECT_LE(group.ready + group.damaged + group.reserve, 12 - Total(directive.losses));
-  EXPECT_GT(gAirGroups[fighters].kills, 0);
+  // A kill in the air is one of the group's and its pilot's air-to-air kills, which their screens show.
+  const airGroup_s& interceptors = gAirGroups[fighters];
+  EXPECT_GT(interceptors.kills, 0);
+  EXPECT_EQ(interceptors.aKills, interceptors.kills);
+  int pilotKills = 0;
+  for (const pilot_s& pilot : gPilots) {
+    if (pilot.group == fighters) pilotKills += pilot.aKills;
+  }
+  EXPECT_GT(pilotKills, 0);
   // So is every pilot who went down with his aircraft.
   const auto killed = [](Side side) {
     return std::ranges::count_if(gPilots,
