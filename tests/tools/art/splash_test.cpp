@@ -169,17 +169,47 @@ TEST_F(SplashTest, NamesGiveWayWhereAnotherSideIsFree) {
   }
 }
 
-// A name that a river would run through or under goes to a side of its town that is clear of the rivers.
-TEST_F(SplashTest, NamesMoveOffTheRiversWhereASideIsFree) {
+// A name keeps its letters at least 5 pixels off the rivers, of every kind, and off the sea, on every picture; a town
+// with no such side is left unnamed. These names once lay on a river, on the sea or on a railway while another spot
+// beside their towns was free, or were left out for want of room that a spot a little farther out had.
+TEST_F(SplashTest, NamesKeepOffTheWaterAndFindTheRoomBesideTheirTowns) {
+  // Beyond a name's box, which holds its letters with 2.5 of room, in the coordinates of the atlas.
+  constexpr double kWaterRoom = 5 / kSplashScale - 2.5;
+  const auto check = [&](const std::vector<SceneMarks>& all, const std::string& kind) {
+    for (size_t i = 0; i < all.size(); ++i) {
+      for (const PlaceName& name : all[i].names) {
+        const std::string where = "\"" + std::string(name.text) + "\" in " + kind + " " + std::to_string(i + 1);
+        for (const auto& [river, course] : TheAtlas().rivers) {
+          EXPECT_FALSE(Crosses(RiverLineOf(course), name.box.Inset(-RiverReach(river) - kWaterRoom))) << where;
+        }
+        const MapHex middle = HexAt(name.box.Centre());
+        for (int y = middle.y - 1; y <= middle.y + 1; ++y) {
+          for (int x = middle.x - 2; x <= middle.x + 2; ++x) {
+            if (TheAtlas().IsLand({x, y})) continue;
+            Curve sea;
+            for (int corner = 0; corner < kDirections; ++corner)
+              sea.push_back(MapHex{x, y}.Centre() + FirstCorner(corner));
+            EXPECT_FALSE(Meet(sea, name.box)) << where;
+          }
+        }
+      }
+    }
+  };
   const std::vector<SceneMarks> all = SplashMarks();
-  const std::pair<size_t, std::string_view> cases[] = {{5, "Tiraspol"}, {15, "Leninsk"}, {17, "Balakleya"}};
+  check(all, "picture");
+  check(PreviewMarks(), "scenario picture");
+  const std::pair<size_t, std::string_view> cases[] = {
+      {5, "Tiraspol"},   {15, "Leninsk"},       {17, "Balakleya"},    {2, "Stolbtsy"},    {2, "Rogachev"},
+      {10, "Bronnitsy"}, {15, "Kalach-on-Don"}, {15, "Serafimovich"}, {19, "Kremenchug"}, {20, "Polotsk"},
+      {23, "Modlin"},    {24, "Magdeburg"},     {24, "Küstrin"},      {24, "Guben"},      {9, "Rostov"},
+      {1, "Malorita"},   {11, "Sychevka"},      {18, "Oboyan"},
+  };
   for (const auto& [picture, town] : cases) {
     const std::vector<PlaceName>& names = all.at(picture - 1).names;
     const auto name = std::ranges::find(names, town, &PlaceName::text);
-    ASSERT_NE(name, names.end()) << town;
-    for (const auto& [river, course] : TheAtlas().rivers) {
-      EXPECT_FALSE(Crosses(RiverLineOf(course), name->box.Inset(-RiverReach(river)))) << town;
-    }
+    ASSERT_NE(name, names.end()) << town << " in picture " << picture;
+    // Malorita once lay on the railway beside its town, with room off it on the other side.
+    if (town == "Malorita") EXPECT_FALSE(name->overTrack);
   }
 }
 
