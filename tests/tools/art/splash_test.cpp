@@ -199,17 +199,45 @@ TEST_F(SplashTest, NamesKeepOffTheWaterAndFindTheRoomBesideTheirTowns) {
   check(all, "picture");
   check(PreviewMarks(), "scenario picture");
   const std::pair<size_t, std::string_view> cases[] = {
-      {5, "Tiraspol"},   {15, "Leninsk"},       {17, "Balakleya"},    {2, "Stolbtsy"},    {2, "Rogachev"},
-      {10, "Bronnitsy"}, {15, "Kalach-on-Don"}, {15, "Serafimovich"}, {19, "Kremenchug"}, {20, "Polotsk"},
-      {23, "Modlin"},    {24, "Magdeburg"},     {24, "Küstrin"},      {24, "Guben"},      {9, "Rostov"},
-      {1, "Malorita"},   {11, "Sychevka"},      {18, "Oboyan"},
+      {5, "Tiraspol"},    {15, "Leninsk"},       {17, "Balakleya"},    {2, "Stolbtsy"},     {2, "Rogachev"},
+      {10, "Bronnitsy"},  {15, "Kalach-on-Don"}, {15, "Serafimovich"}, {19, "Kremenchug"},  {20, "Polotsk"},
+      {23, "Modlin"},     {24, "Magdeburg"},     {24, "Küstrin"},      {24, "Guben"},       {9, "Rostov"},
+      {1, "Malorita"},    {11, "Sychevka"},      {18, "Oboyan"},       {6, "Shlisselburg"}, {6, "Novaya Ladoga"},
+      {17, "Lisichansk"},
   };
+  for (const auto& [picture, town] : cases) {
+    const std::vector<PlaceName>& names = all.at(picture - 1).names;
+    ASSERT_NE(std::ranges::find(names, town, &PlaceName::text), names.end()) << town << " in picture " << picture;
+  }
+}
+
+// These names once lay on a railway, their rims hiding the track, while room clear of it lay a little along the same
+// side of their towns.
+TEST_F(SplashTest, NamesSlideAlongTheirSideOffTheRailways) {
+  const std::vector<SceneMarks> all = SplashMarks();
+  const std::pair<size_t, std::string_view> cases[] = {{1, "Malorita"},  {1, "Luninets"},   {9, "Rostov"},
+                                                       {10, "Podolsk"},  {12, "Krasnodar"}, {19, "Znamenka"},
+                                                       {24, "Arnswalde"}};
   for (const auto& [picture, town] : cases) {
     const std::vector<PlaceName>& names = all.at(picture - 1).names;
     const auto name = std::ranges::find(names, town, &PlaceName::text);
     ASSERT_NE(name, names.end()) << town << " in picture " << picture;
-    // Malorita once lay on the railway beside its town, with room off it on the other side.
-    if (town == "Malorita") EXPECT_FALSE(name->overTrack);
+    EXPECT_FALSE(name->overTrack) << town << " in picture " << picture;
+  }
+}
+
+// The arrows come in so slowly from their tails that the faintest part tints no open ground grey: these hexes of clear
+// ground among woods once stood out as grey patches with hard edges under an arrow's tail.
+TEST_F(SplashTest, AnArrowsTailLaysNoGreyPatchOnTheOpenGround) {
+  const std::vector<SceneMarks> all = SplashMarks();
+  const std::pair<size_t, MapHex> cases[] = {{1, {180, 164}}, {8, {226, 144}}};
+  for (const auto& [picture, hex] : cases) {
+    const Point middle = hex.Centre();
+    double tint = 0;
+    for (const Pincer& pincer : all.at(picture - 1).pincers) {
+      if (Meet(pincer.outline, Box{middle.x, middle.y, 0, 0})) tint += pincer.Opacity(middle);
+    }
+    EXPECT_LT(tint, 0.15) << "picture " << picture;
   }
 }
 

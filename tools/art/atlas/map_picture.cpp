@@ -135,9 +135,10 @@ constexpr double kNameRoom = 2.5;
 constexpr double kWaterRoom = 2.5;
 
 // The ways of writing a place's name, the usual one first, in letters no smaller than `least`: below, above, to either
-// side and at the corners, and then the same again in rings farther out, where the usual ones are taken.
+// side and at the corners, then below, above and beside slid a little along that side, and then all of these again in
+// rings farther out, where the nearer ones are taken.
 constexpr int kNameRings = 3;
-constexpr int kSpotsInRing = 8;
+constexpr int kSpotsInRing = 16;
 constexpr double kRingStep = 10;
 
 std::vector<PlaceName> NameSpots(Canvas& measure, const Place& place, double least) {
@@ -150,14 +151,25 @@ std::vector<PlaceName> NameSpots(Canvas& measure, const Place& place, double lea
     // Larger letters stand as far from the houses as the usual ones.
     const double below = (city ? 29 : 19) + (size - usual) * kCapitalHeight / 2 + ring * kRingStep;
     const double aside = (city ? 30 : 14) + ring * kRingStep;
-    const std::array<std::pair<Point, Align>, kSpotsInRing> spots = {{{{0, below}, Align::Centre},
-                                                                      {{0, -below}, Align::Centre},
-                                                                      {{aside, 0}, Align::Left},
-                                                                      {{-aside, 0}, Align::Right},
-                                                                      {{aside * 0.8, below * 0.7}, Align::Left},
-                                                                      {{-aside * 0.8, below * 0.7}, Align::Right},
-                                                                      {{aside * 0.8, -below * 0.7}, Align::Left},
-                                                                      {{-aside * 0.8, -below * 0.7}, Align::Right}}};
+    const std::array<std::pair<Point, Align>, kSpotsInRing> spots = {{
+        {{0, below}, Align::Centre},
+        {{0, -below}, Align::Centre},
+        {{aside, 0}, Align::Left},
+        {{-aside, 0}, Align::Right},
+        {{aside * 0.8, below * 0.7}, Align::Left},
+        {{-aside * 0.8, below * 0.7}, Align::Right},
+        {{aside * 0.8, -below * 0.7}, Align::Left},
+        {{-aside * 0.8, -below * 0.7}, Align::Right},
+        // The same slid along their side of the town, where a railway or a river runs close past its middle.
+        {{-aside * 0.5, below}, Align::Left},
+        {{aside * 0.5, below}, Align::Right},
+        {{-aside * 0.5, -below}, Align::Left},
+        {{aside * 0.5, -below}, Align::Right},
+        {{aside, below * 0.35}, Align::Left},
+        {{-aside, below * 0.35}, Align::Right},
+        {{aside, -below * 0.35}, Align::Left},
+        {{-aside, -below * 0.35}, Align::Right},
+    }};
     for (const auto& [offset, align] : spots) {
       PlaceName name{place.name, place.hex.Centre() + offset, {size, face, align}, {}};
       // Cairo leaves out the letters that lie far off its picture, so the name is measured in the middle of that one.
@@ -267,11 +279,11 @@ std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vec
              std::all_of(wishes.begin(), wishes.begin() + kept, [&](const Test& wish) { return wish(name); });
     };
     for (const Stage stage : kGivingUp) {
-      for (size_t ring = 0; ring < spots.size(); ring += kSpotsInRing) {
+      for (int ring = 0; ring < kNameRings; ++ring) {
         for (int kept = stage.most; kept >= stage.least; --kept) {
-          const auto end = spots.begin() + static_cast<std::ptrdiff_t>(ring + kSpotsInRing);
-          const auto spot = std::find_if(spots.begin() + static_cast<std::ptrdiff_t>(ring), end,
-                                         [&](const PlaceName& name) { return fits(name, kept); });
+          const auto begin = spots.begin() + static_cast<std::ptrdiff_t>(ring * kSpotsInRing);
+          const auto end = begin + kSpotsInRing;
+          const auto spot = std::find_if(begin, end, [&](const PlaceName& name) { return fits(name, kept); });
           if (spot == end) continue;
           PlaceName& chosen = names.emplace_back(*spot);
           chosen.overTrack = !clearOfTracks(chosen);
