@@ -169,17 +169,75 @@ TEST_F(SplashTest, NamesGiveWayWhereAnotherSideIsFree) {
   }
 }
 
-// A name that a river would run through or under goes to a side of its town that is clear of the rivers.
-TEST_F(SplashTest, NamesMoveOffTheRiversWhereASideIsFree) {
+// A name keeps its letters at least 5 pixels off the rivers, of every kind, and off the sea, on every picture; a town
+// with no such side is left unnamed. These names once lay on a river, on the sea or on a railway while another spot
+// beside their towns was free, or were left out for want of room that a spot a little farther out had.
+TEST_F(SplashTest, NamesKeepOffTheWaterAndFindTheRoomBesideTheirTowns) {
+  // Beyond a name's box, which holds its letters with 2.5 of room, in the coordinates of the atlas.
+  constexpr double kWaterRoom = 5 / kSplashScale - 2.5;
+  const auto check = [&](const std::vector<SceneMarks>& all, const std::string& kind) {
+    for (size_t i = 0; i < all.size(); ++i) {
+      for (const PlaceName& name : all[i].names) {
+        const std::string where = "\"" + std::string(name.text) + "\" in " + kind + " " + std::to_string(i + 1);
+        for (const auto& [river, course] : TheAtlas().rivers) {
+          EXPECT_FALSE(Crosses(RiverLineOf(course), name.box.Inset(-RiverReach(river) - kWaterRoom))) << where;
+        }
+        const MapHex middle = HexAt(name.box.Centre());
+        for (int y = middle.y - 1; y <= middle.y + 1; ++y) {
+          for (int x = middle.x - 2; x <= middle.x + 2; ++x) {
+            if (TheAtlas().IsLand({x, y})) continue;
+            Curve sea;
+            for (int corner = 0; corner < kDirections; ++corner)
+              sea.push_back(MapHex{x, y}.Centre() + FirstCorner(corner));
+            EXPECT_FALSE(Meet(sea, name.box)) << where;
+          }
+        }
+      }
+    }
+  };
   const std::vector<SceneMarks> all = SplashMarks();
-  const std::pair<size_t, std::string_view> cases[] = {{5, "Tiraspol"}, {15, "Leninsk"}, {17, "Balakleya"}};
+  check(all, "picture");
+  check(PreviewMarks(), "scenario picture");
+  const std::pair<size_t, std::string_view> cases[] = {
+      {5, "Tiraspol"},    {15, "Leninsk"},       {17, "Balakleya"},    {2, "Stolbtsy"},     {2, "Rogachev"},
+      {10, "Bronnitsy"},  {15, "Kalach-on-Don"}, {15, "Serafimovich"}, {19, "Kremenchug"},  {20, "Polotsk"},
+      {23, "Modlin"},     {24, "Magdeburg"},     {24, "Küstrin"},      {24, "Guben"},       {9, "Rostov"},
+      {1, "Malorita"},    {11, "Sychevka"},      {18, "Oboyan"},       {6, "Shlisselburg"}, {6, "Novaya Ladoga"},
+      {17, "Lisichansk"},
+  };
+  for (const auto& [picture, town] : cases) {
+    const std::vector<PlaceName>& names = all.at(picture - 1).names;
+    ASSERT_NE(std::ranges::find(names, town, &PlaceName::text), names.end()) << town << " in picture " << picture;
+  }
+}
+
+// These names once lay on a railway, their rims hiding the track, while room clear of it lay a little along the same
+// side of their towns.
+TEST_F(SplashTest, NamesSlideAlongTheirSideOffTheRailways) {
+  const std::vector<SceneMarks> all = SplashMarks();
+  const std::pair<size_t, std::string_view> cases[] = {{1, "Malorita"},  {1, "Luninets"},   {9, "Rostov"},
+                                                       {10, "Podolsk"},  {12, "Krasnodar"}, {19, "Znamenka"},
+                                                       {24, "Arnswalde"}};
   for (const auto& [picture, town] : cases) {
     const std::vector<PlaceName>& names = all.at(picture - 1).names;
     const auto name = std::ranges::find(names, town, &PlaceName::text);
-    ASSERT_NE(name, names.end()) << town;
-    for (const auto& [river, course] : TheAtlas().rivers) {
-      EXPECT_FALSE(Crosses(RiverLineOf(course), name->box.Inset(-RiverReach(river)))) << town;
+    ASSERT_NE(name, names.end()) << town << " in picture " << picture;
+    EXPECT_FALSE(name->overTrack) << town << " in picture " << picture;
+  }
+}
+
+// The arrows come in so slowly from their tails that the faintest part tints no open ground grey: these hexes of clear
+// ground among woods once stood out as grey patches with hard edges under an arrow's tail.
+TEST_F(SplashTest, AnArrowsTailLaysNoGreyPatchOnTheOpenGround) {
+  const std::vector<SceneMarks> all = SplashMarks();
+  const std::pair<size_t, MapHex> cases[] = {{1, {180, 164}}, {8, {226, 144}}};
+  for (const auto& [picture, hex] : cases) {
+    const Point middle = hex.Centre();
+    double tint = 0;
+    for (const Pincer& pincer : all.at(picture - 1).pincers) {
+      if (Meet(pincer.outline, Box{middle.x, middle.y, 0, 0})) tint += pincer.Opacity(middle);
     }
+    EXPECT_LT(tint, 0.15) << "picture " << picture;
   }
 }
 

@@ -131,35 +131,56 @@ int TownSizeOf(const Place& place) { return place.thousands > 15 ? 2 : 1; }
 
 // How far a name's box reaches beyond its letters: their rim and a hair of room.
 constexpr double kNameRoom = 2.5;
+// How much farther still a name keeps off the rivers and the sea, so that its letters stand clear of the water's edge.
+constexpr double kWaterRoom = 2.5;
 
-// The ways of writing a place's name, the usual one first, in letters no smaller than `least`.
+// The ways of writing a place's name, the usual one first, in letters no smaller than `least`: below, above, to either
+// side and at the corners, then below, above and beside slid a little along that side, and then all of these again in
+// rings farther out, where the nearer ones are taken.
+constexpr int kNameRings = 3;
+constexpr int kSpotsInRing = 16;
+constexpr double kRingStep = 10;
+
 std::vector<PlaceName> NameSpots(Canvas& measure, const Place& place, double least) {
   const bool city = IsCity(place);
   const double usual = city ? 15 : 10.5;
   const double size = std::max(usual, least);
-  // Larger letters stand as far from the houses as the usual ones.
-  const double below = (city ? 29 : 19) + (size - usual) * kCapitalHeight / 2;
-  const double aside = city ? 30 : 14;
   const Face face = city ? Face::Bold : Face::Medium;
-  const std::array<std::pair<Point, Align>, 8> spots = {{{{0, below}, Align::Centre},
-                                                         {{0, -below}, Align::Centre},
-                                                         {{aside, 0}, Align::Left},
-                                                         {{-aside, 0}, Align::Right},
-                                                         {{aside * 0.8, below * 0.7}, Align::Left},
-                                                         {{-aside * 0.8, below * 0.7}, Align::Right},
-                                                         {{aside * 0.8, -below * 0.7}, Align::Left},
-                                                         {{-aside * 0.8, -below * 0.7}, Align::Right}}};
   std::vector<PlaceName> names;
-  for (const auto& [offset, align] : spots) {
-    PlaceName name{place.name, place.hex.Centre() + offset, {size, face, align}, {}};
-    // Cairo leaves out the letters that lie far off its picture, so the name is measured in the middle of that one.
-    const Point middle = measure.Bounds().Centre();
-    const Box letters = measure.Text(name.text, middle, name.style).PathBounds();
-    measure.DropPath();
-    name.box =
-        Box{letters.x - middle.x + name.at.x, letters.y - middle.y + name.at.y, letters.width, letters.height}.Inset(
-            -kNameRoom);
-    names.push_back(name);
+  for (int ring = 0; ring < kNameRings; ++ring) {
+    // Larger letters stand as far from the houses as the usual ones.
+    const double below = (city ? 29 : 19) + (size - usual) * kCapitalHeight / 2 + ring * kRingStep;
+    const double aside = (city ? 30 : 14) + ring * kRingStep;
+    const std::array<std::pair<Point, Align>, kSpotsInRing> spots = {{
+        {{0, below}, Align::Centre},
+        {{0, -below}, Align::Centre},
+        {{aside, 0}, Align::Left},
+        {{-aside, 0}, Align::Right},
+        {{aside * 0.8, below * 0.7}, Align::Left},
+        {{-aside * 0.8, below * 0.7}, Align::Right},
+        {{aside * 0.8, -below * 0.7}, Align::Left},
+        {{-aside * 0.8, -below * 0.7}, Align::Right},
+        // The same slid along their side of the town, where a railway or a river runs close past its middle.
+        {{-aside * 0.5, below}, Align::Left},
+        {{aside * 0.5, below}, Align::Right},
+        {{-aside * 0.5, -below}, Align::Left},
+        {{aside * 0.5, -below}, Align::Right},
+        {{aside, below * 0.35}, Align::Left},
+        {{-aside, below * 0.35}, Align::Right},
+        {{aside, -below * 0.35}, Align::Left},
+        {{-aside, -below * 0.35}, Align::Right},
+    }};
+    for (const auto& [offset, align] : spots) {
+      PlaceName name{place.name, place.hex.Centre() + offset, {size, face, align}, {}};
+      // Cairo leaves out the letters that lie far off its picture, so the name is measured in the middle of that one.
+      const Point middle = measure.Bounds().Centre();
+      const Box letters = measure.Text(name.text, middle, name.style).PathBounds();
+      measure.DropPath();
+      name.box =
+          Box{letters.x - middle.x + name.at.x, letters.y - middle.y + name.at.y, letters.width, letters.height}.Inset(
+              -kNameRoom);
+      names.push_back(name);
+    }
   }
   return names;
 }
@@ -185,18 +206,43 @@ Curve SymbolOf(const Place& place) {
   return outline;
 }
 
+namespace {
+
+// The outlines of the sea's hexes in the view: a name written there would lie on the water or across the shore.
+std::vector<Curve> SeaIn(const MapView& view) {
+  std::vector<Curve> sea;
+  for (const MapHex hex : view.Hexes()) {
+    if (TheAtlas().IsLand(hex)) continue;
+    Curve outline;
+    for (int corner = 0; corner < kDirections; ++corner) outline.push_back(hex.Centre() + FirstCorner(corner));
+    sea.push_back(outline);
+  }
+  return sea;
+}
+
+// The order in which a name gives up what it keeps clear of where no spot is clear of them all: first the boxes it
+// gives way to, on the usual ring before a farther one, and only then, everywhere, the railways. The waters and the
+// other places it never gives up. Each stage keeps from the most to the least of the wishes, on each ring in turn.
+struct Stage {
+  int most;
+  int least;
+};
+constexpr std::array<Stage, 2> kGivingUp = {{{4, 3}, {2, 2}}};
+
+}  // namespace
+
 std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vector<Curve>& keepClear,
                                   const std::vector<Box>& giveWay, double leastSize) {
   Canvas measure(600, 100);
   const std::vector<Curve> tracks = TracksIn(view);
   const std::vector<Watercourse> rivers = RiversIn(view);
+  const std::vector<Curve> sea = SeaIn(view);
   std::vector<std::pair<const Place*, Curve>> symbols;
   for (const Place& place : TheAtlas().places) {
     if (view.Shows(place.hex)) symbols.emplace_back(&place, SymbolOf(place));
   }
   std::vector<PlaceName> names;
-  for (const Place& place : TheAtlas().places) {
-    if (!view.Shows(place.hex) || IsSuburb(place)) continue;
+  const auto name = [&](const Place& place) {
     using Test = std::function<bool(const PlaceName&)>;
     const auto clearOfMarks = [&](const PlaceName& name) {
       const auto meetsName = [&](const PlaceName& other) { return Meet(other.box, name.box); };
@@ -210,33 +256,47 @@ std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vec
       };
       return std::ranges::none_of(symbols, meetsSymbol);
     };
+    const Test clearOfWater = [&](const PlaceName& name) {
+      const auto meetsRiver = [&](const Watercourse& river) {
+        return Crosses(river.course, name.box.Inset(-RiverReach(river.river) - kWaterRoom));
+      };
+      const Box reach = name.box.Inset(-kWaterRoom);
+      return std::ranges::none_of(rivers, meetsRiver) &&
+             std::ranges::none_of(sea, [&](const Curve& hex) { return Meet(hex, reach); });
+    };
     const Test clearOfTracks = [&](const PlaceName& name) {
       const auto meetsTrack = [&](const Curve& track) { return Crosses(track, name.box.Inset(-kTrackReach)); };
       return std::ranges::none_of(tracks, meetsTrack);
     };
-    const Test clearOfRivers = [&](const PlaceName& name) {
-      const auto meetsRiver = [&](const Watercourse& river) {
-        return Crosses(river.course, name.box.Inset(-RiverReach(river.river)));
-      };
-      return std::ranges::none_of(rivers, meetsRiver);
-    };
     const Test clearOfGiveWay = [&](const PlaceName& name) {
       return std::ranges::none_of(giveWay, [&](Box box) { return Meet(box, name.box); });
     };
-    // What a name keeps clear of where it can, the most wanted first: where no side is clear of them all, the last
-    // is given up first.
-    const std::array wishes = {clearOfOtherPlaces, clearOfTracks, clearOfRivers, clearOfGiveWay};
+    // What a name keeps clear of where it can, the most wanted first.
+    const std::array wishes = {clearOfOtherPlaces, clearOfWater, clearOfTracks, clearOfGiveWay};
     const std::vector<PlaceName> spots = NameSpots(measure, place, leastSize);
-    auto spot = spots.end();
-    for (size_t kept = wishes.size() + 1; kept-- > 0 && spot == spots.end();) {
-      spot = std::ranges::find_if(spots, [&](const PlaceName& name) {
-        return clearOfMarks(name) &&
-               std::all_of(wishes.begin(), wishes.begin() + kept, [&](const Test& wish) { return wish(name); });
-      });
+    const auto fits = [&](const PlaceName& name, int kept) {
+      return clearOfMarks(name) &&
+             std::all_of(wishes.begin(), wishes.begin() + kept, [&](const Test& wish) { return wish(name); });
+    };
+    for (const Stage stage : kGivingUp) {
+      for (int ring = 0; ring < kNameRings; ++ring) {
+        for (int kept = stage.most; kept >= stage.least; --kept) {
+          const auto begin = spots.begin() + static_cast<std::ptrdiff_t>(ring * kSpotsInRing);
+          const auto end = begin + kSpotsInRing;
+          const auto spot = std::find_if(begin, end, [&](const PlaceName& name) { return fits(name, kept); });
+          if (spot == end) continue;
+          PlaceName& chosen = names.emplace_back(*spot);
+          chosen.overTrack = !clearOfTracks(chosen);
+          return;
+        }
+      }
     }
-    if (spot == spots.end()) continue;
-    PlaceName& name = names.emplace_back(*spot);
-    name.overTrack = !clearOfTracks(name);
+  };
+  // A suburb's name comes after all the others, where room is left for it beside its larger neighbour's.
+  for (const bool suburbs : {false, true}) {
+    for (const Place& place : TheAtlas().places) {
+      if (view.Shows(place.hex) && IsSuburb(place) == suburbs) name(place);
+    }
   }
   return names;
 }

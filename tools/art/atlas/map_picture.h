@@ -35,13 +35,12 @@ double RiverReach(River river);
 Curve SymbolOf(const Place& place);
 
 // The names of the places that `view` shows, each beside its place where it lies wholly within `shown` and clear of
-// `keepClear`, of the names before it, of the other places' symbols, of the railways' tracks, of the rivers and of the
-// boxes of `giveWay`: below the place as a printed map writes it, else above, else to one side, else at a corner. A
-// name that no side keeps clear of all of these goes at the first side clear of all but `giveWay`, else at the first
-// clear of all but those and the rivers, else of all but those, the rivers and the railways, else of all but those and
-// the other places; one that lies on a track is marked `overTrack`. A name with no side within `shown` and clear of
-// `keepClear` and the names before it is left out, as a printed map leaves a name to the next sheet. No name is written
-// in letters smaller than `leastSize`.
+// `keepClear`, of the names before it, of the other places' symbols, of the rivers and the sea with room to spare, of
+// the railways' tracks and of the boxes of `giveWay`: below the place as a printed map writes it, else above, else to
+// one side, else at a corner, else slid a little along a side, and then the same a little farther out. A name that no
+// spot keeps clear of all of these gives up `giveWay` first and then the railways, and is marked `overTrack` where it
+// lies on a track; one with no spot clear of the rest is left out, as a printed map leaves a name to the next sheet.
+// The names of suburbs come after all the others. No name is written in letters smaller than `leastSize`.
 std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vector<Curve>& keepClear,
                                   const std::vector<Box>& giveWay, double leastSize);
 

@@ -165,11 +165,23 @@ SceneMarks MarksOf(const Scene& scene, const Framing& framing) {
 constexpr double kPincerOpacity = 0.88;
 constexpr double kPincerFullAt = 0.7;
 
+// How much of its full colour a pincer shows at `share` of the way from its tail to where the colour is full. It comes
+// in slowly and then faster, so that the faint end of the tail does not lay a grey patch on the open ground it crosses.
+double PincerFade(double share) {
+  const double within = std::clamp(share, 0.0, 1.0);
+  return kPincerOpacity * within * within;
+}
+
 void PaintPincer(Canvas& canvas, const Scene& scene, const Pincer& pincer) {
+  // Enough stops that the steps between them do not show.
+  constexpr int kFadeSteps = 16;
   const Colour colour = Tone("side", scene.axisAttacks ? 0 : 1);
-  canvas.Polygon(pincer.outline)
-      .FillGradient(pincer.tail, Faded(colour, 0), Between(pincer.tail, pincer.head, kPincerFullAt),
-                    Faded(colour, kPincerOpacity));
+  std::vector<std::pair<double, Colour>> fade;
+  for (int step = 0; step <= kFadeSteps; ++step) {
+    const double share = static_cast<double>(step) / kFadeSteps;
+    fade.emplace_back(share, Faded(colour, PincerFade(share)));
+  }
+  canvas.Polygon(pincer.outline).FillGradient(pincer.tail, Between(pincer.tail, pincer.head, kPincerFullAt), fade);
 }
 
 void PaintArmies(Canvas& canvas, const std::vector<Division>& divisions) {
@@ -229,7 +241,7 @@ double Pincer::Opacity(Point point) const {
   const Point full = Between(tail, head, kPincerFullAt) - tail;
   const Point from = point - tail;
   const double share = (from.x * full.x + from.y * full.y) / (full.x * full.x + full.y * full.y);
-  return kPincerOpacity * std::clamp(share, 0.0, 1.0);
+  return PincerFade(share);
 }
 
 Curve Pincer::Body() const {

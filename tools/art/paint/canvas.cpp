@@ -105,9 +105,10 @@ Canvas& Canvas::Fill(Colour colour) {
   return *this;
 }
 
-Canvas& Canvas::FillPattern(cairo_pattern_t* pattern, Colour first, Colour last) {
-  cairo_pattern_add_color_stop_rgba(pattern, 0, first.red, first.green, first.blue, first.alpha);
-  cairo_pattern_add_color_stop_rgba(pattern, 1, last.red, last.green, last.blue, last.alpha);
+Canvas& Canvas::FillPattern(cairo_pattern_t* pattern, const std::vector<std::pair<double, Colour>>& stops) {
+  for (const auto& [share, colour] : stops) {
+    cairo_pattern_add_color_stop_rgba(pattern, share, colour.red, colour.green, colour.blue, colour.alpha);
+  }
   cairo_set_source(Cairo(), pattern);
   cairo_pattern_destroy(pattern);
   cairo_fill(Cairo());
@@ -115,11 +116,16 @@ Canvas& Canvas::FillPattern(cairo_pattern_t* pattern, Colour first, Colour last)
 }
 
 Canvas& Canvas::FillGradient(Point from, Colour first, Point to, Colour last) {
-  return FillPattern(cairo_pattern_create_linear(from.x, from.y, to.x, to.y), first, last);
+  return FillGradient(from, to, {{0, first}, {1, last}});
+}
+
+Canvas& Canvas::FillGradient(Point from, Point to, const std::vector<std::pair<double, Colour>>& stops) {
+  return FillPattern(cairo_pattern_create_linear(from.x, from.y, to.x, to.y), stops);
 }
 
 Canvas& Canvas::FillRadial(Point centre, double radius, Colour inner, Colour outer) {
-  return FillPattern(cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius), inner, outer);
+  return FillPattern(cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius),
+                     {{0, inner}, {1, outer}});
 }
 
 Canvas& Canvas::Stroke(Colour colour, double width, Ends ends) {

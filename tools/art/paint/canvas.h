@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "art/paint/colour.h"
@@ -59,6 +60,8 @@ class Canvas {
 
   Canvas& Fill(Colour colour);
   Canvas& FillGradient(Point from, Colour first, Point to, Colour last);
+  // Along the line from `from` to `to`, through each colour at its share of the way there, in order.
+  Canvas& FillGradient(Point from, Point to, const std::vector<std::pair<double, Colour>>& stops);
   Canvas& FillRadial(Point centre, double radius, Colour inner, Colour outer);
   Canvas& Stroke(Colour colour, double width, Ends ends = Ends::Round);
   Canvas& StrokeDashed(Colour colour, double width, const std::vector<double>& dashes, double offset = 0);
@@ -98,7 +101,7 @@ class Canvas {
   cairo_t* Cairo() { return context_.get(); }
 
  private:
-  Canvas& FillPattern(cairo_pattern_t* pattern, Colour first, Colour last);
+  Canvas& FillPattern(cairo_pattern_t* pattern, const std::vector<std::pair<double, Colour>>& stops);
   void Use(Colour colour);
 
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
