@@ -32,6 +32,8 @@
 #include "ui/map/zoom.h"
 #include "ui/screens/bar/toolbar_button.h"
 #include "ui/screens/shell/key_actions.h"
+#include "ui/screens/shell/key_commands.h"
+#include "ui/state/detail_modes.h"
 #include "ui/state/hover.h"
 #include "ui/state/map_view.h"
 
@@ -214,6 +216,25 @@ TEST_F(MapPopups, NoHexIsDescribedWhileAMessageIsUp) {
     HoverOverMap(pointer);
     EXPECT_FALSE(gHoverText.empty()) << key;
   }
+}
+
+// The window for forming units lies over the map: the description of the hex that the pointer rested on as it opened
+// must not stay drawn on top of the window until the pointer moves.
+TEST_F(MapPopups, OpeningTheWindowForFormingUnitsDropsTheHexDescription) {
+  const Hex hex = FindEmptyRailHex();
+  CenterMapOnHex(hex);
+  const Point corner = HexCounterPos(hex);
+  const Point origin = MapOrigin();
+  ScriptPointerMove({origin.x + corner.x + HexPixels() / 2, origin.y + corner.y + HexPixels() / 2});
+  app.RunScript();
+  ASSERT_FALSE(gHoverText.empty());
+
+  const ScopedValue side(gGame.side, kSideSoviet);
+  ToggleFormUnitsMode();
+  app.Tick();
+  EXPECT_TRUE(gUnitBuildMode);
+  EXPECT_TRUE(gHoverText.empty());
+  ToggleFormUnitsMode();
 }
 
 // A region number that names no region gives an empty name and, in the editor, nothing to assign.

@@ -16,6 +16,7 @@
 #include "game/rules/move/recorded_moves.h"
 #include "game/rules/naval/amphibious.h"
 #include "game/rules/naval/task_forces.h"
+#include "game/rules/unit/unit_lists.h"
 #include "game/state/run_flags.h"
 #include "game/turn/freight/repairs.h"
 #include "game/turn/units/break_down.h"
@@ -105,12 +106,15 @@ void BuildUpOrBreakDownMarkedUnits() {
   const std::vector<UnitId> units = OwnMarkedUnits();
   if (units.empty() || (!gEditorActive && std::ranges::any_of(units, IsTiedDown))) return;
   if (gUnits[units[0]].subTo > 0 && !PartsAgreeOnStatic(units)) return;
+  const Hex hex = gUnits[units[0]].hex();
   if (units.size() == 1) {
     BreakDown(units[0]);
   } else if (gGame.side == kSideSoviet) {
     BuildUpSelectedStack();
-  } else {
-    SelectionCommonHq();
+  } else if (SelectionCommonHq()) {
+    // The two merged parts are cleared records now: select what the hex holds, as a break-down does.
+    ListUnitsInHex(hex, SideFilter::All, &gGame.selectedStack);
+    gGame.selectedStack.flags.fill(1);
   }
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/window.h"
 #include "engine/gui/builders.h"
 #include "engine/gui/scoped_font.h"
+#include "engine/gui/tooltips.h"
 #include "engine/text/draw_text.h"
 #include "engine/theme/gui_fonts.h"
 #include "game/air/aog/air_div.h"
@@ -40,9 +42,11 @@ constexpr Rect kTitle{kLeft, kTop, kRight, 189};
 
 int Bottom() { return ScreenHeight() - 10; }
 
-// The map keeps its hover texts while an HQ is being picked.
+// The map keeps its hover texts while an HQ is being picked. A display that opens covers the hex described under the
+// pointer, and the map stops describing hexes, so the description that was up goes with it.
 void NoteDisplayShown(DetailDisplay display) {
-  gNoDetailShown = display == DetailDisplay::None || display == DetailDisplay::PickHq;
+  const bool mapBare = display == DetailDisplay::None || display == DetailDisplay::PickHq;
+  if (std::exchange(gNoDetailShown, mapBare) && !mapBare) gHoverText.clear();
 }
 
 void BuildDisplay(DetailDisplay display) {

@@ -3,6 +3,7 @@
 #include "game/data/hex_map.h"
 #include "game/data/leader.h"
 #include "game/data/pools.h"
+#include "game/orders/marked_units.h"
 #include "game/rules/move/move_costs.h"
 #include "game/rules/unit/unit_names.h"
 #include "game/turn/units/break_down.h"
@@ -46,6 +47,17 @@ TEST_F(OrderOfBattle, ADivisionSplitsInThreeAndComesTogetherAgain) {
   EXPECT_EQ(gUnits[id].sup, 100'000);
   EXPECT_EQ(gUnits[support[1]].hhq, id);
   EXPECT_EQ(gUnits[second].type, 0);
+}
+
+TEST_F(OrderOfBattle, ABuildUpFromTheMapSelectsTheWholeDivision) {
+  gGame.side = kSideAxis;
+  const UnitId id = AddDivision(kSideAxis, {220, 110}, okh);
+  ASSERT_TRUE(BreakDownDivision(id));
+  BuildUpOrBreakDownMarkedUnits();
+  ASSERT_EQ(gUnits[id].name, "104th");
+  ASSERT_EQ(gGame.selectedStack.count, 1);
+  EXPECT_EQ(gGame.selectedStack.ids[0], id);
+  EXPECT_EQ(gGame.selectedStack.flags[0], 1);
 }
 
 TEST_F(OrderOfBattle, AConversionCutsLongNamesAndSparesHeldUnits) {
