@@ -414,7 +414,7 @@ TEST_F(MapEditPanel, AnAnswerForADeletedTextIsStoredNowhere) {
 // The style prompts go to the profile whose field was clicked, though the text is given another profile from the list
 // beside the open prompt.
 TEST_F(MapEditPanel, AStyleAnswerGoesToTheProfileWhoseFieldWasClicked) {
-  ASSERT_GT(FontCount(), 2);
+  ASSERT_GT(HighestFontId(), 2);
   const struct {
     int button;  // of zoom level 1, or of the outline
     const char16_t* typed;
@@ -456,7 +456,7 @@ TEST_F(MapEditPanel, AStyleAnswerGoesToTheProfileWhoseFieldWasClicked) {
 // The font ids of a theme may skip numbers, as those of the map's labels do: the highest id is still taken, though
 // it lies above the number of fonts, and one above it is not.
 TEST_F(MapEditPanel, AProfileFontMayBeTheHighestIdThoughTheIdsSkipNumbers) {
-  const int highest = FontCount() + 5;
+  const int highest = HighestFontId() + 5;
   SetFontId(AddGlyphFont(9, 0, "DejaVu Sans"), highest);
   gMapEdit.mode = MapEditMode::Text;
   gMapTexts.assign(2, mapText_s{});

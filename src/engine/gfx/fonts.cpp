@@ -95,8 +95,6 @@ const FontFacts* FindFontFacts(int id) {
   return &entry->facts;
 }
 
-int FontCount() { return static_cast<int>(gFonts.entries.size()); }
-
 int HighestFontId() {
   int highest = kNoFont;
   for (const FontEntry& entry : gFonts.entries) highest = std::max(highest, entry.id);

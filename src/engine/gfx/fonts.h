@@ -27,7 +27,6 @@ struct FontFacts {
 };
 // The font with that id; null when there is none.
 const FontFacts* FindFontFacts(int id);
-int FontCount();
 // The highest id that a font has, or kNoFont while the table is empty. The ids need not run without gaps up to it.
 int HighestFontId();
 // Selecting the font at `index` will select the font with `aliasId` in its place; 0 ends that.
