@@ -14,6 +14,7 @@
 #include "game/data/nation.h"
 #include "game/data/toe.h"
 #include "game/data/unit.h"
+#include "game/factory/factory.h"
 #include "game/state/run_flags.h"
 #include "game/state/selection.h"
 #include "game/window_keys.h"
@@ -229,6 +230,36 @@ TEST(EditorPrompts, APromptStoresEachAnswerInTurnIntoItsOwnRecord) {
     gUnitsEditor = {};
     gSelectedUnit = 0;
   }
+}
+
+// A factory's name is typed while the list of locations stays live beside the prompt: picking another location there
+// must not take the name away from the factory whose row was clicked.
+TEST(EditorPrompts, AFactoryNameGoesToTheClickedLocationsFactoryWhenAnotherIsPicked) {
+  HeadlessApp app;
+  StartEditorOn(app, u"Drive on Smolensk", u"Locations");
+  constexpr CityId kAsked = 2;
+  constexpr CityId kPicked = 1;
+  const int asked = FindFactory(kAsked, 0);
+  const int picked = FindFactory(kPicked, 0);
+  ASSERT_GE(asked, 0);
+  ASSERT_GE(picked, 0);
+  gFactories[asked].name.clear();
+  gFactories[picked].name.clear();
+  gSelectedCity = kAsked;
+  InvalidateWindow(kWindowEditorLocations);
+  app.RunScript();
+
+  const ElementHit pick = FindByText(kWindowEditorLocations, Format(u"%4.4d)", kPicked));
+  ASSERT_TRUE(pick);
+  ScriptClick({pick.x, pick.y});
+  ScriptAnswers({u"Spree Works"});
+  ASSERT_TRUE(ClickText(kWindowEditorLocations, u"<..>"));
+  app.RunScript();
+  EXPECT_EQ(gSelectedCity, kPicked) << "the location picked beside the prompt";
+  EXPECT_EQ(gFactories[asked].name, u"Spree Works");
+  EXPECT_EQ(gFactories[picked].name, u"") << "the factory of the location picked meanwhile";
+  gEditorActive = false;
+  gSelectedCity = 0;
 }
 
 }  // namespace

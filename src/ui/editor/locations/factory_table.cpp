@@ -67,13 +67,23 @@ factoryChange_s* ChangeOf(CityId city, int slot, int change) {
 
 // --- Clicks on a factory's numbers ---
 
-// A click beside the prompt can leave the editor, which empties the factory table before the answer comes back: the
-// name is typed into a copy, and stored only into a factory that is still there.
+// The location whose factory row was clicked; its id only while the table still holds it as it was.
+std::optional<CityId> StillAsked(const AskedRecord<locAll_s>& asked) {
+  if (!asked.Get()) return std::nullopt;
+  return static_cast<CityId>(asked.index());
+}
+
+// A click beside the prompt can pick another location, or leave the editor, which empties the factory table, before
+// the answer comes back: the name is typed into a copy, and stored only into the clicked location's factory, while it
+// is still there.
 void EditFactoryName(int slot) {
+  const auto asked = AskAbout(gCities, gSelectedCity);
   if (const int index = FindFactory(gSelectedCity, slot); index >= 0) {
     std::u16string name = gFactories[index].name;
     AskWideText(name, 255, u"Enter factory name");
-    if (FindFactory(gSelectedCity, slot) == index) gFactories[index].name = std::move(name);
+    if (const std::optional<CityId> city = StillAsked(asked); city && FindFactory(*city, slot) == index) {
+      gFactories[index].name = std::move(name);
+    }
   }
   RefreshLocationsEditor();
 }
@@ -88,12 +98,6 @@ void SetSlotNumber(CityId city, int slot, int32_t factory_s::*field, Array<uint8
                    int value) {
   if (const int index = FindFactory(city, slot); index >= 0) gFactories[index].*field = value;
   (gCities[city].*slots)[slot] = static_cast<uint8_t>(value);
-}
-
-// The location whose factory row was clicked; its id only while the table still holds it as it was.
-std::optional<CityId> StillAsked(const AskedRecord<locAll_s>& asked) {
-  if (!asked.Get()) return std::nullopt;
-  return static_cast<CityId>(asked.index());
 }
 
 void EditSize(int slot) {
