@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -228,6 +229,40 @@ TEST_F(SplashTest, NamesSlideAlongTheirSideOffTheRailways) {
 
 // The arrows come in so slowly from their tails that the faintest part tints no open ground grey: these hexes of clear
 // ground among woods once stood out as grey patches with hard edges under an arrow's tail.
+// A town that lies in the dark band under the title is named beside it, or not at all: Kalach on Voronezh, July 1942,
+// Ordzhonikidze on the road to Grozny and Birzai on Riga were once written well above their towns, over empty ground.
+TEST_F(SplashTest, ATownInTheNightIsNamedBesideItOrNotAtAll) {
+  constexpr double kNamesEnd = 480;
+  const std::vector<std::vector<std::string>> scenes = ReadTable("theme/splashes.txt");
+  const std::vector<SceneMarks> all = SplashMarks();
+  ASSERT_EQ(all.size(), scenes.size());
+  for (size_t i = 0; i < all.size(); ++i) {
+    const double objective = TheAtlas().PlaceNamed(scenes[i].at(1)).hex.Centre().y;
+    for (const PlaceName& name : all[i].names) {
+      const Place& place = TheAtlas().PlaceNamed(name.text);
+      const Point town = place.hex.Centre();
+      if (kSplashObjective.y + (town.y - objective) * kSplashScale <= kNamesEnd) continue;
+      // The nearest spots: below or above the houses, or beside them.
+      const bool city = place.kind != "town";
+      EXPECT_LE(std::abs(name.at.y - town.y), city ? 29 : 19) << "\"" << name.text << "\" in picture " << i + 1;
+      EXPECT_LE(std::abs(name.at.x - town.x), city ? 30 : 14) << "\"" << name.text << "\" in picture " << i + 1;
+    }
+  }
+  // One that lies just under where the names end is still named above its houses, and one deeper in is not named.
+  const Place& kalach = TheAtlas().PlaceNamed("Kalach");
+  const MapView view{kalach.hex};
+  const auto nameOf = [&](double namesEnd) {
+    const std::vector<PlaceName> names = PlaceNames(view, {-1e6, -1e6, 2e6, 1e6 + namesEnd}, {}, {}, 0);
+    const auto name = std::ranges::find(names, kalach.name, &PlaceName::text);
+    return name == names.end() ? std::nullopt : std::optional(*name);
+  };
+  const Point town = kalach.hex.Centre();
+  const std::optional<PlaceName> justUnder = nameOf(town.y - 1);
+  ASSERT_TRUE(justUnder);
+  EXPECT_EQ(justUnder->at.y, town.y - 19);
+  EXPECT_FALSE(nameOf(town.y - 30));
+}
+
 TEST_F(SplashTest, AnArrowsTailLaysNoGreyPatchOnTheOpenGround) {
   const std::vector<SceneMarks> all = SplashMarks();
   const std::pair<size_t, MapHex> cases[] = {{1, {180, 164}}, {8, {226, 144}}};
@@ -276,7 +311,8 @@ int Difference(const std::array<int, 3>& a, const std::array<int, 3>& b) {
 // town's pale ground show through the arrow as a light blot round its houses, as it did on Malorita and Modlin.
 TEST_F(SplashTest, TownsStandCrisplyOnTheArrows) {
   const std::vector<SceneMarks> all = SplashMarks();
-  const std::pair<size_t, std::string> cases[] = {{1, "Malorita"}, {8, "Mtsensk"}, {18, "Shchigry"}, {23, "Modlin"}};
+  const std::pair<size_t, std::string> cases[] = {
+      {1, "Malorita"}, {8, "Mtsensk"}, {18, "Shchigry"}, {18, "Oboyan"}, {23, "Modlin"}};
   for (const auto& [number, town] : cases) {
     const Drawn drawn(number);
     const std::vector<Pincer>& pincers = all.at(number - 1).pincers;
@@ -317,6 +353,26 @@ TEST_F(SplashTest, TownsStandCrisplyOnTheArrows) {
     }
     // The houses and their rims cover about a third of the box round them; on the arrow hardly a pixel stood out.
     EXPECT_GT(standOut, tried / 8) << town << " in picture " << number;
+  }
+}
+
+// The strait between Kerch and Taman is the sea's water running from one shore to the other, not a short blue bar
+// that stops on dry land short of both; every river that meets the sea runs on into it in the same way.
+TEST_F(SplashTest, AStraitJoinsTheSeasOnEitherSide) {
+  const auto strait = std::ranges::find(TheAtlas().rivers, River::Impassable, &Watercourse::river);
+  ASSERT_NE(strait, TheAtlas().rivers.end());
+  const Curve& course = strait->course;
+  ASSERT_GE(course.size(), 2u);
+  const Drawn kerch(12);
+  for (const auto& [end, before] : {std::pair{course.front(), course[1]}, std::pair{course.back(), course.end()[-2]}}) {
+    const Point sea = end + (end - before);
+    ASSERT_FALSE(TheAtlas().IsLand(HexAt(sea)));
+    const std::array<int, 3> water = kerch.At(sea);
+    // From the middle of the strait, past the corner where the land hexes meet, to where the sea's own shore lies.
+    for (const double along : {-12.0, 0.0, 4.0, 7.0}) {
+      const Point point = end + Unit(end - before) * along;
+      EXPECT_LT(Difference(kerch.At(point), water), 30) << along << " past the corner";
+    }
   }
 }
 

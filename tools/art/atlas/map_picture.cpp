@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "art/content.h"
 #include "art/tiles/terrain.h"
@@ -86,12 +87,22 @@ std::vector<Curve> TracksIn(const MapView& view) {
   return tracks;
 }
 
-// The rivers that run through the view, as the map draws them.
-std::vector<Watercourse> RiversIn(const MapView& view) {
-  std::vector<Watercourse> rivers;
+// How much wider than its water the shores of a strait are drawn.
+constexpr double kShoreWidth = 2.2;
+
+// A river as the map draws it: its water, and the stretch between its first and last corners, where it has banks.
+struct RiverLine {
+  River river;
+  Curve banks;
+  Curve water;
+};
+
+// The rivers that run through the view.
+std::vector<RiverLine> RiversIn(const MapView& view) {
+  std::vector<RiverLine> rivers;
   for (const auto& [river, course] : TheAtlas().rivers) {
     if (std::ranges::any_of(course, [&](Point point) { return Near(view, point); }))
-      rivers.push_back({river, RiverLineOf(course)});
+      rivers.push_back({river, Rounded(Rounded(course)), RiverLineOf(course)});
   }
   return rivers;
 }
@@ -102,7 +113,17 @@ void PaintLines(Canvas& canvas, const MapView& view) {
       canvas.Line(hex.Centre() + FirstCorner(side), hex.Centre() + FirstCorner(side + 1));
   }
   canvas.Stroke(Tone("grid"), 1, Ends::Square);
-  for (const auto& [river, line] : RiversIn(view)) canvas.Polyline(line).Stroke(Tone("river"), 2 * RiverReach(river));
+  for (const auto& [river, banks, water] : RiversIn(view)) {
+    // A strait or a long lake is the sea's water between shores, as the map draws it.
+    if (river == River::Impassable) {
+      canvas.Polyline(banks)
+          .Stroke(Tone("shore"), 2 * RiverReach(river) + kShoreWidth, Ends::Square)
+          .Polyline(water)
+          .Stroke(Tone("lake"), 2 * RiverReach(river));
+    } else {
+      canvas.Polyline(water).Stroke(Tone("river"), 2 * RiverReach(river));
+    }
+  }
   for (const Curve& track : TracksIn(view)) {
     canvas.Polyline(track)
         .Stroke(Tone("rail"), 1.3)
@@ -193,7 +214,19 @@ bool Holds(Box outer, Box inner) {
 
 Curve TrackOf(const Curve& railway) { return Rounded(Rounded(railway)); }
 
-Curve RiverLineOf(const Curve& course) { return Rounded(Rounded(course)); }
+Curve RiverLineOf(const Curve& course) {
+  Curve line = Rounded(Rounded(course));
+  if (course.size() < 2) return line;
+  // Where a river's last hexside points at the sea, the shore there is a bay, and the river runs on through it into
+  // the sea, as the map's mouths do, instead of stopping short on dry land.
+  const auto mouth = [](Point end, Point before) -> std::optional<Point> {
+    if (TheAtlas().IsLand(HexAt(end + (end - before)))) return std::nullopt;
+    return end + Unit(end - before) * kRiverMouth;
+  };
+  if (const auto out = mouth(course.front(), course[1])) line.insert(line.begin(), *out);
+  if (const auto out = mouth(course.back(), course[course.size() - 2])) line.push_back(*out);
+  return line;
+}
 
 double RiverReach(River river) {
   constexpr std::array kWidths = {2.2, 5.0, 8.0};
@@ -235,7 +268,7 @@ std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vec
                                   const std::vector<Box>& giveWay, double leastSize) {
   Canvas measure(600, 100);
   const std::vector<Curve> tracks = TracksIn(view);
-  const std::vector<Watercourse> rivers = RiversIn(view);
+  const std::vector<RiverLine> rivers = RiversIn(view);
   const std::vector<Curve> sea = SeaIn(view);
   std::vector<std::pair<const Place*, Curve>> symbols;
   for (const Place& place : TheAtlas().places) {
@@ -257,8 +290,8 @@ std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vec
       return std::ranges::none_of(symbols, meetsSymbol);
     };
     const Test clearOfWater = [&](const PlaceName& name) {
-      const auto meetsRiver = [&](const Watercourse& river) {
-        return Crosses(river.course, name.box.Inset(-RiverReach(river.river) - kWaterRoom));
+      const auto meetsRiver = [&](const RiverLine& river) {
+        return Crosses(river.water, name.box.Inset(-RiverReach(river.river) - kWaterRoom));
       };
       const Box reach = name.box.Inset(-kWaterRoom);
       return std::ranges::none_of(rivers, meetsRiver) &&
@@ -278,8 +311,11 @@ std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vec
       return clearOfMarks(name) &&
              std::all_of(wishes.begin(), wishes.begin() + kept, [&](const Test& wish) { return wish(name); });
     };
+    // A place that lies where the names end, in the dark band, is named beside it or not at all: a name farther out
+    // would stand over empty ground.
+    const int rings = place.hex.Centre().y > shown.Bottom() ? 1 : kNameRings;
     for (const Stage stage : kGivingUp) {
-      for (int ring = 0; ring < kNameRings; ++ring) {
+      for (int ring = 0; ring < rings; ++ring) {
         for (int kept = stage.most; kept >= stage.least; --kept) {
           const auto begin = spots.begin() + static_cast<std::ptrdiff_t>(ring * kSpotsInRing);
           const auto end = begin + kSpotsInRing;

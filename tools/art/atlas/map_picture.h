@@ -27,7 +27,7 @@ struct PlaceName {
 Curve TrackOf(const Curve& railway);
 inline constexpr double kTrackReach = 2.3;
 
-// A river's course as the map draws it, and the half width of its line.
+// A river's course as the map draws it, run on into the sea where it flows into it, and the half width of its line.
 Curve RiverLineOf(const Curve& course);
 double RiverReach(River river);
 
@@ -40,7 +40,8 @@ Curve SymbolOf(const Place& place);
 // one side, else at a corner, else slid a little along a side, and then the same a little farther out. A name that no
 // spot keeps clear of all of these gives up `giveWay` first and then the railways, and is marked `overTrack` where it
 // lies on a track; one with no spot clear of the rest is left out, as a printed map leaves a name to the next sheet.
-// The names of suburbs come after all the others. No name is written in letters smaller than `leastSize`.
+// A place below `shown` is named only on the nearest spots, beside it, or not at all. The names of suburbs come after
+// all the others. No name is written in letters smaller than `leastSize`.
 std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vector<Curve>& keepClear,
                                   const std::vector<Box>& giveWay, double leastSize);
 

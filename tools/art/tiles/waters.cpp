@@ -11,7 +11,6 @@ namespace qv::art {
 namespace {
 
 constexpr int kCoastIndices = 12;
-constexpr double kBayDepth = 9;
 constexpr double kCapeRadius = 4;
 
 constexpr int kMeanders = 3;
@@ -71,7 +70,7 @@ Curve RiverCourse(int direction, int index, double swing) {
   });
   // A mouth runs on through the shore of the bay.
   const int mouths = std::max(0, index - kMeanders);
-  const Point mouth = Unit(second - first) * (kBayDepth - 0.5);
+  const Point mouth = Unit(second - first) * kRiverMouth;
   if (mouths & 1) course.insert(course.begin(), first - mouth);
   if (mouths & 2) course.push_back(second + mouth);
   return course;

@@ -6,6 +6,11 @@ namespace qv::art {
 
 enum class River { Minor, Major, Impassable };
 
+// How far a coast's bay reaches into the water hex from its corner, and how far a river's mouth runs on from that
+// corner through the bay's shore.
+inline constexpr double kBayDepth = 9;
+inline constexpr double kRiverMouth = kBayDepth - 0.5;
+
 // Both paint around the centre of a hex and take the art indices of content/map/README.md.
 // The coast of the land hex that has this water hex in `direction`.
 void PaintCoast(Canvas& canvas, int direction, int index, int ground);
