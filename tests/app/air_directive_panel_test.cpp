@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/gfx/input_state.h"
 #include "engine/gui/windows.h"
 #include "engine/scoped_value.h"
 #include "engine/text/format.h"
@@ -229,6 +230,40 @@ TEST_F(AirDirectivePanel, ExecutingFromTheScreenLeavesTheDirectivesOfEveryOtherH
   EXPECT_EQ(CountHqAirDirectives(edited, kDirectiveNone), 0);
   EXPECT_EQ(CountHqAirDirectives(neighbour, kDirectiveGroundAttack), 2);
   EXPECT_EQ(CountHqAirDirectives(enemy, kDirectiveGroundAttack), 2);
+}
+
+// Escape leaves the directive confirmed; a type key with another AOG current is about that AOG's HQ alone.
+TEST_F(AirDirectivePanel, ATypeKeyAfterEscapeLeavesTheDirectiveLeftAlone) {
+  const DirectiveId confirmed = gSelectedAirDirective;
+  ASSERT_GT(confirmed, 0);
+  const UnitId army = gAirTask[confirmed].airHq;
+  const UnitId corps = AxisCorpsHq();
+  ASSERT_GT(corps, 0);
+  ChangeGroundSupportDirective(confirmed, GetUnitHex(corps));
+  ConfirmAirDirective(confirmed);
+  ASSERT_EQ(gAirTask[confirmed].confirmed, 1);
+
+  gInput.pendingKey = kKeyEscape;
+  app.Tick();
+  AirDivId other = 0;
+  for (AirDivId id = 1; id < gAirDivs.Count() && other == 0; ++id) {
+    const UnitId hq = gAirDivs.divs[id].GetHq();
+    if (gAirDivs.divs[id].player == kSideAxis && hq > 0 && hq != army) other = id;
+  }
+  ASSERT_GT(other, 0);
+  SelectAirDiv(other);
+  platform::ScriptText(u"y");
+  ChangeAirDirectiveType(kDirectiveBombCity);
+  app.Tick();
+
+  EXPECT_EQ(gAirTask[confirmed].type, kDirectiveGroundSupport);
+  EXPECT_EQ(gAirTask[confirmed].airHq, army);
+  EXPECT_EQ(gAirTask[confirmed].SupportedHq(), corps);
+  EXPECT_EQ(gAirTask[confirmed].confirmed, 1);
+  ASSERT_GT(gSelectedAirDirective, 0);
+  EXPECT_NE(gSelectedAirDirective, confirmed);
+  EXPECT_EQ(gAirTask[gSelectedAirDirective].airHq, gAirDivs.divs[other].GetHq());
+  EXPECT_EQ(gAirTask[gSelectedAirDirective].type, kDirectiveBombCity);
 }
 
 TEST_F(AirDirectivePanel, TheSettingsChangeTheDirectiveShown) {

@@ -36,7 +36,9 @@ bool IsSelectedCombatUnit() {
 void ResetMapSelection() {
   gGame.selectedStack.Clear();
   if (InAirTransportMode()) gGame.mapMode = gGame.airPhaseDone ? MapMode::Move : MapMode::AirPlanning;
-  if (gGame.mapMode == MapMode::AirPlanning) gEditedAirDirectiveHq = 0;
+  // With the HQ and the type edited dropped, so is the directive chosen: a type key afterwards must not retype,
+  // nor clear, a directive the player left.
+  if (gGame.mapMode == MapMode::AirPlanning) gEditedAirDirectiveHq = gSelectedAirDirective = 0;
   ClearAirDivSelection();
   gTurnSummaryShown = gFactoryPanelShown = false;
   gEditedAirDirectiveType = 0;
