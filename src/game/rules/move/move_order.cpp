@@ -53,11 +53,19 @@ bool IsBeyondKnownGround(const Order& order) {
   return !FriendlyUnitOnAdjacentFerry(order.target) && !HasAdjacentHexOf(order.target, order.side);
 }
 
+// A stack boards only for a journey that the rails allow: with no way to the target it stays as it was, its points
+// and the yards' capacity unspent.
+bool HasRailWay(const Order& order) {
+  if (!OrderMovePath().empty()) return true;
+  HexPath path;
+  return FindStackPath(order.start, order.target, &path) > 0;
+}
+
 // False when the order is refused, or has been handed on as the planning of a landing or a drop.
 bool AcceptOrder(const Order& order) {
   if (order.BySea() && !IsValidSeaTarget(order.target, true)) return false;
   if (!gEditorActive && !StackCanEnterHex(order.target, true)) return false;
-  if (order.mode == MapMode::Rail) return CommitRailMove(false);
+  if (order.mode == MapMode::Rail) return HasRailWay(order) && CommitRailMove(false);
 
   const bool ashore = !HexIsWater(order.start);
   if (order.mode == MapMode::Amphibious && ashore && gAmphibiousPlanning) {

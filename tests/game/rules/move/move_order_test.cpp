@@ -200,7 +200,7 @@ TEST_F(MoveOrderTest, RailMovePaysForLoadingOnceAndStopsWhenThePointsRunOut) {
 }
 
 TEST_F(MoveOrderTest, TrainsStopShortOfBulgarianRail) {
-  AddDepot("Yard", At(100), kSideAxis);
+  const CityId yard = AddDepot("Yard", At(100), kSideAxis);
   AddRail(At(100), At(108), kSideAxis);
   FloodSupplyTrace(At(100), kSideAxis, 1);
   gHexes[At(104)].nation = kNationBulgaria;
@@ -209,6 +209,9 @@ TEST_F(MoveOrderTest, TrainsStopShortOfBulgarianRail) {
 
   Order(At(102), At(105));
   EXPECT_EQ(gUnits[division].hex(), At(102)) << "trains never enter a Bulgarian hex";
+  EXPECT_EQ(gUnits[division].loaded, kLoadedNone) << "no way there, so no boarding";
+  EXPECT_EQ(gUnits[division].curStrat, 200);
+  EXPECT_EQ(gCities[yard].railPoints, 100'000);
   EXPECT_TRUE(Order(At(102), At(103)));
   EXPECT_EQ(gUnits[division].hex(), At(103));
 }
