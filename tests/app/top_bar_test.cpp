@@ -2,15 +2,20 @@
 
 #include "engine/gfx/window.h"
 #include "engine/gui/drop_down.h"
+#include "engine/gui/windows.h"
 #include "game/data/game_record.h"
+#include "game/events/game_event.h"
 #include "game/state/map_layers.h"
+#include "game/state/screen.h"
 #include "game/state/selection.h"
 #include "game/window_keys.h"
 #include "support/built_scenarios.h"
 #include "support/gui_driver.h"
 #include "support/headless_app.h"
 #include "ui/map/commands/display_commands.h"
+#include "ui/map/commands/screen_commands.h"
 #include "ui/screens/navigation.h"
+#include "ui/shell/app_state.h"
 #include "ui/state/map_view.h"
 #include "ui/state/top_bar.h"
 
@@ -88,6 +93,20 @@ TEST_F(TopBar, DropDownStaysOpenWhileThePointerCrossesTheMap) {
   EXPECT_EQ(gFlakDisplay, FlakDisplay::InUnits);
   EXPECT_EQ(OpenDropDown(), nullptr);
   EXPECT_EQ(gSelectedHex, selected);
+}
+
+// The encyclopedia and the events window open below the bar and leave it on view out of use, as last painted: a
+// tooltip still due over the button that opened them would stay drawn on the bar, never wiped.
+TEST_F(TopBar, ScreensOpenedBelowTheBarLeaveNoTooltipDueOverIt) {
+  if (gGameEvents.empty()) gGameEvents.push_back({.title = u"Border Clash", .text = u"Shots at dawn."});
+  for (const auto open : {ToggleInfoPages, ShowGameEvents}) {
+    gTooltipDue = true;
+    open();
+    EXPECT_FALSE(IsWindowOpen(kWindowTopBar));
+    EXPECT_FALSE(gTooltipDue);
+    ReturnToMap(gCurrentScreen);
+    gShowInfoPages = false;
+  }
 }
 
 }  // namespace

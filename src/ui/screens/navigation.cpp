@@ -7,6 +7,7 @@
 #include "game/state/screen.h"
 #include "ui/map/map_window.h"
 #include "ui/screens/close_windows.h"
+#include "ui/shell/app_state.h"
 #include "ui/shell/screen_layout.h"
 
 namespace qv {
@@ -18,8 +19,11 @@ void PlaceScreen(int window, Point corner, Size size, Size visible) {
   if (const EngGuiInfo_s* panel = PanelOfWindow(window)) gCurrentScreen = static_cast<WindowKey>(panel->key);
 }
 
+// The top bar and the map stay on view as last painted, so that picture must not hold the tooltip of the button that
+// opened the screen: nothing would wipe it while the screen is up.
 void CoverMap() {
   gMapCovered = true;
+  gTooltipDue = false;
   RedrawAllWindows();
   ClosePanel(kWindowMap);
   ClosePanel(kWindowTopBar);

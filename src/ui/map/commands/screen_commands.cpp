@@ -16,6 +16,7 @@
 #include "ui/screens/forces/multi_purpose_panel.h"
 #include "ui/screens/forces/production_screen.h"
 #include "ui/screens/navigation.h"
+#include "ui/shell/app_state.h"
 #include "ui/state/map_view.h"
 
 namespace qv {
@@ -89,8 +90,10 @@ void ShowTheaterBoxScreen() {
 
 void ShowGameEvents() {
   gMapPopupOpen = false;
+  if (gGameEvents.empty()) return RefreshMap();
+  // The window opens below the bar, which stays on view as this last picture: without the button's tooltip.
+  gTooltipDue = false;
   RefreshMap();
-  if (gGameEvents.empty()) return;
   // The event run leaves its last event current, which may be one that never happened or one hidden from this side.
   gCurrentEventIndex = -1;
   gReturnScreen = kWindowMap;
