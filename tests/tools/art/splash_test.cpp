@@ -227,8 +227,6 @@ TEST_F(SplashTest, NamesSlideAlongTheirSideOffTheRailways) {
   }
 }
 
-// The arrows come in so slowly from their tails that the faintest part tints no open ground grey: these hexes of clear
-// ground among woods once stood out as grey patches with hard edges under an arrow's tail.
 // A town that lies in the dark band under the title is named beside it, or not at all: Kalach on Voronezh, July 1942,
 // Ordzhonikidze on the road to Grozny and Birzai on Riga were once written well above their towns, over empty ground.
 TEST_F(SplashTest, ATownInTheNightIsNamedBesideItOrNotAtAll) {
@@ -263,6 +261,8 @@ TEST_F(SplashTest, ATownInTheNightIsNamedBesideItOrNotAtAll) {
   EXPECT_FALSE(nameOf(town.y - 30));
 }
 
+// The arrows come in so slowly from their tails that the faintest part tints no open ground grey: these hexes of clear
+// ground among woods once stood out as grey patches with hard edges under an arrow's tail.
 TEST_F(SplashTest, AnArrowsTailLaysNoGreyPatchOnTheOpenGround) {
   const std::vector<SceneMarks> all = SplashMarks();
   const std::pair<size_t, MapHex> cases[] = {{1, {180, 164}}, {8, {226, 144}}};
@@ -357,7 +357,7 @@ TEST_F(SplashTest, TownsStandCrisplyOnTheArrows) {
 }
 
 // The strait between Kerch and Taman is the sea's water running from one shore to the other, not a short blue bar
-// that stops on dry land short of both; every river that meets the sea runs on into it in the same way.
+// that stops on dry land short of both.
 TEST_F(SplashTest, AStraitJoinsTheSeasOnEitherSide) {
   const auto strait = std::ranges::find(TheAtlas().rivers, River::Impassable, &Watercourse::river);
   ASSERT_NE(strait, TheAtlas().rivers.end());
@@ -373,6 +373,32 @@ TEST_F(SplashTest, AStraitJoinsTheSeasOnEitherSide) {
       const Point point = end + Unit(end - before) * along;
       EXPECT_LT(Difference(kerch.At(point), water), 30) << along << " past the corner";
     }
+  }
+}
+
+// A river that flows into the sea runs on through the bay's shore into the water, as the map's mouths do: the Kuban
+// by Temryuk and the Daugava below Riga once stopped at the corner of their last hexside, short of the sea on dry land.
+TEST_F(SplashTest, RiversRunOnIntoTheSea) {
+  const std::pair<size_t, std::string> cases[] = {{12, "Temryuk"}, {21, "Riga"}};
+  for (const auto& [number, town] : cases) {
+    const Drawn drawn(number);
+    const Point near = TheAtlas().PlaceNamed(town).hex.Centre();
+    int mouths = 0;
+    for (const auto& [river, course] : TheAtlas().rivers) {
+      if (river == River::Impassable || course.size() < 2) continue;
+      for (const auto& [end, before] :
+           {std::pair{course.front(), course[1]}, std::pair{course.back(), course.end()[-2]}}) {
+        if (TheAtlas().IsLand(HexAt(end + (end - before))) || std::hypot(end.x - near.x, end.y - near.y) > 150)
+          continue;
+        ++mouths;
+        const std::array<int, 3> water = drawn.At(end - Unit(end - before) * 3);
+        for (const double along : {4.0, 7.0, 10.0}) {
+          EXPECT_LT(Difference(drawn.At(end + Unit(end - before) * along), water), 30)
+              << "the river by " << town << " in picture " << number << ", " << along << " past the corner";
+        }
+      }
+    }
+    EXPECT_GT(mouths, 0) << "no river meets the sea by " << town;
   }
 }
 
