@@ -120,10 +120,11 @@ void EditTrucks() {
 
 void Merge() {
   const auto asked = AskAboutCurrent();
-  const auto id = static_cast<CityId>(asked.index());
   const int other = PromptInteger(u"Enter city ID to merge with");
+  if (!asked.Get()) return RefreshLocationsEditor();
+  const auto id = static_cast<CityId>(asked.index());
   // A location merged with itself would end up emptied.
-  if (!asked.Get() || other < 0 || other >= kCitySlots || other == id) return RefreshLocationsEditor();
+  if (other < 0 || other >= kCitySlots || other == id) return RefreshLocationsEditor();
   const city_s& city = gCities[id];
   if (ShowMessage(u"Merge %s (%d) with %s (%d)?", city.name, id, gCities[other].name, other)) {
     if (const std::optional<int> mismatch = MergeLocations(id, other)) {
