@@ -8,9 +8,8 @@
 
 // A prompt lets clicks beside it reach the editor behind, where DELETE, INSERT, CUT, PASTE or CLEAR can shift the
 // records along their list, or another record can become current, before the answer comes back. So a prompt takes the
-// record it asks about, with its place in the list, and when the answer comes it stores into the record as it was asked
-// about: still in its place, or one place on or back when a record was inserted at or before it or deleted before it.
-// When the record is gone, or could be another one just like it, the answer is dropped.
+// record it asks about, with its place in the list, and when the answer comes it stores only while that place still
+// holds the record as it was asked about. When the record is gone from its place the answer is dropped.
 
 namespace qv {
 
@@ -25,30 +24,6 @@ bool SameRecord(const Record& a, const Record& b) {
   }
 }
 
-// Whether the record at `index` can be found again after the list moved by a place: not blank, and unlike the records
-// on either side of it, which could otherwise take its place unnoticed.
-template <class List>
-bool CanBeFollowed(const List& list, std::int64_t index) {
-  using Record = std::remove_cvref_t<decltype(list[0])>;
-  if (!list.contains(index) || SameRecord(list[index], Record{})) return false;
-  const auto alike = [&](std::int64_t place) { return list.contains(place) && SameRecord(list[place], list[index]); };
-  return !alike(index - 1) && !alike(index + 1);
-}
-
-// Where the record asked about at `index` now stands in its list; null when it is no longer to be found. It moves only
-// when `followable` (CanBeFollowed when asked), and only to the one place next to its own that holds it.
-template <class List, class Record>
-std::optional<std::int64_t> FindAskedRecord(const List& list, std::int64_t index, const Record& asked,
-                                            bool followable) {
-  const auto holds = [&](std::int64_t place) { return list.contains(place) && SameRecord(list[place], asked); };
-  if (holds(index)) return index;
-  if (!followable) return std::nullopt;
-  const bool down = holds(index + 1);
-  const bool up = holds(index - 1);
-  if (down == up) return std::nullopt;
-  return down ? index + 1 : index - 1;
-}
-
 template <class List>
 class AskedRecord {
  public:
@@ -56,20 +31,15 @@ class AskedRecord {
 
   AskedRecord(List& list, std::int64_t index) : list_(&list), index_(index) {
     if (list.contains(index)) record_.emplace(list[index]);
-    followable_ = CanBeFollowed(list, index);
   }
 
   // The record as it was when asked, to start the prompt from; a blank one when there was none.
   const Record& asked() const { return record_ ? *record_ : kBlank; }
-  // Its place in the list; after Get(), where it now stands.
   std::int64_t index() const { return index_; }
 
-  // The record in the list, or null when it is no longer to be found.
+  // The record in the list, or null when its place is gone or holds anything else.
   Record* Get() const {
-    if (!record_) return nullptr;
-    const std::optional<std::int64_t> place = FindAskedRecord(*list_, index_, *record_, followable_);
-    if (!place) return nullptr;
-    index_ = *place;
+    if (!record_ || !list_->contains(index_) || !SameRecord((*list_)[index_], *record_)) return nullptr;
     return &(*list_)[index_];
   }
 
@@ -81,11 +51,9 @@ class AskedRecord {
 
  private:
   List* list_;
-  // Follows the record when Get() finds it moved.
-  mutable std::int64_t index_;
+  std::int64_t index_;
   // Copied, not assigned: some records can only be copied whole.
   std::optional<Record> record_;
-  bool followable_ = false;
   static inline const Record kBlank{};
 };
 

@@ -26,7 +26,6 @@
 #include "game/state/screen.h"
 #include "game/window_keys.h"
 #include "ui/dialogs/prompt_boxes.h"
-#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_state.h"
 #include "ui/editor/event_editor_state.h"
 #include "ui/editor/main_screen.h"
@@ -574,12 +573,12 @@ gameEvent_s* CurrentGameEvent() {
 std::optional<AskedEvent> TakeCurrentEvent() {
   const gameEvent_s* event = CurrentGameEvent();
   if (event == nullptr) return std::nullopt;
-  return AskedEvent{gCurrentEventIndex, *event, CanBeFollowed(gGameEvents, gCurrentEventIndex)};
+  return AskedEvent{gCurrentEventIndex, *event};
 }
 
 gameEvent_s* EventStillThere(const AskedEvent& asked) {
-  const std::optional<std::int64_t> place = FindAskedRecord(gGameEvents, asked.index, asked.record, asked.followable);
-  return place ? &gGameEvents[*place] : nullptr;
+  if (!gGameEvents.contains(asked.index) || gGameEvents[asked.index] != asked.record) return nullptr;
+  return &gGameEvents[asked.index];
 }
 
 void RunEventEditor() {

@@ -31,17 +31,15 @@ eventAction_s* CurrentEventAction();
 
 // The event that a prompt asks about, as it was when asked. The editor stays live behind an open prompt, and a click
 // there can insert, add or delete events, or add and delete rows, before the answer comes back: the answer is stored
-// only into the event asked about as it was, looked up again in its place, or one place on or back when an event was
-// inserted at or before it or deleted before it.
+// only into the event asked about, looked up again in its place, and only while that place still holds the event as
+// it was.
 struct AskedEvent {
   int index = 0;
   gameEvent_s record;
-  // Whether it can be found again one place on or back (CanBeFollowed).
-  bool followable = false;
 };
 // Nothing while there is no current event.
 std::optional<AskedEvent> TakeCurrentEvent();
-// Null when the event as it was asked about is no longer to be found.
+// Null when its place is gone, or holds anything but the event as it was asked about.
 gameEvent_s* EventStillThere(const AskedEvent& asked);
 
 // Where a row stands in its event. In() gives that row of an event; null for no event, or for a place it lacks.

@@ -393,27 +393,6 @@ TEST_F(EventEditorTest, AnAnswerForADeletedEventIsStoredNowhere) {
   }
 }
 
-// INSERT beside the prompt moves the event asked about one place on: the answer follows it, and the new event is left
-// empty.
-TEST_F(EventEditorTest, AnAnswerFollowsItsEventMovedOnByAnInsert) {
-  for (const EventPrompt& prompt : kEventPrompts) {
-    SCOPED_TRACE(prompt.name);
-    OpenOnOne(prompt);
-    const ElementHit insert = FindByText(kWindowEditorMain, u"INSERT");
-    ASSERT_TRUE(insert);
-    platform::ScriptClick({insert.x, insert.y});
-    Answer(prompt.typed);
-    ASSERT_TRUE(ClickButton(prompt.button));
-    ASSERT_EQ(gGameEvents.size(), 4) << "the click beside the prompt inserted an event";
-    EXPECT_EQ(gGameEvents[3].title, u"Two");
-    EXPECT_TRUE(prompt.stored(gGameEvents[2]));
-    // The inserted event has no rows to take a row's answer.
-    if (prompt.rows == NoRows) {
-      EXPECT_FALSE(prompt.stored(gGameEvents[1])) << "the inserted event";
-    }
-  }
-}
-
 // Other events may be added and made current while a prompt is open; the answer goes to the event that was asked.
 TEST_F(EventEditorTest, AnAnswerGoesToTheEventWhoseFieldWasClicked) {
   for (const EventPrompt& prompt : kEventPrompts) {

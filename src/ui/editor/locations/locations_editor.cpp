@@ -120,11 +120,10 @@ void EditTrucks() {
 
 void Merge() {
   const auto asked = AskAboutCurrent();
-  const int other = PromptInteger(u"Enter city ID to merge with");
-  if (!asked.Get()) return RefreshLocationsEditor();
   const auto id = static_cast<CityId>(asked.index());
+  const int other = PromptInteger(u"Enter city ID to merge with");
   // A location merged with itself would end up emptied.
-  if (other < 0 || other >= kCitySlots || other == id) return RefreshLocationsEditor();
+  if (!asked.Get() || other < 0 || other >= kCitySlots || other == id) return RefreshLocationsEditor();
   const city_s& city = gCities[id];
   if (ShowMessage(u"Merge %s (%d) with %s (%d)?", city.name, id, gCities[other].name, other)) {
     if (const std::optional<int> mismatch = MergeLocations(id, other)) {
