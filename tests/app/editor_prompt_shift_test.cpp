@@ -39,32 +39,35 @@ TEST(EditorPrompts, StoreOnlyIntoTheRecordAskedAboutAfterTheListShifts) {
     const char16_t* tab;
     WindowKey window;
     void (*select)(int);
-    bool (*askField)(int record);
+    // The asked field's element id on the screen; or, where the field is found by its text, how it is clicked.
+    int field;
     int (*value)(int);
+    bool (*askByText)(int record) = nullptr;
+    bool AskField(int record) const { return askByText ? askByText(record) : ClickId(window, field); }
   };
   const Screen units{"units",
                      u"Units",
                      kWindowEditorUnits,
                      [](int id) { gSelectedUnit = id; },
-                     [](int) { return ClickId(kWindowEditorUnits, 89); },
+                     89,
                      [](int id) { return int{gUnits[id].morale}; }};
   const Screen airGroups{"air groups",
                          u"Air Groups",
                          kWindowEditorAirGroups,
                          [](int id) { gEditAirGroup = id; },
-                         [](int) { return ClickId(kWindowEditorAirGroups, 31); },
+                         31,
                          [](int id) { return int{gAirGroups[id].morale}; }};
   const Screen leaders{"leaders",
                        u"Leaders",
                        kWindowEditorLeaders,
                        [](int id) { gEditLeader = id; },
-                       [](int) { return ClickId(kWindowEditorLeaders, 48); },
+                       48,
                        [](int id) { return int{gLeaders[id].pol}; }};
   const Screen aircraft{"aircraft",
                         u"Aircraft",
                         kWindowEditorAircraft,
                         [](int id) { gEditAircraft = id; },
-                        [](int) { return ClickId(kWindowEditorAircraft, 33); },
+                        33,
                         [](int id) { return int{gAircraft[id].armor}; }};
   const Screen airProfiles{"air profiles",
                            u"Aircraft",
@@ -73,40 +76,41 @@ TEST(EditorPrompts, StoreOnlyIntoTheRecordAskedAboutAfterTheListShifts) {
                              gEquipmentEditor.editAirProfiles = true;
                              gEquipmentEditor.airProfile = id;
                            },
-                           [](int) { return ClickId(kWindowEditorAircraft, 2011); },
+                           2011,
                            [](int id) { return int{gAirTypes[id].toeSize[0][1]}; }};
   const Screen devices{"devices",
                        u"Device",
                        kWindowEditorDevices,
                        [](int id) { gEditDevice = id; },
-                       [](int) { return ClickId(kWindowEditorDevices, 31); },
+                       31,
                        [](int id) { return int{gDevices[id].loadCost}; }};
   const Screen groundElements{"ground elements",
                               u"Ground Elem",
                               kWindowEditorGroundElements,
                               [](int id) { gEditGroundElement = id; },
-                              [](int) { return ClickId(kWindowEditorGroundElements, 38); },
+                              38,
                               [](int id) { return int{gGroundElements[id].year}; }};
   const Screen locations{"locations",
                          u"Locations",
                          kWindowEditorLocations,
                          [](int id) { gSelectedCity = id; },
-                         [](int) { return ClickId(kWindowEditorLocations, 70013); },
+                         70013,
                          [](int id) { return int{gCities[id].pop}; }};
   const Screen nations{"nations",
                        u"Nat/Weather",
                        kWindowEditorNations,
                        [](int id) { gEditNation = id; },
+                       0,
+                       [](int id) { return int{gNations[id].roadSystem}; },
                        [](int id) {
                          static constexpr const char16_t* kRoads[] = {u"Poor (0)", u"Average (1)", u"Good (2)"};
                          return ClickText(kWindowEditorNations, kRoads[gNations[id].roadSystem]);
-                       },
-                       [](int id) { return int{gNations[id].roadSystem}; }};
+                       }};
   const Screen templates{"TOE templates",
                          u"TOE(OB)",
                          kWindowEditorToe,
                          [](int id) { gToeDisplayOb = id; },
-                         [](int) { return ClickId(kWindowEditorToe, 70018); },
+                         70018,
                          [](int id) { return int{gObList[id].lastYear}; }};
   // Pick: the next record picked from the list beside the prompt.
   enum class Beside { Nothing, Delete, Insert, Clear, Pick };
@@ -162,7 +166,7 @@ TEST(EditorPrompts, StoreOnlyIntoTheRecordAskedAboutAfterTheListShifts) {
       ScriptClick({button.x, button.y});
     }
     ScriptAnswers({c.typed});
-    ASSERT_TRUE(c.screen.askField(c.record));
+    ASSERT_TRUE(c.screen.AskField(c.record));
     app.RunScript();
 
     switch (c.beside) {
