@@ -87,6 +87,9 @@ struct EngGuiElement {
   Rect bounds{};
   // Of the elements that a scroll area shows together or leaves out together, like `bounds`; none for one alone.
   std::optional<Rect> block;
+  // Of a row's colour band: the index of the element with the row's text. The scroll area draws the band, cut like any
+  // line, exactly when that text is not left out up and down; -1 for a line that marks no row.
+  int bandOf = -1;
   ClickHandler callback;
   int hotkey = 0;
   std::shared_ptr<DropDownMenu> dropDown;

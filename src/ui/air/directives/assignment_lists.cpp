@@ -78,8 +78,8 @@ class RowWriter {
 
 enum class Pass { Assigned, Available };
 
-void ScrolledLine(int x1, int y1, int x2, int y2, Color colour, int width = 1) {
-  AddLineEx(x1, y1, x2, y2, colour, width, kPlaceScrolled);
+ElementRef ScrolledLine(int x1, int y1, int x2, int y2, Color colour, int width = 1) {
+  return AddLineEx(x1, y1, x2, y2, colour, width, kPlaceScrolled);
 }
 
 std::u16string GroupTooltip(const adGroupEntry_s& entry, DirectiveId directive) {
@@ -122,9 +122,10 @@ void AssignAirGroupToDirectiveRow(const adGroupEntry_s& entry, RowWriter& rows) 
   const Color colour = kCategoryColours[entry.category];
 
   SelectFont(FONT_HEADER);
+  ElementRef band;
   if (group.airTask != 0) {
-    ScrolledLine(rows.x, y + rows.h / 2, rows.x + kListWidth, y + rows.h / 2,
-                 group.airTask == directive ? kSlottedHereBand : kServesElsewhereBand, rows.h - 2);
+    band = ScrolledLine(rows.x, y + rows.h / 2, rows.x + kListWidth, y + rows.h / 2,
+                        group.airTask == directive ? kSlottedHereBand : kServesElsewhereBand, rows.h - 2);
   }
   if (entry.category != kAdIncompatible) {
     AddScrollTextButton(
@@ -135,10 +136,10 @@ void AssignAirGroupToDirectiveRow(const adGroupEntry_s& entry, RowWriter& rows) 
                      : u"Assign air group to air directive~This will clear all current AOG assignemnts!");
   }
   SelectFont(FONT_HEADER_SMALL);
-  AddScrollTextButtonFitted(
-      kAdGroupNameButtons + id, [id] { ChooseDirectivePanelGroup(id); }, x + 22, y, 110, u"%.20s",
-      ExpandUnitAbbreviations(kGroupNameLength, {group.name.view()}))
-      .Tooltip(GroupTooltip(entry, directive));
+  band.BandOf(AddScrollTextButtonFitted(
+                  kAdGroupNameButtons + id, [id] { ChooseDirectivePanelGroup(id); }, x + 22, y, 110, u"%.20s",
+                  ExpandUnitAbbreviations(kGroupNameLength, {group.name.view()}))
+                  .Tooltip(GroupTooltip(entry, directive)));
   AddScrollTextFitted(x + 142, y, 80, u"%.20s", FormatAircraftTypeName(group.airType)).Color(colour);
   AddScrollText(x + 232, y, u"%d", static_cast<int>(group.ready)).Color(colour);
   if (gAircraft.get(group.airType).type == kAircraftFighterBomber) {
@@ -241,14 +242,15 @@ void AddAirDivRow(const adAogNode_s& node, const airDiv_c& div, bool assigned, R
   const int indent = (2 - rank) * 8;
   const int y = rows.Top();
   AddTreeLines(rows, rank, indent);
-  const Color band = div.Id() == CurrentAirDiv() ? kCurrentAogBand
-                     : served > 0 && !assigned   ? kServesElsewhereBand
-                                                 : kAogBand;
-  ScrolledLine(rows.x + indent, y + rows.h, rows.x + kListWidth, y + rows.h, band, 2 * rows.h - 2);
+  const Color colour = div.Id() == CurrentAirDiv() ? kCurrentAogBand
+                       : served > 0 && !assigned   ? kServesElsewhereBand
+                                                   : kAogBand;
+  const ElementRef band =
+      ScrolledLine(rows.x + indent, y + rows.h, rows.x + kListWidth, y + rows.h, colour, 2 * rows.h - 2);
 
   SelectFont(FONT_HEADER);
   const AirDivId id = div.Id();
-  AddScrollTextButtonFitted(
+  band.BandOf(AddScrollTextButtonFitted(
       kAdAogNameButtons + id,
       [id] {
         if (!gAirDivs.Find(id)) return;
@@ -257,7 +259,7 @@ void AddAirDivRow(const adAogNode_s& node, const airDiv_c& div, bool assigned, R
         SelectAirDivCentred(id);
         RefreshMap();
       },
-      rows.x + indent + (rank == 2 ? 2 : 22), y, 165, u"%s", div.name);
+      rows.x + indent + (rank == 2 ? 2 : 22), y, 165, u"%s", div.name));
   if (rank != 2) AddAssignmentButton(div, assigned, served, rows.x + indent + 2, y);
   AddReadyCounts(node, rows.x + 230, y);
   rows.Next();
