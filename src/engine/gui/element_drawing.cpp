@@ -84,12 +84,7 @@ bool IsBlockLeftOut(const EngGui& list, const EngGuiElement& element) {
   return CutByScrolling(list, OnScreen(list, element, *element.block));
 }
 
-// A band goes by its row's text alone, up and down: its own bounds reach past the text, and across the row it spans
-// the columns, some of which may be scrolled out while the row shows.
-bool IsBandLeftOut(const EngGui& list, const EngGuiElement& band) {
-  const std::vector<EngGuiElement>& elements = list.Elements();
-  if (band.bandOf < 0 || band.bandOf >= std::ssize(elements)) return false;
-  const EngGuiElement& row = elements[band.bandOf];
+bool IsRowTextLeftOut(const EngGui& list, const EngGuiElement& row) {
   if (row.IsFixed()) return false;
   if (row.block) return CutUpOrDown(list, OnScreen(list, row, *row.block));
   const Point origin = list.ScreenOrigin(row);
@@ -100,6 +95,16 @@ bool IsBandLeftOut(const EngGui& list, const EngGuiElement& band) {
     if (!CutUpOrDown(list, ShownBounds(part).Moved(origin.x, origin.y))) return false;
   }
   return hasText;
+}
+
+// A band goes by its row's texts alone, up and down: its own bounds reach past them, and across the row it spans the
+// columns, some of which may be scrolled out while the row shows. Behind a row of several lines it shows while any of
+// them does.
+bool IsBandLeftOut(const EngGui& list, const EngGuiElement& band) {
+  const std::vector<EngGuiElement>& elements = list.Elements();
+  return std::ranges::all_of(band.bandOf, [&](int text) {
+    return text >= 0 && text < std::ssize(elements) && IsRowTextLeftOut(list, elements[text]);
+  });
 }
 
 void DrawElement(const EngGui& list, const EngGuiElement& element, const Rect& clip) {
@@ -124,7 +129,7 @@ void DrawElement(const EngGui& list, const EngGuiElement& element, const Rect& c
 bool IsPartLeftOut(const EngGui& list, const EngGuiElement& element, const EngGuiPart& part) {
   if (element.IsFixed()) return false;
   if (element.block) return IsBlockLeftOut(list, element);
-  if (element.bandOf >= 0) return IsBandLeftOut(list, element);
+  if (!element.bandOf.empty()) return IsBandLeftOut(list, element);
   if (!IsTextOrPicture(part)) return false;
   const Point origin = list.ScreenOrigin(element);
   return CutByScrolling(list, ShownBounds(part).Moved(origin.x, origin.y));
@@ -133,7 +138,7 @@ bool IsPartLeftOut(const EngGui& list, const EngGuiElement& element, const EngGu
 bool IsElementLeftOut(const EngGui& list, const EngGuiElement& element) {
   if (element.IsFixed() || element.parts.empty()) return false;
   if (element.block) return IsBlockLeftOut(list, element);
-  if (element.bandOf >= 0) return IsBandLeftOut(list, element);
+  if (!element.bandOf.empty()) return IsBandLeftOut(list, element);
   if (IsImageButton(element)) return CutByScrolling(list, list.ScreenBounds(element));
   return std::ranges::all_of(element.parts, [&](const EngGuiPart& part) { return IsPartLeftOut(list, element, part); });
 }

@@ -203,7 +203,7 @@ void EngGui::KeepWith(int first, int anchor) {
 
 void EngGui::KeepBandWith(int band, int text) {
   if (band == text || ElementAt(text) == nullptr) return;
-  if (EngGuiElement* element = ElementAt(band)) element->bandOf = text;
+  if (EngGuiElement* element = ElementAt(band)) element->bandOf.push_back(text);
 }
 
 void EngGui::KeepTogether(std::span<const int> members) {

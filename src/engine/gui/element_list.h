@@ -140,7 +140,8 @@ class EngGui {
   void KeepWith(int first, int anchor);
   // Makes the line at `band`, a colour band behind a row, go with the row's text at `text`: it is drawn, clipped to the
   // scroll area, exactly when the text is not left out along the rows, so neither the head nor the foot of the area
-  // shows a band without its text, nor hides the band of a row shown whole.
+  // shows a band without its text, nor hides the band of a row shown whole. A band behind several lines goes with a
+  // text of each, and is drawn while any of them is.
   void KeepBandWith(int band, int text);
 
   // Fills the sort keys of the elements in the sort column, for a screen that orders its rows by them.

@@ -243,8 +243,8 @@ void AddConditionRows(const eventCondition_s& condition, int j, int x, int& y) {
     AddScrollTextButton(event_button::kObjectName + j, PromptConditionObjectName, x + 290, second, u"...")
         .Tooltip(u"Enter name for the object");
   }
-  AddScrollTextButton(event_button::kOperator + j, PickConditionOperator, x + 320, second,
-                      gConditionOperatorNames[static_cast<int>(condition.op)]);
+  band.BandOf(AddScrollTextButton(event_button::kOperator + j, PickConditionOperator, x + 320, second,
+                                  gConditionOperatorNames[static_cast<int>(condition.op)]));
   if (condition.valueKind == EventValueKind::Number) {
     AddScrollTextButton(event_button::kValue + j, EditConditionNumberValue, x + 400, second,
                         condition.randomValue != 0 ? u"Die(%d)" : u"%d", condition.value);
@@ -374,10 +374,10 @@ int AddActionRows(eventAction_s& action, int set, int k, int x, int y) {
   const int attributeButton = ActionButton(event_button::kAttribute, set, k);
   const eventAttribute_s* row = AttributeRowOf(action);
   if (row == nullptr) {
-    AddScrollTextButton(attributeButton, PickActionAttribute, x + 400, second, u"<pick attribute>");
+    band.BandOf(AddScrollTextButton(attributeButton, PickActionAttribute, x + 400, second, u"<pick attribute>"));
     return 3;
   }
-  AddScrollTextButton(attributeButton, PickActionAttribute, x + 400, second, row->name);
+  band.BandOf(AddScrollTextButton(attributeButton, PickActionAttribute, x + 400, second, row->name));
   KeepActionOperatorAllowed(action);
   AddScrollTextButton(ActionButton(event_button::kOperator, set, k), PickActionOperator, x + 600, second,
                       gActionOperatorNames[static_cast<int>(action.op)]);
@@ -389,7 +389,7 @@ int AddActionRows(eventAction_s& action, int set, int k, int x, int y) {
   const StratBombAnswers bomb = UnpackStratBombValue(action.value);
   AddScrollTextButton(event_button::kValue + k, EditActionNumberValue, x + 740, second, u"Damage %d Radius %d Raids %d",
                       bomb.damage, bomb.radius, bomb.raids);
-  AddScrollText(x + 740, second + kRow, u"Target: %s", FactoryKindName(bomb.target));
+  band.BandOf(AddScrollText(x + 740, second + kRow, u"Target: %s", FactoryKindName(bomb.target)));
   return 3;
 }
 

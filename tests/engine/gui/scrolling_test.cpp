@@ -245,6 +245,40 @@ TEST(ScrolledText, ARowBandIsDrawnExactlyWhenItsRowTextIs) {
   EXPECT_TRUE(drawn(kFootBand)) << "a whole row at the foot";
 }
 
+// A band behind a row of two lines goes with a text of each: it stays behind the line that shows while the head or
+// the foot cuts the other, and is left out only once both are.
+TEST(ScrolledText, ABandBehindTwoLinesShowsWhileEitherLineDoes) {
+  const HeadlessGui gui(300, 300);
+  constexpr Color kHeadBand = 0xFF00FF00;
+  constexpr Color kFootBand = 0xFF0000FF;
+  const Rect area{0, 50, 200, 150};
+  EngGui list;
+  int h = 0;
+  OpenPanel('a', [&] {
+    const ScopedElementList target(list);
+    h = TextHeight();
+    const auto row = [&](int y, Color color) {
+      const ElementRef band = AddLineEx(0, y + h, 150, y + h, color, 2 * h, kPlaceScrolled);
+      band.BandOf(AddScrollText(10, y, u"Name"));
+      band.BandOf(AddScrollText(10, y + h, u"Details"));
+    };
+    row(area.top, kHeadBand);
+    row(area.bottom - h - h / 2, kFootBand);
+    AddScrollText(0, 400, u"Far");
+    SetScrollArea(kScrollVertical, area.left, area.top, area.right, area.bottom);
+  });
+  const auto drawn = [&](Color color) {
+    FillRect({0, 0, 300, 300}, kBlack);
+    list.Draw();
+    return CountScreenPixels(area, color) > 0;
+  };
+  EXPECT_TRUE(drawn(kFootBand)) << "behind the first line, the second cut by the foot";
+  list.ScrollTo(kScrollVertical, h / 2);
+  EXPECT_TRUE(drawn(kHeadBand)) << "behind the second line, the first cut by the head";
+  list.ScrollTo(kScrollVertical, h + h / 2);
+  EXPECT_FALSE(drawn(kHeadBand)) << "both lines cut or gone";
+}
+
 TEST(ScrolledText, ALeftOutButtonTakesNoClickUntilScrolledInWhole) {
   const HeadlessGui gui(300, 300);
   OpenPanel('a', [] {

@@ -202,38 +202,40 @@ void AddReadyCounts(const adAogNode_s& node, int x, int y) {
   }
 }
 
-void AddParticipation(const airDiv_c& div, int servedCount, int right, int y) {
+ElementRef AddParticipation(const airDiv_c& div, int servedCount, int right, int y) {
   const DirectiveId directive = gAdPanelTrees.directive;
   const AirDivShare share = AirDivParticipation(directive, div.Id());
   SelectFont(FONT_HEADER_SMALL);
   const std::u16string text = share.stated > 0 ? Format(u"%d  ( %d %%)", servedCount, share.effective)
                                                : Format(u"%d  ( Auto %d %%)", servedCount, share.effective);
   const int x = right - TextWidth(text);
-  if (servedCount < 2) {
-    AddScrollText(x, y, u"%s", text);
-    return;
-  }
+  if (servedCount < 2) return AddScrollText(x, y, u"%s", text);
   const AirDivId id = div.Id();
-  AddScrollTextButton(
-      kAdAogParticipationButtons + id, [directive, id] { PromptAirDivParticipation(directive, id); }, x, y, u"%s", text)
+  return AddScrollTextButton(
+             kAdAogParticipationButtons + id, [directive, id] { PromptAirDivParticipation(directive, id); }, x, y,
+             u"%s", text)
       .Tooltip(u"Participation percentage");
 }
 
-void AddTypeSummary(const adAogNode_s& node, int x, int y) {
+// Returns the summary's first text, if any.
+ElementRef AddTypeSummary(const adAogNode_s& node, int x, int y) {
   SelectFont(FONT_HEADER_SMALL);
+  ElementRef first;
   int at = x;
   for (int category = 0; category < kAdCategories; ++category) {
     for (const adTypeCount_s& type : node.types) {
       if (type.count[category] <= 0) continue;
       if (at - x > kTypeSummaryWidth) {
         AddScrollText(at, y, u"...");
-        return;
+        return first;
       }
       const std::u16string text = Format(u"%d %s", type.count[category], FormatAircraftTypeName(type.aircraft));
-      AddScrollText(at, y, u"%s", text).Color(kCategoryColours[category]);
+      const ElementRef shown = AddScrollText(at, y, u"%s", text).Color(kCategoryColours[category]);
+      if (!first) first = shown;
       at += TextWidth(text) + 10;
     }
   }
+  return first;
 }
 
 void AddAirDivRow(const adAogNode_s& node, const airDiv_c& div, bool assigned, RowWriter& rows) {
@@ -263,12 +265,13 @@ void AddAirDivRow(const adAogNode_s& node, const airDiv_c& div, bool assigned, R
   if (rank != 2) AddAssignmentButton(div, assigned, served, rows.x + indent + 2, y);
   AddReadyCounts(node, rows.x + 230, y);
   rows.Next();
-  if (served >= 1) AddParticipation(div, served, rows.x + 415, rows.Top());
+  // The band lies behind the line below the name as well.
+  if (served >= 1) band.BandOf(AddParticipation(div, served, rows.x + 415, rows.Top()));
   if (gAdListSwitches.showAirGroups) {
     rows.Next();
     for (const adGroupEntry_s& entry : node.groups) AssignAirGroupToDirectiveRow(entry, rows);
   } else {
-    AddTypeSummary(node, rows.x + 5, rows.Top());
+    band.BandOf(AddTypeSummary(node, rows.x + 5, rows.Top()));
   }
   rows.Next();
 }
