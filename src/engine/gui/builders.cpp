@@ -92,6 +92,11 @@ ElementRef ElementRef::Centered() const {
   return ChangeElement(*this, [](EngGuiElement& element) { CenterTexts(element, {0, 0}); });
 }
 
+ElementRef ElementRef::BandOf(const ElementRef& text) const {
+  if (Get() && text.List() == list_) list_->KeepBandWith(index_, text.Index());
+  return *this;
+}
+
 ElementRef ElementRef::SetTooltip(std::u16string text) const {
   if (!Get()) return *this;
   if (Id() == 0) WithId(kAutoId);

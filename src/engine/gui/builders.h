@@ -49,6 +49,9 @@ class ElementRef {
   ElementRef OnClick(int id, ClickHandler callback) const;
   // Centres its texts on its position.
   ElementRef Centered() const;
+  // Makes this line the colour band behind the row whose text is `text`, built after it in the same list: the band is
+  // drawn exactly when that text is (EngGui::KeepBandWith). A band behind several lines is given a text of each.
+  ElementRef BandOf(const ElementRef& text) const;
 
  private:
   ElementRef SetTooltip(std::u16string text) const;

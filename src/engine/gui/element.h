@@ -87,6 +87,10 @@ struct EngGuiElement {
   Rect bounds{};
   // Of the elements that a scroll area shows together or leaves out together, like `bounds`; none for one alone.
   std::optional<Rect> block;
+  // Of a row's colour band: the indices of the elements with the row's text, one for each line the band lies behind.
+  // The scroll area draws the band, cut like any line, exactly when one of those texts is not left out up and down;
+  // none for a line that marks no row.
+  std::vector<int> bandOf;
   ClickHandler callback;
   int hotkey = 0;
   std::shared_ptr<DropDownMenu> dropDown;

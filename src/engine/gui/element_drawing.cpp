@@ -39,13 +39,18 @@ void DrawPart(const EngGui& list, const EngGuiPart& part, Point origin, int stat
   }
 }
 
+bool CutAlong(bool scrolls, int low, int high, int areaLow, int areaHigh) {
+  return scrolls && high - low <= areaHigh - areaLow && (low < areaLow || high > areaHigh);
+}
+
+bool CutUpOrDown(const EngGui& list, const Rect& rect) {
+  const Rect& area = list.ScrollArea();
+  return CutAlong(list.vertical.allowed, rect.top, rect.bottom, area.top, area.bottom);
+}
+
 bool CutByScrolling(const EngGui& list, const Rect& rect) {
   const Rect& area = list.ScrollArea();
-  const auto cut = [](bool scrolls, int low, int high, int areaLow, int areaHigh) {
-    return scrolls && high - low <= areaHigh - areaLow && (low < areaLow || high > areaHigh);
-  };
-  return cut(list.vertical.allowed, rect.top, rect.bottom, area.top, area.bottom) ||
-         cut(list.horizontal.allowed, rect.left, rect.right, area.left, area.right);
+  return CutUpOrDown(list, rect) || CutAlong(list.horizontal.allowed, rect.left, rect.right, area.left, area.right);
 }
 
 // What a part shows: a picture's transparent margin is nothing that an edge could cut.
@@ -68,11 +73,38 @@ bool IsImageButton(const EngGuiElement& element) {
          });
 }
 
+// A rectangle given like the element's bounds.
+Rect OnScreen(const EngGui& list, const EngGuiElement& element, const Rect& rect) {
+  const Rect bounds = list.ScreenBounds(element);
+  return rect.Moved(bounds.left - element.bounds.left, bounds.top - element.bounds.top);
+}
+
 // A block goes with its lines, so no lone line of it is drawn at the area's edge either.
 bool IsBlockLeftOut(const EngGui& list, const EngGuiElement& element) {
-  const Rect onScreen = list.ScreenBounds(element);
-  return CutByScrolling(list,
-                        element.block->Moved(onScreen.left - element.bounds.left, onScreen.top - element.bounds.top));
+  return CutByScrolling(list, OnScreen(list, element, *element.block));
+}
+
+bool IsRowTextLeftOut(const EngGui& list, const EngGuiElement& row) {
+  if (row.IsFixed()) return false;
+  if (row.block) return CutUpOrDown(list, OnScreen(list, row, *row.block));
+  const Point origin = list.ScreenOrigin(row);
+  bool hasText = false;
+  for (const EngGuiPart& part : row.parts) {
+    if (!IsTextOrPicture(part)) continue;
+    hasText = true;
+    if (!CutUpOrDown(list, ShownBounds(part).Moved(origin.x, origin.y))) return false;
+  }
+  return hasText;
+}
+
+// A band goes by its row's texts alone, up and down: its own bounds reach past them, and across the row it spans the
+// columns, some of which may be scrolled out while the row shows. Behind a row of several lines it shows while any of
+// them does.
+bool IsBandLeftOut(const EngGui& list, const EngGuiElement& band) {
+  const std::vector<EngGuiElement>& elements = list.Elements();
+  return std::ranges::all_of(band.bandOf, [&](int text) {
+    return text >= 0 && text < std::ssize(elements) && IsRowTextLeftOut(list, elements[text]);
+  });
 }
 
 void DrawElement(const EngGui& list, const EngGuiElement& element, const Rect& clip) {
@@ -97,6 +129,7 @@ void DrawElement(const EngGui& list, const EngGuiElement& element, const Rect& c
 bool IsPartLeftOut(const EngGui& list, const EngGuiElement& element, const EngGuiPart& part) {
   if (element.IsFixed()) return false;
   if (element.block) return IsBlockLeftOut(list, element);
+  if (!element.bandOf.empty()) return IsBandLeftOut(list, element);
   if (!IsTextOrPicture(part)) return false;
   const Point origin = list.ScreenOrigin(element);
   return CutByScrolling(list, ShownBounds(part).Moved(origin.x, origin.y));
@@ -105,6 +138,7 @@ bool IsPartLeftOut(const EngGui& list, const EngGuiElement& element, const EngGu
 bool IsElementLeftOut(const EngGui& list, const EngGuiElement& element) {
   if (element.IsFixed() || element.parts.empty()) return false;
   if (element.block) return IsBlockLeftOut(list, element);
+  if (!element.bandOf.empty()) return IsBandLeftOut(list, element);
   if (IsImageButton(element)) return CutByScrolling(list, list.ScreenBounds(element));
   return std::ranges::all_of(element.parts, [&](const EngGuiPart& part) { return IsPartLeftOut(list, element, part); });
 }

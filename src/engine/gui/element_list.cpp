@@ -201,6 +201,11 @@ void EngGui::KeepWith(int first, int anchor) {
     element.block = Enclosing(bounds, element.bounds);
 }
 
+void EngGui::KeepBandWith(int band, int text) {
+  if (band == text || ElementAt(text) == nullptr) return;
+  if (EngGuiElement* element = ElementAt(band)) element->bandOf.push_back(text);
+}
+
 void EngGui::KeepTogether(std::span<const int> members) {
   std::optional<Rect> block;
   for (const int index : members) {

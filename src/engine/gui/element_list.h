@@ -138,6 +138,11 @@ class EngGui {
   // Makes the elements from `first` on, once built, go with the element at `anchor`: each is left out when it or the
   // anchor would be cut, while the anchor goes by its own bounds alone, as marks that mean nothing without their text.
   void KeepWith(int first, int anchor);
+  // Makes the line at `band`, a colour band behind a row, go with the row's text at `text`: it is drawn, clipped to the
+  // scroll area, exactly when the text is not left out along the rows, so neither the head nor the foot of the area
+  // shows a band without its text, nor hides the band of a row shown whole. A band behind several lines goes with a
+  // text of each, and is drawn while any of them is.
+  void KeepBandWith(int band, int text);
 
   // Fills the sort keys of the elements in the sort column, for a screen that orders its rows by them.
   void ComputeSortKeys();
@@ -213,7 +218,8 @@ void ClearPressedElements();
 // Along a direction that the list scrolls, what its scroll area would cut is left out until scrolling brings it in
 // whole: a text, a picture, or a button drawn only with images. One longer than the area is cut as before, or it could
 // never be seen. The elements of a block (EngGui::KeepTogether) are left out, lines and all, when their block would be
-// cut. Whether the list leaves out this part of a scrolled element, or the whole element, which then takes no clicks.
+// cut, and a row's band (EngGui::KeepBandWith) with its row's text. Whether the list leaves out this part of a scrolled
+// element, or the whole element, which then takes no clicks.
 bool IsPartLeftOut(const EngGui& list, const EngGuiElement& element, const EngGuiPart& part);
 bool IsElementLeftOut(const EngGui& list, const EngGuiElement& element);
 

@@ -41,8 +41,8 @@ void Refresh() { InvalidateWindow(gCurrentScreen); }
 
 Color RowBand(int index) { return index % 2 == 0 ? 0x15111111 : 0x25111111; }
 
-void AddBand(int x, int right, int top, int centre, int width, Color color) {
-  AddLineEx(x, top + centre, right, top + centre, color, width, kPlaceScrolled);
+ElementRef AddBand(int x, int right, int top, int centre, int width, Color color) {
+  return AddLineEx(x, top + centre, right, top + centre, color, width, kPlaceScrolled);
 }
 
 std::u16string_view ObjectTypeName(int objectCode) { return gEventObjectTypeNames[HexCodeHigh(objectCode)]; }
@@ -217,10 +217,10 @@ void AddConditionRows(const eventCondition_s& condition, int j, int x, int& y) {
     addJoin(u"OR", y);
     y += kRow;
   }
-  AddBand(x, x + 590, y, 18, 32, RowBand(j));
+  const ElementRef band = AddBand(x, x + 590, y, 18, 32, RowBand(j));
   if (j > 0 && condition.joinOr != 1) addJoin(u"AND", y);
 
-  AddScrollTextButton(event_button::kDelete + j, DeleteEventCondition, x + 30, y, u"[x]");
+  band.BandOf(AddScrollTextButton(event_button::kDelete + j, DeleteEventCondition, x + 30, y, u"[x]"));
   AddScrollTextButton(event_button::kObjectType + j, PickConditionObjectType, x + 60, y,
                       ObjectTypeName(condition.objectCode));
   AddConditionAttributeCell(condition, j, x, y);
@@ -243,8 +243,8 @@ void AddConditionRows(const eventCondition_s& condition, int j, int x, int& y) {
     AddScrollTextButton(event_button::kObjectName + j, PromptConditionObjectName, x + 290, second, u"...")
         .Tooltip(u"Enter name for the object");
   }
-  AddScrollTextButton(event_button::kOperator + j, PickConditionOperator, x + 320, second,
-                      gConditionOperatorNames[static_cast<int>(condition.op)]);
+  band.BandOf(AddScrollTextButton(event_button::kOperator + j, PickConditionOperator, x + 320, second,
+                                  gConditionOperatorNames[static_cast<int>(condition.op)]));
   if (condition.valueKind == EventValueKind::Number) {
     AddScrollTextButton(event_button::kValue + j, EditConditionNumberValue, x + 400, second,
                         condition.randomValue != 0 ? u"Die(%d)" : u"%d", condition.value);
@@ -359,12 +359,9 @@ void AddActionObjectCells(const eventAction_s& action, int set, int k, int x, in
 int AddActionRows(eventAction_s& action, int set, int k, int x, int y) {
   const int type = HexCodeHigh(action.objectCode);
   const bool bombing = type == kObjectStratBombFrom;
-  if (bombing) {
-    AddBand(x, x + 990, y, 26, 49, RowBand(k));
-  } else {
-    AddBand(x, x + 990, y, 18, 32, RowBand(k));
-  }
-  AddScrollTextButton(ActionButton(event_button::kDelete, set, k), DeleteEventAction, x, y, u"[x]");
+  const ElementRef band =
+      bombing ? AddBand(x, x + 990, y, 26, 49, RowBand(k)) : AddBand(x, x + 990, y, 18, 32, RowBand(k));
+  band.BandOf(AddScrollTextButton(ActionButton(event_button::kDelete, set, k), DeleteEventAction, x, y, u"[x]"));
   const int typeButton = ActionButton(event_button::kObjectType, set, k);
   if (type <= 0) {
     AddScrollTextButton(typeButton, PickActionObjectType, x + 30, y, u"<pick object>");
@@ -377,10 +374,10 @@ int AddActionRows(eventAction_s& action, int set, int k, int x, int y) {
   const int attributeButton = ActionButton(event_button::kAttribute, set, k);
   const eventAttribute_s* row = AttributeRowOf(action);
   if (row == nullptr) {
-    AddScrollTextButton(attributeButton, PickActionAttribute, x + 400, second, u"<pick attribute>");
+    band.BandOf(AddScrollTextButton(attributeButton, PickActionAttribute, x + 400, second, u"<pick attribute>"));
     return 3;
   }
-  AddScrollTextButton(attributeButton, PickActionAttribute, x + 400, second, row->name);
+  band.BandOf(AddScrollTextButton(attributeButton, PickActionAttribute, x + 400, second, row->name));
   KeepActionOperatorAllowed(action);
   AddScrollTextButton(ActionButton(event_button::kOperator, set, k), PickActionOperator, x + 600, second,
                       gActionOperatorNames[static_cast<int>(action.op)]);
@@ -392,7 +389,7 @@ int AddActionRows(eventAction_s& action, int set, int k, int x, int y) {
   const StratBombAnswers bomb = UnpackStratBombValue(action.value);
   AddScrollTextButton(event_button::kValue + k, EditActionNumberValue, x + 740, second, u"Damage %d Radius %d Raids %d",
                       bomb.damage, bomb.radius, bomb.raids);
-  AddScrollText(x + 740, second + kRow, u"Target: %s", FactoryKindName(bomb.target));
+  band.BandOf(AddScrollText(x + 740, second + kRow, u"Target: %s", FactoryKindName(bomb.target)));
   return 3;
 }
 

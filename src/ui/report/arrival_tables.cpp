@@ -106,9 +106,10 @@ class CrArrivalTable : public CRTable {
     if (band == 0) return;
     SelectFont(rowFont);
     const int bandY = y + rowOffset + lineHeight / 2 + 1;
-    AddLineEx(x, bandY, x + firstWidth + 10, bandY, band, lineHeight, kPlaceScrolled);
+    rowBands.push_back(AddLineEx(x, bandY, x + firstWidth + 10, bandY, band, lineHeight, kPlaceScrolled));
     const ScopedElementList target(cells);
-    AddLineEx(x + firstWidth - 10, bandY, gLayout.width - 15, bandY, band, lineHeight, kPlaceScrolled);
+    rowBands.push_back(
+        AddLineEx(x + firstWidth - 10, bandY, gLayout.width - 15, bandY, band, lineHeight, kPlaceScrolled));
   }
 
  protected:

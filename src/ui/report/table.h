@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/gui/builders.h"
 #include "engine/gui/click_handler.h"
 #include "engine/gui/element_list.h"
 #include "ui/report/column.h"
@@ -116,6 +117,10 @@ class CRTable {
   EngGui headings;
   EngGui filterSettings;
   EngGui filterBar;
+
+  // The colour bands that the row extras put behind the row about to be drawn: each goes with the row's first cell in
+  // its list, so neither is shown at the head or foot of the rows without the other.
+  std::vector<ElementRef> rowBands;
 
   int rowFont;
   bool columnConfigShown = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
@@ -59,6 +60,15 @@ void AddRowSeparator(CRTable& table, int x, int y, int first, int right) {
   }
   const ScopedElementList target(table.cells);
   AddLineEx(x + first - 10, y, right, y, RowSeparatorColor(), 1, kPlaceScrolled);
+}
+
+// The first cells of a row, each list's first element from `firstCells` on, carry the row's text for its bands.
+void KeepRowBandsWithCells(CRTable& table, std::pair<int, int> firstCells) {
+  for (const ElementRef& band : table.rowBands) {
+    EngGui* list = band.List();
+    band.BandOf({list, list == &table.firstColumnCells ? firstCells.first : firstCells.second});
+  }
+  table.rowBands.clear();
 }
 
 // An empty cell adds nothing; a total past the int range wraps rather than overflowing.
@@ -179,7 +189,9 @@ void DrawCrRows(CRTable& table, int x, int y, int lineHeight) {
     table.DrawRowExtras(x, y, first, lineHeight, offset, row);
     SelectFont(table.rowFont);
     AddRowSeparator(table, x, y + offset + 1, first, right);
+    const std::pair firstCells{table.firstColumnCells.Count(), table.cells.Count()};
     const int lines = DrawRowCells(table, row, r, x, y + offset, lineHeight, factor);
+    KeepRowBandsWithCells(table, firstCells);
     offset += lines * lineHeight;
   }
   {

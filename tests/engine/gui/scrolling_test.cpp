@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/draw.h"
+#include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
 #include "engine/gfx/input_state.h"
 #include "engine/gfx/window.h"
@@ -205,6 +206,77 @@ TEST(ScrolledText, APictureIsLeftOutOnlyWhenAnEdgeWouldCutWhatShowsOfIt) {
   EXPECT_EQ(CountScreenPixels({0, 0, 40, 300}, 0xFF00FF00), 20 * 14) << "at the head";
   EXPECT_EQ(CountScreenPixels({40, 0, 70, 300}, 0xFF00FF00), 20 * 14) << "at the foot";
   EXPECT_EQ(CountScreenPixels({70, 0, 300, 300}, 0xFF00FF00), 0) << "cut by the foot";
+}
+
+// A row's band, taller than its text like a class heading's, goes with the text up and down: left out where an edge
+// would cut the text, though part of the band would fit, and drawn clipped behind a row shown whole, though the band
+// itself reaches past the edge.
+TEST(ScrolledText, ARowBandIsDrawnExactlyWhenItsRowTextIs) {
+  const HeadlessGui gui(300, 300);
+  constexpr Color kHeadBand = 0xFF00FF00;
+  constexpr Color kFootBand = 0xFF0000FF;
+  const Rect area{0, 50, 200, 150};
+  EngGui list;
+  int h = 0;
+  OpenPanel('a', [&] {
+    const ScopedElementList target(list);
+    h = TextHeight();
+    const auto row = [&](int y, Color color) {
+      const ElementRef band = AddLineEx(0, y + h / 2, 150, y + h / 2, color, 3 * h, kPlaceScrolled);
+      band.BandOf(AddScrollText(10, y, u"Row"));
+    };
+    row(area.top, kHeadBand);
+    row(area.bottom - h / 2, kFootBand);
+    AddScrollText(0, 400, u"Far");
+    SetScrollArea(kScrollVertical, area.left, area.top, area.right, area.bottom);
+  });
+  const Rect screen{0, 0, 300, 300};
+  const auto drawn = [&](Color color) {
+    FillRect(screen, kBlack);
+    list.Draw();
+    EXPECT_EQ(CountScreenPixels(screen, color), CountScreenPixels(area, color)) << "clipped to the area";
+    return CountScreenPixels(area, color) > 0;
+  };
+  EXPECT_TRUE(drawn(kHeadBand)) << "a whole row at the head";
+  EXPECT_FALSE(drawn(kFootBand)) << "its text cut by the foot";
+
+  list.ScrollTo(kScrollVertical, h);
+  EXPECT_FALSE(drawn(kHeadBand)) << "its text cut by the head";
+  EXPECT_TRUE(drawn(kFootBand)) << "a whole row at the foot";
+}
+
+// A band behind a row of two lines goes with a text of each: it stays behind the line that shows while the head or
+// the foot cuts the other, and is left out only once both are.
+TEST(ScrolledText, ABandBehindTwoLinesShowsWhileEitherLineDoes) {
+  const HeadlessGui gui(300, 300);
+  constexpr Color kHeadBand = 0xFF00FF00;
+  constexpr Color kFootBand = 0xFF0000FF;
+  const Rect area{0, 50, 200, 150};
+  EngGui list;
+  int h = 0;
+  OpenPanel('a', [&] {
+    const ScopedElementList target(list);
+    h = TextHeight();
+    const auto row = [&](int y, Color color) {
+      const ElementRef band = AddLineEx(0, y + h, 150, y + h, color, 2 * h, kPlaceScrolled);
+      band.BandOf(AddScrollText(10, y, u"Name"));
+      band.BandOf(AddScrollText(10, y + h, u"Details"));
+    };
+    row(area.top, kHeadBand);
+    row(area.bottom - h - h / 2, kFootBand);
+    AddScrollText(0, 400, u"Far");
+    SetScrollArea(kScrollVertical, area.left, area.top, area.right, area.bottom);
+  });
+  const auto drawn = [&](Color color) {
+    FillRect({0, 0, 300, 300}, kBlack);
+    list.Draw();
+    return CountScreenPixels(area, color) > 0;
+  };
+  EXPECT_TRUE(drawn(kFootBand)) << "behind the first line, the second cut by the foot";
+  list.ScrollTo(kScrollVertical, h / 2);
+  EXPECT_TRUE(drawn(kHeadBand)) << "behind the second line, the first cut by the head";
+  list.ScrollTo(kScrollVertical, h + h / 2);
+  EXPECT_FALSE(drawn(kHeadBand)) << "both lines cut or gone";
 }
 
 TEST(ScrolledText, ALeftOutButtonTakesNoClickUntilScrolledInWhole) {

@@ -72,16 +72,16 @@ void AddGroupRow(AirGroupId id, int x, int y) {
 }
 
 void AddSubAirDivHeading(const airDiv_c& div, int x, int y) {
-  AddSubAirDivBand(x, y, 190, kSubAirDivLine);
+  const ElementRef band = AddSubAirDivBand(x, y, 190, kSubAirDivLine);
   SelectFont(FONT_HEADER);
   const int indent = div.level == kAirDivArmyLevel ? 0 : (div.level == kAirDivCorpsLevel ? 10 : 20);
-  AddScrollTextButton(
+  band.BandOf(AddScrollTextButton(
       200000 + div.Id(),
       [id = div.Id()] {
         SelectAirDivCentred(id);
         RebuildMap();
       },
-      x + indent, y, u"%s", div.name);
+      x + indent, y, u"%s", div.name));
 }
 
 void AirDivDetailRows(int x, int& y, const airDiv_c& div) {

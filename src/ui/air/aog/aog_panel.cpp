@@ -125,10 +125,10 @@ void AirDivGroupListRows(int x, int& y, const airDiv_c& div) {
     AddSubAirDivHeading(div, x, y);
     y += line;
     if (gCollapseSubAirDivs) {
-      AddSubAirDivBand(x, y, 380, 0x22222222);
+      const ElementRef band = AddSubAirDivBand(x, y, 380, 0x22222222);
       const airDivStrength_s strength = div.GetStrength();
       SelectFont(FONT_HEADER_SMALL);
-      AddScrollText(x + 140, y, u"%d", strength.ready);
+      band.BandOf(AddScrollText(x + 140, y, u"%d", strength.ready));
       AddScrollText(x + 165, y, u"(%d)", strength.aircraft);
       y += line;
       return;

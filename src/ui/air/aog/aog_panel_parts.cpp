@@ -15,10 +15,10 @@
 
 namespace qv {
 
-void AddSubAirDivBand(int x, int y, int width, Color colour) {
+ElementRef AddSubAirDivBand(int x, int y, int width, Color colour) {
   SelectFont(FONT_HEADER);
   const int h = TextHeight();
-  AddLineEx(x, y + 1 + h / 2, x + width, y + 1 + h / 2, colour, h + 2, kPlaceScrolled);
+  return AddLineEx(x, y + 1 + h / 2, x + width, y + 1 + h / 2, colour, h + 2, kPlaceScrolled);
 }
 
 void AddAirDivEmblem(const airDiv_c& div, const Rect& rect, Color colour) {

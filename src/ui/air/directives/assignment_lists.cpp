@@ -78,8 +78,8 @@ class RowWriter {
 
 enum class Pass { Assigned, Available };
 
-void ScrolledLine(int x1, int y1, int x2, int y2, Color colour, int width = 1) {
-  AddLineEx(x1, y1, x2, y2, colour, width, kPlaceScrolled);
+ElementRef ScrolledLine(int x1, int y1, int x2, int y2, Color colour, int width = 1) {
+  return AddLineEx(x1, y1, x2, y2, colour, width, kPlaceScrolled);
 }
 
 std::u16string GroupTooltip(const adGroupEntry_s& entry, DirectiveId directive) {
@@ -122,9 +122,10 @@ void AssignAirGroupToDirectiveRow(const adGroupEntry_s& entry, RowWriter& rows) 
   const Color colour = kCategoryColours[entry.category];
 
   SelectFont(FONT_HEADER);
+  ElementRef band;
   if (group.airTask != 0) {
-    ScrolledLine(rows.x, y + rows.h / 2, rows.x + kListWidth, y + rows.h / 2,
-                 group.airTask == directive ? kSlottedHereBand : kServesElsewhereBand, rows.h - 2);
+    band = ScrolledLine(rows.x, y + rows.h / 2, rows.x + kListWidth, y + rows.h / 2,
+                        group.airTask == directive ? kSlottedHereBand : kServesElsewhereBand, rows.h - 2);
   }
   if (entry.category != kAdIncompatible) {
     AddScrollTextButton(
@@ -135,10 +136,10 @@ void AssignAirGroupToDirectiveRow(const adGroupEntry_s& entry, RowWriter& rows) 
                      : u"Assign air group to air directive~This will clear all current AOG assignemnts!");
   }
   SelectFont(FONT_HEADER_SMALL);
-  AddScrollTextButtonFitted(
-      kAdGroupNameButtons + id, [id] { ChooseDirectivePanelGroup(id); }, x + 22, y, 110, u"%.20s",
-      ExpandUnitAbbreviations(kGroupNameLength, {group.name.view()}))
-      .Tooltip(GroupTooltip(entry, directive));
+  band.BandOf(AddScrollTextButtonFitted(
+                  kAdGroupNameButtons + id, [id] { ChooseDirectivePanelGroup(id); }, x + 22, y, 110, u"%.20s",
+                  ExpandUnitAbbreviations(kGroupNameLength, {group.name.view()}))
+                  .Tooltip(GroupTooltip(entry, directive)));
   AddScrollTextFitted(x + 142, y, 80, u"%.20s", FormatAircraftTypeName(group.airType)).Color(colour);
   AddScrollText(x + 232, y, u"%d", static_cast<int>(group.ready)).Color(colour);
   if (gAircraft.get(group.airType).type == kAircraftFighterBomber) {
@@ -201,38 +202,40 @@ void AddReadyCounts(const adAogNode_s& node, int x, int y) {
   }
 }
 
-void AddParticipation(const airDiv_c& div, int servedCount, int right, int y) {
+ElementRef AddParticipation(const airDiv_c& div, int servedCount, int right, int y) {
   const DirectiveId directive = gAdPanelTrees.directive;
   const AirDivShare share = AirDivParticipation(directive, div.Id());
   SelectFont(FONT_HEADER_SMALL);
   const std::u16string text = share.stated > 0 ? Format(u"%d  ( %d %%)", servedCount, share.effective)
                                                : Format(u"%d  ( Auto %d %%)", servedCount, share.effective);
   const int x = right - TextWidth(text);
-  if (servedCount < 2) {
-    AddScrollText(x, y, u"%s", text);
-    return;
-  }
+  if (servedCount < 2) return AddScrollText(x, y, u"%s", text);
   const AirDivId id = div.Id();
-  AddScrollTextButton(
-      kAdAogParticipationButtons + id, [directive, id] { PromptAirDivParticipation(directive, id); }, x, y, u"%s", text)
+  return AddScrollTextButton(
+             kAdAogParticipationButtons + id, [directive, id] { PromptAirDivParticipation(directive, id); }, x, y,
+             u"%s", text)
       .Tooltip(u"Participation percentage");
 }
 
-void AddTypeSummary(const adAogNode_s& node, int x, int y) {
+// Returns the summary's first text, if any.
+ElementRef AddTypeSummary(const adAogNode_s& node, int x, int y) {
   SelectFont(FONT_HEADER_SMALL);
+  ElementRef first;
   int at = x;
   for (int category = 0; category < kAdCategories; ++category) {
     for (const adTypeCount_s& type : node.types) {
       if (type.count[category] <= 0) continue;
       if (at - x > kTypeSummaryWidth) {
         AddScrollText(at, y, u"...");
-        return;
+        return first;
       }
       const std::u16string text = Format(u"%d %s", type.count[category], FormatAircraftTypeName(type.aircraft));
-      AddScrollText(at, y, u"%s", text).Color(kCategoryColours[category]);
+      const ElementRef shown = AddScrollText(at, y, u"%s", text).Color(kCategoryColours[category]);
+      if (!first) first = shown;
       at += TextWidth(text) + 10;
     }
   }
+  return first;
 }
 
 void AddAirDivRow(const adAogNode_s& node, const airDiv_c& div, bool assigned, RowWriter& rows) {
@@ -241,14 +244,15 @@ void AddAirDivRow(const adAogNode_s& node, const airDiv_c& div, bool assigned, R
   const int indent = (2 - rank) * 8;
   const int y = rows.Top();
   AddTreeLines(rows, rank, indent);
-  const Color band = div.Id() == CurrentAirDiv() ? kCurrentAogBand
-                     : served > 0 && !assigned   ? kServesElsewhereBand
-                                                 : kAogBand;
-  ScrolledLine(rows.x + indent, y + rows.h, rows.x + kListWidth, y + rows.h, band, 2 * rows.h - 2);
+  const Color colour = div.Id() == CurrentAirDiv() ? kCurrentAogBand
+                       : served > 0 && !assigned   ? kServesElsewhereBand
+                                                   : kAogBand;
+  const ElementRef band =
+      ScrolledLine(rows.x + indent, y + rows.h, rows.x + kListWidth, y + rows.h, colour, 2 * rows.h - 2);
 
   SelectFont(FONT_HEADER);
   const AirDivId id = div.Id();
-  AddScrollTextButtonFitted(
+  band.BandOf(AddScrollTextButtonFitted(
       kAdAogNameButtons + id,
       [id] {
         if (!gAirDivs.Find(id)) return;
@@ -257,16 +261,17 @@ void AddAirDivRow(const adAogNode_s& node, const airDiv_c& div, bool assigned, R
         SelectAirDivCentred(id);
         RefreshMap();
       },
-      rows.x + indent + (rank == 2 ? 2 : 22), y, 165, u"%s", div.name);
+      rows.x + indent + (rank == 2 ? 2 : 22), y, 165, u"%s", div.name));
   if (rank != 2) AddAssignmentButton(div, assigned, served, rows.x + indent + 2, y);
   AddReadyCounts(node, rows.x + 230, y);
   rows.Next();
-  if (served >= 1) AddParticipation(div, served, rows.x + 415, rows.Top());
+  // The band lies behind the line below the name as well.
+  if (served >= 1) band.BandOf(AddParticipation(div, served, rows.x + 415, rows.Top()));
   if (gAdListSwitches.showAirGroups) {
     rows.Next();
     for (const adGroupEntry_s& entry : node.groups) AssignAirGroupToDirectiveRow(entry, rows);
   } else {
-    AddTypeSummary(node, rows.x + 5, rows.Top());
+    band.BandOf(AddTypeSummary(node, rows.x + 5, rows.Top()));
   }
   rows.Next();
 }

@@ -101,9 +101,9 @@ class ElementTable {
     Figures totals;
     for (const Need& need : needs) totals.Add(need);
     y_ += lineHeight_;
-    AddBand(kClassBand, 32);
+    const ElementRef band = AddBand(kClassBand, 32);
     AddToggle(gProductionClassOpen[elementClass]);
-    AddScrollText(50, y_, u" %s (%s)", gGroundTypes[elementClass].name, gNationAbbrevs[nation]);
+    band.BandOf(AddScrollText(50, y_, u" %s (%s)", gGroundTypes[elementClass].name, gNationAbbrevs[nation]));
     AddFigures(totals);
     y_ += 2 * lineHeight_;
     if (!gProductionClassOpen[elementClass]) return;
@@ -115,8 +115,8 @@ class ElementTable {
   }
 
  private:
-  void AddBand(Color color, int height) const {
-    AddLineEx(kLeft, y_ + 8, kRight, y_ + 8, color, height, kPlaceScrolled);
+  ElementRef AddBand(Color color, int height) const {
+    return AddLineEx(kLeft, y_ + 8, kRight, y_ + 8, color, height, kPlaceScrolled);
   }
 
   void AddToggle(bool& open) const {
@@ -135,9 +135,9 @@ class ElementTable {
   }
 
   void AddElementRow(const Need& need) {
-    AddBand(kElementBand, 16);
+    const ElementRef band = AddBand(kElementBand, 16);
     if (need.record->inProduction) AddScrollText(kLeft, y_, u"*");
-    AddScrollText(30, y_, u"  %s", DatedName(need.element));
+    band.BandOf(AddScrollText(30, y_, u"  %s", DatedName(need.element)));
     AddFigures(Figures().Add(need));
     AddScrollText(kNotInObX, y_, u"%d", need.record->notInOb);
     y_ += lineHeight_;
