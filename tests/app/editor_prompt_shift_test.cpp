@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/gui/panels.h"
 #include "engine/text/format.h"
@@ -357,6 +358,59 @@ TEST(EditorPrompts, AFactoryNameGoesToTheClickedLocationsFactoryWhenAnotherIsPic
   EXPECT_EQ(gFactories[picked].name, u"") << "the factory of the location picked meanwhile";
   gEditorActive = false;
   gSelectedCity = 0;
+}
+
+// A planned change's number is typed while the factory's changes stay live beside the prompt, where "[x]" removes a
+// change and moves the later ones down. The answer follows the change asked about, and goes nowhere once that change
+// itself is removed, though one just like it moves into its place.
+TEST(EditorPrompts, AFactoryChangeAnswerFollowsItsChangeWhenAnotherIsRemoved) {
+  constexpr CityId kCity = 2;
+  constexpr int kAskedDelay = 231;
+  // The first change of each case falls on the 9th, to find its row by its date.
+  const auto change = [](int delay, int day) {
+    factoryChange_s entry;
+    entry.newDelay = delay;
+    entry.year = 1943;
+    entry.month = 3;
+    entry.day = day;
+    return entry;
+  };
+  const struct {
+    const char* name;
+    std::vector<factoryChange_s> changes;
+    // The delays after the first change is removed and the answer 77 comes.
+    std::vector<int> delays;
+  } cases[] = {
+      {"a change before it removed", {change(11, 9), change(kAskedDelay, 10), change(12, 10)}, {77, 12}},
+      {"itself removed beside its twin",
+       {change(kAskedDelay, 9), change(kAskedDelay, 9), change(12, 10)},
+       {kAskedDelay, 12}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessApp app;
+    StartEditorOn(app, u"Drive on Smolensk", u"Locations");
+    const int factory = FindFactory(kCity, 0);
+    ASSERT_GE(factory, 0);
+    gFactories[factory].changes = c.changes;
+    gSelectedCity = kCity;
+    InvalidateWindow(kWindowEditorLocations);
+    app.RunScript();
+
+    // The "[x]" that removes the first change: the button just before its date.
+    const ElementHit date = FindByText(kWindowEditorLocations, u"9 Mar 43");
+    ASSERT_TRUE(date);
+    const Rect remove = date.list->ScreenBounds(*date.list->ElementAt(date.index - 1));
+    ScriptClick({(remove.left + remove.right) / 2, (remove.top + remove.bottom) / 2});
+    ScriptAnswers({u"77"});
+    ASSERT_TRUE(ClickText(kWindowEditorLocations, Format(u"%d", kAskedDelay)));
+    app.RunScript();
+    std::vector<int> delays;
+    for (const factoryChange_s& entry : gFactories[factory].changes) delays.push_back(entry.newDelay);
+    EXPECT_EQ(delays, c.delays);
+    gEditorActive = false;
+    gSelectedCity = 0;
+  }
 }
 
 }  // namespace

@@ -86,12 +86,18 @@ class AskedPlaces {
 };
 
 // Runs `operation`, which moves records along `list` and returns how (a RecordShift), and tells the open prompts on
-// that list where their records went.
+// that list where their records went. The prompts know the list by `key`.
+template <class List, class Operation>
+void MoveRecordsKnownAs(const void* key, const List& list, Operation&& operation) {
+  AskedPlaces::Mark(key);
+  const RecordShift shift = std::forward<Operation>(operation)();
+  AskedPlaces::Shift(key, shift, static_cast<std::int64_t>(list.size()));
+}
+
+// The same for the prompts that know the list by its address, as AskAbout does.
 template <class List, class Operation>
 void MoveRecords(const List& list, Operation&& operation) {
-  AskedPlaces::Mark(&list);
-  const RecordShift shift = std::forward<Operation>(operation)();
-  AskedPlaces::Shift(&list, shift, list.size());
+  MoveRecordsKnownAs(&list, list, std::forward<Operation>(operation));
 }
 
 template <class List>
