@@ -37,28 +37,31 @@ bool IsFreeAirGroupSlot(AirGroupId group) {
   return record.type == 0 && (name.empty() || name == " ");
 }
 
-void PasteAirGroup(AirGroupId target, AirGroupMarks& marks) {
-  if (!Valid(target)) return;
+AirGroupId PasteAirGroup(AirGroupId target, AirGroupMarks& marks) {
+  if (!Valid(target)) return 0;
   if (marks.copy != 0) {
     if (Valid(marks.copy)) gAirGroups[target] = gAirGroups[marks.copy];
     marks.copy = 0;
-    return;
+    return 0;
   }
-  if (marks.cut == 0) return;
+  if (marks.cut == 0) return 0;
   const AirGroupId source = std::exchange(marks.cut, 0);
-  if (!Valid(source) || source == target) return;
+  if (!Valid(source) || source == target) return 0;
   for (PilotId id : PilotIds()) {
     if (IsPilotOf(gPilots[id], source)) gPilots[id].group = static_cast<int16_t>(target);
   }
   gAirGroups[target] = gAirGroups[source];
   gAirGroups[source] = {};
+  return source;
 }
 
-void InsertAirGroupSlot(AirGroupId group) {
-  if (InsertRecordRenumber(RecordKind::AirGroup, group)) gAirGroups[group] = {};
+bool InsertAirGroupSlot(AirGroupId group) {
+  if (!InsertRecordRenumber(RecordKind::AirGroup, group)) return false;
+  gAirGroups[group] = {};
+  return true;
 }
 
-void DeleteAirGroupSlot(AirGroupId group) { DeleteRecordRenumber(RecordKind::AirGroup, group); }
+bool DeleteAirGroupSlot(AirGroupId group) { return DeleteRecordRenumber(RecordKind::AirGroup, group); }
 
 void ClearAirGroupSlot(AirGroupId group) {
   if (!gAirGroups.contains(group)) return;

@@ -18,12 +18,14 @@ struct AirGroupMarks {
 // A slot that PASTE may fill: no size class and no name, or a single blank.
 bool IsFreeAirGroupSlot(AirGroupId group);
 // With a copy mark the marked record is copied over `target`; with a cut mark it moves there with its pilots and its
-// old slot is zeroed. The mark used is cleared. Nothing for target 0.
-void PasteAirGroup(AirGroupId target, AirGroupMarks& marks);
+// old slot is zeroed. The mark used is cleared. Nothing for target 0. The slot the record was cut from when it moved,
+// else 0.
+AirGroupId PasteAirGroup(AirGroupId target, AirGroupMarks& marks);
 
-// INSERT and DELETE move the later records and every reference to them; INSERT leaves a zeroed slot.
-void InsertAirGroupSlot(AirGroupId group);
-void DeleteAirGroupSlot(AirGroupId group);
+// INSERT and DELETE move the later records and every reference to them; INSERT leaves a zeroed slot. False when they
+// moved nothing.
+bool InsertAirGroupSlot(AirGroupId group);
+bool DeleteAirGroupSlot(AirGroupId group);
 // Takes the group out of its AOG and frees its pilots, then zeroes the record.
 void ClearAirGroupSlot(AirGroupId group);
 // Off its base and out of its AOG, with an arrival that never comes.

@@ -39,26 +39,29 @@ void GrowMapRegionList(RegionId region) {
   if (region >= 0 && gMapRegions.size() < region + 1) gMapRegions.resize(region + 1, mapRegion_s{});
 }
 
-void InsertMapRegion(RegionId region) {
-  if (region < 1 || region > gMapRegions.size()) return;
+bool InsertMapRegion(RegionId region) {
+  if (region < 1 || region > gMapRegions.size()) return false;
   gMapRegions.insert(gMapRegions.begin() + region, mapRegion_s{});
   RenumberHexRegions([region](int old) { return old >= region ? old + 1 : old; });
+  return true;
 }
 
-void DeleteMapRegion(RegionId region) {
-  if (region < 1 || !gMapRegions.contains(region)) return;
+bool DeleteMapRegion(RegionId region) {
+  if (region < 1 || !gMapRegions.contains(region)) return false;
   gMapRegions.erase(gMapRegions.begin() + region);
   RenumberHexRegions([region](int old) {
     if (old == region) return 0;
     return old > region ? old - 1 : old;
   });
+  return true;
 }
 
-void MoveMapRegion(RegionId from, RegionId to) {
-  if (from == to || from < 1 || to < 1 || !gMapRegions.contains(from) || !gMapRegions.contains(to)) return;
+bool MoveMapRegion(RegionId from, RegionId to) {
+  if (from == to || from < 1 || to < 1 || !gMapRegions.contains(from) || !gMapRegions.contains(to)) return false;
   gMapRegions[to] = gMapRegions[from];
   gMapRegions[from] = mapRegion_s{};
   RenumberHexRegions([from, to](int old) { return old == from ? to : old; });
+  return true;
 }
 
 void ClearMapRegionHexes(RegionId region, bool water) {

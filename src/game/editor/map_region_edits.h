@@ -15,12 +15,14 @@ struct RegionHexCounts {
 void EnsureMapRegionList();
 // Adds empty regions up to and including this index.
 void GrowMapRegionList(RegionId region);
-// A new empty region at the index; the regions from there on move up by one.
-void InsertMapRegion(RegionId region);
-// Its hexes belong to no region after; the regions after it move down by one.
-void DeleteMapRegion(RegionId region);
-// The region and its hexes take the slot `to`; the slot `from` stays, empty.
-void MoveMapRegion(RegionId from, RegionId to);
+// A new empty region at the index; the regions from there on move up by one. False, with nothing changed, for an index
+// outside the list.
+bool InsertMapRegion(RegionId region);
+// Its hexes belong to no region after; the regions after it move down by one. False for a region not in the list.
+bool DeleteMapRegion(RegionId region);
+// The region and its hexes take the slot `to`; the slot `from` stays, empty. False, with nothing moved, for a slot
+// outside the list or the same slot twice.
+bool MoveMapRegion(RegionId from, RegionId to);
 // Takes the region from its land hexes, or from its water hexes, and finds its centre again.
 void ClearMapRegionHexes(RegionId region, bool water);
 // Over the playable map, without its first row and column.

@@ -128,11 +128,12 @@ void WriteGameEventsCsv() {
   gFrontend->InvalidateWindow(kWindowEditorMain);
 }
 
-void ReadGameEventsCsv() {
-  if (!gFrontend->ShowMessage(u"Load Game Events from CSV file?")) return;
+bool ReadGameEventsCsv() {
+  if (!gFrontend->ShowMessage(u"Load Game Events from CSV file?")) return false;
   const std::string csv = platform::ReadTextFile(MakePath(Folder::Data, kFileName)).value_or("");
   if (!csv.empty()) ReplaceEvents(csv);
   gFrontend->InvalidateWindow(kWindowEditorMain);
+  return !csv.empty();
 }
 
 }  // namespace qv

@@ -18,6 +18,7 @@
 #include "game/state/run_flags.h"
 #include "game/window_keys.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_frame.h"
 
 namespace qv {
@@ -77,6 +78,8 @@ void ExportCsvFiles() {
 
 void ImportCsvFiles() {
   if (!ShowMessage(u"Import from CSV?")) return;
+  // The tables read in replace the records that open prompts ask about.
+  AskedPlaces::ForgetAll();
   ImportCsvTables();
   ShowTimedMessage(u"Import is finished!");
   InvalidateWindow(kWindowCsv, 1);

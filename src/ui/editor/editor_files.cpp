@@ -23,6 +23,7 @@
 #include "game/state/screen.h"
 #include "platform/files/files.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/editor_screens.h"
 #include "ui/image_ids.h"
@@ -130,6 +131,8 @@ void AddDataFileRow(int row, int y) {
 
 void OpenScenarioLoadScreen() {
   if (!MayDropOpenData()) return;
+  // The data open now is dropped: an open prompt's record with it.
+  AskedPlaces::ForgetAll();
   ResetLoadScreen();
   ClosePanel(gCurrentScreen);
   gReturnScreen = kWindowEditorMain;
@@ -139,6 +142,7 @@ void OpenScenarioLoadScreen() {
 
 void CloseEditorData() {
   if (!EditorHasData() || !MayDropOpenData()) return;
+  AskedPlaces::ForgetAll();
   ClearGameData();
   ClosePanel(gCurrentScreen);
   RebuildMainScreen();
@@ -157,6 +161,7 @@ void EditorSaveScenario() {
 }
 
 void LoadGenericData() {
+  AskedPlaces::ForgetAll();
   OpenGenericData();
   ResetScreensForLoadedGame();
   InvalidateWindow(kWindowEditorMain);

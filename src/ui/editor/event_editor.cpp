@@ -90,7 +90,7 @@ const std::set<int>* TagMembersOf(const gameEvent_s& event) {
 
 void EditEventTitle() {
   if (const std::optional<AskedEvent> asked = TakeCurrentEvent()) {
-    std::u16string title = asked->record.title;
+    std::u16string title = asked->asked().title;
     PromptEventText(title, kLongestTitle, u"Enter Game Event Title");
     if (gameEvent_s* event = EventStillThere(*asked)) event->title = std::move(title);
   }
@@ -206,7 +206,7 @@ void EditEventDescription() {
     box.cancelButton.position = {edit.Width() - kPromptButtonSize, edit.Height() - kPromptButtonSize};
     box.okButton.position = {box.cancelButton.position.x - gap, box.cancelButton.position.y};
   };
-  const std::u16string edited = gPromptBox.Run({}, asked->record.text);
+  const std::u16string edited = gPromptBox.Run({}, asked->asked().text);
   // Escape leaves the text as it was.
   if (gameEvent_s* event = EventStillThere(*asked); event != nullptr && !gPromptBox.cancelled) {
     event->text = edited.substr(0, kLongestDescription - 1);
@@ -310,9 +310,12 @@ bool CurrentIndexValid() { return gCurrentEventIndex >= 0 && gCurrentEventIndex 
 
 void InsertGameEvent() {
   if (CurrentIndexValid()) {
-    gameEvent_s event;
-    ResetGameEvent(event);
-    gGameEvents.insert(gGameEvents.begin() + gCurrentEventIndex, std::move(event));
+    MoveRecords(gGameEvents, [] {
+      gameEvent_s event;
+      ResetGameEvent(event);
+      gGameEvents.insert(gGameEvents.begin() + gCurrentEventIndex, std::move(event));
+      return RecordShift::Inserted(gCurrentEventIndex);
+    });
     RebuildTagIndex(kObjectGameEvent);
   }
   Rebuild();
@@ -320,7 +323,10 @@ void InsertGameEvent() {
 
 void DeleteGameEvent() {
   if (gFrontend->ShowMessage(u"Delete Game Event?") && CurrentIndexValid()) {
-    gGameEvents.erase(gGameEvents.begin() + gCurrentEventIndex);
+    MoveRecords(gGameEvents, [] {
+      gGameEvents.erase(gGameEvents.begin() + gCurrentEventIndex);
+      return RecordShift::Deleted(gCurrentEventIndex);
+    });
     gCurrentEventIndex = std::max(gCurrentEventIndex, 0);
     RebuildTagIndex(kObjectGameEvent);
   }
@@ -338,12 +344,15 @@ void ClearGameEvent() {
 
 void LoadGameEventsFromDataFile() {
   if (gFrontend->ShowMessage(u"Load Game Events from dat file?")) {
-    gGameEvents.clear();
-    for (DataFileEntry_c& entry : gDataFiles) {
-      if (entry.flag != kDataGameEvents) continue;
-      entry.Load(/*honourCategory=*/false);
-      break;
-    }
+    MoveRecords(gGameEvents, [] {
+      gGameEvents.clear();
+      for (DataFileEntry_c& entry : gDataFiles) {
+        if (entry.flag != kDataGameEvents) continue;
+        entry.Load(/*honourCategory=*/false);
+        break;
+      }
+      return RecordShift::Replaced();
+    });
     // The tags stay the scenario's; their members are the new events.
     RebuildTagIndex(kObjectGameEvent);
   }
@@ -356,7 +365,7 @@ void SaveGameEventsCsv() {
 }
 
 void LoadGameEventsCsv() {
-  ReadGameEventsCsv();
+  MoveRecords(gGameEvents, [] { return ReadGameEventsCsv() ? RecordShift::Replaced() : RecordShift::None(); });
   Rebuild();
 }
 
@@ -573,13 +582,10 @@ gameEvent_s* CurrentGameEvent() {
 std::optional<AskedEvent> TakeCurrentEvent() {
   const gameEvent_s* event = CurrentGameEvent();
   if (event == nullptr) return std::nullopt;
-  return AskedEvent{gCurrentEventIndex, *event};
+  return AskAbout(gGameEvents, gCurrentEventIndex);
 }
 
-gameEvent_s* EventStillThere(const AskedEvent& asked) {
-  if (!gGameEvents.contains(asked.index) || gGameEvents[asked.index] != asked.record) return nullptr;
-  return &gGameEvents[asked.index];
-}
+gameEvent_s* EventStillThere(const AskedEvent& asked) { return asked.Get(); }
 
 void RunEventEditor() {
   const int h = LineStep();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/events/game_event.h"
+#include "ui/editor/asked_record.h"
 
 // The game event editor: a mode of the scenario editor's main screen that shows the event list on the right and the
 // current event, with its conditions and actions, on the left. Every callback takes its button's id.
@@ -31,26 +32,24 @@ eventAction_s* CurrentEventAction();
 
 // The event that a prompt asks about, as it was when asked. The editor stays live behind an open prompt, and a click
 // there can insert, add or delete events, or add and delete rows, before the answer comes back: the answer is stored
-// only into the event asked about, looked up again in its place, and only while that place still holds the event as
-// it was.
-struct AskedEvent {
-  int index = 0;
-  gameEvent_s record;
-};
+// only into the event asked about, where INSERT and DELETE have moved it, and only while it is still as it was.
+using AskedEvent = AskedRecord<Vector<gameEvent_s>>;
 // Nothing while there is no current event.
 std::optional<AskedEvent> TakeCurrentEvent();
-// Null when its place is gone, or holds anything but the event as it was asked about.
+// Null when the event is gone, or no longer as it was asked about.
 gameEvent_s* EventStillThere(const AskedEvent& asked);
 
 // Where a row stands in its event. In() gives that row of an event; null for no event, or for a place it lacks.
 struct ConditionPlace {
   int condition = 0;
   eventCondition_s* In(gameEvent_s* event) const;
+  const eventCondition_s* In(const gameEvent_s* event) const;
 };
 struct ActionPlace {
   int set = 0;
   int action = 0;
   eventAction_s* In(gameEvent_s* event) const;
+  const eventAction_s* In(const gameEvent_s* event) const;
 };
 
 // The field pickers: the first click on a row's field opens the list, the second, on an entry, stores it.

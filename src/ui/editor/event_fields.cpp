@@ -1,6 +1,7 @@
 // The field buttons of the event editor's rows and the pickers that they open.
 
 #include <string>
+#include <type_traits>
 
 #include "engine/dialogs/prompts.h"
 #include "engine/gui/panels.h"
@@ -45,17 +46,32 @@ void TwoClickPick(bool& open, int buttonId, Remember remember, Store store) {
 
 }  // namespace
 
-eventCondition_s* ConditionPlace::In(gameEvent_s* event) const {
-  if (event == nullptr || condition < 0 || condition >= std::ssize(event->conditions)) return nullptr;
+namespace {
+
+// The row at a place of an event, as constant as the event.
+template <class Event>
+auto* ConditionIn(Event* event, int condition) {
+  using Row = std::conditional_t<std::is_const_v<Event>, const eventCondition_s, eventCondition_s>;
+  if (event == nullptr || condition < 0 || condition >= std::ssize(event->conditions))
+    return static_cast<Row*>(nullptr);
   return &event->conditions[condition];
 }
 
-eventAction_s* ActionPlace::In(gameEvent_s* event) const {
-  if (event == nullptr || set < 0 || set >= std::ssize(event->actionSets)) return nullptr;
+template <class Event>
+auto* ActionIn(Event* event, int set, int action) {
+  using Row = std::conditional_t<std::is_const_v<Event>, const eventAction_s, eventAction_s>;
+  if (event == nullptr || set < 0 || set >= std::ssize(event->actionSets)) return static_cast<Row*>(nullptr);
   auto& actions = event->actionSets[set].actions;
-  if (action < 0 || action >= std::ssize(actions)) return nullptr;
+  if (action < 0 || action >= std::ssize(actions)) return static_cast<Row*>(nullptr);
   return &actions[action];
 }
+
+}  // namespace
+
+eventCondition_s* ConditionPlace::In(gameEvent_s* event) const { return ConditionIn(event, condition); }
+const eventCondition_s* ConditionPlace::In(const gameEvent_s* event) const { return ConditionIn(event, condition); }
+eventAction_s* ActionPlace::In(gameEvent_s* event) const { return ActionIn(event, set, action); }
+const eventAction_s* ActionPlace::In(const gameEvent_s* event) const { return ActionIn(event, set, action); }
 
 eventCondition_s* CurrentEventCondition() { return CurrentConditionPlace().In(CurrentGameEvent()); }
 eventAction_s* CurrentEventAction() { return CurrentActionPlace().In(CurrentGameEvent()); }
@@ -139,7 +155,7 @@ namespace {
 template <class Place>
 void PromptObjectId(Place place) {
   std::optional<AskedEvent> asked = TakeCurrentEvent();
-  if (!asked || place.In(&asked->record) == nullptr) return;
+  if (!asked || place.In(&asked->asked()) == nullptr) return;
   const std::optional<int> id = PromptEventNumber(u"Enter object ID");
   if (auto* row = id ? place.In(EventStillThere(*asked)) : nullptr) SetObjectId(*row, *id);
 }
@@ -147,7 +163,7 @@ void PromptObjectId(Place place) {
 template <class Place>
 void PromptObjectName(Place place) {
   std::optional<AskedEvent> asked = TakeCurrentEvent();
-  const auto* askedRow = asked ? place.In(&asked->record) : nullptr;
+  const auto* askedRow = asked ? place.In(&asked->asked()) : nullptr;
   if (askedRow == nullptr) return;
   std::u16string name = askedRow->objectName;
   PromptWideText(name, kLongestObjectName, u"Enter name for the object");
@@ -190,7 +206,7 @@ void AddGameEventRecord() {
 void PromptEventImage() {
   const std::optional<AskedEvent> asked = TakeCurrentEvent();
   if (!asked) return;
-  std::u16string image = asked->record.evImage;
+  std::u16string image = asked->asked().evImage;
   PromptEventText(image, kLongestImageName, u"Enter name for the image");
   if (gameEvent_s* event = EventStillThere(*asked)) event->evImage = std::move(image);
   Refresh();

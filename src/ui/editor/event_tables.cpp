@@ -152,7 +152,7 @@ ConditionPlace ValueCellCondition(int buttonId) {
 template <class Place>
 void EditRowNumberValue(Place place) {
   std::optional<AskedEvent> asked = TakeCurrentEvent();
-  const auto* row = asked ? place.In(&asked->record) : nullptr;
+  const auto* row = asked ? place.In(&asked->asked()) : nullptr;
   if (const eventAttribute_s* attribute = row ? AttributeRowOf(*row) : nullptr) {
     const std::optional<int> answer = PromptEventNumber(attribute->description);
     if (auto* stored = answer ? place.In(EventStillThere(*asked)) : nullptr) SetNumberValue(*stored, *answer);
@@ -164,7 +164,7 @@ void EditRowNumberValue(Place place) {
 template <class Place>
 void EditRowTextValue(Place place) {
   std::optional<AskedEvent> asked = TakeCurrentEvent();
-  const auto* row = asked ? place.In(&asked->record) : nullptr;
+  const auto* row = asked ? place.In(&asked->asked()) : nullptr;
   if (const eventAttribute_s* attribute = row ? AttributeRowOf(*row) : nullptr) {
     std::u16string text = row->valueText;
     PromptWideText(text, attribute->maximum, u"%s", attribute->description);

@@ -51,12 +51,16 @@ void ExitRegionEditor() {
 }
 
 void InsertRegion() {
-  InsertMapRegion(gEditRegion);
+  MoveRecords(gMapRegions,
+              [at = gEditRegion] { return InsertMapRegion(at) ? RecordShift::Inserted(at) : RecordShift::None(); });
   Refresh();
 }
 
 void DeleteRegion() {
-  if (ShowMessage(u"Delete map region data?")) DeleteMapRegion(gEditRegion);
+  if (ShowMessage(u"Delete map region data?")) {
+    MoveRecords(gMapRegions,
+                [at = gEditRegion] { return DeleteMapRegion(at) ? RecordShift::Deleted(at) : RecordShift::None(); });
+  }
   Refresh();
 }
 
@@ -66,7 +70,9 @@ void CutRegion() {
 }
 
 void PasteRegion() {
-  MoveMapRegion(gCutRegion, gEditRegion);
+  MoveRecords(gMapRegions, [from = gCutRegion, to = gEditRegion] {
+    return MoveMapRegion(from, to) ? RecordShift::Moved(from, to) : RecordShift::None();
+  });
   gCutRegion = 0;
   Refresh();
 }

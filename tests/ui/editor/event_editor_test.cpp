@@ -393,6 +393,56 @@ TEST_F(EventEditorTest, AnAnswerForADeletedEventIsStoredNowhere) {
   }
 }
 
+// INSERT at the event asked about, or DELETE of an event before it, moves it along the list while the prompt is open:
+// the answer follows it. DELETE of the event itself stores the answer nowhere, though an event just like it moves into
+// its place.
+TEST_F(EventEditorTest, AnAnswerFollowsItsEventWhereInsertOrDeleteMovedIt) {
+  enum class Beside { InsertAtIt, DeleteBefore, DeleteItBesideItsTwin };
+  const struct {
+    const char* name;
+    Beside beside;
+    int asked;
+    int size;
+    // Where the event asked about ends up; -1 when it is gone.
+    int moved;
+  } cases[] = {
+      {"INSERT at it", Beside::InsertAtIt, 1, 4, 2},
+      {"DELETE before it", Beside::DeleteBefore, 2, 2, 1},
+      {"DELETE of it beside its twin", Beside::DeleteItBesideItsTwin, 1, 2, -1},
+  };
+  for (const auto& c : cases) {
+    for (const EventPrompt& prompt : kEventPrompts) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << prompt.name);
+      OpenOnOne(prompt);
+      const std::u16string title = gGameEvents[c.asked].title;
+      ClosePanel(kWindowEditorMain);
+      Open(c.asked);
+      if (c.beside == Beside::DeleteItBesideItsTwin) gGameEvents[2] = gGameEvents[1];
+      if (c.beside == Beside::DeleteBefore) {
+        const ElementHit before = FindByText(kWindowEditorMain, u" --- One");
+        ASSERT_TRUE(before);
+        platform::ScriptClick({before.x, before.y});
+      }
+      const ElementHit button = FindByText(kWindowEditorMain, c.beside == Beside::InsertAtIt ? u"INSERT" : u"DELETE");
+      ASSERT_TRUE(button);
+      answers.answers = {true};
+      platform::ScriptClick({button.x, button.y});
+      Answer(prompt.typed);
+      ASSERT_TRUE(ClickButton(prompt.button));
+      ASSERT_EQ(gGameEvents.size(), c.size) << "the click beside the prompt moved the events";
+      for (int index = 0; index < gGameEvents.size(); ++index) {
+        const gameEvent_s& event = gGameEvents[index];
+        // Event Zero and a new event have no rows to take a row's answer.
+        if (prompt.rows != NoRows && event.conditions.empty() && event.actionSets[0].actions.empty()) continue;
+        EXPECT_EQ(prompt.stored(event), index == c.moved) << "event " << index;
+      }
+      if (c.moved >= 0) {
+        EXPECT_TRUE(gGameEvents[c.moved].title.starts_with(title));
+      }
+    }
+  }
+}
+
 // Other events may be added and made current while a prompt is open; the answer goes to the event that was asked.
 TEST_F(EventEditorTest, AnAnswerGoesToTheEventWhoseFieldWasClicked) {
   for (const EventPrompt& prompt : kEventPrompts) {

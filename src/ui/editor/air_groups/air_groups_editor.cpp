@@ -163,7 +163,10 @@ void Search(bool find) {
 void PasteRecord() {
   AirGroupsEditorState& state = gAirGroupsEditor;
   if (!gEditAirDivMode) {
-    PasteAirGroup(gEditAirGroup, state.marks);
+    MoveRecords(gAirGroups, [&state] {
+      const AirGroupId source = PasteAirGroup(gEditAirGroup, state.marks);
+      return source != 0 ? RecordShift::Moved(source, gEditAirGroup) : RecordShift::None();
+    });
     RefreshAirGroupsEditor();
     return;
   }
@@ -233,14 +236,18 @@ void AddRecordButtons(int step) {
   AddTextButton(
       42,
       [] {
-        InsertAirGroupSlot(gEditAirGroup);
+        MoveRecords(gAirGroups, [at = gEditAirGroup] {
+          return InsertAirGroupSlot(at) ? RecordShift::Inserted(at) : RecordShift::None();
+        });
         RefreshAirGroupsEditor();
       },
       651, row(4), u"INSERT");
   AddTextButton(
       43,
       [] {
-        DeleteAirGroupSlot(gEditAirGroup);
+        MoveRecords(gAirGroups, [at = gEditAirGroup] {
+          return DeleteAirGroupSlot(at) ? RecordShift::Deleted(at) : RecordShift::None();
+        });
         RefreshAirGroupsEditor();
       },
       651, row(5), u"DELETE");

@@ -13,7 +13,12 @@
 #include "engine/text/unicode.h"
 #include "engine/theme/gui_colors.h"
 #include "engine/theme/gui_fonts.h"
+#include "game/data/aircraft.h"
+#include "game/data/device.h"
+#include "game/data/ground_element.h"
+#include "game/data/renumber.h"
 #include "game/state/screen.h"
+#include "ui/editor/asked_record.h"
 #include "ui/editor/editor_frame.h"
 #include "ui/editor/equipment/equipment_editors.h"
 #include "ui/editor/picker_frame.h"
@@ -30,6 +35,17 @@ constexpr std::u16string_view kCodes[] = {u"-",  u"GE", u"FI", u"IT", u"RU", u"H
                                           u"NL", u"PL", u"SU", u"US", u"UM", u"BR", u"GR", u"NW", u"YU", u"CN",
                                           u"IN", u"AS", u"FF", u"SA", u"IT", u"BZ", u"CW", u"FR", u"NZ", u"MO",
                                           u"PO", u"SW", u"DE", u"TU", u"SZ", u"SP", u"IQ", u"VC", u"AM"};
+
+// Runs `operation` on the list of `kind`, telling the open prompts on that list where their records went.
+template <class Operation>
+void MoveEquipmentRecords(RecordKind kind, Operation&& operation) {
+  switch (kind) {
+    case RecordKind::Device: return MoveRecords(gDevices, std::forward<Operation>(operation));
+    case RecordKind::Aircraft: return MoveRecords(gAircraft, std::forward<Operation>(operation));
+    case RecordKind::GroundElement: return MoveRecords(gGroundElements, std::forward<Operation>(operation));
+    default: operation();
+  }
+}
 
 }  // namespace
 
@@ -122,12 +138,17 @@ void RegisterEquipmentEditorWindows() {
 }
 
 void InsertEquipmentRecord(RecordKind kind, int current, const std::function<void()>& clear) {
-  if (InsertRecordRenumber(kind, current) || current == 0) clear();
+  MoveEquipmentRecords(kind, [&] {
+    const bool inserted = InsertRecordRenumber(kind, current);
+    if (inserted || current == 0) clear();
+    return inserted ? RecordShift::Inserted(current) : RecordShift::None();
+  });
   RefreshEquipmentEditor();
 }
 
 void DeleteEquipmentRecord(RecordKind kind, int current) {
-  DeleteRecordRenumber(kind, current);
+  MoveEquipmentRecords(
+      kind, [&] { return DeleteRecordRenumber(kind, current) ? RecordShift::Deleted(current) : RecordShift::None(); });
   RefreshEquipmentEditor();
 }
 

@@ -279,12 +279,18 @@ void AddPromotionRows(int step) {
 }
 
 void InsertLeader() {
-  if (InsertRecordRenumber(RecordKind::Leader, gEditLeader)) Current() = {};
+  MoveRecords(gLeaders, [at = gEditLeader] {
+    if (!InsertRecordRenumber(RecordKind::Leader, at)) return RecordShift::None();
+    Current() = {};
+    return RecordShift::Inserted(at);
+  });
   Refresh();
 }
 
 void DeleteLeader() {
-  DeleteRecordRenumber(RecordKind::Leader, gEditLeader);
+  MoveRecords(gLeaders, [at = gEditLeader] {
+    return DeleteRecordRenumber(RecordKind::Leader, at) ? RecordShift::Deleted(at) : RecordShift::None();
+  });
   Refresh();
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/dialogs/prompts.h"
 #include "engine/gfx/fonts.h"
@@ -64,6 +65,36 @@ factoryChange_s* ChangeOf(CityId city, int slot, int change) {
   if (index < 0 || change < 0 || change >= static_cast<int>(gFactories[index].changes.size())) return nullptr;
   return &gFactories[index].changes[change];
 }
+
+// A factory's planned changes are a list of their own, which "[x]" shortens: the changes after the removed one move
+// down. A prompt on a change follows it there, and is gone with it. The list is known by its factory's slot of the
+// location, which stays where it is while the factory records move.
+const void* ChangeListKey(CityId city, int slot) { return &gCities[city].factory[slot]; }
+
+class AskedChange final : public AskedPlace {
+ public:
+  AskedChange(CityId city, int slot, int change)
+      : AskedPlace(ChangeListKey(city, slot), change), city_(city), slot_(slot) {
+    if (const factoryChange_s* entry = Find()) asked_ = *entry;
+  }
+
+  // The change where it now stands, or null when it is gone, or no longer as it was asked about.
+  factoryChange_s* Get() const { return Intact() ? Find() : nullptr; }
+
+ private:
+  factoryChange_s* Find() const { return gone() ? nullptr : ChangeOf(city_, slot_, static_cast<int>(index())); }
+  bool Intact() const override {
+    const factoryChange_s* entry = Find();
+    return entry != nullptr && asked_ && *entry == *asked_;
+  }
+  void Retake() override {
+    if (const factoryChange_s* entry = Find(); entry != nullptr && asked_) asked_ = *entry;
+  }
+
+  CityId city_;
+  int slot_;
+  std::optional<factoryChange_s> asked_;
+};
 
 // --- Clicks on a factory's numbers ---
 
@@ -141,13 +172,13 @@ void StartMove(int slot) {
 
 void EditChangeDate(int slot, int change) {
   const auto asked = AskAbout(gCities, gSelectedCity);
+  const AskedChange askedChange(gSelectedCity, slot, change);
   const int year = PromptInteger(u"Enter year (1941-1945)");
   const int month = PromptInteger(u"Enter month (1-12)");
   const int day = PromptInteger(u"Enter day (1-31)");
   const bool yearFits = year >= 1941 && year <= 1945;
   const bool monthFits = month >= (year == 1941 ? 6 : 1) && month <= 12;
-  const std::optional<CityId> city = StillAsked(asked);
-  if (factoryChange_s* entry = city ? ChangeOf(*city, slot, change) : nullptr;
+  if (factoryChange_s* entry = StillAsked(asked) ? askedChange.Get() : nullptr;
       entry && yearFits && monthFits && day >= 1) {
     entry->year = year;
     entry->month = month;
@@ -187,9 +218,9 @@ void PickChangeProduct(int slot, int change) {
 
 void EditChangeNumber(int slot, int change, int32_t factoryChange_s::*field, std::u16string_view question, int most) {
   const auto asked = AskAbout(gCities, gSelectedCity);
+  const AskedChange askedChange(gSelectedCity, slot, change);
   const int value = PromptInteger(question);
-  const std::optional<CityId> city = StillAsked(asked);
-  if (factoryChange_s* entry = city ? ChangeOf(*city, slot, change) : nullptr; entry && value >= 0 && value <= most) {
+  if (factoryChange_s* entry = StillAsked(asked) ? askedChange.Get() : nullptr; entry && value >= 0 && value <= most) {
     entry->*field = value;
   }
   RefreshLocationsEditor();
@@ -198,7 +229,11 @@ void EditChangeNumber(int slot, int change, int32_t factoryChange_s::*field, std
 void RemoveChange(int slot, int change) {
   if (const int index = FindFactory(gSelectedCity, slot);
       index >= 0 && change < static_cast<int>(gFactories[index].changes.size())) {
-    gFactories[index].changes.erase(gFactories[index].changes.begin() + change);
+    std::vector<factoryChange_s>& changes = gFactories[index].changes;
+    MoveRecordsKnownAs(ChangeListKey(gSelectedCity, slot), changes, [&changes, change] {
+      changes.erase(changes.begin() + change);
+      return RecordShift::Deleted(change);
+    });
   }
   RefreshLocationsEditor();
 }

@@ -140,12 +140,18 @@ void OpenSlotElement(int slot) {
 void InsertToe() {
   if (!HasCurrent()) return;
   // A full table takes no new template: the current one is kept as it is.
-  if (InsertRecordRenumber(RecordKind::ObList, gToeDisplayOb) || gToeDisplayOb == 0) Current() = oblist_s{};
+  MoveRecords(gObList, [at = gToeDisplayOb] {
+    const bool inserted = InsertRecordRenumber(RecordKind::ObList, at);
+    if (inserted || at == 0) Current() = oblist_s{};
+    return inserted ? RecordShift::Inserted(at) : RecordShift::None();
+  });
   RefreshToeEditor();
 }
 
 void DeleteToe() {
-  if (gToeDisplayOb >= 1) DeleteRecordRenumber(RecordKind::ObList, gToeDisplayOb);
+  MoveRecords(gObList, [at = gToeDisplayOb] {
+    return at >= 1 && DeleteRecordRenumber(RecordKind::ObList, at) ? RecordShift::Deleted(at) : RecordShift::None();
+  });
   gToeDisplayOb = std::min(gToeDisplayOb, gObList.size() - 1);
   RefreshToeEditor();
 }

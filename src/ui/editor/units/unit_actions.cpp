@@ -161,7 +161,9 @@ void FindNextUnit() {
 // --- Slots and records ---
 
 void InsertUnitSlot() {
-  qv::InsertUnitSlot(gSelectedUnit);
+  MoveRecords(gUnits, [at = gSelectedUnit] {
+    return qv::InsertUnitSlot(at) ? RecordShift::Inserted(at) : RecordShift::None();
+  });
   RefreshUnitsEditor();
 }
 
@@ -169,12 +171,13 @@ void InsertUnitSlots() {
   const UnitId at = gSelectedUnit;
   const int count = std::min(PromptInteger(u"Enter number of slots to insert"), kUnitSlots - 1 - at);
   if (count < 1) return;
-  qv::InsertUnitSlots(at, count);
+  MoveRecords(gUnits, [at, count] { return RecordShift::Inserted(at, qv::InsertUnitSlots(at, count)); });
   RefreshUnitsEditor();
 }
 
 void DeleteUnitSlot() {
-  qv::DeleteUnitSlot(gSelectedUnit);
+  MoveRecords(gUnits,
+              [at = gSelectedUnit] { return qv::DeleteUnitSlot(at) ? RecordShift::Deleted(at) : RecordShift::None(); });
   RefreshUnitsEditor();
 }
 
@@ -212,7 +215,10 @@ void PasteUnit() {
   if (target != 0 && gUnitsEditor.copyUnit != 0) {
     CopyUnitToSlot(target, std::exchange(gUnitsEditor.copyUnit, 0));
   } else if (target != 0 && gUnitsEditor.cutUnit != 0) {
-    MoveUnitToSlot(target, std::exchange(gUnitsEditor.cutUnit, 0));
+    MoveRecords(gUnits, [target, from = std::exchange(gUnitsEditor.cutUnit, 0)] {
+      MoveUnitToSlot(target, from);
+      return RecordShift::Moved(from, target);
+    });
   }
   RefreshUnitsEditor();
 }
@@ -279,21 +285,25 @@ void SetResupplyPercentages() {
 
 void EditWithdrawalEntry(int entry) {
   const auto asked = AskAbout(gUnits, gSelectedUnit);
-  const auto id = static_cast<UnitId>(asked.index());
   const int turn = PromptInteger(u"Enter withdrawal turn for the unit");
-  if (!asked.Get()) return RefreshUnitsEditor();
-  switch (CheckWithdrawalTurn(id, entry, turn)) {
+  // Checked against the unit where it now stands: an insert or delete beside the prompt may have moved it. Each store
+  // goes through the one pointer, for the first change leaves the unit no longer as it was asked about.
+  unit_s* unit = asked.Get();
+  if (!unit) return RefreshUnitsEditor();
+  switch (CheckWithdrawalTurn(static_cast<UnitId>(asked.index()), entry, turn)) {
     case WithdrawalTurnCheck::Clear:
-      asked.Get()->withTurn[entry] = 0;
-      asked.Get()->withDest[entry] = 0;
+      unit->withTurn[entry] = 0;
+      unit->withDest[entry] = 0;
       break;
-    case WithdrawalTurnCheck::AskDestination:
-      if (const int box = PromptInteger(u"Enter withdrawal destination (theater box)");
-          asked.Get() && WithdrawalDestinationFits(id, entry, box)) {
-        asked.Get()->withTurn[entry] = static_cast<int16_t>(turn);
-        asked.Get()->withDest[entry] = static_cast<int16_t>(box);
+    case WithdrawalTurnCheck::AskDestination: {
+      const int box = PromptInteger(u"Enter withdrawal destination (theater box)");
+      unit = asked.Get();
+      if (unit && WithdrawalDestinationFits(static_cast<UnitId>(asked.index()), entry, box)) {
+        unit->withTurn[entry] = static_cast<int16_t>(turn);
+        unit->withDest[entry] = static_cast<int16_t>(box);
       }
       break;
+    }
     case WithdrawalTurnCheck::Refused: break;
   }
   RefreshUnitsEditor();
