@@ -78,7 +78,10 @@ bool RailJourneyStarts(const Order& order) {
 bool AcceptOrder(const Order& order) {
   if (order.BySea() && !IsValidSeaTarget(order.target, true)) return false;
   if (!gEditorActive && !StackCanEnterHex(order.target, true)) return false;
-  if (order.mode == MapMode::Rail) return HasRailWay(order) && RailJourneyStarts(order) && CommitRailMove(false);
+  if (order.mode == MapMode::Rail) {
+    // The editor puts the units on the target without a step, so there the first hex does not matter.
+    return HasRailWay(order) && (gEditorActive || RailJourneyStarts(order)) && CommitRailMove(false);
+  }
 
   const bool ashore = !HexIsWater(order.start);
   if (order.mode == MapMode::Amphibious && ashore && gAmphibiousPlanning) {

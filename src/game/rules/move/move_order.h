@@ -11,8 +11,8 @@ namespace qv {
 bool ExecuteMoveOrder();
 // Moves the unit one hex towards its own target, with all that the step sets off; false when it did not move.
 bool MoveUnitOneStep(UnitId unit);
-// Whether the unit, with `pointsAboard` strategic points once on the train, would take its first hex by rail towards
-// the target. Changes nothing.
+// Whether the unit, with `pointsAboard` strategic points once on the train, would get under way by rail towards the
+// target: take its first hex, or stumble on enemies there. Changes nothing.
 bool TakesFirstRailStep(UnitId unit, Hex target, int pointsAboard);
 // Drops the selection and shows the result of a game that is over.
 void ShowFinalResultOnOrder();

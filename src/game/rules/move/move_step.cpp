@@ -129,11 +129,16 @@ void PrepareAttack(const unit_s& attacker, const hexUnitList_s& defenders, Hex h
   gGame.attackSide = attacker.player;
 }
 
+// Outside a landing, a unit stumbles on enemies it could not see, and on any during the computer's turn.
+bool StumblesOn(const hexUnitList_s& enemies) {
+  const bool allHidden = std::ranges::all_of(enemies.Ids(), [](UnitId enemy) { return gUnits[enemy].hidden != 0; });
+  return gGame.mapMode != MapMode::Amphibious && (allHidden || gGame.computerTurnActive);
+}
+
 // The unit halts before the enemy: it has either stumbled on them, or attacks if it can.
 void MeetEnemy(UnitId id, const hexUnitList_s& enemies, Hex hex) {
   unit_s& unit = gUnits[id];
-  const bool allHidden = std::ranges::all_of(enemies.Ids(), [](UnitId enemy) { return gUnits[enemy].hidden != 0; });
-  const bool stumbled = gGame.mapMode != MapMode::Amphibious && (allHidden || gGame.computerTurnActive);
+  const bool stumbled = StumblesOn(enemies);
   if (stumbled || CanUnitJoinAttack(id, hex)) {
     unit.hidden = 0;
     RevealListedUnits(enemies);
@@ -335,8 +340,9 @@ bool TakesFirstRailStep(UnitId id, Hex target, int pointsAboard) {
 
   hexUnitList_s occupants;
   const int count = ListUnitsInHex(*hex, SideFilter::All, &occupants);
-  // Running into the enemy is what the step itself deals with, on the train.
-  if (count > 0 && StackSide(occupants) != unit.player) return true;
+  // A unit on a train never attacks: it only runs into enemies that it stumbles on, and shows them. Any other enemy
+  // just bars the way.
+  if (count > 0 && StackSide(occupants) != unit.player) return StumblesOn(occupants);
   if (*hex == target && count >= kStackingLimit) return false;
   return RailRunsInto(unit, *hex) && pointsAboard >= RailStepPoints(*hex);
 }

@@ -258,6 +258,43 @@ TEST_F(MoveOrderTest, TrainsBoardOnlyWhenTheirFirstHexCanBeTaken) {
   }
 }
 
+TEST_F(MoveOrderTest, AnEnemyOnTheFirstHexBoardsTheTrainOnlyWhenItIsStumbledOn) {
+  const CityId yard = AddDepot("Yard", At(100), kSideAxis);
+  AddRail(At(100), At(108), kSideAxis);
+  FloodSupplyTrace(At(100), kSideAxis, 1);
+  gGame.mapMode = MapMode::Rail;
+  for (const bool hidden : {true, false}) {
+    const UnitId enemy = AddDivision(kSideSoviet, At(103));
+    gUnits[enemy].hidden = hidden ? 1 : 0;
+    const UnitId division = AddDivision(kSideAxis, At(102));
+    gCities[yard].railPoints = 100'000;
+
+    OrderStraight(At(102), At(106));
+    EXPECT_EQ(gUnits[division].hex(), At(102)) << hidden;
+    EXPECT_EQ(gUnits[enemy].hidden, 0) << hidden;
+    // A unit on a train cannot attack, so a visible enemy leaves it nothing to do.
+    EXPECT_EQ(gUnits[division].loaded, hidden ? kLoadedRail : kLoadedNone) << hidden;
+    EXPECT_EQ(gUnits[division].curStrat, hidden ? 200 - (75 + 2 * 2) : 200) << hidden;
+    MoveUnitToHex(division, {});
+    MoveUnitToHex(enemy, {});
+  }
+}
+
+TEST_F(MoveOrderTest, EditorPlacesARailOrderWhateverBarsItsFirstHex) {
+  gEditorActive = true;
+  AddDepot("Yard", At(100), kSideAxis);
+  AddRail(At(100), At(108), kSideAxis);
+  FloodSupplyTrace(At(100), kSideAxis, 1);
+  const Hex above = HexNeighbor(At(103), kNorthEast);
+  AddLand(above, above, kSideSoviet);
+  AddDivision(kSideSoviet, above);
+  const UnitId division = AddDivision(kSideAxis, At(102));
+  gGame.mapMode = MapMode::Rail;
+
+  EXPECT_TRUE(Order(At(102), At(107)));
+  EXPECT_EQ(gUnits[division].hex(), At(107));
+}
+
 TEST_F(MoveOrderTest, UnitOnATrainPaysForUnloadingBeforeItMarches) {
   struct Case {
     int strategicPoints;
