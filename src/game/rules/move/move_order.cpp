@@ -1,5 +1,7 @@
 #include "game/rules/move/move_order.h"
 
+#include <algorithm>
+
 #include "game/combat/battle.h"
 #include "game/data/game_record.h"
 #include "game/data/unit.h"
@@ -61,11 +63,25 @@ bool HasRailWay(const Order& order) {
   return FindStackPath(order.start, order.target, &path) > 0;
 }
 
+// Nor does it board when not one of its units would get past the first hex, as when an enemy's zone of control lies
+// on it.
+bool RailJourneyStarts(const Order& order) {
+  const int boarding = RailMoveCapacityCost().cost;
+  return std::ranges::any_of(OrderedUnits(), [&](UnitId id) {
+    const unit_s& unit = gUnits[id];
+    const int pointsAboard = unit.loaded == kLoadedNone ? unit.curStrat - boarding : unit.curStrat;
+    return TakesFirstRailStep(id, order.target, pointsAboard);
+  });
+}
+
 // False when the order is refused, or has been handed on as the planning of a landing or a drop.
 bool AcceptOrder(const Order& order) {
   if (order.BySea() && !IsValidSeaTarget(order.target, true)) return false;
   if (!gEditorActive && !StackCanEnterHex(order.target, true)) return false;
-  if (order.mode == MapMode::Rail) return HasRailWay(order) && CommitRailMove(false);
+  if (order.mode == MapMode::Rail) {
+    // The editor puts the units on the target without a step, so there the first hex does not matter.
+    return HasRailWay(order) && (gEditorActive || RailJourneyStarts(order)) && CommitRailMove(false);
+  }
 
   const bool ashore = !HexIsWater(order.start);
   if (order.mode == MapMode::Amphibious && ashore && gAmphibiousPlanning) {

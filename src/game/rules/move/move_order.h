@@ -1,6 +1,7 @@
 // Carrying out the order record, hex by hex.
 #pragma once
 
+#include "engine/hex.h"
 #include "game/data/ids.h"
 
 namespace qv {
@@ -10,6 +11,9 @@ namespace qv {
 bool ExecuteMoveOrder();
 // Moves the unit one hex towards its own target, with all that the step sets off; false when it did not move.
 bool MoveUnitOneStep(UnitId unit);
+// Whether the unit, with `pointsAboard` strategic points once on the train, would get under way by rail towards the
+// target: take its first hex, or stumble on enemies there. Changes nothing.
+bool TakesFirstRailStep(UnitId unit, Hex target, int pointsAboard);
 // Drops the selection and shows the result of a game that is over.
 void ShowFinalResultOnOrder();
 

@@ -79,17 +79,17 @@ std::optional<Hex> NextOnMovePath(Hex hex) {
   return std::next(here) == path.rend() ? std::nullopt : std::optional(*std::next(here));
 }
 
-std::optional<Hex> NextPathHex(const unit_s& unit) {
+std::optional<Hex> NextPathHex(const unit_s& unit, Hex target) {
   if (gGame.movePathCount > 0) return NextOnMovePath(unit.hex());
   HexPath path;
-  return FindStackPath(unit.hex(), TargetOf(unit), &path) > 0 ? std::optional(path.back()) : std::nullopt;
+  return FindStackPath(unit.hex(), target, &path) > 0 ? std::optional(path.back()) : std::nullopt;
 }
 
-// The neighbour that the unit enters next on its way to its target.
-std::optional<Hex> NextStep(UnitId id) {
+// The neighbour that the unit enters next on its way to the target.
+std::optional<Hex> NextStep(UnitId id, Hex target) {
   const unit_s& unit = gUnits[id];
-  if (!gEditorActive && !CanUnitEnterHex(id, TargetOf(unit))) return std::nullopt;
-  const std::optional<Hex> next = NextPathHex(unit);
+  if (!gEditorActive && !CanUnitEnterHex(id, target)) return std::nullopt;
+  const std::optional<Hex> next = NextPathHex(unit, target);
   if (!next || next->x < 1 || !CanUnitEnterHex(id, *next)) return std::nullopt;
   const Hex neighbour = HexNeighbor(unit.hex(), HexDirectionTo(unit.hex(), *next));
   return HexGridContains(gMapGrid, neighbour) ? std::optional(neighbour) : std::nullopt;
@@ -129,11 +129,16 @@ void PrepareAttack(const unit_s& attacker, const hexUnitList_s& defenders, Hex h
   gGame.attackSide = attacker.player;
 }
 
+// Outside a landing, a unit stumbles on enemies it could not see, and on any during the computer's turn.
+bool StumblesOn(const hexUnitList_s& enemies) {
+  const bool allHidden = std::ranges::all_of(enemies.Ids(), [](UnitId enemy) { return gUnits[enemy].hidden != 0; });
+  return gGame.mapMode != MapMode::Amphibious && (allHidden || gGame.computerTurnActive);
+}
+
 // The unit halts before the enemy: it has either stumbled on them, or attacks if it can.
 void MeetEnemy(UnitId id, const hexUnitList_s& enemies, Hex hex) {
   unit_s& unit = gUnits[id];
-  const bool allHidden = std::ranges::all_of(enemies.Ids(), [](UnitId enemy) { return gUnits[enemy].hidden != 0; });
-  const bool stumbled = gGame.mapMode != MapMode::Amphibious && (allHidden || gGame.computerTurnActive);
+  const bool stumbled = StumblesOn(enemies);
   if (stumbled || CanUnitJoinAttack(id, hex)) {
     unit.hidden = 0;
     RevealListedUnits(enemies);
@@ -180,11 +185,16 @@ int RailStepPoints(Hex hex) {
   return 1 + std::min(gRailUsage[hex] / (HexRailUsable(hex) ? 20'000 : 8000), kMostForTraffic);
 }
 
+// Trains run only on the side's own line, and neither from nor into an enemy's zone of control.
+bool RailRunsInto(const unit_s& unit, Hex hex) {
+  return !HasEnemyZocBit(unit.hex(), unit.player) && !HasEnemyZocBit(hex, unit.player) &&
+         gHexes[hex].rail.get(unit.player) != 0;
+}
+
 bool StepByRail(UnitId id, Hex hex) {
   unit_s& unit = gUnits[id];
   const Hex from = unit.hex();
-  if (HasEnemyZocBit(from, unit.player) || HasEnemyZocBit(hex, unit.player)) return false;
-  if (gHexes[hex].rail.get(unit.player) == 0) return false;
+  if (!RailRunsInto(unit, hex)) return false;
   const int points = RailStepPoints(hex);
   // Boarding takes points too, so they are tested again after it.
   if (unit.curStrat < points || !EmbarkUnit(id, false) || unit.curStrat < points) return false;
@@ -318,8 +328,23 @@ bool MoveUnitOneStep(UnitId id) {
   }
   // A unit can be sunk, or driven off the map, while its order runs.
   if (unit.x < 1) return false;
-  const std::optional<Hex> hex = NextStep(id);
+  const std::optional<Hex> hex = NextStep(id, TargetOf(unit));
   return hex && Enter(id, *hex);
+}
+
+bool TakesFirstRailStep(UnitId id, Hex target, int pointsAboard) {
+  const unit_s& unit = gUnits[id];
+  if (unit.x < 1 || unit.hex() == target || !MayMove(id)) return false;
+  const std::optional<Hex> hex = NextStep(id, target);
+  if (!hex || ShiesFromEnemyZoc(unit, *hex)) return false;
+
+  hexUnitList_s occupants;
+  const int count = ListUnitsInHex(*hex, SideFilter::All, &occupants);
+  // A unit on a train never attacks: it only runs into enemies that it stumbles on, and shows them. Any other enemy
+  // just bars the way.
+  if (count > 0 && StackSide(occupants) != unit.player) return StumblesOn(occupants);
+  if (*hex == target && count >= kStackingLimit) return false;
+  return RailRunsInto(unit, *hex) && pointsAboard >= RailStepPoints(*hex);
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/hex_grid.h"
 #include "game/data/game_record.h"
 #include "game/data/scripts.h"
 #include "game/orders/stack_orders.h"
@@ -214,6 +215,84 @@ TEST_F(MoveOrderTest, TrainsStopShortOfBulgarianRail) {
   EXPECT_EQ(gCities[yard].railPoints, 100'000);
   EXPECT_TRUE(Order(At(102), At(103)));
   EXPECT_EQ(gUnits[division].hex(), At(103));
+}
+
+TEST_F(MoveOrderTest, TrainsBoardOnlyWhenTheirFirstHexCanBeTaken) {
+  const CityId yard = AddDepot("Yard", At(100), kSideAxis);
+  AddRail(At(100), At(108), kSideAxis);
+  FloodSupplyTrace(At(100), kSideAxis, 1);
+  gGame.mapMode = MapMode::Rail;
+  struct Case {
+    const char* what;
+    int enemyAbove;  // a Soviet division north of the line covers this hex of it and the next; 0 for none
+    int strategicPoints;
+    int busyHex;  // 16,000 of rail usage here: 1 point to the search, 3 to the train; 0 for none
+    Hex target;
+    Hex reached;
+    bool boards;
+  };
+  for (const Case& c : {
+           Case{"a zone on the first hex", 103, 200, 0, At(107), At(102), false},
+           Case{"a zone further on stops the train there", 105, 200, 0, At(107), At(104), true},
+           Case{"2 points left after boarding", 0, 81, 103, At(103), At(102), false},
+       }) {
+    UnitId enemy = 0;
+    if (c.enemyAbove > 0) {
+      const Hex above = HexNeighbor(At(c.enemyAbove), kNorthEast);
+      AddLand(above, above, kSideSoviet);
+      enemy = AddDivision(kSideSoviet, above);
+    }
+    if (c.busyHex > 0) gRailUsage[At(c.busyHex)] = 16'000;
+    const UnitId division = AddDivision(kSideAxis, At(102));
+    gUnits[division].curStrat = static_cast<std::uint8_t>(c.strategicPoints);
+    gCities[yard].railPoints = 100'000;
+
+    Order(At(102), c.target);
+    EXPECT_EQ(gUnits[division].hex(), c.reached) << c.what;
+    EXPECT_EQ(gUnits[division].loaded, c.boards ? kLoadedRail : kLoadedNone) << c.what;
+    EXPECT_EQ(gUnits[division].curStrat, c.boards ? 200 - (75 + 2 * 2) - 2 : c.strategicPoints) << c.what;
+    EXPECT_EQ(gCities[yard].railPoints < 100'000, c.boards) << c.what;
+    MoveUnitToHex(division, {});
+    if (enemy > 0) MoveUnitToHex(enemy, {});
+    if (c.busyHex > 0) gRailUsage[At(c.busyHex)] = 0;
+  }
+}
+
+TEST_F(MoveOrderTest, AnEnemyOnTheFirstHexBoardsTheTrainOnlyWhenItIsStumbledOn) {
+  const CityId yard = AddDepot("Yard", At(100), kSideAxis);
+  AddRail(At(100), At(108), kSideAxis);
+  FloodSupplyTrace(At(100), kSideAxis, 1);
+  gGame.mapMode = MapMode::Rail;
+  for (const bool hidden : {true, false}) {
+    const UnitId enemy = AddDivision(kSideSoviet, At(103));
+    gUnits[enemy].hidden = hidden ? 1 : 0;
+    const UnitId division = AddDivision(kSideAxis, At(102));
+    gCities[yard].railPoints = 100'000;
+
+    OrderStraight(At(102), At(106));
+    EXPECT_EQ(gUnits[division].hex(), At(102)) << hidden;
+    EXPECT_EQ(gUnits[enemy].hidden, 0) << hidden;
+    // A unit on a train cannot attack, so a visible enemy leaves it nothing to do.
+    EXPECT_EQ(gUnits[division].loaded, hidden ? kLoadedRail : kLoadedNone) << hidden;
+    EXPECT_EQ(gUnits[division].curStrat, hidden ? 200 - (75 + 2 * 2) : 200) << hidden;
+    MoveUnitToHex(division, {});
+    MoveUnitToHex(enemy, {});
+  }
+}
+
+TEST_F(MoveOrderTest, EditorPlacesARailOrderWhateverBarsItsFirstHex) {
+  gEditorActive = true;
+  AddDepot("Yard", At(100), kSideAxis);
+  AddRail(At(100), At(108), kSideAxis);
+  FloodSupplyTrace(At(100), kSideAxis, 1);
+  const Hex above = HexNeighbor(At(103), kNorthEast);
+  AddLand(above, above, kSideSoviet);
+  AddDivision(kSideSoviet, above);
+  const UnitId division = AddDivision(kSideAxis, At(102));
+  gGame.mapMode = MapMode::Rail;
+
+  EXPECT_TRUE(Order(At(102), At(107)));
+  EXPECT_EQ(gUnits[division].hex(), At(107));
 }
 
 TEST_F(MoveOrderTest, UnitOnATrainPaysForUnloadingBeforeItMarches) {
