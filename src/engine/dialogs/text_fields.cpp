@@ -51,7 +51,7 @@ void PrepareDialog(EngDialog_c& dialog, const TextField& field) {
   dialog.multiLine = true;
   dialog.noBackground = true;
   dialog.maxLength = field.maxLength;
-  dialog.Place(field.editRect, field.editRect);
+  dialog.Place(field.editRect, field.idleRect);  // the typed text stays where the field's text stands
 }
 
 // A click on another field ends the run with that field active, so the loop goes on to edit it.

@@ -14,7 +14,7 @@ struct TextField {
   std::u16string text;
   std::u16string hoverText;
   Rect editRect;  // on the screen; takes the clicks
-  Rect idleRect;  // where it is drawn while not being edited
+  Rect idleRect;  // where its text is drawn, also while it is being edited
   int window = 0;
   int key = 0;
   int font = 0;

@@ -170,6 +170,32 @@ TEST_F(DialogsTest, ClickOnASecondFieldStoresTheFirstAndEditsTheSecond) {
   EXPECT_EQ(values[1], u"took");
 }
 
+// A field whose text stands inside its box keeps it there while it is typed: the frame's margin stays dark.
+TEST_F(DialogsTest, TextTypedInAFieldStaysWhereTheFieldShowsIt) {
+  static constexpr Rect kBox = Rect::FromSize(10, 300, 200, 60);
+  static constexpr Rect kLeftMargin{kBox.left, kBox.top, kBox.left + 5, kBox.bottom};
+  static constexpr Rect kTopMargin{kBox.left, kBox.top, kBox.right, kBox.top + 3};
+  std::u16string kept;
+  OpenPanel('A', [&kept] {
+    TextField& field = AddTextField(kBox, u"");
+    field.idleRect = field.editRect.Grown(-6, -4);
+    field.font = HeadlessWindow::kFontId;
+    field.callback = [&kept](const std::u16string& text) { kept = text; };
+  });
+  int lit = -1;
+  ScriptClick({100, 330});
+  ScriptText(u"WWW");
+  ScriptAction([&lit] {
+    RedrawAllWindows();
+    lit = kLeftMargin.Width() * kLeftMargin.Height() - CountScreenPixels(kLeftMargin, kBlack) +
+          kTopMargin.Width() * kTopMargin.Height() - CountScreenPixels(kTopMargin, kBlack);
+  });
+  ScriptKey(Key::Return);
+  RunInputScript();
+  EXPECT_EQ(kept, u"WWW");
+  EXPECT_EQ(lit, 0);
+}
+
 // The pixels that the text being typed lights in its black box, seen just before Return.
 int TypedPixels(std::u16string_view typed, bool secret) {
   static constexpr Rect kTextBox{100, 120, 400, 150};

@@ -78,13 +78,15 @@ void DrawMessageLine(TextField& field) {
   DrawRectOutline(box, kRuleColor);
   if (field.editing || !field.text.empty()) return;
   SelectFont(field.font);
-  DrawGuiText(box.left + 6, box.top + 4, u"Click to enter/edit message", &box, GC_INACTIVE);
+  DrawGuiText(field.idleRect.left, field.idleRect.top, u"Click to enter/edit message", &box, GC_INACTIVE);
 }
 
 void OnMessageLineEntered(const std::u16string& text) { AddServerGameMessage(text); }
 
 void AddMessageLine() {
   TextField& field = AddTextField(kMessageLine, u"");
+  // The message, typed or shown, keeps off the box's frame, as far in as the hint that stands there while it is empty.
+  field.idleRect = field.editRect.Grown(-6, -4);
   field.font = FONT_SMALL;
   field.maxLength = kLongestMessage;
   field.callback = OnMessageLineEntered;
