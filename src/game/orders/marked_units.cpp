@@ -16,6 +16,7 @@
 #include "game/rules/move/recorded_moves.h"
 #include "game/rules/naval/amphibious.h"
 #include "game/rules/naval/task_forces.h"
+#include "game/rules/unit/combat_value.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/state/run_flags.h"
 #include "game/turn/freight/repairs.h"
@@ -111,10 +112,16 @@ void BuildUpOrBreakDownMarkedUnits() {
     BreakDown(units[0]);
   } else if (gGame.side == kSideSoviet) {
     BuildUpSelectedStack();
-  } else if (SelectionCommonHq()) {
+  } else {
+    const auto parent = std::ranges::find_if(units, [](UnitId id) { return gUnits[id].subTo == id; });
+    if (parent == units.end() || !SelectionCommonHq()) return;
     // The two merged parts are cleared records now: select what the hex holds, as a break-down does.
     ListUnitsInHex(hex, SideFilter::All, &gGame.selectedStack);
     gGame.selectedStack.flags.fill(1);
+    // The division still holds the third of its values that it kept at the break-down; the unit panel shows the
+    // stored values, so they are worked out again for the whole division.
+    UnitEffectiveCombatValue(*parent, CombatRole::Attack);
+    UnitEffectiveCombatValue(*parent, CombatRole::Defence);
   }
 }
 
