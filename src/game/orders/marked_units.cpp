@@ -59,6 +59,16 @@ bool PartsAgreeOnStatic(const std::vector<UnitId>& parts) {
   return first == (parts.size() > 1 && isStatic(parts[1])) && first == (parts.size() > 2 && isStatic(parts.back()));
 }
 
+// A unit that has absorbed others still holds the values it had on its own, and the unit panel shows the stored
+// values, so the units of the stack have theirs worked out again.
+void RecomputeStackCombatValues(const hexUnitList_s& stack) {
+  for (const UnitId id : stack.Ids()) {
+    if (gUnits[id].player != gGame.side || gUnits[id].hq > kHqNone) continue;
+    UnitEffectiveCombatValue(id, CombatRole::Attack);
+    UnitEffectiveCombatValue(id, CombatRole::Defence);
+  }
+}
+
 void BreakDown(UnitId id) {
   const unit_s& unit = gUnits[id];
   if (unit.frozen != 0) return;
@@ -110,19 +120,17 @@ void BuildUpOrBreakDownMarkedUnits() {
   const Hex hex = gUnits[units[0]].hex();
   if (units.size() == 1) {
     BreakDown(units[0]);
-  } else if (gGame.side == kSideSoviet) {
+    return;
+  }
+  if (gGame.side == kSideSoviet) {
     BuildUpSelectedStack();
   } else {
-    const auto parent = std::ranges::find_if(units, [](UnitId id) { return gUnits[id].subTo == id; });
-    if (parent == units.end() || !SelectionCommonHq()) return;
+    if (!SelectionCommonHq()) return;
     // The two merged parts are cleared records now: select what the hex holds, as a break-down does.
     ListUnitsInHex(hex, SideFilter::All, &gGame.selectedStack);
     gGame.selectedStack.flags.fill(1);
-    // The division still holds the third of its values that it kept at the break-down; the unit panel shows the
-    // stored values, so they are worked out again for the whole division.
-    UnitEffectiveCombatValue(*parent, CombatRole::Attack);
-    UnitEffectiveCombatValue(*parent, CombatRole::Defence);
   }
+  RecomputeStackCombatValues(gGame.selectedStack);
 }
 
 void StartPickingLandingHex(UnitId taskForce) {
