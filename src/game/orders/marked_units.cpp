@@ -16,6 +16,7 @@
 #include "game/rules/move/recorded_moves.h"
 #include "game/rules/naval/amphibious.h"
 #include "game/rules/naval/task_forces.h"
+#include "game/rules/unit/combat_value.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/state/run_flags.h"
 #include "game/turn/freight/repairs.h"
@@ -56,6 +57,16 @@ bool PartsAgreeOnStatic(const std::vector<UnitId>& parts) {
   const auto isStatic = [](UnitId id) { return gGame.unitStatus[id] == UnitStatus::Static; };
   const bool first = isStatic(parts[0]);
   return first == (parts.size() > 1 && isStatic(parts[1])) && first == (parts.size() > 2 && isStatic(parts.back()));
+}
+
+// A unit that has absorbed others still holds the values it had on its own, and the unit panel shows the stored
+// values, so the units of the stack have theirs worked out again.
+void RecomputeStackCombatValues(const hexUnitList_s& stack) {
+  for (const UnitId id : stack.Ids()) {
+    if (gUnits[id].player != gGame.side || gUnits[id].hq > kHqNone) continue;
+    UnitEffectiveCombatValue(id, CombatRole::Attack);
+    UnitEffectiveCombatValue(id, CombatRole::Defence);
+  }
 }
 
 void BreakDown(UnitId id) {
@@ -109,13 +120,17 @@ void BuildUpOrBreakDownMarkedUnits() {
   const Hex hex = gUnits[units[0]].hex();
   if (units.size() == 1) {
     BreakDown(units[0]);
-  } else if (gGame.side == kSideSoviet) {
+    return;
+  }
+  if (gGame.side == kSideSoviet) {
     BuildUpSelectedStack();
-  } else if (SelectionCommonHq()) {
+  } else {
+    if (!SelectionCommonHq()) return;
     // The two merged parts are cleared records now: select what the hex holds, as a break-down does.
     ListUnitsInHex(hex, SideFilter::All, &gGame.selectedStack);
     gGame.selectedStack.flags.fill(1);
   }
+  RecomputeStackCombatValues(gGame.selectedStack);
 }
 
 void StartPickingLandingHex(UnitId taskForce) {

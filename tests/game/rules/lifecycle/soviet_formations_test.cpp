@@ -2,9 +2,11 @@
 
 #include "game/data/destroyed_units.h"
 #include "game/log/game_log.h"
+#include "game/orders/marked_units.h"
 #include "game/rules/lifecycle/build_up.h"
 #include "game/rules/lifecycle/guards.h"
 #include "game/rules/lifecycle/merging.h"
+#include "game/rules/unit/combat_value.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/rules/unit/unit_names.h"
 #include "game/state/selection.h"
@@ -64,6 +66,27 @@ TEST_F(BuildUpTest, ThreeBrigadesBecomeACorpsThatRemembersThem) {
   EXPECT_EQ(gUnits[built].divn, (Array<int16_t, 3>{2, 3, 4}));
   EXPECT_EQ(gUnits[built].divWon[2], 7);
   EXPECT_EQ(gUnits[guns].hhq, built);
+}
+
+TEST_F(BuildUpTest, ACorpsBuiltFromTheMapShowsItsOwnStrength) {
+  const auto brigades = Stack(brigade, 3);
+  int brigadeValue = 0;
+  for (UnitId id : brigades) {
+    brigadeValue = UnitEffectiveCombatValue(id, CombatRole::Attack);
+    UnitEffectiveCombatValue(id, CombatRole::Defence);
+  }
+  SelectStack();
+
+  BuildUpOrBreakDownMarkedUnits();
+
+  ASSERT_EQ(gGame.selectedStack.count, 1);
+  const UnitId built = gGame.selectedStack.ids[0];
+  ASSERT_EQ(UnitFullName(built), "1st Rifle Corps");
+  // The unit panel reads the stored values, which must be the corps' and not those of the brigade it grew from.
+  const unit_s stored = gUnits[built];
+  EXPECT_GT(stored.combatValue0, brigadeValue);
+  EXPECT_EQ(stored.combatValue0, UnitEffectiveCombatValue(built, CombatRole::Attack));
+  EXPECT_EQ(stored.combatValue1, UnitEffectiveCombatValue(built, CombatRole::Defence));
 }
 
 TEST_F(BuildUpTest, RefusedBuildUpSaysWhyAndChangesNothing) {

@@ -5,6 +5,7 @@
 #include "game/data/pools.h"
 #include "game/orders/marked_units.h"
 #include "game/rules/move/move_costs.h"
+#include "game/rules/unit/combat_value.h"
 #include "game/rules/unit/unit_names.h"
 #include "game/turn/units/break_down.h"
 #include "game/turn/units/disbanding.h"
@@ -52,9 +53,14 @@ TEST_F(OrderOfBattle, ADivisionSplitsInThreeAndComesTogetherAgain) {
 TEST_F(OrderOfBattle, ABuildUpFromTheMapSelectsTheWholeDivision) {
   gGame.side = kSideAxis;
   const UnitId id = AddDivision(kSideAxis, {220, 110}, okh);
+  const int whole = UnitEffectiveCombatValue(id, CombatRole::Attack);
   ASSERT_TRUE(BreakDownDivision(id));
+  ASSERT_LT(gUnits[id].combatValue0, whole);
   BuildUpOrBreakDownMarkedUnits();
   ASSERT_EQ(gUnits[id].name, "104th");
+  // The panel reads the stored values, which must be the whole division's again, not the third it kept.
+  EXPECT_EQ(gUnits[id].combatValue0, whole);
+  EXPECT_EQ(gUnits[id].combatValue1, UnitEffectiveCombatValue(id, CombatRole::Defence));
   ASSERT_EQ(gGame.selectedStack.count, 1);
   EXPECT_EQ(gGame.selectedStack.ids[0], id);
   EXPECT_EQ(gGame.selectedStack.flags[0], 1);
