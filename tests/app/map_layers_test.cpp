@@ -21,6 +21,7 @@
 #include "game/rules/supply/flood_queue.h"
 #include "game/rules/supply/supply_trace.h"
 #include "game/rules/unit/hex_stacks.h"
+#include "game/rules/unit/name_search.h"
 #include "game/rules/unit/unit_lists.h"
 #include "game/state/map_layers.h"
 #include "game/state/preferences.h"
@@ -30,7 +31,10 @@
 #include "ui/map/hex_screen_position.h"
 #include "ui/map/layers/layer_queries.h"
 #include "ui/map/layers/map_counters.h"
+#include "ui/map/layers/map_layers.h"
 #include "ui/map/map_focus.h"
+#include "ui/map/zoom.h"
+#include "ui/screens/game/campaign_victory.h"
 #include "ui/shell/keep_alive.h"
 
 namespace qv {
@@ -179,6 +183,29 @@ TEST(CityStatusShadesTest, AnUngarrisonedKeyCityIsRedFromTheStart) {
   gShowMapRegions = false;
   EXPECT_GT(Red(shaded), Red(plain) + 20) << std::hex << plain << " " << shaded;
   EXPECT_LT(Green(shaded), Green(plain)) << std::hex << plain << " " << shaded;
+}
+
+// Far out, in the regions view, a city's victory label and its region's label would share a hex.
+TEST(VictoryCityLabelsTest, KeepOffRegionLabelsAndOneAnother) {
+  HeadlessApp app;
+  app.StartScenario(kCampaignScenario);
+  gShowVictoryLocations = gShowMapRegions = true;
+  SetMapZoom(kZoomFarthest);
+  for (const std::string_view city : {"Smolensk", "Krakow"}) {
+    SCOPED_TRACE(city);
+    const CityId id = FindCityByName(city);
+    ASSERT_GT(id, 0);
+    CenterMapOnHex(CityHex(id));
+    RedrawAllWindows();
+    const std::vector<Rect> labels = VictoryCityLabelBoxes();
+    ASSERT_FALSE(labels.empty());
+    std::vector<Rect> texts = MapTextBoxes(GetVisibleHexRect().Grown(kMapTextReach));
+    for (const Rect& label : labels) {
+      for (const Rect& text : texts) EXPECT_TRUE(label.Intersection(text).IsEmpty());
+      texts.push_back(label);
+    }
+  }
+  gShowMapRegions = false;
 }
 
 // While factories are being moved, the map shades the side's cities that have a slot without a product to take them.

@@ -15,6 +15,7 @@
 #include "game/turn/victory/victory_rules.h"
 #include "game/window_keys.h"
 #include "ui/map/hex_screen_position.h"
+#include "ui/map/layers/map_layers.h"
 #include "ui/screens/game/campaign_victory.h"
 
 namespace qv {
@@ -43,38 +44,87 @@ std::vector<LabelPart> LabelParts(const victoryCity_s& entry) {
   return parts;
 }
 
+struct Label {
+  std::vector<LabelPart> parts;
+  Rect plate;  // the text's own box; its shade reaches a little wider
+};
+
+constexpr int kPlateMargin = 3;
+
+Rect ShadeOf(const Rect& plate) { return plate.Grown(kPlateMargin, 0); }
+
 // The label sits on a dark plate just above the counters of its hex, in the band that the counters of the row above
 // leave free, so that it hides neither the town's name below nor the units.
-void DrawLabel(const victoryCity_s& entry, const Rect& clip) {
-  const std::vector<LabelPart> parts = LabelParts(entry);
+Label LabelOf(const victoryCity_s& entry) {
+  Label label{LabelParts(entry), {}};
   int width = -kGap;
   int height = 0;
-  for (const LabelPart& part : parts) {
+  for (const LabelPart& part : label.parts) {
     width += part.size.width + kGap;
     height = std::max(height, part.size.height);
   }
   const Hex hex = gCities[entry.city].hex();
   const Point origin = MapOrigin();
   const int bottom = origin.y + HexCounterPos(hex).y;
-  const Rect plate = Rect::FromSize(origin.x + HexCentre(hex).x - width / 2, bottom - height, width, height);
-  ShadeRect(plate.Grown(3, 0), kPlateColor, &clip);
-  int left = plate.left;
-  for (const LabelPart& part : parts) {
+  label.plate = Rect::FromSize(origin.x + HexCentre(hex).x - width / 2, bottom - height, width, height);
+  return label;
+}
+
+// A label that would lie on a map text, a region label or a label placed before it rises above them, as far as the
+// top of the map; where it cannot, it stays on its hex.
+Rect PlateClearOf(const Rect& plate, const std::vector<Rect>& taken, int top) {
+  Rect placed = plate;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const Rect& other : taken) {
+      if (other.Intersection(ShadeOf(placed)).IsEmpty()) continue;
+      placed = placed.Moved(0, other.top - placed.bottom);
+      if (placed.top < top) return plate;
+      moved = true;
+    }
+  }
+  return placed;
+}
+
+void DrawLabel(const Label& label, const Rect& clip) {
+  ShadeRect(ShadeOf(label.plate), kPlateColor, &clip);
+  int left = label.plate.left;
+  for (const LabelPart& part : label.parts) {
     SelectFont(part.font);
-    DrawGuiText(left, bottom - part.size.height, part.text, &clip, part.color);
+    DrawGuiText(left, label.plate.bottom - part.size.height, part.text, &clip, part.color);
     left += part.size.width + kGap;
   }
+}
+
+std::vector<Label> PlacedLabels(const Rect& clip) {
+  const HexRect visible = GetVisibleHexRect();
+  std::vector<Rect> taken = MapTextBoxes(visible.Grown(kMapTextReach));
+  std::vector<Label> labels;
+  for (const victoryCity_s& entry : gVictoryConditions.victoryCities) {
+    if (!visible.Contains(gCities[entry.city].hex())) continue;
+    Label label = LabelOf(entry);
+    label.plate = PlateClearOf(label.plate, taken, clip.top);
+    taken.push_back(ShadeOf(label.plate));
+    labels.push_back(std::move(label));
+  }
+  return labels;
 }
 
 }  // namespace
 
 void DrawVictoryCityLabels() {
   const ScopedFont font;
-  const HexRect visible = GetVisibleHexRect();
   const Rect clip = GetWindowClipRect(FindWindowIndex(kWindowMap));
-  for (const victoryCity_s& entry : gVictoryConditions.victoryCities) {
-    if (visible.Contains(gCities[entry.city].hex())) DrawLabel(entry, clip);
+  for (const Label& label : PlacedLabels(clip)) DrawLabel(label, clip);
+}
+
+std::vector<Rect> VictoryCityLabelBoxes() {
+  const ScopedFont font;
+  std::vector<Rect> boxes;
+  for (const Label& label : PlacedLabels(GetWindowClipRect(FindWindowIndex(kWindowMap)))) {
+    boxes.push_back(ShadeOf(label.plate));
   }
+  return boxes;
 }
 
 }  // namespace qv
