@@ -201,6 +201,13 @@ void EngGui::KeepWith(int first, int anchor) {
     element.block = Enclosing(bounds, element.bounds);
 }
 
+void EngGui::KeepAcross(int first, int left, int right) {
+  for (EngGuiElement& element : elements_ | std::views::drop(std::max(first, 0))) {
+    const Rect& own = element.bounds;
+    element.block = Rect{std::min(left, own.left), own.top, std::max(right, own.right), own.bottom};
+  }
+}
+
 void EngGui::KeepTogether(std::span<const int> members) {
   std::optional<Rect> block;
   for (const int index : members) {

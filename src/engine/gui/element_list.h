@@ -138,6 +138,10 @@ class EngGui {
   // Makes the elements from `first` on, once built, go with the element at `anchor`: each is left out when it or the
   // anchor would be cut, while the anchor goes by its own bounds alone, as marks that mean nothing without their text.
   void KeepWith(int first, int anchor);
+  // Makes the elements from `first` on, once built, go with a stretch from `left` to `right` in the coordinates of
+  // their own bounds, such as a column's heading in another list that scrolls sideways with this one: each is left
+  // out when it, or the stretch at its own height, would be cut.
+  void KeepAcross(int first, int left, int right);
 
   // Fills the sort keys of the elements in the sort column, for a screen that orders its rows by them.
   void ComputeSortKeys();
