@@ -206,6 +206,13 @@ void EngGui::KeepBandWith(int band, int text) {
   if (EngGuiElement* element = ElementAt(band)) element->bandOf.push_back(text);
 }
 
+void EngGui::KeepAcross(int first, int left, int right) {
+  for (EngGuiElement& element : elements_ | std::views::drop(std::max(first, 0))) {
+    const Rect& own = element.bounds;
+    element.block = Rect{std::min(left, own.left), own.top, std::max(right, own.right), own.bottom};
+  }
+}
+
 void EngGui::KeepTogether(std::span<const int> members) {
   std::optional<Rect> block;
   for (const int index : members) {

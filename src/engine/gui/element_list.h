@@ -143,6 +143,10 @@ class EngGui {
   // shows a band without its text, nor hides the band of a row shown whole. A band behind several lines goes with a
   // text of each, and is drawn while any of them is.
   void KeepBandWith(int band, int text);
+  // Makes the elements from `first` on, once built, go with a stretch from `left` to `right` in the coordinates of
+  // their own bounds, such as a column's heading in another list that scrolls sideways with this one: each is left
+  // out when it, or the stretch at its own height, would be cut.
+  void KeepAcross(int first, int left, int right);
 
   // Fills the sort keys of the elements in the sort column, for a screen that orders its rows by them.
   void ComputeSortKeys();

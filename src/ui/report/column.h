@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -114,6 +115,9 @@ class CRColumn {
   int defaultWidth;
   bool hidden;
   int total = 0;  // of the keys of the rows shown in the last pass
+  // Across the headings' list, where this pass drew the heading's text; empty when it drew none. The cells go with it
+  // at the sides, so that no column shows its figures without its name.
+  std::optional<std::pair<int, int>> headingSpan;
 };
 
 // Makes the element a button of the screen when it has a text, in the clickable look.

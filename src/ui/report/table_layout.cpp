@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "engine/gfx/fonts.h"
@@ -37,12 +38,16 @@ int DrawRowCells(CRTable& table, const CrRow& row, int rowIndex, int x, int y, i
     CRColumn& column = *table.columns[i];
     if (column.IsShown(table.columnConfigShown)) {
       const ScopedElementList target(ListOf(i, table.firstColumnCells, table.cells));
+      const int first = CurrentElementList()->Count();
       const int width = ScaledWidth(column, factor);
       const ElementRef cell = column.DrawCell(x + across, y, width, lineHeight, row[i]);
       column.MarkQuickFilterCell(cell, rowIndex);
       column.MakeCellClickable(cell, key);
       column.MakeCellDropDown(cell, key);
       column.ColorCell(row[i]);
+      if (i != 0 && column.headingSpan) {
+        CurrentElementList()->KeepAcross(first, column.headingSpan->first, column.headingSpan->second);
+      }
       lines = std::max(lines, column.CellLines());
       across += width;
     }
@@ -75,6 +80,14 @@ void KeepRowBandsWithCells(CRTable& table, std::pair<int, int> firstCells) {
 void AddToTotal(CRColumn& column, int key) {
   if (key == kCrEmptyCell) return;
   column.total = static_cast<int>(static_cast<std::uint32_t>(column.total) + static_cast<std::uint32_t>(key));
+}
+
+// The heading's text across the cells' list, which scrolls sideways with the headings' own.
+std::optional<std::pair<int, int>> HeadingSpan(ElementRef heading, const CRTable& table) {
+  const EngGuiElement* element = heading.Get();
+  if (element == nullptr || heading.List() != &table.headings) return std::nullopt;
+  const int shift = table.headings.ViewRect().left - table.cells.ViewRect().left;
+  return std::pair{element->bounds.left + shift, element->bounds.right + shift};
 }
 
 int ShownWidth(CRTable& table, int factor) {
@@ -126,6 +139,7 @@ int DrawCrHeadingRow(CRTable& table, int x, int y, int lineHeight) {
     const ScopedElementList target(ListOf(column->id, panelList, table.headings));
     const int width = ScaledWidth(*column, factor);
     const ElementRef heading = column->DrawHeading(x + sum, y, width);
+    column->headingSpan = HeadingSpan(heading, table);
     if (table.columnConfigShown && column->id != 0) {
       AddScrollImageButton(ImageSlotById(CheckImage(gGame.side, !column->hidden)), kCrColumnToggleBase + column->id,
                            OnCrColumnToggle, x + sum, y + lineHeight);

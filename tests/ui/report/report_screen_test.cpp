@@ -507,6 +507,33 @@ TEST_F(ManyColumnsReportTest, AHeadingAtTheRightEdgeKeepsItsTextWhileOnlyItsFilt
   EXPECT_GT(textsCut, 0);
 }
 
+// A column whose heading's text is cut at either side shows no figures either, so that none stands without its name;
+// they come back with the text.
+TEST_F(ManyColumnsReportTest, ACellIsShownOnlyWithItsHeadingText) {
+  EngGui& cells = table->cells;
+  std::vector<int> cellIndexes;
+  for (int i = 0; i < cells.Count(); ++i) {
+    const auto& parts = cells.Elements()[i].parts;
+    if (std::ranges::any_of(parts, [](const EngGuiPart& part) { return part.type == EngGuiPart::Type::Text; }))
+      cellIndexes.push_back(i);
+  }
+  ASSERT_EQ(std::ssize(cellIndexes), std::ssize(table->columns) - 1);
+  int cut = 0;
+  for (int offset = 0; offset <= 300; offset += 3) {
+    cells.Scroll(offset - cells.horizontal.offset, 0);
+    for (int column = 1; column < std::ssize(table->columns); ++column) {
+      const bool text =
+          IsElementLeftOut(headings, headings.Elements().at(headings.FindElement(kCrSortButtonBase + column)));
+      const EngGuiElement& cell = cells.Elements().at(cellIndexes[column - 1]);
+      const Rect bounds = cells.ScreenBounds(cell);
+      const bool cellFits = bounds.left >= cells.ScrollArea().left && bounds.right <= cells.ScrollArea().right;
+      if (text && cellFits) ++cut;
+      EXPECT_EQ(IsElementLeftOut(cells, cell), text) << "column " << column << " at " << offset;
+    }
+  }
+  EXPECT_GT(cut, 0);
+}
+
 TEST(ReportLayout, ColumnsStretchToTheWidthButNeverNarrow) {
   const HeadlessGui gui;
   NumbersTable table;
