@@ -231,8 +231,9 @@ double Gap(Box a, Box b) {
 }
 
 // A name labels houses that the picture shows, and reads as theirs: Chernobyl, Klin and Senno once stood by the edge
-// over empty ground, their towns past it; Novokhopersk stood nearer the houses of Yelan-Kolenovskiy than its own, and
-// Novaya Ladoga a few pixels above Kobona, as one name of two lines.
+// over empty ground, their towns past it; Novokhopersk stood nearer the houses of Yelan-Kolenovskiy than its own,
+// Novaya Ladoga a few pixels above Kobona, as one name of two lines; and a name a space after another, as Rogachev
+// after Bobruysk, reads as one name of two words.
 TEST_F(SplashTest, NamesStandByTheirOwnTownsInThePicture) {
   const std::vector<std::vector<std::string>> scenes = ReadTable("theme/splashes.txt");
   const std::vector<SceneMarks> splashes = SplashMarks();
@@ -254,9 +255,10 @@ TEST_F(SplashTest, NamesStandByTheirOwnTownsInThePicture) {
           if (place.name != name.text) EXPECT_GT(Gap(HousesOf(place), name.box), own) << where << " by " << place.name;
         }
         for (const PlaceName& other : all[i].names) {
-          if (&other == &name || other.box.x > name.box.Right() || name.box.x > other.box.Right()) continue;
-          const double apart = std::max(other.box.y - name.box.Bottom(), name.box.y - other.box.Bottom());
-          EXPECT_GT(apart, name.style.size) << where << " and \"" << other.text << "\"";
+          if (&other == &name) continue;
+          const double across = std::max(other.box.x - name.box.Right(), name.box.x - other.box.Right());
+          const double down = std::max(other.box.y - name.box.Bottom(), name.box.y - other.box.Bottom());
+          EXPECT_GT(std::max(across, down), name.style.size) << where << " and \"" << other.text << "\"";
         }
       }
     }

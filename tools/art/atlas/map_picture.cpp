@@ -296,10 +296,10 @@ std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vec
   const auto name = [&](const Place& place) {
     using Test = std::function<bool(const PlaceName&)>;
     const auto clearOfMarks = [&](const PlaceName& name) {
-      // Names one above the other keep a line apart, or they read as one name, or each as the other's.
+      // Names keep a line apart, one above the other as one beside the other, or they read as one name, or each as
+      // the other's.
       const auto meetsName = [&](const PlaceName& other) {
-        const double line = std::max(other.style.size, name.style.size);
-        return Meet(Box{other.box.x, other.box.y - line, other.box.width, other.box.height + 2 * line}, name.box);
+        return Meet(other.box.Inset(-std::max(other.style.size, name.style.size)), name.box);
       };
       const auto meetsArea = [&](const Curve& area) { return Meet(area, name.box); };
       // A name that is not plainly nearer its own town's houses than any other's may read as that town's.
