@@ -200,11 +200,10 @@ TEST_F(SplashTest, NamesKeepOffTheWaterAndFindTheRoomBesideTheirTowns) {
   check(all, "picture");
   check(PreviewMarks(), "scenario picture");
   const std::pair<size_t, std::string_view> cases[] = {
-      {5, "Tiraspol"},    {15, "Leninsk"},       {17, "Balakleya"},    {2, "Stolbtsy"},     {2, "Rogachev"},
-      {10, "Bronnitsy"},  {15, "Kalach-on-Don"}, {15, "Serafimovich"}, {19, "Kremenchug"},  {20, "Polotsk"},
-      {23, "Modlin"},     {24, "Magdeburg"},     {24, "Küstrin"},      {24, "Guben"},       {9, "Rostov"},
-      {1, "Malorita"},    {11, "Sychevka"},      {18, "Oboyan"},       {6, "Shlisselburg"}, {6, "Novaya Ladoga"},
-      {17, "Lisichansk"},
+      {5, "Tiraspol"},   {15, "Leninsk"},       {17, "Balakleya"},    {2, "Stolbtsy"},     {2, "Rogachev"},
+      {10, "Bronnitsy"}, {15, "Kalach-on-Don"}, {15, "Serafimovich"}, {19, "Kremenchug"},  {20, "Polotsk"},
+      {23, "Modlin"},    {24, "Magdeburg"},     {24, "Küstrin"},      {24, "Guben"},       {9, "Rostov"},
+      {1, "Malorita"},   {11, "Sychevka"},      {18, "Oboyan"},       {6, "Shlisselburg"}, {17, "Lisichansk"},
   };
   for (const auto& [picture, town] : cases) {
     const std::vector<PlaceName>& names = all.at(picture - 1).names;
@@ -212,13 +211,88 @@ TEST_F(SplashTest, NamesKeepOffTheWaterAndFindTheRoomBesideTheirTowns) {
   }
 }
 
+// A start-up picture's corner and size in the coordinates of the atlas.
+Box PictureOf(const std::vector<std::string>& scene) {
+  const Point objective = TheAtlas().PlaceNamed(scene.at(1)).hex.Centre();
+  const Point corner = objective - kSplashObjective * (1 / kSplashScale);
+  return {corner.x, corner.y, 1280 / kSplashScale, 768 / kSplashScale};
+}
+
+Box HousesOf(const Place& place) {
+  const Curve symbol = SymbolOf(place);
+  const auto [left, right] = std::ranges::minmax(symbol, {}, &Point::x);
+  const auto [top, bottom] = std::ranges::minmax(symbol, {}, &Point::y);
+  return {left.x, top.y, right.x - left.x, bottom.y - top.y};
+}
+
+double Gap(Box a, Box b) {
+  return std::hypot(std::max({0.0, a.x - b.Right(), b.x - a.Right()}),
+                    std::max({0.0, a.y - b.Bottom(), b.y - a.Bottom()}));
+}
+
+// A name labels houses that the picture shows, and reads as theirs: Chernobyl, Klin and Senno once stood by the edge
+// over empty ground, their towns past it; Novokhopersk stood nearer the houses of Yelan-Kolenovskiy than its own,
+// Novaya Ladoga a few pixels above Kobona, as one name of two lines; and a name a space after another, as Rogachev
+// after Bobruysk, reads as one name of two words.
+TEST_F(SplashTest, NamesStandByTheirOwnTownsInThePicture) {
+  const std::vector<std::vector<std::string>> scenes = ReadTable("theme/splashes.txt");
+  const std::vector<SceneMarks> splashes = SplashMarks();
+  ASSERT_EQ(splashes.size(), scenes.size());
+  for (size_t i = 0; i < splashes.size(); ++i) {
+    const Box picture = PictureOf(scenes[i]);
+    for (const PlaceName& name : splashes[i].names) {
+      const Point town = TheAtlas().PlaceNamed(name.text).hex.Centre();
+      EXPECT_TRUE(town.x >= picture.x && town.x <= picture.Right() && town.y >= picture.y)
+          << "\"" << name.text << "\" in picture " << i + 1;
+    }
+  }
+  const auto check = [&](const std::vector<SceneMarks>& all, const std::string& kind) {
+    for (size_t i = 0; i < all.size(); ++i) {
+      for (const PlaceName& name : all[i].names) {
+        const std::string where = "\"" + std::string(name.text) + "\" in " + kind + " " + std::to_string(i + 1);
+        const double own = Gap(HousesOf(TheAtlas().PlaceNamed(name.text)), name.box);
+        for (const Place& place : TheAtlas().places) {
+          if (place.name != name.text) EXPECT_GT(Gap(HousesOf(place), name.box), own) << where << " by " << place.name;
+        }
+        for (const PlaceName& other : all[i].names) {
+          if (&other == &name) continue;
+          const double across = std::max(other.box.x - name.box.Right(), name.box.x - other.box.Right());
+          const double down = std::max(other.box.y - name.box.Bottom(), name.box.y - other.box.Bottom());
+          EXPECT_GT(std::max(across, down), name.style.size) << where << " and \"" << other.text << "\"";
+        }
+      }
+    }
+  };
+  check(splashes, "picture");
+  check(PreviewMarks(), "scenario picture");
+}
+
+// An arrow whose tail lies past the picture's edge fades in from inside it: on Rostov, November 1941, the edge once cut
+// the faint tail off as a grey wedge.
+TEST_F(SplashTest, AnArrowsTailFadesInInsideThePicture) {
+  const std::vector<std::vector<std::string>> scenes = ReadTable("theme/splashes.txt");
+  const std::vector<SceneMarks> all = SplashMarks();
+  for (size_t i = 0; i < all.size(); ++i) {
+    const Box picture = PictureOf(scenes[i]);
+    for (const Pincer& pincer : all[i].pincers) {
+      for (size_t k = 0; k + 1 < pincer.outline.size(); ++k) {
+        for (double along = 0; along <= 1; along += 0.05) {
+          const Point point = Between(pincer.outline[k], pincer.outline[k + 1], along);
+          const Box inside = picture.Inset(2);
+          const bool byEdge = Meet(picture, Box{point.x, point.y, 0, 0}) && !Meet(inside, Box{point.x, point.y, 0, 0});
+          if (byEdge) EXPECT_LT(pincer.Opacity(point), 0.03) << "picture " << i + 1;
+        }
+      }
+    }
+  }
+}
+
 // These names once lay on a railway, their rims hiding the track, while room clear of it lay a little along the same
 // side of their towns.
 TEST_F(SplashTest, NamesSlideAlongTheirSideOffTheRailways) {
   const std::vector<SceneMarks> all = SplashMarks();
-  const std::pair<size_t, std::string_view> cases[] = {{1, "Malorita"},  {1, "Luninets"},   {9, "Rostov"},
-                                                       {10, "Podolsk"},  {12, "Krasnodar"}, {19, "Znamenka"},
-                                                       {24, "Arnswalde"}};
+  const std::pair<size_t, std::string_view> cases[] = {
+      {1, "Malorita"}, {9, "Rostov"}, {10, "Podolsk"}, {12, "Krasnodar"}, {19, "Znamenka"}};
   for (const auto& [picture, town] : cases) {
     const std::vector<PlaceName>& names = all.at(picture - 1).names;
     const auto name = std::ranges::find(names, town, &PlaceName::text);

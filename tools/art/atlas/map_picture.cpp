@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -154,6 +155,8 @@ int TownSizeOf(const Place& place) { return place.thousands > 15 ? 2 : 1; }
 constexpr double kNameRoom = 2.5;
 // How much farther still a name keeps off the rivers and the sea, so that its letters stand clear of the water's edge.
 constexpr double kWaterRoom = 2.5;
+// How much nearer its own town's houses a name stands than any other's.
+constexpr double kPlainlyNearer = 5;
 
 // The ways of writing a place's name, the usual one first, in letters no smaller than `least`: below, above, to either
 // side and at the corners, then below, above and beside slid a little along that side, and then all of these again in
@@ -208,6 +211,18 @@ std::vector<PlaceName> NameSpots(Canvas& measure, const Place& place, double lea
 
 bool Holds(Box outer, Box inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() && inner.Bottom() <= outer.Bottom();
+}
+
+Box BoundsOf(const Curve& curve) {
+  const auto [left, right] = std::ranges::minmax(curve, {}, &Point::x);
+  const auto [top, bottom] = std::ranges::minmax(curve, {}, &Point::y);
+  return {left.x, top.y, right.x - left.x, bottom.y - top.y};
+}
+
+// The shortest way across the gap between the two, or 0 where they meet.
+double Gap(Box a, Box b) {
+  return std::hypot(std::max({0.0, a.x - b.Right(), b.x - a.Right()}),
+                    std::max({0.0, a.y - b.Bottom(), b.y - a.Bottom()}));
 }
 
 }  // namespace
@@ -271,17 +286,29 @@ std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vec
   const std::vector<RiverLine> rivers = RiversIn(view);
   const std::vector<Curve> sea = SeaIn(view);
   std::vector<std::pair<const Place*, Curve>> symbols;
+  std::vector<std::pair<const Place*, Box>> houses;
   for (const Place& place : TheAtlas().places) {
-    if (view.Shows(place.hex)) symbols.emplace_back(&place, SymbolOf(place));
+    if (!view.Shows(place.hex)) continue;
+    symbols.emplace_back(&place, SymbolOf(place));
+    houses.emplace_back(&place, BoundsOf(symbols.back().second));
   }
   std::vector<PlaceName> names;
   const auto name = [&](const Place& place) {
     using Test = std::function<bool(const PlaceName&)>;
     const auto clearOfMarks = [&](const PlaceName& name) {
-      const auto meetsName = [&](const PlaceName& other) { return Meet(other.box, name.box); };
+      // Names keep a line apart, one above the other as one beside the other, or they read as one name, or each as
+      // the other's.
+      const auto meetsName = [&](const PlaceName& other) {
+        return Meet(other.box.Inset(-std::max(other.style.size, name.style.size)), name.box);
+      };
       const auto meetsArea = [&](const Curve& area) { return Meet(area, name.box); };
+      // A name that is not plainly nearer its own town's houses than any other's may read as that town's.
+      const double own = Gap(std::ranges::find(houses, &place, &std::pair<const Place*, Box>::first)->second, name.box);
+      const auto nearer = [&](const auto& other) {
+        return other.first != &place && Gap(other.second, name.box) < own + kPlainlyNearer;
+      };
       return Holds(shown, name.box) && std::ranges::none_of(names, meetsName) &&
-             std::ranges::none_of(keepClear, meetsArea);
+             std::ranges::none_of(keepClear, meetsArea) && std::ranges::none_of(houses, nearer);
     };
     const Test clearOfOtherPlaces = [&](const PlaceName& name) {
       const auto meetsSymbol = [&](const auto& symbol) {
@@ -329,9 +356,14 @@ std::vector<PlaceName> PlaceNames(const MapView& view, Box shown, const std::vec
     }
   };
   // A suburb's name comes after all the others, where room is left for it beside its larger neighbour's.
+  // Only a town whose houses the picture shows is named: one past its edge would leave its name over empty ground.
+  const auto inPicture = [&](const Place& place) {
+    const Point at = place.hex.Centre();
+    return view.Shows(place.hex) && at.x >= shown.x && at.x <= shown.Right() && at.y >= shown.y;
+  };
   for (const bool suburbs : {false, true}) {
     for (const Place& place : TheAtlas().places) {
-      if (view.Shows(place.hex) && IsSuburb(place) == suburbs) name(place);
+      if (inPicture(place) && IsSuburb(place) == suburbs) name(place);
     }
   }
   return names;

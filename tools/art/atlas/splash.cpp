@@ -39,7 +39,10 @@ double Depth(const Scene& scene, Point point) {
   return ahead + 70 + 45 * std::cos(std::min(std::abs(aside) / 70, 4.5));
 }
 
-std::optional<Pincer> PincerOn(const Scene& scene, double flank) {
+// A pincer along the front's flank. Where its tail lies past the edge of `within`, its colour comes in from where the
+// whole breadth of the arrow first lies inside, so that the faint tail fades into the ground there rather than being
+// cut off by the edge as a grey wedge.
+std::optional<Pincer> PincerOn(const Scene& scene, double flank, std::optional<Box> within) {
   const Point from = scene.At(-190, 200 * flank);
   const Point bend = scene.At(70, 220 * flank);
   const Point to = scene.At(115, 75 * flank);
@@ -54,7 +57,13 @@ std::optional<Pincer> PincerOn(const Scene& scene, double flank) {
   for (size_t i = 0; i <= neck; ++i) outline.push_back(beside(i, halfWidth(i)));
   outline.insert(outline.end(), {beside(neck, 24), to + Unit(to - bend) * 40, beside(neck, -24)});
   for (size_t i = neck + 1; i-- > 0;) outline.push_back(beside(i, -halfWidth(i)));
-  return Pincer{outline, from, to};
+  size_t tail = 0;
+  const auto inside = [&](Point point) {
+    return point.x >= within->x && point.x <= within->Right() && point.y >= within->y && point.y <= within->Bottom();
+  };
+  while (within && tail < neck && !(inside(beside(tail, halfWidth(tail))) && inside(beside(tail, -halfWidth(tail)))))
+    ++tail;
+  return Pincer{outline, spine[tail], to};
 }
 
 // A counter there would hide the town or city, leaving its name beside nothing.
@@ -136,20 +145,30 @@ struct Framing {
   double scale;
   Nightfall night;
 
-  // The part of the atlas that the picture shows where its names may go.
-  Box Named(const Scene& scene) const {
+  // A start-up picture draws its arrows whole, tails and all; a scenario's shows their heads coming in from its edge.
+  bool wholeArrows;
+
+  // The part of the atlas that the picture shows.
+  Box Shown(const Scene& scene) const {
     const Point corner = scene.Objective() - objective * (1 / scale);
-    return {corner.x, corner.y, width / scale, night.NamesEnd() / scale};
+    return {corner.x, corner.y, width / scale, height / scale};
+  }
+  // The part of it where its names may go.
+  Box Named(const Scene& scene) const {
+    Box named = Shown(scene);
+    named.height = night.NamesEnd() / scale;
+    return named;
   }
 };
 
-constexpr Framing kSplashFraming{1280, 768, kSplashObjective, kSplashScale, kSplashNight};
-constexpr Framing kPreviewFraming{400, 150, {230, 60}, kPreviewScale, kPreviewNight};
+constexpr Framing kSplashFraming{1280, 768, kSplashObjective, kSplashScale, kSplashNight, true};
+constexpr Framing kPreviewFraming{400, 150, {230, 60}, kPreviewScale, kPreviewNight, false};
 
 SceneMarks MarksOf(const Scene& scene, const Framing& framing) {
   SceneMarks marks;
   for (const double flank : {-1.0, 1.0}) {
-    if (const std::optional<Pincer> pincer = PincerOn(scene, flank)) marks.pincers.push_back(*pincer);
+    const std::optional<Box> within = framing.wholeArrows ? std::optional(framing.Shown(scene)) : std::nullopt;
+    if (const std::optional<Pincer> pincer = PincerOn(scene, flank, within)) marks.pincers.push_back(*pincer);
   }
   std::vector<Curve> arrows;
   for (const Pincer& pincer : marks.pincers) arrows.push_back(pincer.Body());
