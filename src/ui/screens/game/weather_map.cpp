@@ -142,10 +142,21 @@ void DrawFront(const Miniature& map, const weatherFront_s& front, int slot) {
   const bool high = front.airMass == kAirMassPolarContinental || front.airMass == kAirMassTropicalContinental;
   const std::u16string label =
       Format(u"%s (%s)-%d", high ? u"H" : u"L", gAirMassCodes[front.airMass], slot < 5 ? 1 : 2);
-  DrawLabel(CenteredTextOrigin(centre, label), label, map.area, SetColourAlpha(color, 0xff));
+  const Size size{TextWidth(label), TextHeight()};
+  DrawLabel(FrontLabelOrigin(centre, size, map.area), label, map.area, SetColourAlpha(color, 0xff));
 }
 
 }  // namespace
+
+Point FrontLabelOrigin(Point centre, Size label, const Rect& map) {
+  // Clear of the frame's inner half and of the label's own ring.
+  constexpr int kMargin = 3;
+  const auto within = [](int start, int length, int low, int high) {
+    return std::max(low, std::min(start, high - length));
+  };
+  return {within(centre.x - label.width / 2, label.width, map.left + kMargin, map.right - kMargin),
+          within(centre.y - label.height / 2, label.height, map.top + kMargin, map.bottom - kMargin)};
+}
 
 Color WeatherOverlayColor(WeatherOverlay overlay, int value) {
   const auto pick = [value](const auto& colors) { return colors.contains(value) ? colors[value] : kUnknownColor; };

@@ -1,4 +1,5 @@
 #include "ui/screens/game/weather_screen.h"
+#include "ui/screens/game/weather_map.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +261,44 @@ TEST_F(WeatherScreen, TheEstimateLeavesTheWeekAndItsWeatherAsTheyWere) {
   for (uint8_t& third : gWeather.climateWeather[2]) third = kWeatherRain;
   Reopen();
   EXPECT_EQ(gWeather.lastWeather(15, 15), kWeatherSnowfall);
+}
+
+// A system by the miniature's edge keeps its whole label inside the frame; elsewhere the label is centred on it.
+TEST(WeatherMapLabel, IsCentredOnItsSystemAndMovedInsideTheFrameByTheEdges) {
+  constexpr Rect kMap{30, 70, 788, 709};
+  constexpr Size kLabel{44, 14};
+  const struct {
+    Point centre, origin;
+  } cases[] = {
+      {{400, 300}, {378, 293}},  // in the open
+      {{768, 335}, {741, 328}},  // by the right edge
+      {{35, 335}, {33, 328}},    // by the left edge
+      {{400, 72}, {378, 73}},    // by the top
+      {{400, 707}, {378, 692}},  // by the bottom
+  };
+  for (const auto& [centre, origin] : cases) EXPECT_EQ(FrontLabelOrigin(centre, kLabel, kMap), origin);
+}
+
+// The label is counted in its own colour, which the ellipse, drawn translucent, never shows.
+TEST_F(WeatherScreen, ASystemByTheRightEdgeKeepsItsWholeLabelInsideTheFrame) {
+  for (weatherFront_s& front : gWeather.fronts) front.airMass = kAirMassNone;
+  weatherFront_s& front = gWeather.fronts[6];
+  front.airMass = kAirMassPolarContinental;
+  front.y = 150;
+  front.strength = 20;
+  front.dead = 0;
+  constexpr Color kLabel = 0xFFFE23E0;
+  const int top = 70 + 150 * 18 / 10 - 15;
+  const auto labelPixelsAt = [&](int x) {
+    front.x = static_cast<int16_t>(x);
+    Reopen();
+    RedrawAllWindows(0, false);
+    return CountScreenPixels({0, top, ScreenWidth(), top + 30}, kLabel);
+  };
+  const int whole = labelPixelsAt(200);
+  ASSERT_GT(whole, 0);
+  EXPECT_EQ(labelPixelsAt(377), whole);
+  EXPECT_EQ(CountScreenPixels({30 + 2 * 379 - 3, top, ScreenWidth(), top + 30}, kLabel), 0);
 }
 
 }  // namespace
