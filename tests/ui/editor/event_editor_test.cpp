@@ -503,6 +503,33 @@ TEST_F(EventEditorTest, ARowsAnswerFollowsItsRowWhereRemovingOrAddingRowsMovedIt
   }
 }
 
+// DELETE of an earlier event moves the event asked about, and then "[x]" on its first row moves the row asked about:
+// the answer follows both, into the row where it now stands in the event where that now stands.
+TEST_F(EventEditorTest, ARowsAnswerFollowsItsRowInAnEventThatDeleteMoved) {
+  for (const EventPrompt& prompt : kEventPrompts) {
+    if (prompt.rows == NoRows) continue;
+    SCOPED_TRACE(prompt.name);
+    OpenOnOne(prompt);
+    prompt.rows(gGameEvents[2]);  // Two's second row, asked about
+    ClosePanel(kWindowEditorMain);
+    Open(2);
+    const ElementHit one = FindByText(kWindowEditorMain, u" --- One");
+    const ElementHit del = FindByText(kWindowEditorMain, u"DELETE");
+    const ElementHit remove = FindByText(kWindowEditorMain, u"[x]");  // the same place in One's table and Two's
+    ASSERT_TRUE(one && del && remove);
+    answers.answers = {true};
+    for (const ElementHit& click : {one, del, remove}) platform::ScriptClick({click.x, click.y});
+    Answer(prompt.typed);
+    ASSERT_TRUE(ClickButton(prompt.button + prompt.rowStep));
+
+    ASSERT_EQ(gGameEvents.size(), 2) << "the clicks beside the prompt deleted event One";
+    const gameEvent_s& two = gGameEvents[1];
+    ASSERT_EQ(two.title, u"Two");
+    ASSERT_EQ(two.conditions.size() + two.actionSets[0].actions.size(), 1) << "and Two's first row";
+    EXPECT_TRUE(prompt.stored(two));
+  }
+}
+
 // Other events may be added and made current while a prompt is open; the answer goes to the event that was asked.
 TEST_F(EventEditorTest, AnAnswerGoesToTheEventWhoseFieldWasClicked) {
   for (const EventPrompt& prompt : kEventPrompts) {
