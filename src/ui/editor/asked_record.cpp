@@ -32,7 +32,7 @@ AskedPlace::~AskedPlace() { std::erase(OpenPlaces(), this); }
 
 void AskedPlaces::Mark(const void* list) {
   for (AskedPlace* place : OpenPlaces()) {
-    if (place->list_ == list) place->intact_ = place->Intact();
+    if (place->On(list)) place->intact_ = place->Intact();
   }
 }
 
@@ -59,7 +59,7 @@ std::optional<std::int64_t> Shifted(std::int64_t index, const RecordShift& shift
 
 void AskedPlaces::Shift(const void* list, const RecordShift& shift, std::int64_t end) {
   for (AskedPlace* place : OpenPlaces()) {
-    if (place->list_ != list) continue;
+    if (!place->On(list)) continue;
     const bool intact = std::exchange(place->intact_, false);
     if (place->gone_) continue;
     const std::optional<std::int64_t> index = Shifted(place->index_, shift);

@@ -60,6 +60,8 @@ class AskedPlace {
 
  private:
   friend class AskedPlaces;
+  // Whether it stands on `list`, the list that an operation moves records along: by default the one it was asked on.
+  virtual bool On(const void* list) const { return list_ == list; }
   // Whether its place still holds the record as it was asked about.
   virtual bool Intact() const = 0;
   // Takes the record at its place as the one asked about.

@@ -151,23 +151,26 @@ void PickCheckPhase(int buttonId) {
 
 namespace {
 
-// About the row at `place` of the current event; the answer goes into that row of the event asked about.
+// About the row at `place` of the current event; the answer goes into that row of the event asked about, where it now
+// stands.
 template <class Place>
 void PromptObjectId(Place place) {
   std::optional<AskedEvent> asked = TakeCurrentEvent();
   if (!asked || place.In(&asked->asked()) == nullptr) return;
+  const AskedRow askedRow(*asked, place);
   const std::optional<int> id = PromptEventNumber(u"Enter object ID");
-  if (auto* row = id ? place.In(EventStillThere(*asked)) : nullptr) SetObjectId(*row, *id);
+  if (auto* row = id ? askedRow.Get() : nullptr) SetObjectId(*row, *id);
 }
 
 template <class Place>
 void PromptObjectName(Place place) {
   std::optional<AskedEvent> asked = TakeCurrentEvent();
-  const auto* askedRow = asked ? place.In(&asked->asked()) : nullptr;
-  if (askedRow == nullptr) return;
-  std::u16string name = askedRow->objectName;
+  const auto* rowAsAsked = asked ? place.In(&asked->asked()) : nullptr;
+  if (rowAsAsked == nullptr) return;
+  const AskedRow askedRow(*asked, place);
+  std::u16string name = rowAsAsked->objectName;
   PromptWideText(name, kLongestObjectName, u"Enter name for the object");
-  if (auto* row = place.In(EventStillThere(*asked))) row->objectName = std::move(name);
+  if (auto* row = askedRow.Get()) row->objectName = std::move(name);
 }
 
 }  // namespace

@@ -118,14 +118,25 @@ void AddConditionOperatorPicker(int x, int y) {
 void DeleteEventCondition(int buttonId) {
   if (gameEvent_s* event = CurrentGameEvent()) {
     const int j = buttonId - event_button::kDelete;
-    if (j >= 0 && j < static_cast<int>(event->conditions.size()))
-      event->conditions.erase(event->conditions.begin() + j);
+    auto& conditions = event->conditions;
+    if (j >= 0 && j < static_cast<int>(conditions.size())) {
+      MoveEventRows(conditions, [&conditions, j] {
+        conditions.erase(conditions.begin() + j);
+        return RecordShift::Deleted(j);
+      });
+    }
   }
   Refresh();
 }
 
 void AddEventCondition() {
-  if (gameEvent_s* event = CurrentGameEvent()) event->conditions.emplace_back();
+  if (gameEvent_s* event = CurrentGameEvent()) {
+    auto& conditions = event->conditions;
+    MoveEventRows(conditions, [&conditions] {
+      conditions.emplace_back();
+      return RecordShift::Inserted(std::ssize(conditions) - 1);
+    });
+  }
   Refresh();
 }
 
@@ -148,14 +159,15 @@ ConditionPlace ValueCellCondition(int buttonId) {
 }
 
 // The number of a condition or an action, also for flags, asked for with its attribute's description. The answer goes
-// into that row of the event asked about.
+// into that row of the event asked about, where it now stands.
 template <class Place>
 void EditRowNumberValue(Place place) {
   std::optional<AskedEvent> asked = TakeCurrentEvent();
   const auto* row = asked ? place.In(&asked->asked()) : nullptr;
   if (const eventAttribute_s* attribute = row ? AttributeRowOf(*row) : nullptr) {
+    const AskedRow askedRow(*asked, place);
     const std::optional<int> answer = PromptEventNumber(attribute->description);
-    if (auto* stored = answer ? place.In(EventStillThere(*asked)) : nullptr) SetNumberValue(*stored, *answer);
+    if (auto* stored = answer ? askedRow.Get() : nullptr) SetNumberValue(*stored, *answer);
   }
   Refresh();
 }
@@ -166,9 +178,10 @@ void EditRowTextValue(Place place) {
   std::optional<AskedEvent> asked = TakeCurrentEvent();
   const auto* row = asked ? place.In(&asked->asked()) : nullptr;
   if (const eventAttribute_s* attribute = row ? AttributeRowOf(*row) : nullptr) {
+    const AskedRow askedRow(*asked, place);
     std::u16string text = row->valueText;
     PromptWideText(text, attribute->maximum, u"%s", attribute->description);
-    if (auto* stored = place.In(EventStillThere(*asked))) SetTextValue(*stored, std::move(text));
+    if (auto* stored = askedRow.Get()) SetTextValue(*stored, std::move(text));
   }
   Refresh();
 }
@@ -263,7 +276,12 @@ void DeleteEventAction(int buttonId) {
   const int k = position / 10;
   if (event != nullptr && set < static_cast<int>(event->actionSets.size())) {
     auto& actions = event->actionSets[set].actions;
-    if (k < static_cast<int>(actions.size())) actions.erase(actions.begin() + k);
+    if (k < static_cast<int>(actions.size())) {
+      MoveEventRows(actions, [&actions, k] {
+        actions.erase(actions.begin() + k);
+        return RecordShift::Deleted(k);
+      });
+    }
   }
   Refresh();
 }
@@ -272,7 +290,11 @@ void AddEventAction(int buttonId) {
   gameEvent_s* event = CurrentGameEvent();
   const int set = buttonId - event_button::kAddRow;
   if (event != nullptr && set >= 0 && set < static_cast<int>(event->actionSets.size())) {
-    event->actionSets[set].actions.emplace_back();
+    auto& actions = event->actionSets[set].actions;
+    MoveEventRows(actions, [&actions] {
+      actions.emplace_back();
+      return RecordShift::Inserted(std::ssize(actions) - 1);
+    });
   }
   Refresh();
 }
@@ -305,8 +327,9 @@ void EditActionNumberValue(int buttonId) {
   const eventAction_s* action = place.In(CurrentGameEvent());
   if (action == nullptr || HexCodeHigh(action->objectCode) != kObjectStratBombFrom) return EditRowNumberValue(place);
   const AskedEvent asked = *TakeCurrentEvent();
+  const AskedRow askedRow(asked, place);
   const std::optional<int> value = AskStratBombValue();
-  if (eventAction_s* stored = value ? place.In(EventStillThere(asked)) : nullptr) {
+  if (eventAction_s* stored = value ? askedRow.Get() : nullptr) {
     stored->value = *value;
     stored->valueText.clear();
   }

@@ -319,6 +319,8 @@ struct EventPrompt {
   int button;
   std::vector<std::u16string_view> typed;
   bool (*stored)(const gameEvent_s&);
+  // What the button's id adds for each row further down.
+  int rowStep = 1;
 };
 
 void NoRows(gameEvent_s&) {}
@@ -351,8 +353,8 @@ const EventPrompt kEventPrompts[] = {
     {"condition name", UnitCondition, 50'000, {u"Kiev"}, [](auto& e) { return Condition(e).objectName == u"Kiev"; }},
     {"condition number", UnitCondition, 6'000, {u"12"}, [](auto& e) { return Condition(e).value == 12; }},
     {"condition text", TextCondition, 6'000, {u"Blue"}, [](auto& e) { return Condition(e).valueText == u"Blue"; }},
-    {"action id", UnitAction, 30'000, {u"5"}, [](auto& e) { return HexCodeLow(Action(e).objectCode) == 5; }},
-    {"action name", UnitAction, 50'000, {u"Kiev"}, [](auto& e) { return Action(e).objectName == u"Kiev"; }},
+    {"action id", UnitAction, 30'000, {u"5"}, [](auto& e) { return HexCodeLow(Action(e).objectCode) == 5; }, 10},
+    {"action name", UnitAction, 50'000, {u"Kiev"}, [](auto& e) { return Action(e).objectName == u"Kiev"; }, 10},
     {"action number", UnitAction, 6'000, {u"12"}, [](auto& e) { return Action(e).value == 12; }},
     {"bombing",
      BombingAction,
@@ -440,6 +442,91 @@ TEST_F(EventEditorTest, AnAnswerFollowsItsEventWhereInsertOrDeleteMovedIt) {
         EXPECT_TRUE(gGameEvents[c.moved].title.starts_with(title));
       }
     }
+  }
+}
+
+// Whether the row at `row` of an event's table holds the prompt's answer.
+bool StoredInRow(const EventPrompt& prompt, gameEvent_s event, int row) {
+  if (auto& conditions = event.conditions; row < std::ssize(conditions)) std::swap(conditions[0], conditions[row]);
+  if (auto& actions = event.actionSets[0].actions; row < std::ssize(actions)) std::swap(actions[0], actions[row]);
+  return prompt.stored(event);
+}
+
+// "[x]" and the add buttons change the rows of the event beside a row's open prompt. The answer follows its row where
+// an earlier row's removal moved it, and goes nowhere when its own row was removed, though a row just like it moves
+// into its place.
+TEST_F(EventEditorTest, ARowsAnswerFollowsItsRowWhereRemovingOrAddingRowsMovedIt) {
+  enum class Beside { RemoveTheRowBefore, RemoveItBesideItsTwin, AddARow };
+  const struct {
+    const char* name;
+    Beside beside;
+    int asked;
+    // For each row that the event has then, whether it holds the answer.
+    std::vector<bool> stored;
+  } cases[] = {
+      {"[x] on the row before it", Beside::RemoveTheRowBefore, 1, {true}},
+      {"[x] on it beside its twin", Beside::RemoveItBesideItsTwin, 0, {false}},
+      {"a row added after it", Beside::AddARow, 0, {true, false}},
+  };
+  for (const auto& c : cases) {
+    for (const EventPrompt& prompt : kEventPrompts) {
+      if (prompt.rows == NoRows) continue;
+      SCOPED_TRACE(testing::Message() << c.name << ", " << prompt.name);
+      OpenOnOne(prompt);
+      gameEvent_s& one = gGameEvents[1];
+      if (c.beside != Beside::AddARow) prompt.rows(one);  // a twin of its first row
+      const bool conditions = !one.conditions.empty();
+      const gameEvent_s before = one;
+      InvalidateWindow(kWindowEditorMain);
+      RunInputScript();
+
+      const ElementHit beside = FindByText(kWindowEditorMain, c.beside != Beside::AddARow ? u"[x]"
+                                                              : conditions                ? u"<add condition>"
+                                                                                          : u"<add action>");
+      ASSERT_TRUE(beside);
+      platform::ScriptClick({beside.x, beside.y});
+      Answer(prompt.typed);
+      ASSERT_TRUE(ClickButton(prompt.button + c.asked * prompt.rowStep));
+
+      const gameEvent_s& after = gGameEvents[1];
+      const int rows = static_cast<int>(conditions ? after.conditions.size() : after.actionSets[0].actions.size());
+      ASSERT_EQ(rows, std::ssize(c.stored)) << "the rows after the click beside the prompt";
+      for (int row = 0; row < rows; ++row) EXPECT_EQ(StoredInRow(prompt, after, row), c.stored[row]) << "row " << row;
+      if (c.beside == Beside::RemoveItBesideItsTwin) {
+        EXPECT_EQ(after.conditions,
+                  std::vector(before.conditions.begin() + (conditions ? 1 : 0), before.conditions.end()));
+        EXPECT_EQ(after.actionSets[0].actions, std::vector(before.actionSets[0].actions.begin() + (conditions ? 0 : 1),
+                                                           before.actionSets[0].actions.end()));
+      }
+      EXPECT_FALSE(prompt.stored(gGameEvents[2])) << "event Two";
+    }
+  }
+}
+
+// DELETE of an earlier event moves the event asked about, and then "[x]" on its first row moves the row asked about:
+// the answer follows both, into the row where it now stands in the event where that now stands.
+TEST_F(EventEditorTest, ARowsAnswerFollowsItsRowInAnEventThatDeleteMoved) {
+  for (const EventPrompt& prompt : kEventPrompts) {
+    if (prompt.rows == NoRows) continue;
+    SCOPED_TRACE(prompt.name);
+    OpenOnOne(prompt);
+    prompt.rows(gGameEvents[2]);  // Two's second row, asked about
+    ClosePanel(kWindowEditorMain);
+    Open(2);
+    const ElementHit one = FindByText(kWindowEditorMain, u" --- One");
+    const ElementHit del = FindByText(kWindowEditorMain, u"DELETE");
+    const ElementHit remove = FindByText(kWindowEditorMain, u"[x]");  // the same place in One's table and Two's
+    ASSERT_TRUE(one && del && remove);
+    answers.answers = {true};
+    for (const ElementHit& click : {one, del, remove}) platform::ScriptClick({click.x, click.y});
+    Answer(prompt.typed);
+    ASSERT_TRUE(ClickButton(prompt.button + prompt.rowStep));
+
+    ASSERT_EQ(gGameEvents.size(), 2) << "the clicks beside the prompt deleted event One";
+    const gameEvent_s& two = gGameEvents[1];
+    ASSERT_EQ(two.title, u"Two");
+    ASSERT_EQ(two.conditions.size() + two.actionSets[0].actions.size(), 1) << "and Two's first row";
+    EXPECT_TRUE(prompt.stored(two));
   }
 }
 
