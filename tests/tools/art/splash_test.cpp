@@ -252,7 +252,9 @@ TEST_F(SplashTest, NamesStandByTheirOwnTownsInThePicture) {
         const std::string where = "\"" + std::string(name.text) + "\" in " + kind + " " + std::to_string(i + 1);
         const double own = Gap(HousesOf(TheAtlas().PlaceNamed(name.text)), name.box);
         for (const Place& place : TheAtlas().places) {
-          if (place.name != name.text) EXPECT_GT(Gap(HousesOf(place), name.box), own) << where << " by " << place.name;
+          if (place.name != name.text) {
+            EXPECT_GT(Gap(HousesOf(place), name.box), own) << where << " by " << place.name;
+          }
         }
         for (const PlaceName& other : all[i].names) {
           if (&other == &name) continue;
@@ -280,7 +282,9 @@ TEST_F(SplashTest, AnArrowsTailFadesInInsideThePicture) {
           const Point point = Between(pincer.outline[k], pincer.outline[k + 1], along);
           const Box inside = picture.Inset(2);
           const bool byEdge = Meet(picture, Box{point.x, point.y, 0, 0}) && !Meet(inside, Box{point.x, point.y, 0, 0});
-          if (byEdge) EXPECT_LT(pincer.Opacity(point), 0.03) << "picture " << i + 1;
+          if (byEdge) {
+            EXPECT_LT(pincer.Opacity(point), 0.03) << "picture " << i + 1;
+          }
         }
       }
     }
