@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string_view>
+
 #include "engine/gfx/draw.h"
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/images.h"
@@ -208,75 +211,76 @@ TEST(ScrolledText, APictureIsLeftOutOnlyWhenAnEdgeWouldCutWhatShowsOfIt) {
   EXPECT_EQ(CountScreenPixels({70, 0, 300, 300}, 0xFF00FF00), 0) << "cut by the foot";
 }
 
+// A list of 100 px with a row at its head, banded green, and one `footInset` half-lines above its foot, banded
+// blue. Each row stacks its texts one line apart, with a band `bandLines` lines thick centred on them and tied to
+// every one of them.
+class BandedRows {
+ public:
+  static constexpr Color kHeadBand = 0xFF00FF00;
+  static constexpr Color kFootBand = 0xFF0000FF;
+
+  BandedRows(std::initializer_list<std::u16string_view> texts, int bandLines, int footInset) {
+    OpenPanel('a', [&] {
+      const ScopedElementList target(list_);
+      h = TextHeight();
+      const int lines = static_cast<int>(texts.size());
+      const auto row = [&](int y, Color color) {
+        const int centre = y + lines * h / 2;
+        const ElementRef band = AddLineEx(0, centre, 150, centre, color, bandLines * h, kPlaceScrolled);
+        int line = y;
+        for (const std::u16string_view text : texts) {
+          band.BandOf(AddScrollText(10, line, text));
+          line += h;
+        }
+      };
+      row(kArea.top, kHeadBand);
+      row(kArea.bottom - footInset * h / 2, kFootBand);
+      AddScrollText(0, 400, u"Far");
+      SetScrollArea(kScrollVertical, kArea.left, kArea.top, kArea.right, kArea.bottom);
+    });
+  }
+
+  // Draws the list afresh: whether the band of that colour shows, drawn nowhere outside the list's area.
+  bool Drawn(Color color) {
+    FillRect(kScreen, kBlack);
+    list_.Draw();
+    EXPECT_EQ(CountScreenPixels(kScreen, color), CountScreenPixels(kArea, color)) << "clipped to the area";
+    return CountScreenPixels(kArea, color) > 0;
+  }
+
+  void ScrollTo(int y) { list_.ScrollTo(kScrollVertical, y); }
+
+  int h = 0;  // a line's height
+
+ private:
+  static constexpr Rect kScreen{0, 0, 300, 300};
+  static constexpr Rect kArea{0, 50, 200, 150};
+  const HeadlessGui gui_{300, 300};
+  EngGui list_;
+};
+
 // A row's band, taller than its text like a class heading's, goes with the text up and down: left out where an edge
 // would cut the text, though part of the band would fit, and drawn clipped behind a row shown whole, though the band
 // itself reaches past the edge.
 TEST(ScrolledText, ARowBandIsDrawnExactlyWhenItsRowTextIs) {
-  const HeadlessGui gui(300, 300);
-  constexpr Color kHeadBand = 0xFF00FF00;
-  constexpr Color kFootBand = 0xFF0000FF;
-  const Rect area{0, 50, 200, 150};
-  EngGui list;
-  int h = 0;
-  OpenPanel('a', [&] {
-    const ScopedElementList target(list);
-    h = TextHeight();
-    const auto row = [&](int y, Color color) {
-      const ElementRef band = AddLineEx(0, y + h / 2, 150, y + h / 2, color, 3 * h, kPlaceScrolled);
-      band.BandOf(AddScrollText(10, y, u"Row"));
-    };
-    row(area.top, kHeadBand);
-    row(area.bottom - h / 2, kFootBand);
-    AddScrollText(0, 400, u"Far");
-    SetScrollArea(kScrollVertical, area.left, area.top, area.right, area.bottom);
-  });
-  const Rect screen{0, 0, 300, 300};
-  const auto drawn = [&](Color color) {
-    FillRect(screen, kBlack);
-    list.Draw();
-    EXPECT_EQ(CountScreenPixels(screen, color), CountScreenPixels(area, color)) << "clipped to the area";
-    return CountScreenPixels(area, color) > 0;
-  };
-  EXPECT_TRUE(drawn(kHeadBand)) << "a whole row at the head";
-  EXPECT_FALSE(drawn(kFootBand)) << "its text cut by the foot";
+  BandedRows rows({u"Row"}, 3, 1);
+  EXPECT_TRUE(rows.Drawn(BandedRows::kHeadBand)) << "a whole row at the head";
+  EXPECT_FALSE(rows.Drawn(BandedRows::kFootBand)) << "its text cut by the foot";
 
-  list.ScrollTo(kScrollVertical, h);
-  EXPECT_FALSE(drawn(kHeadBand)) << "its text cut by the head";
-  EXPECT_TRUE(drawn(kFootBand)) << "a whole row at the foot";
+  rows.ScrollTo(rows.h);
+  EXPECT_FALSE(rows.Drawn(BandedRows::kHeadBand)) << "its text cut by the head";
+  EXPECT_TRUE(rows.Drawn(BandedRows::kFootBand)) << "a whole row at the foot";
 }
 
 // A band behind a row of two lines goes with a text of each: it stays behind the line that shows while the head or
 // the foot cuts the other, and is left out only once both are.
 TEST(ScrolledText, ABandBehindTwoLinesShowsWhileEitherLineDoes) {
-  const HeadlessGui gui(300, 300);
-  constexpr Color kHeadBand = 0xFF00FF00;
-  constexpr Color kFootBand = 0xFF0000FF;
-  const Rect area{0, 50, 200, 150};
-  EngGui list;
-  int h = 0;
-  OpenPanel('a', [&] {
-    const ScopedElementList target(list);
-    h = TextHeight();
-    const auto row = [&](int y, Color color) {
-      const ElementRef band = AddLineEx(0, y + h, 150, y + h, color, 2 * h, kPlaceScrolled);
-      band.BandOf(AddScrollText(10, y, u"Name"));
-      band.BandOf(AddScrollText(10, y + h, u"Details"));
-    };
-    row(area.top, kHeadBand);
-    row(area.bottom - h - h / 2, kFootBand);
-    AddScrollText(0, 400, u"Far");
-    SetScrollArea(kScrollVertical, area.left, area.top, area.right, area.bottom);
-  });
-  const auto drawn = [&](Color color) {
-    FillRect({0, 0, 300, 300}, kBlack);
-    list.Draw();
-    return CountScreenPixels(area, color) > 0;
-  };
-  EXPECT_TRUE(drawn(kFootBand)) << "behind the first line, the second cut by the foot";
-  list.ScrollTo(kScrollVertical, h / 2);
-  EXPECT_TRUE(drawn(kHeadBand)) << "behind the second line, the first cut by the head";
-  list.ScrollTo(kScrollVertical, h + h / 2);
-  EXPECT_FALSE(drawn(kHeadBand)) << "both lines cut or gone";
+  BandedRows rows({u"Name", u"Details"}, 2, 3);
+  EXPECT_TRUE(rows.Drawn(BandedRows::kFootBand)) << "behind the first line, the second cut by the foot";
+  rows.ScrollTo(rows.h / 2);
+  EXPECT_TRUE(rows.Drawn(BandedRows::kHeadBand)) << "behind the second line, the first cut by the head";
+  rows.ScrollTo(rows.h + rows.h / 2);
+  EXPECT_FALSE(rows.Drawn(BandedRows::kHeadBand)) << "both lines cut or gone";
 }
 
 TEST(ScrolledText, ALeftOutButtonTakesNoClickUntilScrolledInWhole) {
